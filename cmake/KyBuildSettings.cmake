@@ -1,0 +1,9 @@
+# Built-in values that must not be scattered through the sources: passwords, keys,
+# addresses and the version. Each is a cache variable, so a build can override it,
+# and all of them reach the code through one generated header.
+set(KY_VERSION "${PROJECT_VERSION}" CACHE STRING "Version the program reports to appliances")
+set(KY_ADMIN_PASSWORD "739158" CACHE STRING "Administrator password for protected settings")
+set(KY_MQTT_PORT "1883" CACHE STRING "Appliance broker port")
+set(KY_DEVICEINFO_PORT "30045" CACHE STRING "Appliance device-information HTTP port")
+
+string(TIMESTAMP KY_BUILD_DATE "%b %d %Y")

@@ -1,0 +1,66 @@
+#include "theme/KyTheme.h"
+
+#include <QWidget>
+
+namespace Theme {
+
+namespace {
+
+QString button(const QString &id, const char *bg, const char *pressed)
+{
+    return QStringLiteral("#%1{background: %2;border-radius: %4px;font-size: 20px;font-weight: 500;"
+                          "color: %5;padding: 0px;outline: 0px;border: none;}\n"
+                          "#%1:pressed{background: %3;}\n"
+                          "#%1:disabled{color: %6;background: %7;}")
+        .arg(id, QLatin1String(bg), QLatin1String(pressed))
+        .arg(Radius)
+        .arg(QLatin1String(Color::Text), QLatin1String(Color::TextDisabled), QLatin1String(Color::Field));
+}
+
+} // namespace
+
+QString styleSheet(Role role, const QString &id)
+{
+    switch (role) {
+    case None:
+        return {};
+    case DialogPanel:
+        return QStringLiteral("#%1{background: %2;border-radius: %3px;border: 1px solid %4;}")
+            .arg(id, QLatin1String(Color::Panel))
+            .arg(Radius)
+            .arg(QLatin1String(Color::PanelBorder));
+    case DialogText:
+        return QStringLiteral("#%1{font-size: 20px;font-weight: 400;color: %2;}")
+            .arg(id, QLatin1String(Color::TextDim));
+    case Title:
+        return QStringLiteral("#%1{font-size: 24px;font-weight: 500;color: %2;}").arg(id, QLatin1String(Color::Text));
+    case Body:
+        return QStringLiteral("#%1{font-size: 20px;color: %2;}").arg(id, QLatin1String(Color::Text));
+    case Tip:
+        return QStringLiteral("#%1{font-size: 20px;color: %2;}").arg(id, QLatin1String(Color::TextDim));
+    case GreyButton:
+        return button(id, Color::Field, Color::FieldPressed);
+    case BlueButton:
+        return button(id, Color::Accent, Color::AccentPressed);
+    case TextField:
+        return QStringLiteral(
+            "#%1{background: %2;border-radius: %3px;color: %4;font-size: 20px;padding-left: 20px;border: none;}")
+            .arg(id, QLatin1String(Color::Field))
+            .arg(Radius)
+            .arg(QLatin1String(Color::Text));
+    }
+    return {};
+}
+
+void apply(QWidget *widget, Role role)
+{
+    if (widget && role != None)
+        widget->setStyleSheet(styleSheet(role, widget->objectName()));
+}
+
+QColor color(const char *name)
+{
+    return QColor(QString::fromLatin1(name));
+}
+
+} // namespace Theme

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace KyTest {
+
+// Installs the program's embedded catalogue for a language ("en_US", "zh_CN", ...).
+bool useLanguage(const QString &language);
+
+// Renders a widget (and its children) into build/screenshots/NAME.png; returns the path.
+QString screenshot(QWidget *widget, const QString &name);
+
+// The five languages of the program.
+QStringList languages();
+
+// Waits, processing events, until the condition holds or the time runs out.
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
+
+} // namespace KyTest
