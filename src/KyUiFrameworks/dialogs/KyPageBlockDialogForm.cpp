@@ -13,20 +13,22 @@ void KyPageBlockDialogForm::setupUi(QDialog *dialog)
     dialog->resize(505, 386);
     dialog->setWindowTitle(tr("Dialog"));
 
-    Column {Margins {0},
+    Column{Name{"verticalLayout"}, Margins{0},
         Layout::widget(backWidget, "backWidget", Theme::DialogPanel,
-            Column {Margins {2, 0, 2, 0}, Spacer {20, 45},
-                Aligned {fixed(Layout::label(iconLabel, "iconLabel", Theme::None), 48, 48), Qt::AlignHCenter},
-                Spacer {20, 32},
+            Column{Name{"verticalLayout_2"}, Margins{2, 0, 2, 0}, Spacer{20, 45},
+                Aligned{fixed(Layout::label(iconLabel, "iconLabel", Theme::None), 48, 48), Qt::AlignHCenter},
+                Spacer{20, 32},
                 Layout::widget(widget, "widget", Theme::None,
-                    Column {wrapped(Layout::label(
-                                label, "label", Theme::DialogText, tr("确定停止直播？"), Qt::AlignCenter)),
+                    Column{Name{"verticalLayout_3"},
+                        wrapped(
+                            Layout::label(label, "label", Theme::DialogText, tr("确定停止直播？"), Qt::AlignCenter)),
                         wrapped(Layout::label(label_2, "label_2", Theme::DialogText, QString(), Qt::AlignCenter))}),
-                Spacer {20, 81},
-                Row {Stretch {}, fixed(button(cancelBtn, "cancelBtn", tr("取消"), Theme::GreyButton), 200, 60),
-                    Spacer {20, 20, QSizePolicy::Fixed, QSizePolicy::Minimum},
-                    fixed(button(okBtn, "okBtn", tr("停止直播"), Theme::BlueButton), 200, 60), Stretch {}},
-                Spacer {20, 41}})}
+                Spacer{20, 81},
+                Row{Name{"horizontalLayout"}, Stretch{},
+                    fixed(button(cancelBtn, "cancelBtn", tr("取消"), Theme::GreyButton), 200, 60),
+                    Spacer{20, 20, QSizePolicy::Fixed, QSizePolicy::Minimum},
+                    fixed(button(okBtn, "okBtn", tr("停止直播"), Theme::BlueButton), 200, 60), Stretch{}},
+                Spacer{20, 41}})}
         .attachTo(dialog);
     iconLabel->setPixmap(KySvg::pixmap(QStringLiteral(":/KyUiFrameworks/icons/dialog-question.svg"), QSize(48, 48)));
 
