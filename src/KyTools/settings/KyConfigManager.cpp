@@ -1,0 +1,48 @@
+#include "settings/KyConfigManager.h"
+
+#include <QDebug>
+#include <QSettings>
+
+KyConfigManager *KyConfigManager::instance()
+{
+    static KyConfigManager manager;
+    return &manager;
+}
+
+void KyConfigManager::setConfigFile(const QString &path)
+{
+    qDebug() << "KyConfigManager::setConfigFile" << path;
+    m_path = path;
+}
+
+QVariant KyConfigManager::value(const QString &group, const QString &key, const QVariant &defaultValue)
+{
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.beginGroup(group);
+    QVariant result = defaultValue;
+    if (settings.contains(key))
+        result = settings.value(key, defaultValue);
+    else
+        settings.setValue(key, defaultValue);
+    settings.endGroup();
+    return result;
+}
+
+void KyConfigManager::setValue(const QString &group, const QString &key, const QVariant &value)
+{
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.beginGroup(group);
+    settings.setValue(key, value);
+    settings.endGroup();
+    settings.sync();
+}
+
+QVariant KyConfigManager::value(const Key &key)
+{
+    return value(QLatin1String(key.group), QLatin1String(key.key), key.defaultValue);
+}
+
+void KyConfigManager::setValue(const Key &key, const QVariant &value)
+{
+    setValue(QLatin1String(key.group), QLatin1String(key.key), value);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+// The settings file guiconfig.ini (INI format). A read of a missing key writes its default,
+// so the file lists every setting the program has read; a write is on disk when it returns.
+// The file is opened afresh for every call, so every read sees the latest write.
+// No password or credential belongs in this file.
+class KyConfigManager : public QObject
+{
+    Q_OBJECT
+public:
+    // A setting the program reads, with the default that a first read writes.
+    struct Key
+    {
+        const char *group;
+        const char *key;
+        QVariant defaultValue;
+    };
+
+    static KyConfigManager *instance();
+
+    void setConfigFile(const QString &path);
+    QString configFile() const { return m_path; }
+
+    QVariant value(const QString &group, const QString &key, const QVariant &defaultValue);
+    void setValue(const QString &group, const QString &key, const QVariant &value);
+
+    QVariant value(const Key &key);
+    void setValue(const Key &key, const QVariant &value);
+
+private:
+    KyConfigManager() = default;
+
+    QString m_path;
+};
+
+// Every key of guiconfig.ini with its default.
+namespace KyConfig {
+inline const KyConfigManager::Key Language{"App", "language", QStringLiteral("zh_CN")};
+inline const KyConfigManager::Key FontScroll{"App", "fontScroll", false};
+inline const KyConfigManager::Key Log{"App", "log", 1};
+inline const KyConfigManager::Key UsbCopy{"App", "USBCopy", true};
+inline const KyConfigManager::Key AutoOffScreen{"Config", "AutoOffScreen", -1};
+inline const KyConfigManager::Key MqttHost{"Device", "MqttHost", QStringLiteral("127.0.0.1")};
+inline const KyConfigManager::Key MqttPort{"Device", "MqttPort", 1883};
+inline const KyConfigManager::Key Mac{"Device", "Mac", QString()};
+inline const KyConfigManager::Key BeginRecord{"ShortCut", "beginRecord", QStringLiteral("ctrl+g")};
+inline const KyConfigManager::Key PauseRecord{"ShortCut", "pauseRecord", QStringLiteral("ctrl+f")};
+inline const KyConfigManager::Key PersonCut{"ShortCut", "personCut", QStringLiteral("ctrl+y")};
+inline const KyConfigManager::Key LastPageCut{"ShortCut", "lastPageCut", QStringLiteral("ctrl+y")};
+inline const KyConfigManager::Key NextPageCut{"ShortCut", "nextPageCut", QStringLiteral("ctrl+y")};
+inline const KyConfigManager::Key GreenScreenIP{"ShortCut", "greenScreenIP", QString()};
+inline const KyConfigManager::Key NextVideoCut{"ShortCut", "nextVideoCut", QStringLiteral("ctrl+y")};
+inline const KyConfigManager::Key LastVideoCut{"ShortCut", "lastVideoCut", QStringLiteral("ctrl+y")};
+} // namespace KyConfig
