@@ -1,11 +1,30 @@
 #include "theme/KySvg.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QtDebug>
+#include <memory>
 
 namespace KySvg {
+
+namespace {
+using Renderers = QHash<QString, std::shared_ptr<QSvgRenderer>>;
+Q_GLOBAL_STATIC(Renderers, g_renderers)
+} // namespace
+
+void render(QPainter &painter, const QString &resource, const QRectF &target)
+{
+    auto &renderer = (*g_renderers)[resource];
+    if (!renderer) {
+        renderer = std::make_shared<QSvgRenderer>(resource);
+        if (!renderer->isValid())
+            qWarning() << "KySvg: cannot render" << resource;
+    }
+    if (renderer->isValid())
+        renderer->render(&painter, target);
+}
 
 QPixmap pixmap(const QString &resource, const QSize &size, qreal dpr)
 {

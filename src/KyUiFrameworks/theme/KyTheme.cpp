@@ -1,5 +1,7 @@
 #include "theme/KyTheme.h"
 
+#include <QCoreApplication>
+#include <QVariant>
 #include <QWidget>
 
 namespace Theme {
@@ -48,8 +50,31 @@ QString styleSheet(Role role, const QString &id)
             .arg(id, QLatin1String(Color::Field))
             .arg(Radius)
             .arg(QLatin1String(Color::Text));
+    case ActionButton:
+        return button(id, Color::Action, Color::AccentPressed);
+    case PopupPanel:
+        return QStringLiteral("#%1{background: %2;border-radius: %3px;border: 1px solid %4;}")
+            .arg(id, QLatin1String(Color::Panel))
+            .arg(Radius)
+            .arg(QLatin1String(Color::PanelBorder));
+    case PopupHeader:
+        return QStringLiteral("#%1{background: %2;border-top-left-radius: %3px;border-top-right-radius: %3px;}")
+            .arg(id, QLatin1String(Color::PanelHeader))
+            .arg(Radius);
+    case LinkButton:
+        return QStringLiteral("#%1{background: transparent;border: none;color: %2;font-size: 16px;padding: 0px;}")
+            .arg(id, QLatin1String(Color::Action));
+    case SmallTip:
+        return QStringLiteral("#%1{font-size: 14px;color: %2;}").arg(id, QLatin1String(Color::TextSoft));
     }
     return {};
+}
+
+double scale()
+{
+    bool ok = false;
+    const double s = qApp ? qApp->property("appScale").toDouble(&ok) : 1.0;
+    return ok && s > 0 ? s : 1.0;
 }
 
 void apply(QWidget *widget, Role role)

@@ -23,21 +23,45 @@ inline constexpr const char *TextDisabled = "#88FFFFFF";
 inline constexpr const char *Error = "#E75454";
 inline constexpr const char *Success = "#07A872";
 inline constexpr const char *Warning = "#FFB020";
+inline constexpr const char *Action = "#1F74FB";      // buttons and marks of the status area
+inline constexpr const char *PanelHeader = "#343434"; // title strip of a popup
+inline constexpr const char *Backdrop = "#1A1A1A";    // full-window layers (screen lock)
+inline constexpr const char *Pressed = "#242424";
+inline constexpr const char *Caution = "#E8B500";   // battery between 11 and 20 %
+inline constexpr const char *Countdown = "#D54941"; // seconds before an automatic shutdown
+inline constexpr const char *BarOff = "#6B6B6B";
+inline constexpr const char *Connecting = "#5DA334";
+inline constexpr const char *Link = "#309CFF";
+inline constexpr const char *FieldDisabled = "#545454";
+inline constexpr const char *TextSoft = "rgba(255,255,255,0.55)";
 } // namespace Color
 
 inline constexpr int Radius = 4;
 
 enum Role {
     None,
-    DialogPanel, // dark panel of a dialog, with a thin border
-    DialogText,  // the centred, dimmed text of a question
-    Title,       // a dialog or section title
-    Body,        // ordinary white text
-    Tip,         // small dimmed text under a field
-    GreyButton,  // secondary action
-    BlueButton,  // main action
-    TextField,   // line edit on a dark panel
+    DialogPanel,  // dark panel of a dialog, with a thin border
+    DialogText,   // the centred, dimmed text of a question
+    Title,        // a dialog or section title
+    Body,         // ordinary white text
+    Tip,          // small dimmed text under a field
+    GreyButton,   // secondary action
+    BlueButton,   // main action
+    TextField,    // line edit on a dark panel
+    ActionButton, // the status area's blue button (#1F74FB)
+    PopupPanel,   // a popup's frame: dark, rounded, thin border
+    PopupHeader,  // a popup's title strip
+    LinkButton,   // a flat blue text button
+    SmallTip,     // 14 px dimmed text
 };
+
+// The application property appScale (1 until the device browser rescales), for painting code.
+double scale();
+// A length of the design canvas scaled by appScale and truncated.
+inline int px(double designPx)
+{
+    return int(designPx * scale());
+}
 
 // The sheet for a widget of `role` named `objectName` (empty for None).
 QString styleSheet(Role role, const QString &objectName);
@@ -47,3 +71,9 @@ void apply(QWidget *widget, Role role);
 QColor color(const char *name);
 
 } // namespace Theme
+
+// Composite sheets that a whole form carries on its back widget.
+namespace Theme::Sheet {
+QString countdown();
+QString toast(const QString &background, const QString &color, double fontPx);
+} // namespace Theme::Sheet

@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>KyCountdownDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>KyCustomValueDialog</name>
+    <message>
+        <source>effective value</source>
+        <translation>Valid range</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>KyPageBlockDialog</name>
     <message>
         <source>Dialog</source>
@@ -18,6 +44,21 @@
     <message>
         <source>停止直播</source>
         <translation>Stop Live Stream</translation>
+    </message>
+</context>
+<context>
+    <name>KyZkTitleButtonWidget</name>
+    <message>
+        <source>Exit central control?</source>
+        <translation>Exit central control?</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>KyCountdownDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+</context>
+<context>
+    <name>KyCustomValueDialog</name>
+    <message>
+        <source>effective value</source>
+        <translation>有効範囲</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>KyPageBlockDialog</name>
     <message>
         <source>Dialog</source>
@@ -18,6 +44,21 @@
     <message>
         <source>停止直播</source>
         <translation>配信を停止</translation>
+    </message>
+</context>
+<context>
+    <name>KyZkTitleButtonWidget</name>
+    <message>
+        <source>Exit central control?</source>
+        <translation>中央制御を終了しますか？</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>KyCountdownDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+</context>
+<context>
+    <name>KyCustomValueDialog</name>
+    <message>
+        <source>effective value</source>
+        <translation>有效值</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>KyPageBlockDialog</name>
     <message>
         <source>Dialog</source>
@@ -18,6 +44,21 @@
     <message>
         <source>停止直播</source>
         <translation>停止直播</translation>
+    </message>
+</context>
+<context>
+    <name>KyZkTitleButtonWidget</name>
+    <message>
+        <source>Exit central control?</source>
+        <translation>确定退出中控？</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
     </message>
 </context>
 </TS>

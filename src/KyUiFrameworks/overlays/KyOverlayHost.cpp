@@ -1,0 +1,136 @@
+#include "overlays/KyOverlayHost.h"
+
+#include "overlays/KyMaskLayer.h"
+#include "overlays/KyToast.h"
+#include "theme/KyTheme.h"
+
+#include <QDialog>
+#include <QtDebug>
+
+namespace {
+QPointer<KyOverlayHost> g_host;
+}
+
+KyOverlayHost::KyOverlayHost(QObject *parent) : QObject(parent)
+{
+    g_host = this;
+}
+
+KyOverlayHost::~KyOverlayHost() = default;
+
+KyOverlayHost *KyOverlayHost::instance()
+{
+    return g_host;
+}
+
+void KyOverlayHost::setMainWidget(QWidget *widget)
+{
+    m_mainWidget = widget;
+    m_maskLayer = new KyMaskLayer(widget);
+    m_maskLayer->hide();
+    m_toast = new KyToast(widget);
+    m_toast->hide();
+}
+
+QWidget *KyOverlayHost::mainWidget() const
+{
+    return m_mainWidget;
+}
+
+KyToast *KyOverlayHost::toast() const
+{
+    return m_toast;
+}
+
+KyMaskLayer *KyOverlayHost::maskLayer() const
+{
+    return m_maskLayer;
+}
+
+void KyOverlayHost::showToast(const QString &text, bool error)
+{
+    if (text.isEmpty())
+        return;
+    qDebug() << "KyController::showToast" << text << error;
+    if (m_toast)
+        m_toast->showMessage(text, QLatin1String(error ? Theme::Color::Error : Theme::Color::Success),
+            QLatin1String(Theme::Color::Text), 5000);
+}
+
+void KyOverlayHost::closeToast()
+{
+    if (m_toast)
+        m_toast->closeToast();
+}
+
+void KyOverlayHost::showMaskLayer(const QList<QWidget *> &widgets, QWidget *dialog, bool transparent)
+{
+    qDebug() << "KyController::showMaskLayer" << dialog << widgets;
+    if (!m_maskLayer)
+        return;
+    closeMaskLayer(false);
+    m_maskDialog = dialog;
+    m_maskLayer->showMask(widgets);
+    m_maskLayer->setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
+    if (dialog)
+        connect(dialog, &QObject::destroyed, this, &KyOverlayHost::slotShowMaskWidgetDestroyed);
+}
+
+void KyOverlayHost::closeMaskLayer(bool closeDialog)
+{
+    // The main widget may be hidden, so "shown" is the layer's own flag.
+    if (!m_maskLayer || m_maskLayer->isHidden())
+        return;
+    qDebug() << "KyController::closeMaskLayer" << closeDialog;
+    QPointer<QWidget> dialog = m_maskDialog;
+    if (dialog)
+        disconnect(dialog, &QObject::destroyed, this, &KyOverlayHost::slotShowMaskWidgetDestroyed);
+    m_maskDialog = nullptr;
+    if (closeDialog && dialog) {
+        if (auto *d = qobject_cast<QDialog *>(dialog.data()))
+            d->done(ForcedClose);
+        else
+            dialog->close();
+    }
+    m_maskLayer->hide();
+}
+
+bool KyOverlayHost::isMaskLayerVisible() const
+{
+    return m_maskLayer && !m_maskLayer->isHidden();
+}
+
+QWidget *KyOverlayHost::maskDialog() const
+{
+    return m_maskDialog;
+}
+
+void KyOverlayHost::slotShowMaskWidgetDestroyed()
+{
+    m_maskDialog = nullptr;
+}
+
+namespace KyMasked {
+
+int exec(QDialog *dialog, const QList<QWidget *> &open)
+{
+    QPointer<QDialog> guard = dialog;
+    KyOverlayHost *host = KyOverlayHost::instance();
+    if (host)
+        host->showMaskLayer(open, dialog, false);
+    dialog->show();
+    dialog->raise();
+    const int result = dialog->exec();
+    // Only our own mask is closed: a forced close already took it down, and another
+    // dialog may have raised a new one meanwhile.
+    if (host && (!guard || host->maskDialog() == guard.data()))
+        host->closeMaskLayer(false);
+    return result;
+}
+
+bool confirmed(QDialog *dialog, const QList<QWidget *> &open)
+{
+    return exec(dialog, open) == QDialog::Accepted;
+}
+
+} // namespace KyMasked

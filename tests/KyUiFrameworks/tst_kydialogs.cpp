@@ -1,0 +1,131 @@
+#include "dialogs/KyCountdownDialog.h"
+#include "dialogs/KyCustomValueDialog.h"
+
+#include "KyTestSupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class TestKyDialogs : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void countdown_data();
+    void countdown();
+    void countdownCancel();
+    void customValue_data();
+    void customValue();
+    void customValueKeepsDigits();
+    void screenshots();
+};
+
+void TestKyDialogs::countdown_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("five") << 5 << QStringList {"4", "3", "2", "1", "0"};
+    // A request without a time must not count down for ever.
+    QTest::newRow("zero") << 0 << QStringList {};
+    QTest::newRow("negative") << -3 << QStringList {"0"};
+}
+
+void TestKyDialogs::countdown()
+{
+    QFETCH(int, seconds);
+    QFETCH(QStringList, shown);
+    KyCountdownDialog dialog;
+    dialog.setInfo("Restart", "The device restarts", seconds);
+    auto *time = dialog.findChild<QLabel *>("lbTime");
+    QCOMPARE(time->text(), QString::number(seconds));
+    QStringList seen;
+    QString last = time->text();
+    QTimer probe;
+    connect(&probe, &QTimer::timeout, [&] {
+        if (time->text() != last)
+            seen << (last = time->text());
+    });
+    probe.start(20);
+    dialog.start();
+    QCOMPARE(dialog.exec(), int(KyCountdownDialog::TimedOut));
+    if (time->text() != last)
+        seen << time->text();
+    QCOMPARE(seen, shown);
+}
+
+void TestKyDialogs::countdownCancel()
+{
+    KyCountdownDialog dialog;
+    dialog.setInfo("Shut down", "", 5);
+    dialog.setCancelText("Cancel");
+    dialog.start();
+    QTimer::singleShot(0, &dialog, [&] {
+        QVERIFY(KyTest::waitFor([&] { return dialog.isVisible(); }));
+        QTest::mouseClick(dialog.findChild<QPushButton *>("pbCancel"), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+}
+
+void TestKyDialogs::customValue_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("okEnabled");
+    QTest::newRow("start value") << "45" << true;
+    QTest::newRow("below") << "5" << false;
+    QTest::newRow("above") << "3000" << false;
+    QTest::newRow("top") << "2880" << true;
+    QTest::newRow("bottom") << "10" << true;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestKyDialogs::customValue()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, okEnabled);
+    KyCustomValueDialog dialog;
+    dialog.setRange(10, 2880, 45);
+    auto *edit = dialog.findChild<QLineEdit *>("lineEdit");
+    QCOMPARE(edit->text(), QString("45"));
+    QVERIFY(dialog.findChild<QLabel *>("lbTip")->text().endsWith(": 10-2880"));
+    edit->setText(typed);
+    QCOMPARE(dialog.findChild<QPushButton *>("pbYes")->isEnabled(), okEnabled);
+    QCOMPARE(dialog.value(), typed.toInt());
+}
+
+void TestKyDialogs::customValueKeepsDigits()
+{
+    KyCustomValueDialog dialog;
+    dialog.setRange(10, 2880, 45);
+    dialog.show();
+    auto *edit = dialog.findChild<QLineEdit *>("lineEdit");
+    edit->clear();
+    edit->setFocus();
+    QTest::keyClicks(edit, "1a2b0");
+    QCOMPARE(edit->text(), QString("120"));
+}
+
+void TestKyDialogs::screenshots()
+{
+    for (const QString &language : {QStringLiteral("zh_CN"), QStringLiteral("en_US")}) {
+        QVERIFY(KyTest::useLanguage(language));
+        KyCountdownDialog countdown;
+        countdown.setInfo(language == "en_US" ? "Remote restart" : "远程重启",
+            language == "en_US" ? "The device restarts when the count ends" : "倒计时结束后设备将重启", 30);
+        countdown.setCancelText(language == "en_US" ? "Cancel" : "取消");
+        countdown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&countdown));
+        KyTest::screenshot(&countdown, "KyCountdownDialog_" + language);
+
+        KyCustomValueDialog value;
+        value.setTitle(language == "en_US" ? "Single file duration (min)" : "单个文件时长（分钟）");
+        value.setRange(10, 2880, 45);
+        value.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&value));
+        KyTest::screenshot(&value, "KyCustomValueDialog_" + language);
+    }
+}
+
+QTEST_MAIN(TestKyDialogs)
+#include "tst_kydialogs.moc"
