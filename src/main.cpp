@@ -1,12 +1,6 @@
-#include <QApplication>
-#include <QWidget>
+#include "startup/KyStartup.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("KyControlGui"));
-    window.resize(1280, 720);
-    window.show();
-    return app.exec();
+    return KyStartup::run(argc, argv);
 }
