@@ -72,7 +72,7 @@ void TestKyControls::touchSlider()
     QFETCH(QPoint, press);
     QFETCH(QPoint, drag);
     QFETCH(int, emitted);
-    KyPageVKSlider slider {Qt::Orientation(orientation)};
+    KyPageVKSlider slider{Qt::Orientation(orientation)};
     slider.setRange(0, 100);
     slider.resize(orientation == Qt::Horizontal ? QSize(200, 20) : QSize(20, 200));
     QSignalSpy spy(&slider, &KyPageVKSlider::sliderChanged);

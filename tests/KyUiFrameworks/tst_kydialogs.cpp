@@ -26,10 +26,10 @@ void TestKyDialogs::countdown_data()
 {
     QTest::addColumn<int>("seconds");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("five") << 5 << QStringList {"4", "3", "2", "1", "0"};
+    QTest::newRow("five") << 5 << QStringList{"4", "3", "2", "1", "0"};
     // A request without a time must not count down for ever.
-    QTest::newRow("zero") << 0 << QStringList {};
-    QTest::newRow("negative") << -3 << QStringList {"0"};
+    QTest::newRow("zero") << 0 << QStringList{};
+    QTest::newRow("negative") << -3 << QStringList{"0"};
 }
 
 void TestKyDialogs::countdown()

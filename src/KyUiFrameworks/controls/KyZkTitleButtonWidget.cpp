@@ -24,7 +24,7 @@ KyZkTitleButtonWidget::KyZkTitleButtonWidget(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("KyZkTitleButtonWidget"));
     setWindowTitle(QStringLiteral("Form"));
     setFixedSize(140, 56);
-    Row {fixed(button(minButton, "minButton", {}, Theme::None), 56, 56), Stretch {},
+    Row{fixed(button(minButton, "minButton", {}, Theme::None), 56, 56), Stretch{},
         fixed(button(closeButton, "closeButton", {}, Theme::None), 56, 56)}
         .attachTo(this);
     minButton->setCursor(Qt::PointingHandCursor);
