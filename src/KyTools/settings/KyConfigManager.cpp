@@ -46,3 +46,6 @@ void KyConfigManager::setValue(const Key &key, const QVariant &value)
 {
     setValue(QLatin1String(key.group), QLatin1String(key.key), value);
 }
+
+// Compiled here, so a program that uses only the settings store links only its meta-object.
+#include "moc_KyConfigManager.cpp"
