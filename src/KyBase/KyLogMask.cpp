@@ -135,10 +135,11 @@ QString removeUserParts(const QString &text)
 
 QString maskPairs(const QString &text)
 {
-    // key=value as in queries and key: value as in headers (not scheme://); "Bearer xyz" is one value.
+    // key=value as in queries, key: value as in headers (not scheme://), also "key": "value" of
+    // JSON that did not parse, escaped or not; "Bearer xyz" is one value.
     static const QRegularExpression pair(
         QStringLiteral(
-            "([A-Za-z_][A-Za-z0-9_.\\-]*)(\\s*(?:=|:(?!//))\\s*)((?:(?:Bearer|Basic|Digest)\\s+)?[^&\\s,;\"'}\\]]*)"),
+            R"re(([A-Za-z_][A-Za-z0-9_.\-]*)(\\?"?\s*(?:=|:(?!//))\s*\\?"?)((?:(?:Bearer|Basic|Digest)\s+)?[^&\s,;"'}\]\\]*))re"),
         QRegularExpression::CaseInsensitiveOption);
     QString out;
     int copied = 0;

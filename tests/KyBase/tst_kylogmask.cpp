@@ -101,8 +101,10 @@ void TestKyLogMask::freeText_data()
                             << "Authorization: *** next";
     QTest::newRow("user part with @ in the password") << "open rtsp://admin:p@ss@10.0.0.9:554/ch1 now"
                                                       << "open rtsp://10.0.0.9:554/ch1 now";
-    QTest::newRow("unbalanced") << R"(x {"password":"p")"
-                                << R"(x {"password":"p")";
+    QTest::newRow("cut-off JSON") << R"(x {"password": "p", "lockPass": 1234)"
+                                  << R"(x {"password": "***", "lockPass": ***)";
+    QTest::newRow("escaped JSON") << R"(text "{\"token\":\"abc\",\"n\":1}")"
+                                  << R"(text "{\"token\":\"***\",\"n\":1}")";
 }
 
 void TestKyLogMask::freeText()
