@@ -70,6 +70,11 @@ inline Safe safe(const QString &freeForm)
 {
     return {freeText(freeForm)};
 }
+// A payload as received (UTF-8), JSON or not.
+inline Safe safe(const QByteArray &payload)
+{
+    return {freeText(QString::fromUtf8(payload))};
+}
 
 } // namespace KyLogMask
 

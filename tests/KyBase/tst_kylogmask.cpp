@@ -159,8 +159,10 @@ void TestKyLogMask::debugStream()
 {
     const QtMessageHandler previous = qInstallMessageHandler(capture);
     qDebug() << "send" << KyLogMask::safe(json(R"({"password":"pw"})"));
-    qInstallMessageHandler(previous);
     QCOMPARE(lastMessage, QString(R"(send {"password":"***"})"));
+    qDebug() << KyLogMask::safe(QByteArray(R"({"mqttPasswd":"m","host":"10.77.0.2"})"));
+    qInstallMessageHandler(previous);
+    QCOMPARE(lastMessage, QString(R"({"host":"10.77.0.2","mqttPasswd":"***"})"));
 }
 
 QTEST_GUILESS_MAIN(TestKyLogMask)

@@ -355,6 +355,13 @@ void TestKyScaling::decodeRefuses()
     QVERIFY(!record.decodeProperty(value));
 }
 
+static int magicFailures = 0;
+static void countMagicFailures(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (message.contains(QLatin1String("magic number fail")))
+        ++magicFailures;
+}
+
 void TestKyScaling::badBlobIsReplaced()
 {
     QWidget widget;
@@ -362,9 +369,12 @@ void TestKyScaling::badBlobIsReplaced()
     QByteArray bad(KyScaling::RecordSize, '\0');
     widget.setProperty(KyScaling::BaselineProperty, QVariantList{QString(), bad});
     KyScaling::setScaling(1, 2);
-    // Once when the baseline is stored; the fresh capture then decodes.
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("magic number fail"));
+    magicFailures = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(countMagicFailures);
     KyScaling::apply(&widget);
+    qInstallMessageHandler(previous);
+    // Once, when the baseline is stored; the fresh capture of the current state then decodes.
+    QCOMPARE(magicFailures, 1);
     QCOMPARE(widget.minimumSize(), QSize(25, 10));
     KyScaling record;
     QVERIFY(record.decodeProperty(widget.property(KyScaling::BaselineProperty)));
