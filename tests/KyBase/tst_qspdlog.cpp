@@ -43,6 +43,10 @@ int runChild(const QString &scenario, const QString &dir)
     } else if (scenario == QLatin1String("daily")) {
         log->init(file, QSpdLog::DailyFile, 0);
         qDebug("daily line");
+    } else if (scenario == QLatin1String("fatal")) {
+        log->init(file, QSpdLog::RotatingFile, 0);
+        qDebug("line before the end");
+        qFatal("the reason for the end");
     } else if (scenario == QLatin1String("rotate")) {
         log->init(file, QSpdLog::RotatingFile, 0);
         const QByteArray filler(4000, 'x');
@@ -59,6 +63,7 @@ int runChild(const QString &scenario, const QString &dir)
 
 struct ChildResult
 {
+    bool crashed = false;
     int exitCode = -1;
     QString out;
     QString err;
@@ -77,6 +82,7 @@ ChildResult runScenario(const QString &scenario, const QString &dir, const QByte
     ChildResult result;
     if (!child.waitForFinished(60000))
         return result;
+    result.crashed = child.exitStatus() == QProcess::CrashExit;
     result.exitCode = child.exitCode();
     result.out = QString::fromUtf8(child.readAllStandardOutput());
     result.err = QString::fromUtf8(child.readAllStandardError());
@@ -104,6 +110,7 @@ private Q_SLOTS:
     void environmentLevel();
     void unwritableFileKeepsTheConsole();
     void dailyFileName();
+    void fatalMessageReachesTheFile();
     void rotation();
 
 private:
@@ -192,6 +199,15 @@ void TestQSpdLog::dailyFileName()
     const QString name = "KyNvrGui_test_" + QDate::currentDate().toString("yyyy-MM-dd") + ".log";
     QVERIFY2(readFile(m_dir->filePath(name)).contains("daily line"),
         qPrintable(QDir(m_dir->path()).entryList(QDir::Files).join(' ')));
+}
+
+void TestQSpdLog::fatalMessageReachesTheFile()
+{
+    const ChildResult r = runScenario("fatal", m_dir->path());
+    QVERIFY(r.crashed);
+    const QString file = readFile(logFile(m_dir->path()));
+    QVERIFY(file.contains("line before the end"));
+    QVERIFY(file.contains("the reason for the end"));
 }
 
 void TestQSpdLog::rotation()
