@@ -7,7 +7,7 @@ function(ky_add_test name)
     cmake_parse_arguments(T "WM;CLASSROOM;SERIAL" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_link_libraries(${name} PRIVATE ${T_LIBS} Qt5::Test)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} Qt5::Widgets Qt5::Network Qt5::Test)
     target_compile_definitions(${name} PRIVATE
         KY_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KY_BINARY_DIR="${CMAKE_BINARY_DIR}")
     target_precompile_headers(${name} REUSE_FROM ky_test_pch)
