@@ -1,0 +1,191 @@
+#include "KyTestBroker.h"
+#include "KyTestSupport.h"
+#include "mqtt/KyMqttConnection.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+namespace {
+
+KyMqttConnection::Options optionsFor(quint16 port, int connectTimeoutMs = 5000, int keepAliveSec = 30)
+{
+    KyMqttConnection::Options options;
+    options.host = QStringLiteral("127.0.0.1");
+    options.port = port;
+    options.connectTimeoutMs = connectTimeoutMs;
+    options.keepAliveSec = keepAliveSec;
+    return options;
+}
+
+// Everything one attempt reported, so each case can check that it ended exactly once.
+struct Record
+{
+    explicit Record(KyMqttConnection &connection)
+        : disconnected(&connection, &KyMqttConnection::disconnected),
+          errors(&connection, &KyMqttConnection::errorOccurred),
+          states(&connection, &KyMqttConnection::stateChanged)
+    { }
+    QSignalSpy disconnected;
+    QSignalSpy errors;
+    QSignalSpy states;
+};
+
+// Accepts TCP connections and never says a word.
+struct SilentListener
+{
+    SilentListener() { server.listen(QHostAddress::LocalHost); }
+    QTcpServer server;
+};
+
+} // namespace
+
+class TestKyMqttFailures : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void attemptFails_data();
+    void attemptFails();
+    void brokerKilled();
+    void brokerFrozen();
+    void disconnectIsSynchronous_data();
+    void disconnectIsSynchronous();
+};
+
+void TestKyMqttFailures::attemptFails_data()
+{
+    QTest::addColumn<bool>("listening");
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<int>("expectedError");
+    QTest::addColumn<int>("withinMs");
+    QTest::newRow("closed port") << false << 5000 << int(KyMqttConnection::TransportError) << 2000;
+    QTest::newRow("listener that never answers") << true << 600 << int(KyMqttConnection::TimedOut) << 3000;
+    QTest::newRow("no address") << false << 5000 << int(KyMqttConnection::HostNotFound) << 2000;
+}
+
+void TestKyMqttFailures::attemptFails()
+{
+    QFETCH(bool, listening);
+    QFETCH(int, timeoutMs);
+    QFETCH(int, expectedError);
+    QFETCH(int, withinMs);
+    SilentListener silent;
+    KyMqttConnection::Options options
+        = optionsFor(listening ? silent.server.serverPort() : KyTestBroker::unusedPort(), timeoutMs);
+    if (expectedError == KyMqttConnection::HostNotFound)
+        options.host.clear();
+
+    KyMqttConnection connection;
+    Record record(connection);
+    QElapsedTimer clock;
+    clock.start();
+    connection.connectToHost(options);
+    QCOMPARE(connection.state(), KyMqttConnection::Connecting);
+    QCOMPARE(record.disconnected.size(), 0); // never from inside connectToHost
+    QTRY_COMPARE_WITH_TIMEOUT(record.disconnected.size(), 1, withinMs);
+    if (expectedError == KyMqttConnection::TimedOut)
+        QVERIFY(clock.elapsed() >= timeoutMs - 50);
+    QCOMPARE(int(connection.error()), expectedError);
+    QCOMPARE(connection.state(), KyMqttConnection::Disconnected);
+    QCOMPARE(record.errors.size(), 1);
+    QCOMPARE(record.states.size(), 2);
+    QVERIFY(!connection.publish(QStringLiteral("t"), "x"));
+
+    // A later attempt starts afresh.
+    KyTestBroker broker;
+    QVERIFY(broker.start());
+    connection.connectToHost(optionsFor(broker.port()));
+    QTRY_COMPARE(connection.state(), KyMqttConnection::Connected);
+    QCOMPARE(connection.error(), KyMqttConnection::NoError);
+    QCOMPARE(record.disconnected.size(), 1);
+}
+
+void TestKyMqttFailures::brokerKilled()
+{
+    KyTestBroker broker;
+    QVERIFY(broker.start());
+    KyMqttConnection connection;
+    Record record(connection);
+    connection.connectToHost(optionsFor(broker.port()));
+    QTRY_COMPARE(connection.state(), KyMqttConnection::Connected);
+
+    broker.kill();
+    QTRY_COMPARE_WITH_TIMEOUT(record.disconnected.size(), 1, 2000);
+    QCOMPARE(connection.state(), KyMqttConnection::Disconnected);
+    QCOMPARE(connection.error(), KyMqttConnection::TransportError);
+    QVERIFY(!connection.publish(QStringLiteral("t"), "x"));
+}
+
+// The socket stays open but nothing answers: only the keep-alive can tell.
+void TestKyMqttFailures::brokerFrozen()
+{
+    KyTestBroker broker;
+    QVERIFY(broker.start());
+    KyMqttConnection connection;
+    Record record(connection);
+    connection.connectToHost(optionsFor(broker.port(), 5000, 5));
+    QTRY_COMPARE(connection.state(), KyMqttConnection::Connected);
+
+    broker.freeze();
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_COMPARE_WITH_TIMEOUT(record.disconnected.size(), 1, 15000);
+    QVERIFY(clock.elapsed() >= 4000);
+    QCOMPARE(connection.error(), KyMqttConnection::TimedOut);
+
+    // A frozen broker also fails a new attempt, by the deadline.
+    connection.connectToHost(optionsFor(broker.port(), 800, 5));
+    QTRY_COMPARE_WITH_TIMEOUT(record.disconnected.size(), 2, 3000);
+    QCOMPARE(connection.error(), KyMqttConnection::TimedOut);
+
+    broker.thaw();
+    connection.connectToHost(optionsFor(broker.port()));
+    QTRY_COMPARE(connection.state(), KyMqttConnection::Connected);
+    QCOMPARE(record.disconnected.size(), 2);
+}
+
+void TestKyMqttFailures::disconnectIsSynchronous_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("while connecting") << "connecting";
+    QTest::newRow("while connected") << "connected";
+    QTest::newRow("while frozen") << "frozen";
+}
+
+void TestKyMqttFailures::disconnectIsSynchronous()
+{
+    QFETCH(QString, when);
+    KyTestBroker broker;
+    QVERIFY(broker.start());
+    SilentListener silent;
+    KyMqttConnection connection;
+    Record record(connection);
+    if (when == "connecting") {
+        connection.connectToHost(optionsFor(silent.server.serverPort(), 200));
+    } else {
+        connection.connectToHost(optionsFor(broker.port(), 200, 5));
+        QTRY_COMPARE(connection.state(), KyMqttConnection::Connected);
+        if (when == "frozen")
+            broker.freeze();
+    }
+    const int statesBefore = record.states.size();
+    QElapsedTimer clock;
+    clock.start();
+    connection.disconnectFromHost();
+    QVERIFY(clock.elapsed() < 100);
+    QCOMPARE(connection.state(), KyMqttConnection::Disconnected);
+    QCOMPARE(record.states.size(), statesBefore + 1);
+
+    // Past the old attempt's deadline: it must stay silent.
+    QTest::qWait(500);
+    QCOMPARE(record.states.size(), statesBefore + 1);
+    QCOMPARE(record.disconnected.size(), 0);
+    QCOMPARE(record.errors.size(), 0);
+    connection.disconnectFromHost(); // twice is harmless
+    QCOMPARE(record.states.size(), statesBefore + 1);
+    broker.thaw();
+}
+
+QTEST_MAIN(TestKyMqttFailures)
+#include "tst_kymqttfailures.moc"
