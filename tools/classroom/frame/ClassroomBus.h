@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+class KyMqttConnection;
+class ClassroomJournal;
+
+// The appliance's own client on its broker: it listens on the invoke topic (and any topic a
+// service asks for) and publishes the services' notifications. It reconnects by itself
+// whenever the broker comes back.
+class ClassroomBus : public QObject
+{
+    Q_OBJECT
+public:
+    static inline const QString invokeTopic = QStringLiteral("kynvr/3588/invoke");
+    static inline const QString notifyTopic = QStringLiteral("kynvr/3588/notify");
+
+    struct Config
+    {
+        QString address;
+        quint16 port = 1883;
+        QString user;
+        QString password;
+    };
+
+    ClassroomBus(const Config &config, ClassroomJournal &journal, QObject *parent = nullptr);
+    ~ClassroomBus() override;
+
+    void start();
+    bool isConnected() const;
+    // Takes effect now and after every reconnect.
+    void subscribe(const QString &topic);
+
+    // While set, publications are recorded as dropped and not sent (a "drop" fault).
+    void setDropping(bool dropping) { m_dropping = dropping; }
+
+    // {"from": app, "data": message} on the general notify topic, or on the topic of one
+    // panel instance when `appid` is given.
+    void notify(const QString &app, const QJsonObject &message, const QString &appid = {});
+    void publish(const QString &topic, const QByteArray &payload);
+
+Q_SIGNALS:
+    void connectedChanged(bool connected);
+    void messageReceived(const QString &topic, const QByteArray &payload);
+
+private:
+    void tryConnect();
+
+    Config m_config;
+    ClassroomJournal &m_journal;
+    KyMqttConnection *m_connection;
+    QStringList m_topics;
+    QTimer m_retry;
+    bool m_dropping = false;
+};

@@ -1,0 +1,115 @@
+#include "frame/ClassroomHttp.h"
+
+#include <QJsonDocument>
+#include <QMetaObject>
+#include <QUrlQuery>
+#include <future>
+#include <httplib.h>
+
+namespace {
+
+// A handler that does not get the Qt thread in this time answers 503 rather than hanging.
+constexpr auto handlerTimeout = std::chrono::seconds(10);
+constexpr size_t maxBodyBytes = 64 * 1024 * 1024;
+
+} // namespace
+
+QJsonObject ClassroomHttpRequest::json() const
+{
+    return QJsonDocument::fromJson(body).object();
+}
+
+ClassroomHttpReply ClassroomHttpReply::json(const QJsonObject &object, int status)
+{
+    return {status, QJsonDocument(object).toJson(QJsonDocument::Compact), "application/json"};
+}
+
+ClassroomHttpReply ClassroomHttpReply::error(int status, const QString &text)
+{
+    return json({{QStringLiteral("ok"), false}, {QStringLiteral("error"), text}}, status);
+}
+
+ClassroomHttpServer::ClassroomHttpServer(const QString &address, quint16 port, QObject *parent)
+    : QObject(parent),
+      m_address(address),
+      m_port(port),
+      m_server(std::make_unique<httplib::Server>()),
+      m_mailbox(std::make_unique<QObject>())
+{
+    m_server->set_payload_max_length(maxBodyBytes);
+    m_server->set_keep_alive_timeout(1);
+    m_server->set_read_timeout(5, 0);
+}
+
+ClassroomHttpServer::~ClassroomHttpServer()
+{
+    *m_stopping = true;
+    m_server->stop();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void ClassroomHttpServer::get(const QString &pattern, Handler handler)
+{
+    route(QStringLiteral("GET"), pattern, std::move(handler));
+}
+
+void ClassroomHttpServer::post(const QString &pattern, Handler handler)
+{
+    route(QStringLiteral("POST"), pattern, std::move(handler));
+}
+
+void ClassroomHttpServer::del(const QString &pattern, Handler handler)
+{
+    route(QStringLiteral("DELETE"), pattern, std::move(handler));
+}
+
+void ClassroomHttpServer::route(const QString &method, const QString &pattern, Handler handler)
+{
+    QObject *mailbox = m_mailbox.get();
+    auto stopping = m_stopping;
+    auto shared = std::make_shared<Handler>(std::move(handler));
+    auto serve = [mailbox, stopping, shared, method](const httplib::Request &in, httplib::Response &out) {
+        ClassroomHttpRequest req;
+        req.method = method;
+        req.path = QString::fromStdString(in.path);
+        for (size_t i = 1; i < in.matches.size(); ++i)
+            req.captures.append(QString::fromStdString(in.matches[i].str()));
+        for (const auto &[key, value] : in.params)
+            req.query.insert(QString::fromStdString(key), QString::fromStdString(value));
+        req.body = QByteArray::fromStdString(in.body);
+        req.peer = QString::fromStdString(in.remote_addr);
+
+        auto promise = std::make_shared<std::promise<ClassroomHttpReply>>();
+        auto future = promise->get_future();
+        QMetaObject::invokeMethod(
+            mailbox, [promise, shared, req]() { promise->set_value((*shared)(req)); }, Qt::QueuedConnection);
+        ClassroomHttpReply reply = ClassroomHttpReply::error(503, QStringLiteral("appliance busy"));
+        const auto deadline = std::chrono::steady_clock::now() + handlerTimeout;
+        while (!*stopping && std::chrono::steady_clock::now() < deadline) {
+            if (future.wait_for(std::chrono::milliseconds(50)) == std::future_status::ready) {
+                reply = future.get();
+                break;
+            }
+        }
+        out.status = reply.status;
+        out.set_content(reply.body.toStdString(), reply.contentType.toStdString());
+    };
+    const std::string p = pattern.toStdString();
+    if (method == QLatin1String("GET"))
+        m_server->Get(p, serve);
+    else if (method == QLatin1String("POST"))
+        m_server->Post(p, serve);
+    else
+        m_server->Delete(p, serve);
+}
+
+bool ClassroomHttpServer::start(QString *error)
+{
+    if (!m_server->bind_to_port(m_address.toStdString(), m_port)) {
+        *error = QStringLiteral("cannot listen on %1:%2").arg(m_address).arg(m_port);
+        return false;
+    }
+    m_thread = std::thread([server = m_server.get()] { server->listen_after_bind(); });
+    return true;
+}
