@@ -19,6 +19,15 @@ QJsonObject failure(const QString &text)
     return {{QStringLiteral("ok"), false}, {QStringLiteral("error"), text}};
 }
 
+QString queryText(const QJsonValue &v)
+{
+    if (v.isBool())
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (v.isDouble())
+        return QString::number(v.toDouble());
+    return v.toString();
+}
+
 bool isOk(const QJsonObject &o)
 {
     return o.value(QStringLiteral("ok")).toBool();
@@ -105,7 +114,7 @@ bool KyClassroomClient::waitReady(int timeoutMs)
 
 bool KyClassroomClient::inject(const QString &app, const QJsonObject &message, const QString &appid)
 {
-    QJsonObject body {{QStringLiteral("app"), app}, {QStringLiteral("message"), message}};
+    QJsonObject body{{QStringLiteral("app"), app}, {QStringLiteral("message"), message}};
     if (!appid.isEmpty())
         body.insert(QStringLiteral("appid"), appid);
     return isOk(post(QStringLiteral("/inject"), body));
@@ -149,7 +158,7 @@ QJsonArray KyClassroomClient::entries(const QString &kind, const QJsonObject &fi
 {
     QUrlQuery q;
     for (auto it = filter.begin(); it != filter.end(); ++it)
-        q.addQueryItem(it.key(), it.value().toString());
+        q.addQueryItem(it.key(), queryText(it.value()));
     if (sinceSeq > 0)
         q.addQueryItem(QStringLiteral("since"), QString::number(sinceSeq));
     const QString query = q.isEmpty() ? QString() : QStringLiteral("?") + q.query(QUrl::FullyEncoded);

@@ -97,9 +97,9 @@ void Classroom::onMessage(const QString &topic, const QByteArray &payload)
 
 void Classroom::command(const QString &to, const QJsonObject &cmd)
 {
-    const QJsonObject envelope {
+    const QJsonObject envelope{
         {QStringLiteral("from"), QStringLiteral("control")}, {QStringLiteral("to"), to}, {QStringLiteral("data"), cmd}};
-    QJsonObject entry {{QStringLiteral("topic"), ClassroomBus::invokeTopic},
+    QJsonObject entry{{QStringLiteral("topic"), ClassroomBus::invokeTopic},
         {QStringLiteral("from"), QStringLiteral("control")}, {QStringLiteral("to"), to},
         {QStringLiteral("type"), cmd.value(QStringLiteral("type"))},
         {QStringLiteral("cmd"), cmd.value(QStringLiteral("cmd"))}, {QStringLiteral("message"), envelope}};

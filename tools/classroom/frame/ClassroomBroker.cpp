@@ -198,7 +198,7 @@ void ClassroomBroker::readLog()
             const auto m = e.pattern.match(line);
             if (!m.hasMatch())
                 continue;
-            QJsonObject event {{QStringLiteral("event"), QLatin1String(e.event)}};
+            QJsonObject event{{QStringLiteral("event"), QLatin1String(e.event)}};
             if (m.lastCapturedIndex() == 3) {
                 event.insert(QStringLiteral("peer"), m.captured(1));
                 event.insert(QStringLiteral("clientId"), m.captured(2));

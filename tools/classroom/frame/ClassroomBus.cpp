@@ -12,7 +12,7 @@ constexpr int connectTimeoutMs = 2000;
 
 QJsonObject describe(const QString &topic, const QByteArray &payload)
 {
-    QJsonObject entry {{QStringLiteral("topic"), topic}};
+    QJsonObject entry{{QStringLiteral("topic"), topic}};
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(payload, &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject()) {
@@ -98,7 +98,7 @@ void ClassroomBus::tryConnect()
 
 void ClassroomBus::notify(const QString &app, const QJsonObject &message, const QString &appid)
 {
-    const QJsonObject envelope {{QStringLiteral("from"), app}, {QStringLiteral("data"), message}};
+    const QJsonObject envelope{{QStringLiteral("from"), app}, {QStringLiteral("data"), message}};
     const QString topic = appid.isEmpty() ? notifyTopic : notifyTopic + QStringLiteral("/app/") + appid;
     publish(topic, QJsonDocument(envelope).toJson(QJsonDocument::Compact));
 }

@@ -51,7 +51,7 @@ bool ClassroomFault::fromJson(const QJsonObject &json, ClassroomFault *fault, QS
 
 QJsonObject ClassroomFault::toJson() const
 {
-    QJsonObject o {{QStringLiteral("name"), name}, {QStringLiteral("app"), app}, {QStringLiteral("type"), type},
+    QJsonObject o{{QStringLiteral("name"), name}, {QStringLiteral("app"), app}, {QStringLiteral("type"), type},
         {QStringLiteral("cmd"), cmd}, {QStringLiteral("delayMs"), delayMs}, {QStringLiteral("count"), remaining},
         {QStringLiteral("hits"), hits}};
     for (const auto &a : actions) {

@@ -2,6 +2,20 @@
 
 #include <QDateTime>
 
+namespace {
+
+// Filters arrive as query texts: "true" and "3" match a flag and a number.
+QString textOf(const QJsonValue &v)
+{
+    if (v.isBool())
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (v.isDouble())
+        return QString::number(v.toDouble());
+    return v.toString();
+}
+
+} // namespace
+
 ClassroomJournal::ClassroomJournal()
 {
     m_clock.start();
@@ -34,7 +48,7 @@ QJsonArray ClassroomJournal::list(Kind kind, const QJsonObject &filter, qint64 s
             continue;
         bool match = true;
         for (auto it = filter.begin(); it != filter.end() && match; ++it)
-            match = e.value(it.key()) == it.value();
+            match = e.value(it.key()) == it.value() || textOf(e.value(it.key())) == textOf(it.value());
         if (match)
             out.append(e);
     }

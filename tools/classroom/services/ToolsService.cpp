@@ -10,7 +10,7 @@ public:
         // recognises its own.
         on(QStringLiteral("device"), QStringLiteral("gui_online"), [this](const QJsonObject &cmd) {
             reply(QStringLiteral("device"), QStringLiteral("guitools_online"),
-                QJsonObject {{QStringLiteral("appid"), cmd.value(QStringLiteral("appid")).toString()}});
+                QJsonObject{{QStringLiteral("appid"), cmd.value(QStringLiteral("appid")).toString()}});
         });
     }
 

@@ -1,0 +1,270 @@
+#include "KyTestPort.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+// Referenced by the linker option of this module, so the program keeps this file.
+extern "C" {
+int ky_test_port_anchor = 0;
+}
+
+namespace {
+
+constexpr int maxLineBytes = 64 * 1024;
+constexpr int maxClients = 8;
+constexpr int maxWaitMs = 60000;
+constexpr int pollMs = 20;
+constexpr int maxListed = 500;
+
+QWidget *findWidget(const QString &name)
+{
+    QWidget *hidden = nullptr;
+    const auto all = QApplication::allWidgets();
+    for (QWidget *w : all) {
+        if (w->objectName() != name)
+            continue;
+        if (w->isVisible())
+            return w;
+        if (!hidden)
+            hidden = w;
+    }
+    return hidden;
+}
+
+QString widgetText(const QWidget *w)
+{
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        return b->text();
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return c->currentText();
+    if (auto *t = qobject_cast<const QTextEdit *>(w))
+        return t->toPlainText();
+    if (auto *p = qobject_cast<const QPlainTextEdit *>(w))
+        return p->toPlainText();
+    return w->property("text").toString();
+}
+
+QJsonObject describe(QWidget *w)
+{
+    // xdotool works in the screen's pixels; Qt's global coordinates are scaled by the ratio.
+    const qreal ratio = w->devicePixelRatioF();
+    const QPoint topLeft = w->mapToGlobal(QPoint(0, 0));
+    const QPoint centre = w->mapToGlobal(w->rect().center());
+    return {{QStringLiteral("ok"), true}, {QStringLiteral("found"), true},
+        {QStringLiteral("class"), QString::fromLatin1(w->metaObject()->className())},
+        {QStringLiteral("visible"), w->isVisible()}, {QStringLiteral("enabled"), w->isEnabled()},
+        {QStringLiteral("text"), widgetText(w)}, {QStringLiteral("x"), qRound(topLeft.x() * ratio)},
+        {QStringLiteral("y"), qRound(topLeft.y() * ratio)}, {QStringLiteral("w"), qRound(w->width() * ratio)},
+        {QStringLiteral("h"), qRound(w->height() * ratio)}, {QStringLiteral("cx"), qRound(centre.x() * ratio)},
+        {QStringLiteral("cy"), qRound(centre.y() * ratio)}};
+}
+
+QJsonObject failure(const QString &text)
+{
+    return {{QStringLiteral("ok"), false}, {QStringLiteral("error"), text}};
+}
+
+void send(QLocalSocket *socket, QJsonObject reply, const QJsonValue &id)
+{
+    if (!id.isUndefined())
+        reply.insert(QStringLiteral("id"), id);
+    socket->write(QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n');
+}
+
+void click(QWidget *w)
+{
+    const QPoint pos = w->rect().center();
+    const QPoint global = w->mapToGlobal(pos);
+    QMouseEvent press(QEvent::MouseButtonPress, pos, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+QJsonObject screenshot(const QString &file)
+{
+    // Only a plain name: the folder is the test's, from the environment.
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.-]{1,100}$"));
+    if (!plain.match(file).hasMatch() || file.startsWith(QLatin1Char('.')))
+        return failure(QStringLiteral("a screenshot needs a plain file name"));
+    const QString dir = qEnvironmentVariable("KY_TEST_SHOTS", QDir::tempPath());
+    QDir().mkpath(dir);
+    const QString path = QDir(dir).filePath(file + QStringLiteral(".png"));
+    // Paint what is pending first: a window just shown may not have reached the screen.
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (w->isVisible())
+            w->repaint();
+    }
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen || !screen->grabWindow(0).save(path))
+        return failure(QStringLiteral("cannot grab the screen"));
+    return {{QStringLiteral("ok"), true}, {QStringLiteral("path"), path}};
+}
+
+} // namespace
+
+bool KyTestPort::startIfRequested()
+{
+    static bool started = false;
+    const QString path = qEnvironmentVariable("KY_TEST_DRIVER");
+    if (path.isEmpty() || started)
+        return false;
+    started = true;
+    auto *port = new KyTestPort(qApp);
+    return port->listen(path);
+}
+
+// The application object exists but its event loop does not run yet; the first answer can
+// wait for it.
+static void startTestPort()
+{
+    QTimer::singleShot(0, qApp, [] { KyTestPort::startIfRequested(); });
+}
+Q_COREAPP_STARTUP_FUNCTION(startTestPort)
+
+KyTestPort::KyTestPort(QObject *parent) : QObject(parent), m_server(new QLocalServer(this))
+{
+    m_server->setMaxPendingConnections(maxClients);
+    connect(m_server, &QLocalServer::newConnection, this, &KyTestPort::onConnection);
+}
+
+bool KyTestPort::listen(const QString &path)
+{
+    QLocalServer::removeServer(path);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(path)) {
+        qWarning("KyTestPort: cannot listen on %s: %s", qPrintable(path), qPrintable(m_server->errorString()));
+        return false;
+    }
+    return true;
+}
+
+void KyTestPort::onConnection()
+{
+    while (QLocalSocket *s = m_server->nextPendingConnection()) {
+        if (m_server->findChildren<QLocalSocket *>().size() > maxClients) {
+            s->deleteLater();
+            continue;
+        }
+        connect(s, &QLocalSocket::readyRead, this, [this, s] { onReadable(s); });
+        connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+    }
+}
+
+void KyTestPort::onReadable(QLocalSocket *socket)
+{
+    while (socket->canReadLine()) {
+        const QByteArray line = socket->readLine(maxLineBytes);
+        const QJsonObject request = QJsonDocument::fromJson(line).object();
+        if (request.isEmpty())
+            send(socket, failure(QStringLiteral("not a JSON object")), {});
+        else
+            answer(socket, request);
+    }
+    if (socket->bytesAvailable() > maxLineBytes) {
+        send(socket, failure(QStringLiteral("line too long")), {});
+        socket->disconnectFromServer();
+    }
+}
+
+void KyTestPort::answer(QLocalSocket *socket, const QJsonObject &request)
+{
+    const QString cmd = request.value(QStringLiteral("cmd")).toString();
+    const QJsonValue id = request.value(QStringLiteral("id"));
+    const QString name = request.value(QStringLiteral("name")).toString();
+    if (cmd == QLatin1String("waitText") || cmd == QLatin1String("waitVisible")) {
+        waitUntil(socket, request);
+        return;
+    }
+    if (cmd == QLatin1String("screenshot")) {
+        send(socket, screenshot(request.value(QStringLiteral("file")).toString()), id);
+        return;
+    }
+    if (cmd == QLatin1String("widgets")) {
+        QJsonArray list;
+        const auto all = QApplication::allWidgets();
+        for (QWidget *w : all) {
+            if (!w->objectName().isEmpty() && list.size() < maxListed)
+                list.append(QJsonObject{{QStringLiteral("name"), w->objectName()},
+                    {QStringLiteral("class"), QString::fromLatin1(w->metaObject()->className())},
+                    {QStringLiteral("visible"), w->isVisible()}});
+        }
+        send(socket, {{QStringLiteral("ok"), true}, {QStringLiteral("widgets"), list}}, id);
+        return;
+    }
+    QWidget *w = findWidget(name);
+    if (cmd == QLatin1String("visible")) {
+        send(socket, {{QStringLiteral("ok"), true}, {QStringLiteral("visible"), w && w->isVisible()}}, id);
+        return;
+    }
+    if (!w) {
+        send(socket,
+            {{QStringLiteral("ok"), cmd == QLatin1String("find")}, {QStringLiteral("found"), false},
+                {QStringLiteral("error"), QStringLiteral("no widget named %1").arg(name)}},
+            id);
+        return;
+    }
+    if (cmd == QLatin1String("find"))
+        send(socket, describe(w), id);
+    else if (cmd == QLatin1String("text"))
+        send(socket, {{QStringLiteral("ok"), true}, {QStringLiteral("text"), widgetText(w)}}, id);
+    else if (cmd == QLatin1String("click")) {
+        click(w);
+        send(socket, {{QStringLiteral("ok"), true}}, id);
+    } else
+        send(socket, failure(QStringLiteral("unknown command %1").arg(cmd)), id);
+}
+
+void KyTestPort::waitUntil(QLocalSocket *socket, const QJsonObject &request)
+{
+    const QString name = request.value(QStringLiteral("name")).toString();
+    const bool forText = request.value(QStringLiteral("cmd")).toString() == QLatin1String("waitText");
+    const QString text = request.value(QStringLiteral("text")).toString();
+    const bool visible = request.value(QStringLiteral("visible")).toBool(true);
+    const QJsonValue id = request.value(QStringLiteral("id"));
+    const int timeoutMs = qBound(0, request.value(QStringLiteral("timeoutMs")).toInt(5000), maxWaitMs);
+    auto deadline = std::make_shared<QDeadlineTimer>(timeoutMs);
+    auto *timer = new QTimer(socket);
+    QPointer<QLocalSocket> peer(socket);
+    auto check = [=] {
+        QWidget *w = findWidget(name);
+        const bool met = forText ? (w && w->isVisible() && widgetText(w) == text) : ((w && w->isVisible()) == visible);
+        if (!met && !deadline->hasExpired())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (!peer)
+            return;
+        QJsonObject reply{{QStringLiteral("ok"), met}};
+        if (w)
+            reply.insert(QStringLiteral("text"), widgetText(w));
+        if (!met)
+            reply.insert(QStringLiteral("error"), QStringLiteral("timed out waiting for %1").arg(name));
+        send(peer, reply, id);
+    };
+    connect(timer, &QTimer::timeout, this, check);
+    timer->start(pollMs);
+    check();
+}

@@ -1,0 +1,237 @@
+#include "KyBuildSettings.h"
+#include "KyJourney.h"
+#include "mqtt/KyMqttConnection.h"
+
+#include <QtTest>
+
+// One appliance on its own host of the private LAN, spoken to as the panel does: its HTTP
+// device information, its broker, its bus and its control channel.
+class tst_Classroom : public QObject
+{
+    Q_OBJECT
+
+    static constexpr const char *address = "10.77.0.21";
+    std::unique_ptr<KyJourney::Appliance> room;
+
+    // A panel-like bus client that records what reaches it on the notify topic.
+    struct Panel
+    {
+        KyMqttConnection mqtt;
+        QList<QJsonObject> messages;
+
+        explicit Panel(const QString &user = {}, const QString &password = {})
+        {
+            QObject::connect(
+                &mqtt, &KyMqttConnection::messageReceived, &mqtt, [this](const QString &, const QByteArray &payload) {
+                    messages.append(QJsonDocument::fromJson(payload).object());
+                });
+            KyMqttConnection::Options o;
+            o.host = QString::fromLatin1(address);
+            o.user = user;
+            o.password = password;
+            o.clientId = QStringLiteral("KyControlGui_%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
+            mqtt.connectToHost(o);
+        }
+        bool waitConnected()
+        {
+            if (!QTest::qWaitFor([&] { return mqtt.state() != KyMqttConnection::Connecting; }, 5000))
+                return false;
+            return mqtt.state() == KyMqttConnection::Connected
+                && mqtt.subscribe(QStringLiteral("kynvr/3588/notify"), 0);
+        }
+        void send(const QString &to, const QJsonObject &data)
+        {
+            const QJsonObject envelope{{QStringLiteral("from"), QStringLiteral("gui")}, {QStringLiteral("to"), to},
+                {QStringLiteral("data"), data}};
+            mqtt.publish(QStringLiteral("kynvr/3588/invoke"), QJsonDocument(envelope).toJson(QJsonDocument::Compact));
+        }
+        // The first message from `from` with this cmd, waiting for it up to `timeoutMs`.
+        QJsonObject waitFor(const QString &from, const QString &cmd, int timeoutMs = 3000)
+        {
+            QJsonObject found;
+            (void)QTest::qWaitFor(
+                [&] {
+                    for (const QJsonObject &m : std::as_const(messages)) {
+                        const QJsonObject data = m.value(QStringLiteral("data")).toObject();
+                        if (m.value(QStringLiteral("from")).toString() == from
+                            && data.value(QStringLiteral("cmd")).toString() == cmd) {
+                            found = m;
+                            return true;
+                        }
+                    }
+                    return false;
+                },
+                timeoutMs);
+            return found;
+        }
+        void handshake(const QString &appid)
+        {
+            send(QStringLiteral("tools"),
+                {{QStringLiteral("type"), QStringLiteral("device")},
+                    {QStringLiteral("cmd"), QStringLiteral("gui_online")}, {QStringLiteral("appid"), appid}});
+        }
+    };
+
+    static QString appidOf(const QJsonObject &message)
+    {
+        return message.value(QStringLiteral("data"))
+            .toObject()
+            .value(QStringLiteral("data"))
+            .toObject()
+            .value(QStringLiteral("appid"))
+            .toString();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        room = std::make_unique<KyJourney::Appliance>(QStringLiteral("A"), QString::fromLatin1(address));
+        QVERIFY2(room->start(), qPrintable(room->output()));
+    }
+
+    void init()
+    {
+        auto &c = room->control();
+        QVERIFY(c.clearFaults());
+        QVERIFY(c.clear(QStringLiteral("received")));
+        QVERIFY(c.clear(QStringLiteral("sent")));
+    }
+
+    void deviceInfoOffersCredentialsAndOwnVersion()
+    {
+        QNetworkAccessManager nam;
+        nam.setProxy(QNetworkProxy::NoProxy);
+        QNetworkReply *reply
+            = nam.get(QNetworkRequest(QUrl(QStringLiteral("http://%1:30045/deviceinfo").arg(QLatin1String(address)))));
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 5000);
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        const QJsonObject body = QJsonDocument::fromJson(reply->readAll()).object();
+        QCOMPARE(body.value(QStringLiteral("code")).toInt(-1), 0);
+        const QJsonObject data = body.value(QStringLiteral("data")).toObject();
+        QCOMPARE(data.value(QStringLiteral("mqttUser")).toString(), QString::fromUtf8(KyBuild::classroomMqttUser));
+        QCOMPARE(
+            data.value(QStringLiteral("mqttPasswd")).toString(), QString::fromUtf8(KyBuild::classroomMqttPassword));
+        QCOMPARE(data.value(QStringLiteral("version")).toString(), QString::fromUtf8(KyBuild::version));
+        delete reply;
+    }
+
+    void handshakeEchoesTheAppid_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("panel credentials")
+            << QString::fromUtf8(KyBuild::classroomMqttUser) << QString::fromUtf8(KyBuild::classroomMqttPassword);
+        QTest::newRow("anonymous second session") << QString() << QString();
+    }
+    void handshakeEchoesTheAppid()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        Panel panel(user, password);
+        QVERIFY(panel.waitConnected());
+        const QString appid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        panel.handshake(appid);
+        const QJsonObject answer = panel.waitFor(QStringLiteral("tools"), QStringLiteral("guitools_online"));
+        QCOMPARE(answer.value(QStringLiteral("data")).toObject().value(QStringLiteral("type")).toString(),
+            QStringLiteral("device"));
+        QCOMPARE(appidOf(answer), appid);
+
+        // The appliance recorded the command it was sent, with its envelope members.
+        const QJsonArray got = room->control().received(
+            {{QStringLiteral("to"), QStringLiteral("tools")}, {QStringLiteral("cmd"), QStringLiteral("gui_online")}});
+        QCOMPARE(got.size(), 1);
+        QCOMPARE(got.at(0).toObject().value(QStringLiteral("appid")).toString(), appid);
+        QVERIFY(got.at(0).toObject().value(QStringLiteral("t")).toDouble() > 0);
+    }
+
+    void wrongPasswordIsRefused()
+    {
+        Panel panel(QString::fromUtf8(KyBuild::classroomMqttUser), QStringLiteral("not-the-password"));
+        QVERIFY(!panel.waitConnected());
+        QVERIFY(!room->control()
+                     .waitFor(QStringLiteral("connections"), {{QStringLiteral("event"), QStringLiteral("refused")}})
+                     .isEmpty());
+    }
+
+    void injectReachesPanels()
+    {
+        Panel panel;
+        QVERIFY(panel.waitConnected());
+        const QJsonObject message{{QStringLiteral("type"), QStringLiteral("fan")},
+            {QStringLiteral("cmd"), QStringLiteral("get")}, {QStringLiteral("data"), 3}};
+        QVERIFY(room->control().inject(QStringLiteral("tools"), message));
+        const QJsonObject got = panel.waitFor(QStringLiteral("tools"), QStringLiteral("get"));
+        QCOMPARE(got.value(QStringLiteral("data")).toObject(), message);
+    }
+
+    void faultsShapeTheReplies_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("drop") << "drop" << 0 << false;
+        QTest::newRow("refuse") << "refuse" << 0 << false;
+        QTest::newRow("delay") << "delay" << 400 << true;
+    }
+    void faultsShapeTheReplies()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, delayMs);
+        QFETCH(bool, answered);
+        Panel panel;
+        QVERIFY(panel.waitConnected());
+        QVERIFY(room->control().addFault({QStringLiteral("f"), QStringLiteral("tools"), QStringLiteral("device"),
+            QStringLiteral("gui_online"), action, delayMs, 1}));
+
+        QElapsedTimer clock;
+        clock.start();
+        panel.handshake(QStringLiteral("first"));
+        const QJsonObject first
+            = panel.waitFor(QStringLiteral("tools"), QStringLiteral("guitools_online"), delayMs + 1500);
+        QCOMPARE(!first.isEmpty(), answered);
+        if (answered)
+            QVERIFY(clock.elapsed() >= delayMs);
+        const QJsonArray hit = room->control().received(
+            {{QStringLiteral("cmd"), QStringLiteral("gui_online")}, {QStringLiteral("fault"), QStringLiteral("f")}});
+        QCOMPARE(hit.size(), 1);
+        QCOMPARE(
+            room->control()
+                .sent({{QStringLiteral("cmd"), QStringLiteral("guitools_online")}, {QStringLiteral("dropped"), true}})
+                .size(),
+            action == QLatin1String("drop") ? 1 : 0);
+
+        // The fault was for one command only: the next is answered at once.
+        panel.messages.clear();
+        panel.handshake(QStringLiteral("second"));
+        QCOMPARE(appidOf(panel.waitFor(QStringLiteral("tools"), QStringLiteral("guitools_online"))),
+            QStringLiteral("second"));
+    }
+
+    void receivedListClears()
+    {
+        auto &c = room->control();
+        QVERIFY(c.command(QStringLiteral("tools"),
+            {{QStringLiteral("type"), QStringLiteral("device")},
+                {QStringLiteral("cmd"), QStringLiteral("gui_online")}}));
+        QCOMPARE(c.received().size(), 1);
+        QVERIFY(c.clear(QStringLiteral("received")));
+        QCOMPARE(c.received().size(), 0);
+    }
+
+    void busComesBackAfterBrokerRestart()
+    {
+        auto &c = room->control();
+        QVERIFY(c.broker(QStringLiteral("restart")));
+        QVERIFY(c.waitReady(5000));
+        Panel panel;
+        QVERIFY(panel.waitConnected());
+        panel.handshake(QStringLiteral("after-restart"));
+        QCOMPARE(appidOf(panel.waitFor(QStringLiteral("tools"), QStringLiteral("guitools_online"))),
+            QStringLiteral("after-restart"));
+    }
+
+    void cleanupTestCase() { room.reset(); }
+};
+
+QTEST_GUILESS_MAIN(tst_Classroom)
+#include "tst_classroom.moc"

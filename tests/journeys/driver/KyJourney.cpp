@@ -1,0 +1,286 @@
+#include "KyJourney.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTimer>
+
+namespace KyJourney {
+
+namespace {
+
+constexpr int pollMs = 20;
+constexpr int stopTimeoutMs = 5000;
+
+void pause(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void endProcess(QProcess *p)
+{
+    if (!p || p->state() == QProcess::NotRunning)
+        return;
+    p->terminate();
+    if (!p->waitForFinished(stopTimeoutMs)) {
+        p->kill();
+        p->waitForFinished(stopTimeoutMs);
+    }
+}
+
+QString screenshotsDir()
+{
+    return binaryDir() + QStringLiteral("/screenshots");
+}
+
+} // namespace
+
+QString sourceDir()
+{
+    return QStringLiteral(KY_SOURCE_DIR);
+}
+
+QString binaryDir()
+{
+    return QStringLiteral(KY_BINARY_DIR);
+}
+
+Appliance::Appliance(const QString &name, const QString &address, const QStringList &extraArguments)
+    : m_name(name), m_address(address), m_arguments(extraArguments), m_control(address)
+{ }
+
+Appliance::~Appliance()
+{
+    stop();
+}
+
+bool Appliance::start(int timeoutMs)
+{
+    if (qEnvironmentVariableIsEmpty("KY_PRIVNET_DIR")) {
+        qWarning("KyJourney: appliances need the private network (run under scripts/isolate)");
+        return false;
+    }
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessChannelMode(QProcess::MergedChannels);
+    QStringList args{m_name, m_address, QStringLiteral("--"), binaryDir() + QStringLiteral("/bin/KyClassroom"),
+        QStringLiteral("--name"), m_name, QStringLiteral("--address"), m_address};
+    args += m_arguments;
+    m_process->start(sourceDir() + QStringLiteral("/scripts/privnet-host"), args);
+    if (!m_process->waitForStarted(timeoutMs))
+        return false;
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired() && m_process->state() == QProcess::Running) {
+        if (m_control.waitReady(qMin<qint64>(1000, deadline.remainingTime())))
+            return true;
+    }
+    qWarning("KyJourney: appliance %s did not come up: %s", qPrintable(m_name), qPrintable(output()));
+    return false;
+}
+
+void Appliance::stop()
+{
+    endProcess(m_process.get());
+}
+
+bool Appliance::isRunning() const
+{
+    return m_process && m_process->state() == QProcess::Running;
+}
+
+QString Appliance::output() const
+{
+    return m_process ? QString::fromUtf8(m_process->readAll()) : QString();
+}
+
+Program::Program() = default;
+
+Program::~Program()
+{
+    stop();
+}
+
+bool Program::start()
+{
+    return start(Options());
+}
+
+bool Program::start(const Options &options, int timeoutMs)
+{
+    if (!m_dir.isValid())
+        return false;
+    // The program keeps config and logs beside its executable: give it a folder of its own.
+    const QString app = m_dir.filePath(QStringLiteral("app"));
+    QDir().mkpath(app + QStringLiteral("/config"));
+    const QString binary
+        = options.binary.isEmpty() ? binaryDir() + QStringLiteral("/bin/KyControlGui") : options.binary;
+    const QString copy = app + QStringLiteral("/KyControlGui");
+    if (!QFile::copy(binary, copy))
+        return false;
+    QFile ini(app + QStringLiteral("/config/guiconfig.ini"));
+    if (!ini.open(QIODevice::WriteOnly))
+        return false;
+    ini.write("[App]\nlanguage=" + options.language.toUtf8() + '\n');
+    ini.close();
+
+    const QString socketPath = m_dir.filePath(QStringLiteral("driver.sock"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+    env.insert(QStringLiteral("KY_TEST_DRIVER"), socketPath);
+    env.insert(QStringLiteral("KY_TEST_SHOTS"), screenshotsDir());
+    env.insert(options.environment);
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessChannelMode(QProcess::MergedChannels);
+    m_process->setProcessEnvironment(env);
+    m_process->setWorkingDirectory(app);
+    m_process->start(copy, options.arguments);
+    if (!m_process->waitForStarted(timeoutMs))
+        return false;
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired() && m_process->state() == QProcess::Running) {
+        if (attach(socketPath, pollMs * 5))
+            return true;
+        pause(pollMs);
+    }
+    qWarning("KyJourney: the program did not open its test port: %s", qPrintable(output()));
+    return false;
+}
+
+bool Program::attach(const QString &socketPath, int timeoutMs)
+{
+    m_socket = std::make_unique<QLocalSocket>();
+    m_buffer.clear();
+    QEventLoop loop;
+    QObject::connect(m_socket.get(), &QLocalSocket::connected, &loop, &QEventLoop::quit);
+    QObject::connect(m_socket.get(), &QLocalSocket::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    m_socket->connectToServer(socketPath);
+    if (m_socket->state() != QLocalSocket::ConnectedState)
+        loop.exec();
+    if (m_socket->state() == QLocalSocket::ConnectedState)
+        return true;
+    m_socket.reset();
+    return false;
+}
+
+void Program::stop()
+{
+    m_socket.reset();
+    endProcess(m_process.get());
+}
+
+bool Program::isRunning() const
+{
+    return m_process && m_process->state() == QProcess::Running;
+}
+
+QString Program::folder() const
+{
+    return m_dir.filePath(QStringLiteral("app"));
+}
+
+QString Program::output() const
+{
+    return m_process ? QString::fromUtf8(m_process->readAll()) : QString();
+}
+
+QJsonObject Program::request(QJsonObject request, int timeoutMs)
+{
+    if (!m_socket || m_socket->state() != QLocalSocket::ConnectedState)
+        return {{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("not attached")}};
+    const int id = m_nextId++;
+    request.insert(QStringLiteral("id"), id);
+    m_socket->write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
+    QDeadlineTimer deadline(timeoutMs);
+    // A local event loop, not a blocking read: the port may live in this very process.
+    while (!deadline.hasExpired()) {
+        int end;
+        while ((end = m_buffer.indexOf('\n')) >= 0) {
+            const QJsonObject answer = QJsonDocument::fromJson(m_buffer.left(end)).object();
+            m_buffer.remove(0, end + 1);
+            if (answer.value(QStringLiteral("id")).toInt() == id)
+                return answer;
+        }
+        QEventLoop loop;
+        QObject::connect(m_socket.get(), &QLocalSocket::readyRead, &loop, &QEventLoop::quit);
+        QObject::connect(m_socket.get(), &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
+        QTimer::singleShot(qMax<qint64>(1, deadline.remainingTime()), &loop, &QEventLoop::quit);
+        if (!m_socket->bytesAvailable())
+            loop.exec();
+        m_buffer += m_socket->readAll();
+        if (m_socket->state() != QLocalSocket::ConnectedState)
+            break;
+    }
+    return {{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("no answer from the test port")}};
+}
+
+QString Program::text(const QString &name)
+{
+    return request({{QStringLiteral("cmd"), QStringLiteral("text")}, {QStringLiteral("name"), name}})
+        .value(QStringLiteral("text"))
+        .toString();
+}
+
+bool Program::isVisible(const QString &name)
+{
+    return request({{QStringLiteral("cmd"), QStringLiteral("visible")}, {QStringLiteral("name"), name}})
+        .value(QStringLiteral("visible"))
+        .toBool();
+}
+
+bool Program::tap(const QString &name)
+{
+    const QJsonObject w = find(name);
+    if (!w.value(QStringLiteral("found")).toBool() || !w.value(QStringLiteral("visible")).toBool())
+        return false;
+    const QString x = QString::number(w.value(QStringLiteral("cx")).toInt());
+    const QString y = QString::number(w.value(QStringLiteral("cy")).toInt());
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), x, y, QStringLiteral("click"), QStringLiteral("1")});
+    if (!xdotool.waitForStarted(stopTimeoutMs)) {
+        // No xdotool: the port's synthetic click still reaches the widget.
+        return request({{QStringLiteral("cmd"), QStringLiteral("click")}, {QStringLiteral("name"), name}})
+            .value(QStringLiteral("ok"))
+            .toBool();
+    }
+    // Keep serving this process's events meanwhile: the widget may live here.
+    QEventLoop loop;
+    QObject::connect(&xdotool, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop, &QEventLoop::quit);
+    QTimer::singleShot(stopTimeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return xdotool.state() == QProcess::NotRunning && xdotool.exitCode() == 0;
+}
+
+bool Program::waitText(const QString &name, const QString &text, int timeoutMs)
+{
+    return request({{QStringLiteral("cmd"), QStringLiteral("waitText")}, {QStringLiteral("name"), name},
+                       {QStringLiteral("text"), text}, {QStringLiteral("timeoutMs"), timeoutMs}},
+        timeoutMs + 2000)
+        .value(QStringLiteral("ok"))
+        .toBool();
+}
+
+bool Program::waitVisible(const QString &name, bool visible, int timeoutMs)
+{
+    return request({{QStringLiteral("cmd"), QStringLiteral("waitVisible")}, {QStringLiteral("name"), name},
+                       {QStringLiteral("visible"), visible}, {QStringLiteral("timeoutMs"), timeoutMs}},
+        timeoutMs + 2000)
+        .value(QStringLiteral("ok"))
+        .toBool();
+}
+
+QString Program::screenshot(const QString &name)
+{
+    return request({{QStringLiteral("cmd"), QStringLiteral("screenshot")}, {QStringLiteral("file"), name}}, 10000)
+        .value(QStringLiteral("path"))
+        .toString();
+}
+
+} // namespace KyJourney

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "KyClassroomClient.h"
+
+#include <QJsonObject>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+class QLocalSocket;
+class QProcess;
+
+// The journey driver: simulated appliances on hosts of the private LAN and the program as a
+// separate process, driven through its test port. Runs inside scripts/isolate. Every wait is
+// for a condition, with a time-out.
+namespace KyJourney {
+
+QString sourceDir();
+QString binaryDir();
+
+// One simulated appliance: scripts/privnet-host NAME ADDRESS -- KyClassroom ...
+class Appliance
+{
+public:
+    Appliance(const QString &name, const QString &address, const QStringList &extraArguments = {});
+    ~Appliance();
+
+    // Until its control channel answers and its own bus client is connected.
+    bool start(int timeoutMs = 20000);
+    void stop();
+    bool isRunning() const;
+
+    QString name() const { return m_name; }
+    QString address() const { return m_address; }
+    KyClassroomClient &control() { return m_control; }
+    // What the appliance printed, for a failure message.
+    QString output() const;
+
+private:
+    QString m_name;
+    QString m_address;
+    QStringList m_arguments;
+    std::unique_ptr<QProcess> m_process;
+    KyClassroomClient m_control;
+};
+
+// The program, started from a copy in a folder of its own (settings and logs beside it, as the
+// program keeps them), with its test port open.
+class Program
+{
+public:
+    struct Options
+    {
+        QString language = QStringLiteral("en_US");
+        QStringList arguments;
+        QProcessEnvironment environment; // added to the inherited one
+        QString binary;                  // default: build/bin/KyControlGui
+    };
+
+    Program();
+    ~Program();
+
+    bool start(const Options &options, int timeoutMs = 20000);
+    bool start();
+    // Talks to a test port that is already open (one in the test's own process).
+    bool attach(const QString &socketPath, int timeoutMs = 5000);
+    void stop();
+    bool isRunning() const;
+    QString folder() const;
+    QString output() const;
+
+    // One request to the test port; the answer, or {"ok": false, "error"} on a time-out.
+    QJsonObject request(QJsonObject request, int timeoutMs = 5000);
+
+    QJsonObject find(const QString &name)
+    {
+        return request({{QStringLiteral("cmd"), QStringLiteral("find")}, {QStringLiteral("name"), name}});
+    }
+    QString text(const QString &name);
+    bool isVisible(const QString &name);
+    // A real click at the widget's centre (xdotool on the test's own X server).
+    bool tap(const QString &name);
+    bool waitText(const QString &name, const QString &text, int timeoutMs = 5000);
+    bool waitVisible(const QString &name, bool visible = true, int timeoutMs = 5000);
+    // The screen as build/screenshots/NAME.png; returns the path, or empty.
+    QString screenshot(const QString &name);
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<QProcess> m_process;
+    std::unique_ptr<QLocalSocket> m_socket;
+    QByteArray m_buffer;
+    int m_nextId = 1;
+};
+
+} // namespace KyJourney
