@@ -76,4 +76,8 @@ QColor color(const char *name);
 namespace Theme::Sheet {
 QString countdown();
 QString toast(const QString &background, const QString &color, double fontPx);
+// A status-area button: flat, white text, darker while pressed.
+QString tipButton();
+QString updateInfo();
+QString updateProgress();
 } // namespace Theme::Sheet

@@ -28,6 +28,20 @@
     </message>
 </context>
 <context>
+    <name>KyDVDDiskTipButton</name>
+    <message>
+        <source>disc</source>
+        <translation>ディスク</translation>
+    </message>
+</context>
+<context>
+    <name>KyLoginButton</name>
+    <message>
+        <source>hello</source>
+        <translation>こんにちは</translation>
+    </message>
+</context>
+<context>
     <name>KyPageBlockDialog</name>
     <message>
         <source>Dialog</source>
@@ -44,6 +58,13 @@
     <message>
         <source>停止直播</source>
         <translation>配信を停止</translation>
+    </message>
+</context>
+<context>
+    <name>KyUDiskTipButton</name>
+    <message>
+        <source>udisk</source>
+        <translation>USB</translation>
     </message>
 </context>
 <context>

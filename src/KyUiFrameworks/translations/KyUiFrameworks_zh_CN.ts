@@ -28,6 +28,20 @@
     </message>
 </context>
 <context>
+    <name>KyDVDDiskTipButton</name>
+    <message>
+        <source>disc</source>
+        <translation>光盘</translation>
+    </message>
+</context>
+<context>
+    <name>KyLoginButton</name>
+    <message>
+        <source>hello</source>
+        <translation>你好</translation>
+    </message>
+</context>
+<context>
     <name>KyPageBlockDialog</name>
     <message>
         <source>Dialog</source>
@@ -44,6 +58,13 @@
     <message>
         <source>停止直播</source>
         <translation>停止直播</translation>
+    </message>
+</context>
+<context>
+    <name>KyUDiskTipButton</name>
+    <message>
+        <source>udisk</source>
+        <translation>U盘</translation>
     </message>
 </context>
 <context>

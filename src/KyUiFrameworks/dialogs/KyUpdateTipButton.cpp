@@ -1,0 +1,63 @@
+#include "dialogs/KyUpdateTipButton.h"
+
+#include "scaling/KyScaling.h"
+#include "theme/KyLayout.h"
+
+#include <QPainter>
+
+KyUpdateTipButton::KyUpdateTipButton(QWidget *parent) : QWidget(parent)
+{
+    using namespace Layout;
+    setObjectName(QStringLiteral("KyUpdateTipButton"));
+    QWidget *wdBack = nullptr;
+    QLabel *icon = nullptr;
+    Column {Layout::widget(wdBack, "wdBack", Theme::None,
+        Row {Margins {20, 0, 20, 0}, Spacing {10}, fixed(Layout::label(icon, "label", Theme::None), 32, 32),
+            button(pbTip, "pbTip", tr("检测到更新"), Theme::None), fixedWidth(button(pbClose, "pbClose", {}, Theme::None), 30)})}
+        .attachTo(this);
+    wdBack->setStyleSheet(QStringLiteral("#wdBack{background: transparent;}\nQLabel{border:none;}\n"
+                                         "QPushButton{border:none;color: #FFFFFF;font-size: 20px;padding:0px;background:transparent;}"));
+    icon->setStyleSheet(QStringLiteral("image: url(:/KyUiFrameworks/icons/update-tip.svg);"));
+    pbClose->setStyleSheet(
+        QStringLiteral("icon: url(:/KyUiFrameworks/icons/update-tip-close.svg);icon-size:24px 24px;border:none;"));
+    pbTip->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    setFixedHeight(60);
+    adjustSize();
+    connect(pbTip, &QPushButton::clicked, this, [this] {
+        m_seen = true;
+        update();
+        Q_EMIT check();
+    });
+    connect(pbTip, &QPushButton::pressed, this, [this] {
+        m_pressed = true;
+        update();
+    });
+    connect(pbTip, &QPushButton::released, this, [this] {
+        m_pressed = false;
+        update();
+    });
+    connect(pbClose, &QPushButton::clicked, this, &QWidget::hide);
+    KyScaling::apply(this);
+}
+
+void KyUpdateTipButton::clearChecked()
+{
+    m_seen = false;
+    update();
+}
+
+void KyUpdateTipButton::paintEvent(QPaintEvent *)
+{
+    const double s = Theme::scale();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(m_pressed ? "#242424" : "#1F1F1F"));
+    painter.drawRoundedRect(rect(), 4 * s, 4 * s);
+    if (!m_seen) {
+        const int side = int(10 * s);
+        const QPoint corner = pbTip->geometry().topRight() + QPoint(0, int(10 * s));
+        painter.setBrush(QColor("#FF0000"));
+        painter.drawRoundedRect(QRect(corner, QSize(side, side)), 5 * s, 5 * s);
+    }
+}
