@@ -64,9 +64,9 @@ void TestKyOverlays::toast()
     QVERIFY(qAbs(toast->geometry().center().x() - w.main->rect().center().x()) <= 1);
     // Outside text is plain text.
     QCOMPARE(toast->findChild<QLabel *>()->textFormat(), Qt::PlainText);
-    QVERIFY(toast->findChild<QLabel *>()->styleSheet().contains("#07A872"));
+    QVERIFY(toast->findChild<QLabel *>()->styleSheet().contains("#07A872", Qt::CaseInsensitive));
     w.host.showToast("failed", true);
-    QVERIFY(toast->findChild<QLabel *>()->styleSheet().contains("#E75454"));
+    QVERIFY(toast->findChild<QLabel *>()->styleSheet().contains("#E75454", Qt::CaseInsensitive));
     w.host.closeToast();
     QVERIFY(toast->isHidden());
     w.host.closeToast();

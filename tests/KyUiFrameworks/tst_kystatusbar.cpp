@@ -36,13 +36,19 @@ void TestKyStatusBar::battery_data()
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QString>("bar");
     QTest::addColumn<int>("level");
-    QTest::newRow("15") << QList<int> {15} << "battery20.svg" << "#E8B500" << 15;
-    QTest::newRow("10") << QList<int> {10} << "battery10.svg" << "#E75454" << 10;
-    QTest::newRow("21") << QList<int> {21} << "battery.svg" << "#07A872" << 21;
-    QTest::newRow("fault keeps level") << QList<int> {40, -1} << "batteryBad.svg" << "#07A872" << 40;
+    QTest::newRow("15") << QList<int>{15} << "battery20.svg"
+                        << "#E8B500" << 15;
+    QTest::newRow("10") << QList<int>{10} << "battery10.svg"
+                        << "#E75454" << 10;
+    QTest::newRow("21") << QList<int>{21} << "battery.svg"
+                        << "#07A872" << 21;
+    QTest::newRow("fault keeps level") << QList<int>{40, -1} << "batteryBad.svg"
+                                       << "#07A872" << 40;
     // The same level after a fault clears the fault.
-    QTest::newRow("50 -1 50") << QList<int> {50, -1, 50} << "battery.svg" << "#07A872" << 50;
-    QTest::newRow("150 clears fault") << QList<int> {30, -1, 150} << "battery.svg" << "#07A872" << 30;
+    QTest::newRow("50 -1 50") << QList<int>{50, -1, 50} << "battery.svg"
+                              << "#07A872" << 50;
+    QTest::newRow("150 clears fault") << QList<int>{30, -1, 150} << "battery.svg"
+                                      << "#07A872" << 30;
 }
 
 void TestKyStatusBar::battery()
@@ -79,8 +85,10 @@ void TestKyStatusBar::clockZone_data()
     QTest::addColumn<QString>("zone");
     QTest::addColumn<QString>("expected");
     // 2026-03-01 04:30 UTC
-    QTest::newRow("Shanghai") << "Asia/Shanghai" << "2026/03/01    12:30";
-    QTest::newRow("Rome") << "Europe/Rome" << "2026/03/01    05:30";
+    QTest::newRow("Shanghai") << "Asia/Shanghai"
+                              << "2026/03/01    12:30";
+    QTest::newRow("Rome") << "Europe/Rome"
+                          << "2026/03/01    05:30";
     QTest::newRow("unknown name: the PC's zone")
         << "Nowhere/Atlantis" << QDateTime::fromSecsSinceEpoch(1772339400).toString("yyyy/MM/dd    hh:mm");
 }

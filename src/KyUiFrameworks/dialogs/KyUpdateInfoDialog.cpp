@@ -15,16 +15,13 @@
 #include <QtDebug>
 
 namespace {
-const char *const ParagraphHead =
-    "<p style=\" margin-top:0px; margin-bottom:%4px; margin-left:0px; margin-right:0px; -qt-block-indent:0; "
-    "text-indent:0px;\"><span style=\" font-size:%1px; color:%2;\">%3</span></p>";
+const char *const ParagraphHead
+    = "<p style=\" margin-top:0px; margin-bottom:%4px; margin-left:0px; margin-right:0px; -qt-block-indent:0; "
+      "text-indent:0px;\"><span style=\" font-size:%1px; color:%2;\">%3</span></p>";
 
 QString paragraph(const QString &text, const char *color, int marginBottom)
 {
-    return QString::fromLatin1(ParagraphHead)
-        .arg(16)
-        .arg(QLatin1String(color), text)
-        .arg(marginBottom);
+    return QString::fromLatin1(ParagraphHead).arg(16).arg(QLatin1String(color), text).arg(marginBottom);
 }
 
 QString componentName(const QString &name)
@@ -44,16 +41,18 @@ QString componentName(const QString &name)
 
 QString stateText(const QString &state)
 {
-    static const QHash<QString, QString> texts {
-        {QStringLiteral("start"), QObject::tr("Start updating")},
-        {QStringLiteral("download"), QObject::tr("Downloading")},
-        {QStringLiteral("check"), QObject::tr("In check")},
-        {QStringLiteral("update"), QObject::tr("Updating")},
-        {QStringLiteral("error"), QObject::tr("Update failed, try again later")},
-        {QStringLiteral("cancel"), QObject::tr("Update has been cancelled")},
-        {QStringLiteral("success"), QObject::tr("Successful update about to reboot")},
+    // Source texts only; translated at each lookup so the language in force is used.
+    static const QHash<QString, const char *> texts{
+        {QStringLiteral("start"), QT_TRANSLATE_NOOP("QObject", "Start updating")},
+        {QStringLiteral("download"), QT_TRANSLATE_NOOP("QObject", "Downloading")},
+        {QStringLiteral("check"), QT_TRANSLATE_NOOP("QObject", "In check")},
+        {QStringLiteral("update"), QT_TRANSLATE_NOOP("QObject", "Updating")},
+        {QStringLiteral("error"), QT_TRANSLATE_NOOP("QObject", "Update failed, try again later")},
+        {QStringLiteral("cancel"), QT_TRANSLATE_NOOP("QObject", "Update has been cancelled")},
+        {QStringLiteral("success"), QT_TRANSLATE_NOOP("QObject", "Successful update about to reboot")},
     };
-    return texts.value(state, QStringLiteral("unknown state"));
+    const char *text = texts.value(state, nullptr);
+    return text ? QObject::tr(text) : QStringLiteral("unknown state");
 }
 } // namespace
 
@@ -117,31 +116,35 @@ void KyUpdateInfoDialog::resetProgress()
     pbCancel->setText(tr("Cancel"));
 }
 
+QString KyUpdateInfoDialog::releaseNotesHtml(const QJsonArray &log)
+{
+    QString html = QStringLiteral(
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+        "<html><head><meta name=\"qrichtext\" content=\"1\" /><meta charset=\"utf-8\" /><style "
+        "type=\"text/css\">\np, li { white-space: pre-wrap; }\n</style></head><body>");
+    for (const QJsonValue &entry : log) {
+        const QJsonObject o = entry.toObject();
+        // Release notes and versions come from outside: escaped, never markup.
+        const QString heading
+            = QStringLiteral("%1 (%2 -> %3)")
+                  .arg(componentName(o.value(QLatin1String("name")).toString()),
+                      o.value(QLatin1String("version")).toString(), o.value(QLatin1String("latest")).toString());
+        html += paragraph(heading.toHtmlEscaped(), "rgba(255,255,255,1)", 10);
+        const QStringList parts = o.value(QLatin1String("log")).toString().split(QStringLiteral("\\n"));
+        for (const QString &part : parts)
+            html += paragraph(part.toHtmlEscaped(), "rgba(255,255,255,0.55)", 0);
+        html += QStringLiteral("<p style=\"-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; "
+                               "margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;\"><br /></p>");
+    }
+    return html + QStringLiteral("</body></html>");
+}
+
 void KyUpdateInfoDialog::parseUpdateInfo(const QJsonObject &data)
 {
     const QString func = data.value(QLatin1String("func")).toString();
     if (func == QLatin1String("check_result")) {
         changeMode(Info, false);
-        QString html = QStringLiteral(
-            "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
-            "<html><head><meta name=\"qrichtext\" content=\"1\" /><meta charset=\"utf-8\" /><style "
-            "type=\"text/css\">\np, li { white-space: pre-wrap; }\n</style></head><body>");
-        for (const QJsonValue &entry : data.value(QLatin1String("log")).toArray()) {
-            const QJsonObject o = entry.toObject();
-            // Release notes and versions come from outside: escaped, never markup.
-            const QString heading = QStringLiteral("%1 (%2 -> %3)")
-                                        .arg(componentName(o.value(QLatin1String("name")).toString()),
-                                            o.value(QLatin1String("version")).toString(),
-                                            o.value(QLatin1String("latest")).toString());
-            html += paragraph(heading.toHtmlEscaped(), "rgba(255,255,255,1)", 10);
-            const QStringList parts = o.value(QLatin1String("log")).toString().split(QStringLiteral("\\n"));
-            for (const QString &part : parts)
-                html += paragraph(part.toHtmlEscaped(), "rgba(255,255,255,0.55)", 0);
-            html += QStringLiteral("<p style=\"-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; "
-                                   "margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;\"><br /></p>");
-        }
-        html += QStringLiteral("</body></html>");
-        textEdit->setHtml(html);
+        textEdit->setHtml(releaseNotesHtml(data.value(QLatin1String("log")).toArray()));
     } else if (func == QLatin1String("update_state")) {
         changeMode(Progress, false);
         const QString st = data.value(QLatin1String("state")).toString();

@@ -31,6 +31,8 @@ public:
     bool isSpinning() const;
     // A progress in tenths of a percent as the label shows it ("52.3%").
     static QString progressText(int tenths);
+    // The release notes of a check result as the text edit's document.
+    static QString releaseNotesHtml(const QJsonArray &log);
 
 Q_SIGNALS:
     void start();

@@ -11,12 +11,14 @@ KyUpdateTipButton::KyUpdateTipButton(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("KyUpdateTipButton"));
     QWidget *wdBack = nullptr;
     QLabel *icon = nullptr;
-    Column {Layout::widget(wdBack, "wdBack", Theme::None,
-        Row {Margins {20, 0, 20, 0}, Spacing {10}, fixed(Layout::label(icon, "label", Theme::None), 32, 32),
-            button(pbTip, "pbTip", tr("检测到更新"), Theme::None), fixedWidth(button(pbClose, "pbClose", {}, Theme::None), 30)})}
+    Column{Layout::widget(wdBack, "wdBack", Theme::None,
+               Row{Margins{20, 0, 20, 0}, Spacing{10}, fixed(Layout::label(icon, "label", Theme::None), 32, 32),
+                   button(pbTip, "pbTip", tr("检测到更新"), Theme::None),
+                   fixedWidth(button(pbClose, "pbClose", {}, Theme::None), 30)})}
         .attachTo(this);
-    wdBack->setStyleSheet(QStringLiteral("#wdBack{background: transparent;}\nQLabel{border:none;}\n"
-                                         "QPushButton{border:none;color: #FFFFFF;font-size: 20px;padding:0px;background:transparent;}"));
+    wdBack->setStyleSheet(
+        QStringLiteral("#wdBack{background: transparent;}\nQLabel{border:none;}\n"
+                       "QPushButton{border:none;color: #FFFFFF;font-size: 20px;padding:0px;background:transparent;}"));
     icon->setStyleSheet(QStringLiteral("image: url(:/KyUiFrameworks/icons/update-tip.svg);"));
     pbClose->setStyleSheet(
         QStringLiteral("icon: url(:/KyUiFrameworks/icons/update-tip-close.svg);icon-size:24px 24px;border:none;"));

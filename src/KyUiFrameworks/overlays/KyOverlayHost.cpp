@@ -3,6 +3,9 @@
 #include "overlays/KyMaskLayer.h"
 #include "overlays/KyToast.h"
 #include "theme/KyTheme.h"
+#include "wifi/KyWifiCtrlWidget.h"
+
+#include <QColor>
 
 #include <QDialog>
 #include <QtDebug>
@@ -16,7 +19,11 @@ KyOverlayHost::KyOverlayHost(QObject *parent) : QObject(parent)
     g_host = this;
 }
 
-KyOverlayHost::~KyOverlayHost() = default;
+KyOverlayHost::~KyOverlayHost()
+{
+    // The Wi-Fi popup is a window without parent.
+    delete m_wifi;
+}
 
 KyOverlayHost *KyOverlayHost::instance()
 {
@@ -51,10 +58,14 @@ void KyOverlayHost::showToast(const QString &text, bool error)
 {
     if (text.isEmpty())
         return;
-    qDebug() << "KyController::showToast" << text << error;
+    showToast(text, QColor(QLatin1String(error ? Theme::Color::Error : Theme::Color::Success)),
+        QColor(QLatin1String(Theme::Color::Text)), 5000);
+}
+
+void KyOverlayHost::showToast(const QString &text, const QColor &background, const QColor &foreground, int durationMs)
+{
     if (m_toast)
-        m_toast->showMessage(text, QLatin1String(error ? Theme::Color::Error : Theme::Color::Success),
-            QLatin1String(Theme::Color::Text), 5000);
+        m_toast->showMessage(text, background.name(), foreground.name(), durationMs);
 }
 
 void KyOverlayHost::closeToast()
@@ -63,28 +74,26 @@ void KyOverlayHost::closeToast()
         m_toast->closeToast();
 }
 
-void KyOverlayHost::showMaskLayer(const QList<QWidget *> &widgets, QWidget *dialog, bool transparent)
+void KyOverlayHost::showMask(const QList<QWidget *> &widgets, QWidget *dialog, bool transparent)
 {
-    qDebug() << "KyController::showMaskLayer" << dialog << widgets;
     if (!m_maskLayer)
         return;
-    closeMaskLayer(false);
+    closeMask(false);
     m_maskDialog = dialog;
     m_maskLayer->showMask(widgets);
     m_maskLayer->setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
     if (dialog)
-        connect(dialog, &QObject::destroyed, this, &KyOverlayHost::slotShowMaskWidgetDestroyed);
+        connect(dialog, &QObject::destroyed, this, &KyOverlayHost::forgetMaskDialog);
 }
 
-void KyOverlayHost::closeMaskLayer(bool closeDialog)
+void KyOverlayHost::closeMask(bool closeDialog)
 {
     // The main widget may be hidden, so "shown" is the layer's own flag.
     if (!m_maskLayer || m_maskLayer->isHidden())
         return;
-    qDebug() << "KyController::closeMaskLayer" << closeDialog;
     QPointer<QWidget> dialog = m_maskDialog;
     if (dialog)
-        disconnect(dialog, &QObject::destroyed, this, &KyOverlayHost::slotShowMaskWidgetDestroyed);
+        disconnect(dialog, &QObject::destroyed, this, &KyOverlayHost::forgetMaskDialog);
     m_maskDialog = nullptr;
     if (closeDialog && dialog) {
         if (auto *d = qobject_cast<QDialog *>(dialog.data()))
@@ -95,7 +104,7 @@ void KyOverlayHost::closeMaskLayer(bool closeDialog)
     m_maskLayer->hide();
 }
 
-bool KyOverlayHost::isMaskLayerVisible() const
+bool KyOverlayHost::isMaskVisible() const
 {
     return m_maskLayer && !m_maskLayer->isHidden();
 }
@@ -105,9 +114,15 @@ QWidget *KyOverlayHost::maskDialog() const
     return m_maskDialog;
 }
 
-void KyOverlayHost::slotShowMaskWidgetDestroyed()
+void KyOverlayHost::forgetMaskDialog()
 {
     m_maskDialog = nullptr;
+}
+
+QString KyOverlayHost::pickMaterial(const QPoint &, const QJsonObject &)
+{
+    qWarning() << "KyOverlayHost::pickMaterial: no material picker in this build";
+    return {};
 }
 
 namespace KyMasked {

@@ -1,18 +1,24 @@
 #pragma once
 
+#include "link/KyControllerUi.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
 
 class KyMaskLayer;
+class KySimCardPopup;
 class KyToast;
+class KyWifiConnectDialog;
+class KyWifiCtrlWidget;
 class QDialog;
 class QWidget;
 
 // The one toast and the one input-blocking mask of the program, both children of the main
-// widget. The controller forwards its overlay members here; start-up installs the host.
-class KyOverlayHost : public QObject
+// widget, and the Wi-Fi and SIM popups. The controller forwards its overlay members here
+// (start-up installs the host); the popups' requests leave as this object's signals.
+class KyOverlayHost : public QObject, public KyControllerUi
 {
     Q_OBJECT
 public:
@@ -29,21 +35,65 @@ public:
     QWidget *mainWidget() const;
     KyToast *toast() const;
     KyMaskLayer *maskLayer() const;
-
-    void showToast(const QString &text, bool error);
-    void closeToast();
-    void showMaskLayer(const QList<QWidget *> &widgets, QWidget *dialog, bool transparent);
-    void closeMaskLayer(bool closeDialog);
-    bool isMaskLayerVisible() const;
     QWidget *maskDialog() const;
+    KyWifiCtrlWidget *wifiWidget() const;
+    KyWifiConnectDialog *wifiConnectDialog() const;
+    KySimCardPopup *simPopup() const;
+
+    // The controller's colours and time, for callers without a controller.
+    void showToast(const QString &text, bool error);
+
+    void showToast(const QString &text, const QColor &background, const QColor &foreground, int durationMs) override;
+    void closeToast() override;
+    void showMask(const QList<QWidget *> &widgets, QWidget *dialog, bool transparentForMouse) override;
+    void closeMask(bool closeDialog) override;
+    bool isMaskVisible() const override;
+    void forgetMaskDialog() override;
+    QString pickMaterial(const QPoint &bottomRight, const QJsonObject &resource) override;
+
+    bool hasWifiWidget() const override;
+    void createWifiWidget() override;
+    void showWifiWidget() override;
+    QSize wifiWidgetSize() const override;
+    void setWifiList(const QList<WifiData> &list) override;
+    void setWifiConnectedSsid(const QString &ssid) override;
+    void setWifiConnectingSsid(const QString &ssid) override;
+    void setWifiSignalLevel(const QString &ssid, int level) override;
+    void setWifiEnabled(bool enabled) override;
+    bool isWifiConnectDialogOpen() const override;
+    void showWifiConnectDialog(const QString &ssid, bool wrongPassword) override;
+    void closeWifiConnectDialog() override;
+
+    bool hasSimPopup() const override;
+    void createSimPopup() override;
+    void showSimPopup(bool show) override;
+    void setSimMobileDataEnabled(bool on) override;
+
+    // Shorter names kept for the toolkit's own callers.
+    void showMaskLayer(const QList<QWidget *> &widgets, QWidget *dialog, bool transparent)
+    {
+        showMask(widgets, dialog, transparent);
+    }
+    void closeMaskLayer(bool closeDialog) { closeMask(closeDialog); }
+    bool isMaskLayerVisible() const { return isMaskVisible(); }
+
+Q_SIGNALS:
+    void wifiStateChanged(int state);
+    void wifiConnectTo(const QString &ssid, const QString &password);
+    void wifiDisconnectFrom(const QString &ssid);
+    void wifiEnable(bool on);
+    void wifiRefreshList();
+    void wifiIgnore(const QString &ssid);
+    void simOnOff(bool on);
 
 private:
-    void slotShowMaskWidgetDestroyed();
-
     QPointer<QWidget> m_mainWidget;
     QPointer<KyToast> m_toast;
     QPointer<KyMaskLayer> m_maskLayer;
     QPointer<QWidget> m_maskDialog;
+    QPointer<KyWifiCtrlWidget> m_wifi;
+    QPointer<KyWifiConnectDialog> m_wifiDialog;
+    QPointer<KySimCardPopup> m_sim;
 };
 
 // A dialog under the mask: shows the mask, runs the dialog, closes the mask. The result is

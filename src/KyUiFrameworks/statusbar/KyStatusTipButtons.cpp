@@ -152,7 +152,8 @@ void KyDiskUseTipButton::setDiskInfo(
     const int used = int((totalBytes - freeBytes) / GiB);
     const int total = int(totalBytes / GiB);
     State &st = state();
-    st.diskText = ready && online && !formatting ? QStringLiteral("%1G/%2G").arg(used).arg(total) : QStringLiteral("--");
+    st.diskText
+        = ready && online && !formatting ? QStringLiteral("%1G/%2G").arg(used).arg(total) : QStringLiteral("--");
     // Measured in the font it is painted with, so the text is never cut.
     const double s = Theme::scale();
     const int width = int(QFontMetrics(pixelFont(QFont(), 20 * s)).horizontalAdvance(st.diskText) + 90 * s);
@@ -213,8 +214,8 @@ void KyDateTimeTipButton::setShowDate(const bool &showDate, const int &fontPx)
     setFont(f);
     m_showDate = showDate;
     m_text = showDate ? QStringLiteral("1970/01/01    00:00") : QStringLiteral("00:00");
-    const int w = QFontMetrics(f).horizontalAdvance(
-        showDate ? QStringLiteral("0000/00/00    00:00") : QStringLiteral("00:00"));
+    const int w
+        = QFontMetrics(f).horizontalAdvance(showDate ? QStringLiteral("0000/00/00    00:00") : QStringLiteral("00:00"));
     setFixedWidth(int(40 * s + 28 * s + 10 * s + w));
 }
 

@@ -35,6 +35,37 @@
     </message>
 </context>
 <context>
+    <name>KyLanInfoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>ip地址：</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>是否修改网络设置？</source>
+        <translation>Change network settings?</translation>
+    </message>
+    <message>
+        <source>网络异常</source>
+        <translation>Network Adnormal</translation>
+    </message>
+    <message>
+        <source>是否进行网络配置？</source>
+        <translation>Configure the network?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>KyLoginButton</name>
     <message>
         <source>hello</source>
@@ -61,10 +92,151 @@
     </message>
 </context>
 <context>
+    <name>KySimCardPopup</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>移动网络</source>
+        <translation>Mobile Network</translation>
+    </message>
+    <message>
+        <source>移动网络需手动开启或关闭</source>
+        <translation>Mobile network need to be manually enabled or disabled</translation>
+    </message>
+</context>
+<context>
     <name>KyUDiskTipButton</name>
     <message>
         <source>udisk</source>
         <translation>USB</translation>
+    </message>
+</context>
+<context>
+    <name>KyUpdateDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>设备更新（更新过程中请不要断电）</source>
+        <translation>Device Update(please do not power off during the updating)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>KyUpdateInfoDialog</name>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>MCU</source>
+        <translation>MCU</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>检测到更新</source>
+        <translation>Update detected</translation>
+    </message>
+    <message>
+        <source>更新进度</source>
+        <translation>Update progress</translation>
+    </message>
+    <message>
+        <source>更新过程中请勿关机或断电</source>
+        <translation>Do not power off during the update</translation>
+    </message>
+    <message>
+        <source>如果弹窗未自动关闭点我</source>
+        <translation>If the pop - up doesn't close automatically, click me</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>KyUpdateTipButton</name>
+    <message>
+        <source>检测到更新</source>
+        <translation>Update detected</translation>
+    </message>
+</context>
+<context>
+    <name>KyWifiConnectDialog</name>
+    <message>
+        <source>Enter Wifi password</source>
+        <translation>Enter Wifi password</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>wrong password</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>Connect</translation>
+    </message>
+</context>
+<context>
+    <name>KyWifiItemDelegate</name>
+    <message>
+        <source>disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>authentication</source>
+        <translation>Authentication</translation>
+    </message>
+</context>
+<context>
+    <name>KyWifiListView</name>
+    <message>
+        <source>Enable Wifi to find available Wifi networks nearby.</source>
+        <translation>Enable Wifi to find available Wifi networks nearby.</translation>
+    </message>
+    <message>
+        <source>No available Wifi signal was found.</source>
+        <translation>No available Wifi signal was found.</translation>
     </message>
 </context>
 <context>
@@ -80,6 +252,61 @@
     <message>
         <source>ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Start updating</source>
+        <translation>Start updating</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>In check</source>
+        <translation>In check</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>Updating</translation>
+    </message>
+    <message>
+        <source>Update failed, try again later</source>
+        <translation>Update failed, try again later</translation>
+    </message>
+    <message>
+        <source>Update has been cancelled</source>
+        <translation>Update has been cancelled</translation>
+    </message>
+    <message>
+        <source>Successful update about to reboot</source>
+        <translation>Successful update about to reboot</translation>
+    </message>
+    <message>
+        <source>at least 8 characters</source>
+        <translation>at least 8 characters</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to ignore this network?</source>
+        <translation>Are you sure you want to ignore this network?</translation>
+    </message>
+    <message>
+        <source>if you ignore this network and connect again, you need to fill in the wifi password.</source>
+        <translation>if you ignore this network and connect again, you need to fill in the wifi password.</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ignore</source>
+        <translation>Ignore</translation>
     </message>
 </context>
 </TS>

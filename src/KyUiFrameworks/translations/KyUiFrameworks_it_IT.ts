@@ -35,6 +35,37 @@
     </message>
 </context>
 <context>
+    <name>KyLanInfoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>ip地址：</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <source>是否修改网络设置？</source>
+        <translation>Modificare le impostazioni di rete?</translation>
+    </message>
+    <message>
+        <source>网络异常</source>
+        <translation>Rete anomala</translation>
+    </message>
+    <message>
+        <source>是否进行网络配置？</source>
+        <translation>Configurare la rete?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>KyLoginButton</name>
     <message>
         <source>hello</source>
@@ -61,10 +92,151 @@
     </message>
 </context>
 <context>
+    <name>KySimCardPopup</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>移动网络</source>
+        <translation>Rete mobile</translation>
+    </message>
+    <message>
+        <source>移动网络需手动开启或关闭</source>
+        <translation>La rete mobile va attivata o disattivata a mano</translation>
+    </message>
+</context>
+<context>
     <name>KyUDiskTipButton</name>
     <message>
         <source>udisk</source>
         <translation>USB</translation>
+    </message>
+</context>
+<context>
+    <name>KyUpdateDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>设备更新（更新过程中请不要断电）</source>
+        <translation>Aggiornamento del dispositivo (non spegnere durante l'aggiornamento)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>KyUpdateInfoDialog</name>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Risorse</translation>
+    </message>
+    <message>
+        <source>MCU</source>
+        <translation>MCU</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>检测到更新</source>
+        <translation>Aggiornamento disponibile</translation>
+    </message>
+    <message>
+        <source>更新进度</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>更新过程中请勿关机或断电</source>
+        <translation>Non spegnere durante l'aggiornamento</translation>
+    </message>
+    <message>
+        <source>如果弹窗未自动关闭点我</source>
+        <translation>Se la finestra non si chiude da sola, tocca qui</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Aggiorna</translation>
+    </message>
+</context>
+<context>
+    <name>KyUpdateTipButton</name>
+    <message>
+        <source>检测到更新</source>
+        <translation>Aggiornamento disponibile</translation>
+    </message>
+</context>
+<context>
+    <name>KyWifiConnectDialog</name>
+    <message>
+        <source>Enter Wifi password</source>
+        <translation>Inserisci la password Wi-Fi</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>password errata</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>Connetti</translation>
+    </message>
+</context>
+<context>
+    <name>KyWifiItemDelegate</name>
+    <message>
+        <source>disconnect</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>Connessione</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>authentication</source>
+        <translation>Autenticazione</translation>
+    </message>
+</context>
+<context>
+    <name>KyWifiListView</name>
+    <message>
+        <source>Enable Wifi to find available Wifi networks nearby.</source>
+        <translation>Attiva il Wi-Fi per trovare le reti vicine.</translation>
+    </message>
+    <message>
+        <source>No available Wifi signal was found.</source>
+        <translation>Nessuna rete Wi-Fi disponibile.</translation>
     </message>
 </context>
 <context>
@@ -80,6 +252,61 @@
     <message>
         <source>ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Start updating</source>
+        <translation>Avvio aggiornamento</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Download in corso</translation>
+    </message>
+    <message>
+        <source>In check</source>
+        <translation>Verifica in corso</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>Aggiornamento in corso</translation>
+    </message>
+    <message>
+        <source>Update failed, try again later</source>
+        <translation>Aggiornamento non riuscito, riprova più tardi</translation>
+    </message>
+    <message>
+        <source>Update has been cancelled</source>
+        <translation>Aggiornamento annullato</translation>
+    </message>
+    <message>
+        <source>Successful update about to reboot</source>
+        <translation>Aggiornamento riuscito, riavvio imminente</translation>
+    </message>
+    <message>
+        <source>at least 8 characters</source>
+        <translation>almeno 8 caratteri</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to ignore this network?</source>
+        <translation>Ignorare questa rete?</translation>
+    </message>
+    <message>
+        <source>if you ignore this network and connect again, you need to fill in the wifi password.</source>
+        <translation>Dopo averla ignorata, per riconnetterti servirà di nuovo la password.</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ignore</source>
+        <translation>Ignora</translation>
     </message>
 </context>
 </TS>

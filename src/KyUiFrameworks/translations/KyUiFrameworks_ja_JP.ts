@@ -35,6 +35,37 @@
     </message>
 </context>
 <context>
+    <name>KyLanInfoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>ip地址：</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>是否修改网络设置？</source>
+        <translation>ネットワーク設定を変更しますか？</translation>
+    </message>
+    <message>
+        <source>网络异常</source>
+        <translation>ネットワーク異常</translation>
+    </message>
+    <message>
+        <source>是否进行网络配置？</source>
+        <translation>ネットワークを設定しますか？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>KyLoginButton</name>
     <message>
         <source>hello</source>
@@ -61,10 +92,151 @@
     </message>
 </context>
 <context>
+    <name>KySimCardPopup</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>移动网络</source>
+        <translation>モバイルネットワーク</translation>
+    </message>
+    <message>
+        <source>移动网络需手动开启或关闭</source>
+        <translation>モバイルネットワークは手動でオン/オフします</translation>
+    </message>
+</context>
+<context>
     <name>KyUDiskTipButton</name>
     <message>
         <source>udisk</source>
         <translation>USB</translation>
+    </message>
+</context>
+<context>
+    <name>KyUpdateDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>设备更新（更新过程中请不要断电）</source>
+        <translation>デバイス更新（更新中は電源を切らないでください）</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>KyUpdateInfoDialog</name>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>アプリ</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>リソース</translation>
+    </message>
+    <message>
+        <source>MCU</source>
+        <translation>MCU</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>检测到更新</source>
+        <translation>更新があります</translation>
+    </message>
+    <message>
+        <source>更新进度</source>
+        <translation>更新の進行状況</translation>
+    </message>
+    <message>
+        <source>更新过程中请勿关机或断电</source>
+        <translation>更新中は電源を切らないでください</translation>
+    </message>
+    <message>
+        <source>如果弹窗未自动关闭点我</source>
+        <translation>自動で閉じない場合はここをタップ</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>KyUpdateTipButton</name>
+    <message>
+        <source>检测到更新</source>
+        <translation>更新があります</translation>
+    </message>
+</context>
+<context>
+    <name>KyWifiConnectDialog</name>
+    <message>
+        <source>Enter Wifi password</source>
+        <translation>Wi-Fiのパスワードを入力</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>パスワードが違います</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>接続</translation>
+    </message>
+</context>
+<context>
+    <name>KyWifiItemDelegate</name>
+    <message>
+        <source>disconnect</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>接続中</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>authentication</source>
+        <translation>認証</translation>
+    </message>
+</context>
+<context>
+    <name>KyWifiListView</name>
+    <message>
+        <source>Enable Wifi to find available Wifi networks nearby.</source>
+        <translation>Wi-Fiをオンにすると近くのネットワークを検索します。</translation>
+    </message>
+    <message>
+        <source>No available Wifi signal was found.</source>
+        <translation>利用できるWi-Fiが見つかりません。</translation>
     </message>
 </context>
 <context>
@@ -80,6 +252,61 @@
     <message>
         <source>ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Start updating</source>
+        <translation>更新を開始</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>ダウンロード中</translation>
+    </message>
+    <message>
+        <source>In check</source>
+        <translation>検証中</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>更新中</translation>
+    </message>
+    <message>
+        <source>Update failed, try again later</source>
+        <translation>更新に失敗しました。後で再試行してください</translation>
+    </message>
+    <message>
+        <source>Update has been cancelled</source>
+        <translation>更新はキャンセルされました</translation>
+    </message>
+    <message>
+        <source>Successful update about to reboot</source>
+        <translation>更新に成功しました。まもなく再起動します</translation>
+    </message>
+    <message>
+        <source>at least 8 characters</source>
+        <translation>8文字以上</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to ignore this network?</source>
+        <translation>このネットワークを無視しますか？</translation>
+    </message>
+    <message>
+        <source>if you ignore this network and connect again, you need to fill in the wifi password.</source>
+        <translation>無視した後に再接続するにはパスワードが必要です。</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ignore</source>
+        <translation>無視</translation>
     </message>
 </context>
 </TS>

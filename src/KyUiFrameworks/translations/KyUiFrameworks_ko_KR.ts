@@ -35,6 +35,37 @@
     </message>
 </context>
 <context>
+    <name>KyLanInfoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+    <message>
+        <source>ip地址：</source>
+        <translation>IP 주소</translation>
+    </message>
+    <message>
+        <source>是否修改网络设置？</source>
+        <translation>네트워크 설정을 변경하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>网络异常</source>
+        <translation>네트워크 이상</translation>
+    </message>
+    <message>
+        <source>是否进行网络配置？</source>
+        <translation>네트워크를 구성하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>KyLoginButton</name>
     <message>
         <source>hello</source>
@@ -61,10 +92,151 @@
     </message>
 </context>
 <context>
+    <name>KySimCardPopup</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+    <message>
+        <source>移动网络</source>
+        <translation>모바일 네트워크</translation>
+    </message>
+    <message>
+        <source>移动网络需手动开启或关闭</source>
+        <translation>모바일 네트워크는 수동으로 켜거나 꺼야 합니다</translation>
+    </message>
+</context>
+<context>
     <name>KyUDiskTipButton</name>
     <message>
         <source>udisk</source>
         <translation>USB</translation>
+    </message>
+</context>
+<context>
+    <name>KyUpdateDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+    <message>
+        <source>设备更新（更新过程中请不要断电）</source>
+        <translation>장치 업데이트(업데이트 중 전원을 끄지 마세요)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>KyUpdateInfoDialog</name>
+    <message>
+        <source>System</source>
+        <translation>시스템</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>앱</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>오디오</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>리소스</translation>
+    </message>
+    <message>
+        <source>MCU</source>
+        <translation>MCU</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>检测到更新</source>
+        <translation>업데이트 감지됨</translation>
+    </message>
+    <message>
+        <source>更新进度</source>
+        <translation>업데이트 진행률</translation>
+    </message>
+    <message>
+        <source>更新过程中请勿关机或断电</source>
+        <translation>업데이트 중 전원을 끄지 마세요</translation>
+    </message>
+    <message>
+        <source>如果弹窗未自动关闭点我</source>
+        <translation>창이 자동으로 닫히지 않으면 누르세요</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>업데이트</translation>
+    </message>
+</context>
+<context>
+    <name>KyUpdateTipButton</name>
+    <message>
+        <source>检测到更新</source>
+        <translation>업데이트 감지됨</translation>
+    </message>
+</context>
+<context>
+    <name>KyWifiConnectDialog</name>
+    <message>
+        <source>Enter Wifi password</source>
+        <translation>Wi-Fi 비밀번호 입력</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>비밀번호가 틀렸습니다</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>연결</translation>
+    </message>
+</context>
+<context>
+    <name>KyWifiItemDelegate</name>
+    <message>
+        <source>disconnect</source>
+        <translation>연결 해제</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>연결 중</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>authentication</source>
+        <translation>인증</translation>
+    </message>
+</context>
+<context>
+    <name>KyWifiListView</name>
+    <message>
+        <source>Enable Wifi to find available Wifi networks nearby.</source>
+        <translation>Wi-Fi를 켜면 주변 네트워크를 찾습니다.</translation>
+    </message>
+    <message>
+        <source>No available Wifi signal was found.</source>
+        <translation>사용 가능한 Wi-Fi가 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -80,6 +252,61 @@
     <message>
         <source>ok</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Start updating</source>
+        <translation>업데이트 시작</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>다운로드 중</translation>
+    </message>
+    <message>
+        <source>In check</source>
+        <translation>확인 중</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>업데이트 중</translation>
+    </message>
+    <message>
+        <source>Update failed, try again later</source>
+        <translation>업데이트 실패, 나중에 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>Update has been cancelled</source>
+        <translation>업데이트가 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>Successful update about to reboot</source>
+        <translation>업데이트 성공, 곧 재시작합니다</translation>
+    </message>
+    <message>
+        <source>at least 8 characters</source>
+        <translation>8자 이상</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to ignore this network?</source>
+        <translation>이 네트워크를 무시하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>if you ignore this network and connect again, you need to fill in the wifi password.</source>
+        <translation>무시한 후 다시 연결하려면 비밀번호가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>ignore</source>
+        <translation>무시</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,37 @@
     </message>
 </context>
 <context>
+    <name>KyLanInfoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>ip地址：</source>
+        <translation>ip地址：</translation>
+    </message>
+    <message>
+        <source>是否修改网络设置？</source>
+        <translation>是否修改网络设置？</translation>
+    </message>
+    <message>
+        <source>网络异常</source>
+        <translation>网络异常</translation>
+    </message>
+    <message>
+        <source>是否进行网络配置？</source>
+        <translation>是否进行网络配置？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>KyLoginButton</name>
     <message>
         <source>hello</source>
@@ -61,10 +92,151 @@
     </message>
 </context>
 <context>
+    <name>KySimCardPopup</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>移动网络</source>
+        <translation>移动网络</translation>
+    </message>
+    <message>
+        <source>移动网络需手动开启或关闭</source>
+        <translation>移动网络需手动开启或关闭</translation>
+    </message>
+</context>
+<context>
     <name>KyUDiskTipButton</name>
     <message>
         <source>udisk</source>
         <translation>U盘</translation>
+    </message>
+</context>
+<context>
+    <name>KyUpdateDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>设备更新（更新过程中请不要断电）</source>
+        <translation>设备更新（更新过程中请不要断电）</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>KyUpdateInfoDialog</name>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>资源</translation>
+    </message>
+    <message>
+        <source>MCU</source>
+        <translation>单片机</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>检测到更新</source>
+        <translation>检测到更新</translation>
+    </message>
+    <message>
+        <source>更新进度</source>
+        <translation>更新进度</translation>
+    </message>
+    <message>
+        <source>更新过程中请勿关机或断电</source>
+        <translation>更新过程中请勿关机或断电</translation>
+    </message>
+    <message>
+        <source>如果弹窗未自动关闭点我</source>
+        <translation>如果弹窗未自动关闭点我</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>KyUpdateTipButton</name>
+    <message>
+        <source>检测到更新</source>
+        <translation>检测到更新</translation>
+    </message>
+</context>
+<context>
+    <name>KyWifiConnectDialog</name>
+    <message>
+        <source>Enter Wifi password</source>
+        <translation>请输入WiFi密码</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>密码错误</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>连接</translation>
+    </message>
+</context>
+<context>
+    <name>KyWifiItemDelegate</name>
+    <message>
+        <source>disconnect</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>连接中</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>authentication</source>
+        <translation>认证</translation>
+    </message>
+</context>
+<context>
+    <name>KyWifiListView</name>
+    <message>
+        <source>Enable Wifi to find available Wifi networks nearby.</source>
+        <translation>开启WiFi以查找附近可用的网络。</translation>
+    </message>
+    <message>
+        <source>No available Wifi signal was found.</source>
+        <translation>未发现可用的WiFi信号。</translation>
     </message>
 </context>
 <context>
@@ -80,6 +252,61 @@
     <message>
         <source>ok</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Start updating</source>
+        <translation>开始更新</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>下载中</translation>
+    </message>
+    <message>
+        <source>In check</source>
+        <translation>校验中</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>更新中</translation>
+    </message>
+    <message>
+        <source>Update failed, try again later</source>
+        <translation>更新失败，请稍后重试</translation>
+    </message>
+    <message>
+        <source>Update has been cancelled</source>
+        <translation>更新已取消</translation>
+    </message>
+    <message>
+        <source>Successful update about to reboot</source>
+        <translation>更新成功，即将重启</translation>
+    </message>
+    <message>
+        <source>at least 8 characters</source>
+        <translation>至少8个字符</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to ignore this network?</source>
+        <translation>确定忽略此网络？</translation>
+    </message>
+    <message>
+        <source>if you ignore this network and connect again, you need to fill in the wifi password.</source>
+        <translation>忽略此网络后再次连接需要重新输入WiFi密码。</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>ignore</source>
+        <translation>忽略</translation>
     </message>
 </context>
 </TS>

@@ -18,15 +18,15 @@ KyWifiConnectDialog::KyWifiConnectDialog(QWidget *parent) : QDialog(parent)
     setStyleSheet(QStringLiteral("QPushButton:focus{outline:none;}QPushButton{padding:0px;}"));
     QWidget *back = nullptr;
     QLabel *hint = nullptr;
-    Column {Layout::widget(back, "wdBack", Theme::DialogPanel,
-        Column {Margins {1},
-            fixedHeight(Layout::label(m_ssid, "ssidLabel", Theme::None), 60),
-            Column {Margins {20}, Spacing {10},
-                Row {Layout::label(hint, "hintLabel", Theme::None, tr("Enter Wifi password")), Stretch {}},
-                fixedHeight(make(m_password, "passwordEdit", Theme::TextField), 60),
-                Row {Layout::label(m_error, "errorLabel", Theme::None, tr("wrong password")), Stretch {}}, Stretch {},
-                Row {Spacing {20}, fixed(button(m_cancel, "cancelBtn", tr("cancel"), Theme::GreyButton), 200, 60),
-                    fixed(button(m_connect, "connectBtn", tr("connect"), Theme::ActionButton), 200, 60)}}})}
+    Column{
+        Layout::widget(back, "wdBack", Theme::DialogPanel,
+            Column{Margins{1}, fixedHeight(Layout::label(m_ssid, "ssidLabel", Theme::None), 60),
+                Column{Margins{20}, Spacing{10},
+                    Row{Layout::label(hint, "hintLabel", Theme::None, tr("Enter Wifi password")), Stretch{}},
+                    fixedHeight(make(m_password, "passwordEdit", Theme::TextField), 60),
+                    Row{Layout::label(m_error, "errorLabel", Theme::None, tr("wrong password")), Stretch{}}, Stretch{},
+                    Row{Spacing{20}, fixed(button(m_cancel, "cancelBtn", tr("cancel"), Theme::GreyButton), 200, 60),
+                        fixed(button(m_connect, "connectBtn", tr("connect"), Theme::ActionButton), 200, 60)}}})}
         .attachTo(this);
     // An SSID is outside text.
     m_ssid->setTextFormat(Qt::PlainText);

@@ -22,14 +22,15 @@ KyWifiCtrlWidget::KyWifiCtrlWidget(QWidget *parent)
     m_refresh->setFocusPolicy(Qt::NoFocus);
     QWidget *back = nullptr, *top = nullptr;
     QLabel *title = nullptr;
-    Column {Layout::widget(back, "wifiBackWidget", Theme::PopupPanel,
-        Column {Margins {1},
-            fixedHeight(Layout::widget(top, "wdTop", Theme::PopupHeader,
-                            Row {Margins {20, 0, 20, 0}, Spacing {10},
-                                Layout::label(title, "wifiTitle", Theme::Body, QStringLiteral("WIFI")), Stretch {},
-                                fixed(m_refresh, 50, 30), fixed(button(m_switch, "wifiSwitch", {}, Theme::None), 50, 30)}),
-                60),
-            Stretched {m_list, 1}})}
+    Column{Layout::widget(back, "wifiBackWidget", Theme::PopupPanel,
+               Column{Margins{1},
+                   fixedHeight(Layout::widget(top, "wdTop", Theme::PopupHeader,
+                                   Row{Margins{20, 0, 20, 0}, Spacing{10},
+                                       Layout::label(title, "wifiTitle", Theme::Body, QStringLiteral("WIFI")),
+                                       Stretch{}, fixed(m_refresh, 50, 30),
+                                       fixed(button(m_switch, "wifiSwitch", {}, Theme::None), 50, 30)}),
+                       60),
+                   Stretched{m_list, 1}})}
         .attachTo(this);
     m_switch->setCheckable(true);
     m_switch->setChecked(true);

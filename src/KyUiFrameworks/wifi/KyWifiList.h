@@ -65,8 +65,8 @@ Q_SIGNALS:
     void sigIgnoreWifi(QModelIndex index);
 
 protected:
-    bool editorEvent(
-        QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option, const QModelIndex &index) override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+        const QModelIndex &index) override;
 
 private:
     struct Boxes

@@ -124,10 +124,10 @@ bool KyWifiItemDelegate::editorEvent(
 }
 
 KyWifiListView::KyWifiListView(QWidget *parent)
-    : QListView(parent)
-    , m_model(new KyWifiItemModel(this))
-    , m_proxy(new KyWifiItemModelProxy(this))
-    , m_delegate(new KyWifiItemDelegate(this))
+    : QListView(parent),
+      m_model(new KyWifiItemModel(this)),
+      m_proxy(new KyWifiItemModelProxy(this)),
+      m_delegate(new KyWifiItemDelegate(this))
 {
     setObjectName(QStringLiteral("WifiListView"));
     m_proxy->setSourceModel(m_model);

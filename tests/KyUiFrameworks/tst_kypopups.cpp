@@ -1,0 +1,254 @@
+#include "dialogs/KyLanInfoWidget.h"
+#include "dialogs/KySimCardPopup.h"
+#include "dialogs/KyUpdateDialog.h"
+#include "dialogs/KyUpdateInfoDialog.h"
+#include "dialogs/KyUpdateTipButton.h"
+
+#include "KyTestSupport.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextEdit>
+
+class TestKyPopups : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void lanInfo_data();
+    void lanInfo();
+    void simSwitchReopensConfirmed();
+    void progressText_data();
+    void progressText();
+    void releaseNotes();
+    void updateStates_data();
+    void updateStates();
+    void cancelOnlyWhileDownloading_data();
+    void cancelOnlyWhileDownloading();
+    void spinnerStopsWhenHidden();
+    void updateTipDot();
+    void screenshots();
+};
+
+void TestKyPopups::lanInfo_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<int>("page");
+    QTest::newRow("address") << "10.77.0.2" << 0;
+    QTest::newRow("none") << "" << 1;
+}
+
+void TestKyPopups::lanInfo()
+{
+    QFETCH(QString, ip);
+    QFETCH(int, page);
+    QPointer<KyLanInfoWidget> popup = new KyLanInfoWidget;
+    popup->setIpAddress(ip);
+    QCOMPARE(popup->findChild<QStackedWidget *>("stackedWidget")->currentIndex(), page);
+    QSignalSpy config(popup.data(), &KyLanInfoWidget::sigNetworkConfig);
+    popup->show();
+    QTest::mouseClick(popup->findChild<QPushButton *>("btnConfig"), Qt::LeftButton);
+    QCOMPARE(config.count(), 1);
+    QTRY_VERIFY(!popup); // closing deletes it
+}
+
+void TestKyPopups::simSwitchReopensConfirmed()
+{
+    KySimCardPopup popup;
+    popup.setMobileDataEnabled(false);
+    QSignalSpy spy(&popup, &KySimCardPopup::sigStateChanged);
+    popup.show();
+    QTest::mouseClick(popup.findChild<QPushButton *>("btnOn"), Qt::LeftButton);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toBool(), true);
+    popup.hide();
+    popup.show();
+    QVERIFY(!popup.isSwitchOn()); // the appliance never confirmed
+    popup.setMobileDataEnabled(true);
+    popup.hide();
+    popup.show();
+    QVERIFY(popup.isSwitchOn());
+}
+
+void TestKyPopups::progressText_data()
+{
+    QTest::addColumn<int>("tenths");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("5") << 5 << "0.5%";
+    QTest::newRow("0") << 0 << "0.0%";
+    QTest::newRow("523") << 523 << "52.3%";
+    QTest::newRow("1000") << 1000 << "100.0%";
+}
+
+void TestKyPopups::progressText()
+{
+    QFETCH(int, tenths);
+    QFETCH(QString, text);
+    QCOMPARE(KyUpdateInfoDialog::progressText(tenths), text);
+}
+
+void TestKyPopups::releaseNotes()
+{
+    KyUpdateInfoDialog dialog;
+    auto *text = dialog.findChild<QTextEdit *>("textEdit");
+    dialog.parseUpdateInfo({{"func", "check_result"}, {"log", QJsonArray{}}});
+    QVERIFY(text->toPlainText().trimmed().isEmpty());
+
+    const QJsonObject app{
+        {"name", "app"}, {"version", "1.0"}, {"latest", "<b>2.0</b>"}, {"log", "a\\nb\\n\\nc<img src=x>\nd"}};
+    const QJsonObject odd{{"name", "kernel"}, {"version", "4"}, {"latest", "5"}, {"log", ""}};
+    const QString html = KyUpdateInfoDialog::releaseNotesHtml(QJsonArray{app, odd});
+    // Two escapes in a row give an empty paragraph; a real line break is no separator.
+    QCOMPARE(html.count("color:rgba(255,255,255,0.55);"), 5);
+    QVERIFY(html.contains(";\">a</span>"));
+    QVERIFY(html.contains(";\"></span>"));
+    // Outside text is escaped, never markup.
+    QVERIFY(html.contains("c&lt;img src=x&gt;\nd"));
+    QVERIFY(html.contains("App (1.0 -&gt; &lt;b&gt;2.0&lt;/b&gt;)"));
+    QVERIFY(html.contains(">&gt;") == false);
+    QVERIFY(html.contains("\"> (4 -&gt; 5)</span>"));
+    dialog.parseUpdateInfo({{"func", "check_result"}, {"log", QJsonArray{app}}});
+    QVERIFY(text->toPlainText().startsWith("App (1.0 -> <b>2.0</b>)\na\nb"));
+}
+
+void TestKyPopups::updateStates_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("cancelEnabled");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("start") << "start" << int(KyUpdateInfoDialog::Start) << true << false;
+    QTest::newRow("download") << "download" << int(KyUpdateInfoDialog::Download) << true << false;
+    QTest::newRow("check") << "check" << int(KyUpdateInfoDialog::Check) << false << false;
+    QTest::newRow("success") << "success" << int(KyUpdateInfoDialog::Success) << false << false;
+    QTest::newRow("error") << "error" << int(KyUpdateInfoDialog::Error) << true << true;
+    QTest::newRow("unknown keeps state") << "sleeping" << int(KyUpdateInfoDialog::Download) << false << false;
+}
+
+void TestKyPopups::updateStates()
+{
+    QFETCH(QString, state);
+    QFETCH(int, stored);
+    QFETCH(bool, cancelEnabled);
+    QFETCH(bool, closes);
+    KyUpdateInfoDialog dialog;
+    dialog.show();
+    dialog.parseUpdateInfo(
+        {{"func", "update_state"}, {"state", "download"}, {"progress", 523}, {"step", 1}, {"count", 3}});
+    QCOMPARE(dialog.findChild<QLabel *>("lbProgress")->text(), QString("52.3%"));
+    QCOMPARE(dialog.findChild<QLabel *>("lbCount")->text(), QString("1/3"));
+    dialog.parseUpdateInfo({{"func", "update_state"}, {"state", state}, {"step", 2}, {"count", 3}});
+    QCOMPARE(int(dialog.state()), stored);
+    QCOMPARE(dialog.findChild<QPushButton *>("pbCancel")->isEnabled(), cancelEnabled);
+    QCOMPARE(dialog.isVisible(), !closes);
+    if (closes)
+        QCOMPARE(dialog.findChild<QLabel *>("lbProgress")->text(), QString("0.0%"));
+    if (state == "sleeping")
+        QCOMPARE(dialog.findChild<QLabel *>("lbProgressTip")->text(), QString("unknown state"));
+}
+
+void TestKyPopups::cancelOnlyWhileDownloading_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("cancels");
+    QTest::newRow("download") << "download" << true;
+    QTest::newRow("check") << "check" << false;
+    QTest::newRow("update") << "update" << false;
+}
+
+void TestKyPopups::cancelOnlyWhileDownloading()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, cancels);
+    KyUpdateInfoDialog dialog;
+    dialog.show();
+    dialog.parseUpdateInfo({{"func", "update_state"}, {"state", state}});
+    QSignalSpy cancel(&dialog, &KyUpdateInfoDialog::cancel);
+    auto *button = dialog.findChild<QPushButton *>("pbCancel");
+    button->setEnabled(true); // a click that reaches the handler in any state
+    button->click();
+    QCOMPARE(cancel.count(), cancels ? 1 : 0);
+    QCOMPARE(dialog.isVisible(), !cancels);
+}
+
+void TestKyPopups::spinnerStopsWhenHidden()
+{
+    KyUpdateInfoDialog dialog;
+    dialog.show();
+    dialog.parseUpdateInfo({{"func", "update_state"}, {"state", "start"}});
+    QVERIFY(dialog.isSpinning());
+    dialog.hide();
+    QVERIFY(!dialog.isSpinning());
+    dialog.parseUpdateInfo({{"func", "update_state"}, {"state", "download"}});
+    QVERIFY(!dialog.isSpinning());
+    dialog.parseUpdateInfo({{"func", "check_result"}});
+    dialog.parseUpdateInfo({{"func", "update_state"}, {"state", "download"}});
+    QVERIFY(dialog.isSpinning());
+}
+
+void TestKyPopups::updateTipDot()
+{
+    KyUpdateTipButton tip;
+    QSignalSpy check(&tip, &KyUpdateTipButton::check);
+    tip.show();
+    QVERIFY(!tip.isSeen());
+    QTest::mouseClick(tip.findChild<QPushButton *>("pbTip"), Qt::LeftButton);
+    QVERIFY(tip.isSeen());
+    QCOMPARE(check.count(), 1);
+    tip.clearChecked();
+    QVERIFY(!tip.isSeen());
+    QTest::mouseClick(tip.findChild<QPushButton *>("pbClose"), Qt::LeftButton);
+    QVERIFY(tip.isHidden());
+}
+
+void TestKyPopups::screenshots()
+{
+    for (const QString &language : {QStringLiteral("zh_CN"), QStringLiteral("en_US")}) {
+        QVERIFY(KyTest::useLanguage(language));
+        // It deletes itself on close, and another popup closes it.
+        QPointer<KyLanInfoWidget> lan = new KyLanInfoWidget;
+        lan->setIpAddress("10.77.0.2");
+        lan->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lan));
+        KyTest::screenshot(lan, "KyLanInfoWidget_" + language);
+        lan->setIpAddress("");
+        KyTest::screenshot(lan, "KyLanInfoWidget_none_" + language);
+        lan->close();
+        QTRY_VERIFY(!lan);
+
+        KySimCardPopup sim;
+        sim.setMobileDataEnabled(true);
+        sim.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sim));
+        KyTest::screenshot(&sim, "KySimCardPopup_" + language);
+
+        KyUpdateInfoDialog info;
+        const QJsonObject app{{"name", "app"}, {"version", "3.2.0"}, {"latest", "3.3.1"},
+            {"log", "Faster page switch\\nNew class list\\nFixed recording names"}};
+        const QJsonObject mcu{{"name", "mcu"}, {"version", "1.4"}, {"latest", "1.5"}, {"log", "Battery report"}};
+        info.parseUpdateInfo({{"func", "check_result"}, {"log", QJsonArray{app, mcu}}});
+        info.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
+        KyTest::screenshot(&info, "KyUpdateInfoDialog_" + language);
+        info.parseUpdateInfo(
+            {{"func", "update_state"}, {"state", "download"}, {"progress", 523}, {"step", 1}, {"count", 3}});
+        QCoreApplication::processEvents(); // the layout follows the hidden "update" button
+        KyTest::screenshot(&info, "KyUpdateInfoDialog_progress_" + language);
+
+        KyUpdateTipButton tip;
+        tip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tip));
+        KyTest::screenshot(&tip, "KyUpdateTipButton_" + language);
+
+        KyUpdateDialog update;
+        update.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&update));
+        KyTest::screenshot(&update, "KyUpdateDialog_" + language);
+    }
+}
+
+QTEST_MAIN(TestKyPopups)
+#include "tst_kypopups.moc"
