@@ -32,6 +32,20 @@ struct Record
     QSignalSpy states;
 };
 
+// The longest time the event loop went without running a short timer.
+struct PauseProbe
+{
+    PauseProbe()
+    {
+        clock.start();
+        QObject::connect(&timer, &QTimer::timeout, [this] { longestMs = qMax(longestMs, clock.restart()); });
+        timer.start(2);
+    }
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 longestMs = 0;
+};
+
 // Accepts TCP connections and never says a word.
 struct SilentListener
 {
@@ -55,17 +69,25 @@ private Q_SLOTS:
 
 void TestKyMqttFailures::attemptFails_data()
 {
+    QTest::addColumn<QString>("host");
     QTest::addColumn<bool>("listening");
     QTest::addColumn<int>("timeoutMs");
     QTest::addColumn<int>("expectedError");
     QTest::addColumn<int>("withinMs");
-    QTest::newRow("closed port") << false << 5000 << int(KyMqttConnection::TransportError) << 2000;
-    QTest::newRow("listener that never answers") << true << 600 << int(KyMqttConnection::TimedOut) << 3000;
-    QTest::newRow("no address") << false << 5000 << int(KyMqttConnection::HostNotFound) << 2000;
+    const QString local = QStringLiteral("127.0.0.1");
+    QTest::newRow("closed port") << local << false << 5000 << int(KyMqttConnection::TransportError) << 2000;
+    QTest::newRow("listener that never answers") << local << true << 600 << int(KyMqttConnection::TimedOut) << 3000;
+    // An address on the private network where no host answers.
+    QTest::newRow("dead host") << "10.77.0.99" << false << 800 << int(KyMqttConnection::TimedOut) << 3000;
+    QTest::newRow("no address") << QString() << false << 5000 << int(KyMqttConnection::HostNotFound) << 2000;
+    // TCP refuses a broadcast address at once, before any packet leaves.
+    QTest::newRow("refused at once") << "255.255.255.255" << false << 5000 << int(KyMqttConnection::TransportError)
+                                     << 2000;
 }
 
 void TestKyMqttFailures::attemptFails()
 {
+    QFETCH(QString, host);
     QFETCH(bool, listening);
     QFETCH(int, timeoutMs);
     QFETCH(int, expectedError);
@@ -73,17 +95,26 @@ void TestKyMqttFailures::attemptFails()
     SilentListener silent;
     KyMqttConnection::Options options
         = optionsFor(listening ? silent.server.serverPort() : KyTestBroker::unusedPort(), timeoutMs);
-    if (expectedError == KyMqttConnection::HostNotFound)
-        options.host.clear();
+    options.host = host;
 
     KyMqttConnection connection;
     Record record(connection);
+    PauseProbe probe;
     QElapsedTimer clock;
     clock.start();
     connection.connectToHost(options);
+    const qint64 callMs = clock.elapsed();
     QCOMPARE(connection.state(), KyMqttConnection::Connecting);
     QCOMPARE(record.disconnected.size(), 0); // never from inside connectToHost
-    QTRY_COMPARE_WITH_TIMEOUT(record.disconnected.size(), 1, withinMs);
+    // A plain event loop, so that the probe measures the connection and not the test's waiting.
+    QEventLoop loop;
+    QObject::connect(&connection, &KyMqttConnection::disconnected, &loop, &QEventLoop::quit);
+    QTimer::singleShot(withinMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCOMPARE(record.disconnected.size(), 1);
+    qInfo("connectToHost took %lld ms; longest event-loop pause until the failure %lld ms", callMs, probe.longestMs);
+    // Generous for a busy machine, far below what any blocking connect or lookup would take.
+    QVERIFY(callMs < 100 && probe.longestMs < 200);
     if (expectedError == KyMqttConnection::TimedOut)
         QVERIFY(clock.elapsed() >= timeoutMs - 50);
     QCOMPARE(int(connection.error()), expectedError);
@@ -124,10 +155,17 @@ void TestKyMqttFailures::brokerFrozen()
     QVERIFY(broker.start());
     KyMqttConnection connection;
     Record record(connection);
+    QSignalSpy pings(&connection, &KyMqttConnection::pingResponse);
     connection.connectToHost(optionsFor(broker.port(), 5000, 5));
     QTRY_COMPARE(connection.state(), KyMqttConnection::Connected);
+    QTRY_COMPARE_WITH_TIMEOUT(pings.size(), 1, 10000);
 
     broker.freeze();
+    // What the broker does not take stays bounded, and the rest is refused.
+    int accepted = 0;
+    while (accepted < 100000 && connection.publish(QStringLiteral("t"), QByteArray(100, 'x'), 1))
+        ++accepted;
+    QVERIFY2(accepted >= 100 && accepted <= 1000, qPrintable(QString::number(accepted)));
     QElapsedTimer clock;
     clock.start();
     QTRY_COMPARE_WITH_TIMEOUT(record.disconnected.size(), 1, 15000);

@@ -83,6 +83,7 @@ void KyMqttConnection::Private::start(const QString &address)
     mosquitto_disconnect_callback_set(mosq, &Private::onDisconnectCb);
     mosquitto_message_callback_set(mosq, &Private::onMessageCb);
     mosquitto_publish_callback_set(mosq, &Private::onPublishCb);
+    mosquitto_log_callback_set(mosq, &Private::onLogCb);
     if (!options.user.isEmpty()) {
         const QByteArray user = options.user.toUtf8();
         const QByteArray password = options.password.toUtf8();

@@ -80,6 +80,8 @@ Q_SIGNALS:
     void disconnected();
     void errorOccurred(const QString &text);
     void messageReceived(const QString &topic, const QByteArray &payload);
+    // The broker answered a keep-alive ping.
+    void pingResponse();
 
 private:
     struct Private;

@@ -90,6 +90,14 @@ void KyMqttConnection::Private::onPublishCb(mosquitto *m, void *obj, int mid)
         self->unsentBytes -= self->unsent.take(mid);
 }
 
+// The library reports a ping's answer only in its log.
+void KyMqttConnection::Private::onLogCb(mosquitto *m, void *obj, int level, const char *text)
+{
+    auto *self = static_cast<Private *>(obj);
+    if (m == self->mosq && level == MOSQ_LOG_DEBUG && text && std::strstr(text, "received PINGRESP"))
+        self->push({Event::PingResponse, self->generation, 0, 0, {}, {}});
+}
+
 void KyMqttConnection::Private::onReadable()
 {
     QPointer<KyMqttConnection> self(q);
@@ -193,6 +201,10 @@ void KyMqttConnection::Private::dispatch()
         case Event::Message:
             if (state == Connected)
                 Q_EMIT q->messageReceived(event.topic, event.payload);
+            break;
+        case Event::PingResponse:
+            if (state == Connected)
+                Q_EMIT q->pingResponse();
             break;
         }
     }

@@ -21,7 +21,7 @@ struct KyMqttConnection::Private
 {
     struct Event
     {
-        enum Kind { ConnAck, Closed, Message };
+        enum Kind { ConnAck, Closed, Message, PingResponse };
         Kind kind;
         quint64 generation;
         int code = 0; // CONNACK code or library error
@@ -62,6 +62,7 @@ struct KyMqttConnection::Private
     static void onDisconnectCb(mosquitto *m, void *obj, int rc);
     static void onMessageCb(mosquitto *m, void *obj, const mosquitto_message *message);
     static void onPublishCb(mosquitto *m, void *obj, int mid);
+    static void onLogCb(mosquitto *m, void *obj, int level, const char *text);
 
     KyMqttConnection *q;
     QString logName = QStringLiteral("KyMqttConnection");
