@@ -75,7 +75,7 @@ QJsonObject KyClassroomClient::request(
         reply->deleteLater();
         return failure(QStringLiteral("no answer from %1").arg(url.toString()));
     }
-    const QByteArray data = reply->readAll();
+    const QByteArray data = reply->isOpen() ? reply->readAll() : QByteArray();
     const auto error = reply->error();
     const QString errorText = reply->errorString();
     reply->deleteLater();

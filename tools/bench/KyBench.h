@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+// A named speed or memory figure with its goal. Scenarios print, they never gate: the runner
+// reports whether each goal was met, and exits non-zero only when a scenario could not run.
+struct BenchResult
+{
+    QString figure; // "median 0.4 ms, p95 0.9 ms over 200"
+    bool met = false;
+    QString error; // set when the scenario could not run
+};
+
+struct BenchScenario
+{
+    QString name;
+    QString goal; // "p95 < 20 ms"
+    QString about;
+    std::function<BenchResult()> run;
+};
+
+namespace KyBench {
+int add(BenchScenario scenario);
+const std::vector<BenchScenario> &all();
+
+// Formatting helpers for figures.
+QString ms(double milliseconds);
+} // namespace KyBench
+
+#define KY_BENCH_SCENARIO(id, ...)                                                                                     \
+    namespace {                                                                                                        \
+    [[maybe_unused]] const int registered_##id = KyBench::add(BenchScenario{__VA_ARGS__});                             \
+    }
