@@ -57,3 +57,4 @@ int KyDeviceManage::usbDiskCount() const
 {
     return m_usbMap.size();
 }
+#include "moc_KyDeviceManage.cpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PageType.h"
-#include "link/KyCoreTypes.h"
+#include "core/KyCoreIPCDef.h"
 #include "link/KyDeviceType.h"
 
 #include <QColor>

@@ -1,14 +1,10 @@
 #include "link/KyControllerCore.h"
 
-#if __has_include("core/KyCoreIPC.h") && __has_include("core/KyCoreHttp.h")
-#define KY_HAVE_CORE 1
 #include "core/KyCoreHttp.h"
 #include "core/KyCoreIPC.h"
-#endif
 
 namespace KyControllerCore {
 
-#ifdef KY_HAVE_CORE
 void init()
 {
     KyCoreHttp::instance()->init();
@@ -74,37 +70,6 @@ void behaviorUpdate(const QJsonObject &json)
 {
     emit KyCoreIPC::instance()->sgnlBehaviorUpdate(json);
 }
-#else
-// Without the mirror in the tree the controller still runs: it keeps the page type itself.
-namespace {
-PageType currentPage = Page_Home;
-}
-void init() { }
-void getAll() { }
-void resetPageState()
-{
-    currentPage = Page_Home;
-}
-PageType curPageType()
-{
-    return currentPage;
-}
-void setCurPageType(PageType page)
-{
-    currentPage = page;
-}
-void setLastPageType(PageType) { }
-void paramChanged(PageType, KyCoreIPCDef::Param) { }
-void paramTabChanged(PageType, int) { }
-void liveModeChanged(int) { }
-void soundPairStateChanged(const QString &) { }
-void parseSoundParam(const QJsonObject &) { }
-void sourceInfoUpdate(KyCoreIPCDef::SourceType, const KyCoreIPCDef::SourceDeviceInfo &) { }
-void enablePOE(int, bool) { }
-void soundInPCM(const QByteArray &) { }
-void inVolumeChanged(int) { }
-void behaviorUpdate(const QJsonObject &) { }
-#endif
 
 bool sourceOfViewName(const QString &name, KyCoreIPCDef::SourceType &type)
 {
