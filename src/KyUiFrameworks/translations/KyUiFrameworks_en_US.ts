@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>KyAIChartView</name>
+    <message>
+        <source>Participation</source>
+        <translation>Participation Rate</translation>
+    </message>
+    <message>
+        <source>ActivityRate</source>
+        <translation>Active Rate</translation>
+    </message>
+    <message>
+        <source>HeadupRate</source>
+        <translation>Headup Rate</translation>
+    </message>
+</context>
+<context>
     <name>KyCountdownDialog</name>
     <message>
         <source>Dialog</source>
@@ -32,6 +47,37 @@
     <message>
         <source>disc</source>
         <translation>disc</translation>
+    </message>
+</context>
+<context>
+    <name>KyDeviceBatteryTip</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>电量低于20%，请尽快充电</source>
+        <translation>The battery level is below 20%, please charge it as soon as possible</translation>
+    </message>
+    <message>
+        <source>电量低于10%，</source>
+        <translation>If the battery level is below 10%,</translation>
+    </message>
+    <message>
+        <source>后自动关机</source>
+        <translation>Automatic shutdown afterwards</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Battery level below 5%</source>
+        <translation>Battery level below 5%</translation>
+    </message>
+    <message>
+        <source>Automatic shutdown afterwards</source>
+        <translation>Automatic shutdown afterwards</translation>
     </message>
 </context>
 <context>
@@ -89,6 +135,36 @@
     <message>
         <source>停止直播</source>
         <translation>Stop Live Stream</translation>
+    </message>
+</context>
+<context>
+    <name>KyPageQRDiaog</name>
+    <message>
+        <source>扫描二维码加入直播间</source>
+        <translation>Scan the QR code to enter Live stream</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KyScreenLockLayer</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>息屏</source>
+        <translation>Eco screen</translation>
+    </message>
+    <message>
+        <source>请输入锁屏密码</source>
+        <translation>Enter lock screen password</translation>
+    </message>
+    <message>
+        <source>密码错误请重新输入</source>
+        <translation>Incorrect password, please retry</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>KyAIChartView</name>
+    <message>
+        <source>Participation</source>
+        <translation>Partecipazione</translation>
+    </message>
+    <message>
+        <source>ActivityRate</source>
+        <translation>Attività</translation>
+    </message>
+    <message>
+        <source>HeadupRate</source>
+        <translation>Attenzione</translation>
+    </message>
+</context>
+<context>
     <name>KyCountdownDialog</name>
     <message>
         <source>Dialog</source>
@@ -32,6 +47,37 @@
     <message>
         <source>disc</source>
         <translation>disco</translation>
+    </message>
+</context>
+<context>
+    <name>KyDeviceBatteryTip</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>电量低于20%，请尽快充电</source>
+        <translation>Batteria sotto il 20%, ricarica appena possibile</translation>
+    </message>
+    <message>
+        <source>电量低于10%，</source>
+        <translation>Batteria sotto il 10%,</translation>
+    </message>
+    <message>
+        <source>后自动关机</source>
+        <translation>poi spegnimento automatico</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Battery level below 5%</source>
+        <translation>Batteria sotto il 5%</translation>
+    </message>
+    <message>
+        <source>Automatic shutdown afterwards</source>
+        <translation>poi spegnimento</translation>
     </message>
 </context>
 <context>
@@ -89,6 +135,36 @@
     <message>
         <source>停止直播</source>
         <translation>Termina diretta</translation>
+    </message>
+</context>
+<context>
+    <name>KyPageQRDiaog</name>
+    <message>
+        <source>扫描二维码加入直播间</source>
+        <translation>Inquadra il codice QR per entrare nella diretta</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KyScreenLockLayer</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>息屏</source>
+        <translation>Schermo spento</translation>
+    </message>
+    <message>
+        <source>请输入锁屏密码</source>
+        <translation>Inserisci la password di blocco</translation>
+    </message>
+    <message>
+        <source>密码错误请重新输入</source>
+        <translation>Password errata, riprova</translation>
     </message>
 </context>
 <context>

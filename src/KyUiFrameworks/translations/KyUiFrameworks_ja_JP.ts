@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>KyAIChartView</name>
+    <message>
+        <source>Participation</source>
+        <translation>参加率</translation>
+    </message>
+    <message>
+        <source>ActivityRate</source>
+        <translation>活発度</translation>
+    </message>
+    <message>
+        <source>HeadupRate</source>
+        <translation>顔上げ率</translation>
+    </message>
+</context>
+<context>
     <name>KyCountdownDialog</name>
     <message>
         <source>Dialog</source>
@@ -32,6 +47,37 @@
     <message>
         <source>disc</source>
         <translation>ディスク</translation>
+    </message>
+</context>
+<context>
+    <name>KyDeviceBatteryTip</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>电量低于20%，请尽快充电</source>
+        <translation>電池残量が20%未満です。早めに充電してください</translation>
+    </message>
+    <message>
+        <source>电量低于10%，</source>
+        <translation>電池残量が10%未満のため、</translation>
+    </message>
+    <message>
+        <source>后自动关机</source>
+        <translation>後に自動でシャットダウン</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Battery level below 5%</source>
+        <translation>電池残量5%未満</translation>
+    </message>
+    <message>
+        <source>Automatic shutdown afterwards</source>
+        <translation>後に自動終了</translation>
     </message>
 </context>
 <context>
@@ -89,6 +135,36 @@
     <message>
         <source>停止直播</source>
         <translation>配信を停止</translation>
+    </message>
+</context>
+<context>
+    <name>KyPageQRDiaog</name>
+    <message>
+        <source>扫描二维码加入直播间</source>
+        <translation>QRコードを読み取ってライブに参加</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KyScreenLockLayer</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>息屏</source>
+        <translation>画面オフ</translation>
+    </message>
+    <message>
+        <source>请输入锁屏密码</source>
+        <translation>ロック解除パスワードを入力</translation>
+    </message>
+    <message>
+        <source>密码错误请重新输入</source>
+        <translation>パスワードが違います。再入力してください</translation>
     </message>
 </context>
 <context>

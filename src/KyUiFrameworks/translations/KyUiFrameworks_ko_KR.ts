@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>KyAIChartView</name>
+    <message>
+        <source>Participation</source>
+        <translation>참여율</translation>
+    </message>
+    <message>
+        <source>ActivityRate</source>
+        <translation>활동률</translation>
+    </message>
+    <message>
+        <source>HeadupRate</source>
+        <translation>고개 든 비율</translation>
+    </message>
+</context>
+<context>
     <name>KyCountdownDialog</name>
     <message>
         <source>Dialog</source>
@@ -32,6 +47,37 @@
     <message>
         <source>disc</source>
         <translation>디스크</translation>
+    </message>
+</context>
+<context>
+    <name>KyDeviceBatteryTip</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+    <message>
+        <source>电量低于20%，请尽快充电</source>
+        <translation>배터리가 20% 미만입니다. 곧 충전하세요</translation>
+    </message>
+    <message>
+        <source>电量低于10%，</source>
+        <translation>배터리가 10% 미만이므로</translation>
+    </message>
+    <message>
+        <source>后自动关机</source>
+        <translation>후 자동 종료</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Battery level below 5%</source>
+        <translation>배터리 5% 미만</translation>
+    </message>
+    <message>
+        <source>Automatic shutdown afterwards</source>
+        <translation>후 자동 종료</translation>
     </message>
 </context>
 <context>
@@ -89,6 +135,36 @@
     <message>
         <source>停止直播</source>
         <translation>방송 중지</translation>
+    </message>
+</context>
+<context>
+    <name>KyPageQRDiaog</name>
+    <message>
+        <source>扫描二维码加入直播间</source>
+        <translation>QR 코드를 스캔하여 라이브에 입장</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>KyScreenLockLayer</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+    <message>
+        <source>息屏</source>
+        <translation>화면 끄기</translation>
+    </message>
+    <message>
+        <source>请输入锁屏密码</source>
+        <translation>잠금 비밀번호 입력</translation>
+    </message>
+    <message>
+        <source>密码错误请重新输入</source>
+        <translation>비밀번호가 틀렸습니다. 다시 입력하세요</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>KyAIChartView</name>
+    <message>
+        <source>Participation</source>
+        <translation>参与度</translation>
+    </message>
+    <message>
+        <source>ActivityRate</source>
+        <translation>活跃度</translation>
+    </message>
+    <message>
+        <source>HeadupRate</source>
+        <translation>抬头率</translation>
+    </message>
+</context>
+<context>
     <name>KyCountdownDialog</name>
     <message>
         <source>Dialog</source>
@@ -32,6 +47,37 @@
     <message>
         <source>disc</source>
         <translation>光盘</translation>
+    </message>
+</context>
+<context>
+    <name>KyDeviceBatteryTip</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>电量低于20%，请尽快充电</source>
+        <translation>电量低于20%，请尽快充电</translation>
+    </message>
+    <message>
+        <source>电量低于10%，</source>
+        <translation>电量低于10%，</translation>
+    </message>
+    <message>
+        <source>后自动关机</source>
+        <translation>后自动关机</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Battery level below 5%</source>
+        <translation>电量低于5%</translation>
+    </message>
+    <message>
+        <source>Automatic shutdown afterwards</source>
+        <translation>后自动关机</translation>
     </message>
 </context>
 <context>
@@ -89,6 +135,36 @@
     <message>
         <source>停止直播</source>
         <translation>停止直播</translation>
+    </message>
+</context>
+<context>
+    <name>KyPageQRDiaog</name>
+    <message>
+        <source>扫描二维码加入直播间</source>
+        <translation>扫描二维码加入直播间</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>我知道了</translation>
+    </message>
+</context>
+<context>
+    <name>KyScreenLockLayer</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>息屏</source>
+        <translation>息屏</translation>
+    </message>
+    <message>
+        <source>请输入锁屏密码</source>
+        <translation>请输入锁屏密码</translation>
+    </message>
+    <message>
+        <source>密码错误请重新输入</source>
+        <translation>密码错误请重新输入</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,161 @@
+#include "charts/KyAIChartView.h"
+
+#include "theme/KyTheme.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QPainter>
+#include <QTimer>
+#include <cmath>
+
+KyAIChartView::KyAIChartView(QWidget *parent) : QWidget(parent), m_timer(new QTimer(this))
+{
+    setSeries({{tr("Participation"), QColor(QStringLiteral("#4B91FF"))},
+        {tr("ActivityRate"), QColor(QStringLiteral("#E8B500"))},
+        {tr("HeadupRate"), QColor(QStringLiteral("#07A872"))}});
+    m_timer->setInterval(500);
+    connect(m_timer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    m_timer->start();
+}
+
+void KyAIChartView::setSeries(const QList<Series> &series)
+{
+    if (m_series != series)
+        m_series = series;
+    m_values = QList<QList<double>>();
+    m_paths = QList<QPainterPath>();
+    for (int i = 0; i < m_series.size(); ++i) {
+        m_values.append(QList<double>());
+        m_paths.append(QPainterPath());
+    }
+    update();
+}
+
+void KyAIChartView::appendValues(const QList<double> &values)
+{
+    for (int i = 0; i < m_values.size(); ++i)
+        m_values[i].prepend(values.value(i, 0.0));
+    updatePaths();
+    update();
+}
+
+QRect KyAIChartView::plotRect() const
+{
+    const double s = Theme::scale();
+    return rect().adjusted(int(64 * s), int(10 * s), int(-30 * s), int(-50 * s));
+}
+
+QPointF KyAIChartView::mapToPlot(int slot, double value) const
+{
+    const QRect p = plotRect();
+    return QPointF(
+        p.left() + (slot + 0.5) * p.width() / MaxValues, p.top() + p.height() - value * 100 * p.height() / 100);
+}
+
+void KyAIChartView::updatePaths()
+{
+    for (int i = 0; i < m_values.size(); ++i) {
+        if (m_values[i].size() > MaxValues)
+            m_values[i].removeLast();
+        QList<QPointF> points;
+        for (int j = 0; j < m_values[i].size(); ++j)
+            points << mapToPlot(j, m_values[i][j]);
+        buildSmoothPath(points, m_paths[i]);
+    }
+}
+
+void KyAIChartView::buildSmoothPath(const QList<QPointF> &points, QPainterPath &path)
+{
+    path = QPainterPath();
+    if (points.isEmpty())
+        return;
+    QList<QPoint> p;
+    for (const QPointF &pt : points)
+        p << QPoint(int(pt.x()), int(pt.y()));
+    path.moveTo(points.first());
+    QPointF a = p.first();
+    auto clamp = [](int v, int lo, int hi) { return qBound(qMin(lo, hi), v, qMax(lo, hi)); };
+    auto distance = [](QPoint u, QPoint v) { return std::hypot(double(u.x() - v.x()), double(u.y() - v.y())); };
+    for (int i = 1; i < p.size(); ++i) {
+        const QPoint cur = p[i];
+        if (i + 1 >= p.size()) {
+            path.cubicTo(a, cur, cur);
+            break;
+        }
+        const QPoint prev = p[i - 1], next = p[i + 1];
+        const double d1 = distance(prev, cur), d2 = distance(cur, next);
+        // Coincident points leave no direction; the curve simply passes through.
+        if (d1 <= 0 || d2 <= 0) {
+            path.cubicTo(a, cur, cur);
+            a = cur;
+            continue;
+        }
+        int ax = int(cur.x() + 0.5 * d2 / (d1 + d2) * (next.x() - prev.x()));
+        int ay = int(cur.y() + 0.5 * d2 / (d1 + d2) * (next.y() - prev.y()));
+        ax = clamp(ax, cur.x(), next.x());
+        ay = clamp(ay, cur.y(), next.y());
+        int bx = int(cur.x() - (ax - cur.x()) * d1 / d2);
+        int by = int(cur.y() - (ay - cur.y()) * d1 / d2);
+        bx = clamp(bx, prev.x(), cur.x());
+        by = clamp(by, prev.y(), cur.y());
+        const QPoint forward(int(cur.x() + (cur.x() - bx) * d2 / d1), int(cur.y() + (cur.y() - by) * d2 / d1));
+        path.cubicTo(a, QPointF(bx, by), cur);
+        a = forward;
+    }
+}
+
+void KyAIChartView::resizeEvent(QResizeEvent *event)
+{
+    updatePaths();
+    QWidget::resizeEvent(event);
+}
+
+void KyAIChartView::paintEvent(QPaintEvent *)
+{
+    const double s = Theme::scale();
+    const QRect p = plotRect();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = QApplication::font();
+    font.setPixelSize(qMax(1, int(14 * s)));
+    painter.setFont(font);
+
+    painter.setPen(Qt::white);
+    const int w = int(p.width() / 10.0);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int k = 0; k < 10; ++k)
+        painter.drawText(QRect(p.left() + k * w, p.bottom() + int(10 * s), w, int(20 * s)), Qt::AlignCenter,
+            now.addMSecs(-500 * k).toString(QStringLiteral("mm:ss")));
+
+    const int step = int(p.height() * 0.25);
+    for (int k = 0; k < 5; ++k) {
+        const QString label = QStringLiteral("%1%").arg(100 - 25 * k);
+        QRect box = painter.fontMetrics().boundingRect(label).adjusted(0, 0, int(6 * s), 0);
+        box.moveCenter(QPoint(p.left(), p.top() + k * step));
+        box.moveRight(p.left() - int(10 * s));
+        painter.setPen(Qt::white);
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, label);
+        if (k < 4) {
+            painter.setPen(QPen(QColor(31, 116, 251, 102), 1, Qt::DashLine));
+            painter.drawLine(p.left(), box.center().y(), p.right(), box.center().y());
+        }
+    }
+    painter.setPen(QPen(QColor(31, 116, 251), 2 * s));
+    painter.drawLine(p.left(), p.bottom() + 1, p.right(), p.bottom() + 1);
+
+    if (!m_series.isEmpty()) {
+        const int slot = p.width() / m_series.size();
+        for (int i = 0; i < m_series.size(); ++i) {
+            const QRect r(p.left() + i * slot, p.bottom() + int(30 * s), slot, int(20 * s));
+            painter.setPen(QPen(m_series[i].color, 1));
+            painter.drawText(QRect(r.center().x(), r.top(), r.width() / 2, r.height()),
+                Qt::AlignLeft | Qt::AlignVCenter, m_series[i].name);
+            painter.drawLine(r.center().x() - int(6 * s), r.center().y(), r.center().x() - int(36 * s), r.center().y());
+        }
+    }
+    for (int i = 0; i < m_paths.size() && i < m_series.size(); ++i) {
+        painter.setPen(QPen(m_series[i].color, s, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(m_paths[i]);
+    }
+}

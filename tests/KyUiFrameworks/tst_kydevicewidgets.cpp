@@ -1,0 +1,270 @@
+#include "charts/KyAIChartView.h"
+#include "dialogs/KyDeviceBatteryTip.h"
+#include "dialogs/KyPageQRDiaog.h"
+#include "dialogs/KyScreenLockLayer.h"
+
+#include "KyTestSupport.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+class TestKyDeviceWidgets : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void pinDigits();
+    void pinShowToggle();
+    void pinScreenOffAndTip();
+    void batteryPresentations_data();
+    void batteryPresentations();
+    void batteryCountdownEndsOnce();
+    void batteryCornerLetsTapsThrough();
+    void chartKeepsTen();
+    void chartGeometry();
+    void chartNoOvershoot();
+    void qrDialog();
+    void screenshots();
+};
+
+void TestKyDeviceWidgets::pinDigits()
+{
+    KyScreenLockLayer pad;
+    QSignalSpy check(&pad, &KyScreenLockLayer::sigCheckPassword);
+    for (const char *key : {"pbN1", "pbN2", "pbN3"})
+        pad.findChild<QPushButton *>(key)->click();
+    QCOMPARE(check.count(), 3);
+    QCOMPARE(check.at(0).at(0).toString(), QString("1"));
+    QCOMPARE(check.at(2).at(0).toString(), QString("123"));
+    pad.findChild<QPushButton *>("pbBackspace")->click();
+    QCOMPARE(check.count(), 3);
+    pad.findChild<QPushButton *>("pbN7")->click();
+    QCOMPARE(check.last().at(0).toString(), QString("127"));
+    for (const char *key : {"pbN0", "pbN0", "pbN0"})
+        pad.findChild<QPushButton *>(key)->click();
+    QCOMPARE(pad.pin(), QString("127000"));
+    pad.findChild<QPushButton *>("pbN9")->click();
+    QCOMPARE(pad.pin(), QString("127000"));
+    QCOMPARE(check.last().at(0).toString(), QString("127000"));
+    QCOMPARE(pad.cells(), (QStringList{"*", "*", "*", "*", "*", "*"}));
+}
+
+void TestKyDeviceWidgets::pinShowToggle()
+{
+    KyScreenLockLayer pad;
+    pad.findChild<QPushButton *>("pbN4")->click();
+    auto *toggle = pad.findChild<QPushButton *>("pushButton");
+    toggle->click();
+    QCOMPARE(pad.cells().first(), QString("4"));
+    pad.findChild<QPushButton *>("pbN5")->click();
+    QCOMPARE(pad.cells().mid(0, 2), (QStringList{"4", "5"}));
+    toggle->click();
+    QCOMPARE(pad.cells().mid(0, 3), (QStringList{"*", "*", ""}));
+}
+
+void TestKyDeviceWidgets::pinScreenOffAndTip()
+{
+    KyScreenLockLayer pad;
+    QVERIFY(pad.tip().isEmpty());
+    pad.findChild<QPushButton *>("pbN4")->click();
+    pad.clearInput();
+    pad.resetTip();
+    QVERIFY(!pad.tip().isEmpty());
+    pad.findChild<QPushButton *>("pushButton")->click();
+    pad.findChild<QPushButton *>("pbN4")->click();
+    QSignalSpy off(&pad, &KyScreenLockLayer::sigScreenOff);
+    pad.findChild<QPushButton *>("pbScreenOff")->click();
+    QCOMPARE(off.count(), 1);
+    QVERIFY(pad.pin().isEmpty() && pad.tip().isEmpty());
+    QVERIFY(!pad.findChild<QPushButton *>("pushButton")->isChecked());
+}
+
+void TestKyDeviceWidgets::batteryPresentations_data()
+{
+    using P = KyDeviceBatteryTip;
+    QTest::addColumn<QList<int>>("levels"); // negative: press OK
+    QTest::addColumn<int>("presentation");
+    QTest::addColumn<bool>("counting");
+    QTest::newRow("20") << QList<int>{20} << int(P::Hidden) << false;
+    QTest::newRow("15") << QList<int>{15} << int(P::LowNotice) << false;
+    QTest::newRow("15 ok 12") << QList<int>{15, -1, 12} << int(P::Hidden) << false;
+    QTest::newRow("15 ok 25 15") << QList<int>{15, -1, 25, 15} << int(P::LowNotice) << false;
+    QTest::newRow("10") << QList<int>{10} << int(P::CriticalNotice) << true;
+    QTest::newRow("10 ok") << QList<int>{10, -1} << int(P::CornerCountdown) << true;
+    QTest::newRow("10 ok 9") << QList<int>{10, -1, 9} << int(P::CornerCountdown) << true;
+    QTest::newRow("10 ok 12") << QList<int>{10, -1, 12} << int(P::LowNotice) << false;
+    QTest::newRow("10 ok 12 8") << QList<int>{10, -1, 12, 8} << int(P::CriticalNotice) << true;
+}
+
+void TestKyDeviceWidgets::batteryPresentations()
+{
+    QFETCH(QList<int>, levels);
+    QFETCH(int, presentation);
+    QFETCH(bool, counting);
+    QWidget main;
+    main.resize(1200, 700);
+    auto *tip = new KyDeviceBatteryTip(&main, false);
+    tip->resize(main.size());
+    tip->init();
+    main.show();
+    for (int level : levels) {
+        if (level < 0)
+            tip->findChild<QPushButton *>("pushButton")->click();
+        else
+            tip->setBatteryState(level, false);
+    }
+    QCOMPARE(int(tip->presentation()), presentation);
+    QCOMPARE(tip->isCounting(), counting);
+    tip->setBatteryState(5, true); // the adapter ends every warning
+    QCOMPARE(int(tip->presentation()), int(KyDeviceBatteryTip::Hidden));
+    QCOMPARE(tip->secondsLeft(), 120);
+}
+
+void TestKyDeviceWidgets::batteryCountdownEndsOnce()
+{
+    QWidget main;
+    auto *tip = new KyDeviceBatteryTip(&main, true);
+    tip->init();
+    tip->setSecondIntervalMs(5);
+    main.show();
+    QSignalSpy shutdown(tip, &KyDeviceBatteryTip::sgnlShutdown);
+    tip->setBatteryState(10, false);
+    QTRY_VERIFY(tip->secondsLeft() < 110);
+    const int left = tip->secondsLeft();
+    tip->setBatteryState(9, false); // no restart
+    QVERIFY(tip->secondsLeft() <= left);
+    QTRY_COMPARE(shutdown.count(), 1);
+    QVERIFY(tip->isHidden());
+    QVERIFY(!tip->isCounting());
+}
+
+void TestKyDeviceWidgets::batteryCornerLetsTapsThrough()
+{
+    QWidget main;
+    main.resize(1000, 600);
+    auto *below = new QPushButton("below", &main);
+    below->setGeometry(100, 300, 200, 60);
+    auto *tip = new KyDeviceBatteryTip(&main, false);
+    tip->resize(main.size());
+    tip->init();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    tip->setBatteryState(10, false);
+    tip->raise();
+    const QPoint at = below->geometry().center();
+    tip->findChild<QPushButton *>("pushButton")->click();
+    QCOMPARE(int(tip->presentation()), int(KyDeviceBatteryTip::CornerCountdown));
+    QVERIFY(tip->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(QApplication::widgetAt(main.mapToGlobal(at)), below);
+    auto *strip = tip->findChild<QWidget *>("toast");
+    QCOMPARE(strip->geometry().topLeft(), QPoint(1000 - strip->width() - 40, 80));
+    QVERIFY(strip->width() >= 300);
+}
+
+void TestKyDeviceWidgets::chartKeepsTen()
+{
+    KyAIChartView chart;
+    chart.resize(800, 400);
+    for (int i = 0; i < 11; ++i)
+        chart.appendValues({0.1 * i, 0.5});
+    for (const auto &series : chart.values())
+        QCOMPARE(series.size(), 10);
+    QCOMPARE(chart.values()[0].first(), 1.0);
+    QCOMPARE(chart.values()[0].last(), 0.1); // the oldest dropped off
+    QCOMPARE(chart.values()[2].first(), 0.0);
+}
+
+void TestKyDeviceWidgets::chartGeometry()
+{
+    KyAIChartView chart;
+    chart.resize(800, 400);
+    const QRect p = chart.plotRect();
+    QCOMPARE(chart.mapToPlot(0, 0.5).y(), p.top() + p.height() / 2.0);
+    QCOMPARE(chart.mapToPlot(0, 0.0).y(), double(p.top() + p.height()));
+    QCOMPARE(chart.mapToPlot(0, 1.0).y(), double(p.top()));
+    QCOMPARE(chart.mapToPlot(9, 0).x(), p.left() + 9.5 * p.width() / 10);
+}
+
+void TestKyDeviceWidgets::chartNoOvershoot()
+{
+    QPainterPath path;
+    KyAIChartView::buildSmoothPath({QPointF(10, 300), QPointF(100, 50), QPointF(190, 280)}, path);
+    QVERIFY(path.boundingRect().top() >= 50 - 0.5);
+    QVERIFY(path.contains(QPointF(100, 51)) || path.boundingRect().top() == 50);
+}
+
+void TestKyDeviceWidgets::qrDialog()
+{
+    KyPageQRDiaog dialog;
+    QPixmap code(512, 512);
+    code.fill(Qt::black);
+    dialog.setQRCodePixmap(code);
+    QCOMPARE(dialog.shownPixmap().size(), QSize(270, 270));
+    QTimer::singleShot(0, &dialog, [&] {
+        QVERIFY(KyTest::waitFor([&] { return dialog.isVisible(); }));
+        dialog.findChild<QPushButton *>("okBtn")->click();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+}
+
+void TestKyDeviceWidgets::screenshots()
+{
+    for (const QString &language : {QStringLiteral("zh_CN"), QStringLiteral("en_US")}) {
+        QVERIFY(KyTest::useLanguage(language));
+        KyScreenLockLayer pad;
+        pad.resize(1233, 1013);
+        pad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pad));
+        for (const char *key : {"pbN1", "pbN2", "pbN3"})
+            pad.findChild<QPushButton *>(key)->click();
+        pad.resetTip();
+        KyTest::screenshot(&pad, "KyScreenLockLayer_" + language);
+
+        QWidget main;
+        main.resize(1280, 720);
+        main.setObjectName("main");
+        main.setStyleSheet("#main{background:#181818;}");
+        auto *tip = new KyDeviceBatteryTip(&main, false);
+        tip->resize(main.size());
+        tip->init();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        tip->setBatteryState(15, false);
+        KyTest::screenshot(&main, "KyDeviceBatteryTip_low_" + language);
+        tip->setBatteryState(8, false);
+        KyTest::screenshot(&main, "KyDeviceBatteryTip_critical_" + language);
+        tip->findChild<QPushButton *>("pushButton")->click();
+        KyTest::screenshot(&main, "KyDeviceBatteryTip_corner_" + language);
+
+        KyAIChartView chart;
+        chart.resize(900, 400);
+        chart.setStyleSheet("background:#242424;");
+        chart.setAttribute(Qt::WA_StyledBackground);
+        for (int i = 0; i < 10; ++i)
+            chart.appendValues({0.5 + 0.3 * std::sin(i), 0.4 + 0.2 * std::cos(i), 0.7 + 0.1 * std::sin(2 * i)});
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        KyTest::screenshot(&chart, "KyAIChartView_" + language);
+
+        KyPageQRDiaog qr;
+        QPixmap code(512, 512);
+        code.fill(Qt::white);
+        {
+            QPainter painter(&code);
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x)
+                    if ((x * 7 + y * 13) % 5 < 2)
+                        painter.fillRect(x * 16, y * 16, 16, 16, Qt::black);
+        }
+        qr.setQRCodePixmap(code);
+        qr.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&qr));
+        KyTest::screenshot(&qr, "KyPageQRDiaog_" + language);
+    }
+}
+
+QTEST_MAIN(TestKyDeviceWidgets)
+#include "tst_kydevicewidgets.moc"
