@@ -1,0 +1,43 @@
+#pragma once
+
+#include "KyRtspPlay/audio/KyAudioProcess.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QObject>
+#include <QThread>
+
+class QAudioOutput;
+class QIODevice;
+
+// The mixer's receiver: blocks wait in a bounded buffer and are written to one QAudioOutput
+// that lives on a thread of its own, so a slow device never holds up the mixer or the GUI.
+class KyAudioOutput : public QObject, public KyAudioProcessCallback
+{
+    Q_OBJECT
+public:
+    // The mixer and the output, set up once by the first FFmpeg back end; null while the
+    // default device refuses 48 kHz stereo S16.
+    static KyAudioProcess *mixer();
+    static KyAudioOutput *instance();
+    static bool setUp();
+
+    void onAudioData(const char *data, int size, int sampleRate, int channels, int bytesPerSample) override;
+    // Bytes the device has taken so far.
+    qint64 writtenBytes() const;
+
+    static constexpr int maxBufferedBytes = 1920 * 30;
+
+private:
+    KyAudioOutput();
+    void openDevice();
+    void drain();
+
+    QThread thread;
+    QAudioOutput *output = nullptr;
+    QIODevice *device = nullptr;
+    mutable QMutex mutex;
+    QByteArray pending;
+    bool drainQueued = false;
+    qint64 written = 0;
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "KyRtspPlay/KyBackendPlayer.h"
+
+#include <QThread>
+#include <atomic>
+
+class QTimer;
+struct AVFormatContext;
+
+// Opens one input and hands out its pictures and sound. A network stream (rtsp, rtmp,
+// udp) is decoded on this thread and reconnects after read errors; a local file is read
+// here and decoded by two decoder threads with pacing, seeking and pausing.
+class RtspPlayer : public QThread
+{
+    Q_OBJECT
+public:
+    explicit RtspPlayer(QObject *parent = nullptr);
+    ~RtspPlayer() override;
+
+    void play(const QString &url, int mode);
+    // Asks the thread to end without waiting for it.
+    void stopAsync();
+    // Ends the thread and waits for it; the interrupt callback cuts blocking I/O short.
+    void stopAndWait();
+    void seek(qint64 seconds);
+
+    void setAudioEnabled(bool enabled) { audioEnabled = enabled; }
+    void setVideoCallback(KyRtspPlay::VideoFunction function) { videoCallback = std::move(function); }
+    void setAudioCallback(KyRtspPlay::AudioFunction function) { audioCallback = std::move(function); }
+    qint64 duration() const { return durationSeconds; }
+    qint64 position() const { return positionMs; }
+    bool isPlaying() const { return playing; }
+    void setPlaying(bool value) { playing = value; }
+    bool isWorking() const { return running; }
+    QString address() const { return url; }
+
+    static bool isNetworkAddress(const QString &address);
+
+signals:
+    void yuvDataChanged(QByteArray data, int width, int height);
+    void audioDataChanged(QByteArray data, int channels, int nb_samples, int data_size, int sample_rate,
+                          int sample_fmt);
+    void playResult(bool result);
+    void stoped();
+    void positionChanged(qlonglong pos);
+    void durationChanged(qlonglong duration);
+
+protected:
+    void run() override;
+
+private:
+    bool attempt(bool &reconnecting);
+    void networkLoop(AVFormatContext *input, struct Decoders &decoders, bool &reconnecting);
+    void fileLoop(AVFormatContext *input, struct Decoders &decoders);
+    void deliverPicture(const struct AVFrame *frame);
+    void sleepWhileRunning(int ms);
+    void reset();
+    static int interrupt(void *opaque);
+    void checkOpenTime();
+
+    std::atomic<bool> audioEnabled{true};
+    std::atomic<bool> running{false};
+    std::atomic<bool> timedOut{false};
+    std::atomic<qint64> openStartMs{0};
+    int timeoutMs = 5000;
+    QString url;
+    int mode = 0;
+    QTimer *watchdog = nullptr;
+    KyRtspPlay::VideoFunction videoCallback;
+    KyRtspPlay::AudioFunction audioCallback;
+    std::atomic<qint64> durationSeconds{0};
+    std::atomic<qint64> positionMs{0};
+    std::atomic<qint64> seekRequest{-1};
+    bool isFile = false;
+    std::atomic<bool> playing{false};
+    bool pixelFormatWarned = false;
+};

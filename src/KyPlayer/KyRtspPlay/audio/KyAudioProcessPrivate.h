@@ -1,0 +1,29 @@
+#pragma once
+
+#include "KyRtspPlay/audio/CTimeTaskScheduler.h"
+#include "KyRtspPlay/audio/KyAudioInputQueue.h"
+#include "KyRtspPlay/audio/KyAudioProcess.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class KyAudioProcessPrivate : public CTimeTask
+{
+public:
+    void onTimer(int id) override;
+    void mix();
+    void stop();
+
+    KyAudioProcessCallback *callback = nullptr;
+    std::mutex mutex;
+    std::map<int, std::unique_ptr<KyAudioInputQueue>> inputs;
+    std::map<int, int> volumes;
+    int taskId = -1;
+    int16_t mixArea[KyAudioProcess::maxInputs][960] = {};
+    int16_t out[960] = {};
+    std::vector<char> scaled;
+    bool started = false;
+};

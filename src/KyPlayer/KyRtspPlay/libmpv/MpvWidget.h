@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QMap>
+#include <QOpenGLWidget>
+#include <QVariant>
+
+struct mpv_handle;
+struct mpv_render_context;
+struct mpv_event;
+
+// Owns one libmpv player and draws its video through libmpv's OpenGL render API. States:
+// 0 stopped, 1 playing, 2 paused; durations and positions in whole milliseconds.
+class MpvWidget : public QOpenGLWidget
+{
+    Q_OBJECT
+public:
+    explicit MpvWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    ~MpvWidget() override;
+
+    void setPlayFile(const QString &path);
+    void command(const QVariant &args);
+    void setMpvProperty(const QString &name, const QVariant &value);
+    QVariant getMpvProperty(const QString &name) const;
+    void setPause(bool paused);
+    void setState(int value) { playState = value; }
+    int state() const { return playState; }
+    QSize sizeHint() const override { return {480, 270}; }
+
+    // Handles one event as libmpv delivers it; public so that a caller can replay events.
+    void handleEvent(const mpv_event *event);
+
+signals:
+    void durationChanged(qlonglong value);
+    void positionChanged(qlonglong value);
+    void durationFileChanged(qlonglong value, QString fileName);
+    void positionFileChanged(qlonglong value, QString fileName);
+    void stateChanged(int state);
+    void stateFileChanged(int state, QString fileName);
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+
+private Q_SLOTS:
+    void on_mpv_events();
+    void maybeUpdate();
+
+private:
+    QString currentName() const { return entries.value(currentEntryId); }
+    static void onMpvWakeup(void *context);
+    static void onRenderUpdate(void *context);
+    void render();
+
+    mpv_handle *mpv = nullptr;
+    mpv_render_context *renderContext = nullptr;
+    int playState = 0;
+    qint64 currentEntryId = 0;
+    QString fileName;
+    QMap<qint64, QString> entries;
+};

@@ -1,0 +1,73 @@
+#include "KyRtspPlay/videodisplay/KyRepaintPacer.h"
+
+#include <QMutexLocker>
+#include <QWidget>
+
+namespace {
+// The programme counts as stalled when it has not shown a picture for this long.
+constexpr auto leadStall = std::chrono::milliseconds(100);
+} // namespace
+
+KyRepaintPacer *KyRepaintPacer::instance()
+{
+    static KyRepaintPacer pacer;
+    return &pacer;
+}
+
+void KyRepaintPacer::add(QWidget *widget)
+{
+    QMutexLocker lock(&mutex);
+    widgets.insert(widget);
+}
+
+void KyRepaintPacer::remove(QWidget *widget)
+{
+    QMutexLocker lock(&mutex);
+    widgets.remove(widget);
+    dirty.remove(widget);
+    if (lead == widget)
+        lead = nullptr;
+}
+
+void KyRepaintPacer::setLead(QWidget *widget)
+{
+    QMutexLocker lock(&mutex);
+    lead = widget;
+}
+
+void KyRepaintPacer::frameArrived(QWidget *widget)
+{
+    const auto now = std::chrono::steady_clock::now();
+    QMutexLocker lock(&mutex);
+    dirty.insert(widget);
+    bool flushNow = true;
+    if (widget == lead)
+        lastLeadFrame = now;
+    else if (lead && now - lastLeadFrame < leadStall)
+        flushNow = false;
+    if (flushNow && !flushQueued) {
+        flushQueued = true;
+        QMetaObject::invokeMethod(this, &KyRepaintPacer::flush, Qt::QueuedConnection);
+    }
+}
+
+void KyRepaintPacer::flush()
+{
+    QSet<QWidget *> pending;
+    {
+        QMutexLocker lock(&mutex);
+        flushQueued = false;
+        pending.swap(dirty);
+        for (auto it = pending.begin(); it != pending.end();) {
+            if (!widgets.contains(*it))
+                it = pending.erase(it);
+            else
+                ++it;
+        }
+    }
+    ++flushCount;
+    for (QWidget *widget : pending) {
+        if (widget->isVisible())
+            widget->update();
+    }
+}

@@ -1,0 +1,155 @@
+#include "KyRtspPlay/videodisplay/OpenGlWidgetDisplay2.h"
+
+#include "KyRtspPlay/videodisplay/KyRepaintPacer.h"
+
+#include <QMutexLocker>
+
+namespace {
+const char *vertexSource = R"(
+attribute vec4 vertexIn;
+attribute vec2 textureIn;
+varying vec2 textureOut;
+void main(void)
+{
+    gl_Position = vertexIn;
+    textureOut = textureIn;
+})";
+
+const char *fragmentSource = R"(
+#ifdef GL_ES
+precision mediump float;
+#endif
+varying vec2 textureOut;
+uniform sampler2D tex_y;
+uniform sampler2D tex_u;
+uniform sampler2D tex_v;
+void main(void)
+{
+    vec3 yuv;
+    yuv.x = texture2D(tex_y, textureOut).r;
+    yuv.y = texture2D(tex_u, textureOut).r - 0.5;
+    yuv.z = texture2D(tex_v, textureOut).r - 0.5;
+    vec3 rgb = mat3(1.0, 1.0, 1.0, 0.0, -0.39465, 2.03211, 1.13983, -0.58060, 0.0) * yuv;
+    gl_FragColor = vec4(rgb, 1.0);
+})";
+
+const GLfloat quad[] = {-1, -1, -1, 1, 1, 1, 1, -1, 0, 1, 0, 0, 1, 0, 1, 1};
+} // namespace
+
+OpenGlWidgetDisplay2::OpenGlWidgetDisplay2(QWidget *parent)
+    : QOpenGLWidget(parent)
+{
+    KyRepaintPacer::instance()->add(this);
+}
+
+OpenGlWidgetDisplay2::~OpenGlWidgetDisplay2()
+{
+    KyRepaintPacer::instance()->remove(this);
+    if (textures[0]) {
+        makeCurrent();
+        vertices.destroy();
+        glDeleteTextures(3, textures);
+        doneCurrent();
+    }
+}
+
+void OpenGlWidgetDisplay2::setYuvParameters(int w, int h, const int *)
+{
+    QMutexLocker lock(&mutex);
+    if (w != videoWidth || h != videoHeight) {
+        videoWidth = w;
+        videoHeight = h;
+    }
+}
+
+void OpenGlWidgetDisplay2::setFrameData(const QByteArray &data)
+{
+    {
+        QMutexLocker lock(&mutex);
+        frame = data;
+        frameSize = QSize(videoWidth, videoHeight);
+    }
+    KyRepaintPacer::instance()->frameArrived(this);
+}
+
+void OpenGlWidgetDisplay2::initializeGL()
+{
+    initializeOpenGLFunctions();
+    glEnable(GL_DEPTH_TEST);
+    vertices.create();
+    vertices.bind();
+    vertices.allocate(quad, sizeof(quad));
+    program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertexSource);
+    program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentSource);
+    program.bindAttributeLocation("vertexIn", 0);
+    program.bindAttributeLocation("textureIn", 1);
+    program.link();
+    program.bind();
+    program.enableAttributeArray(0);
+    program.enableAttributeArray(1);
+    program.setAttributeBuffer(0, GL_FLOAT, 0, 2, 2 * sizeof(GLfloat));
+    program.setAttributeBuffer(1, GL_FLOAT, 8 * sizeof(GLfloat), 2, 2 * sizeof(GLfloat));
+    texY = program.uniformLocation("tex_y");
+    texU = program.uniformLocation("tex_u");
+    texV = program.uniformLocation("tex_v");
+    glGenTextures(3, textures);
+    glClearColor(0, 0, 0, 0);
+}
+
+void OpenGlWidgetDisplay2::resizeGL(int w, int h)
+{
+    glViewport(0, 0, w, h ? h : 1);
+    update();
+}
+
+void OpenGlWidgetDisplay2::uploadPlane(int unit, const char *data, int w, int h)
+{
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, textures[unit]);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RED, GL_UNSIGNED_BYTE, data);
+}
+
+void OpenGlWidgetDisplay2::paintGL()
+{
+    // The array is shared, not copied: holding it keeps the bytes while the lock is free.
+    QByteArray frame;
+    QSize frameSize;
+    {
+        QMutexLocker lock(&mutex);
+        frame = this->frame;
+        frameSize = this->frameSize;
+    }
+    const int w = frameSize.width();
+    const int h = frameSize.height();
+    // A frame shorter than its declared size would be read beyond its end.
+    if (frame.isEmpty() || w <= 0 || h <= 0 || frame.size() < i420Bytes(w, h))
+        return;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const QSize sizes[3] = {{w, h}, {w / 2, h / 2}, {w / 2, h / 2}};
+    if (textureSize != frameSize) {
+        for (int i = 0; i < 3; ++i) {
+            glBindTexture(GL_TEXTURE_2D, textures[i]);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RED, sizes[i].width(), sizes[i].height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                         nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+        textureSize = frameSize;
+    }
+    const char *base = frame.constData();
+    const char *planes[3] = {base, base + w * h, base + w * h + (w / 2) * (h / 2)};
+    for (int i = 0; i < 3; ++i)
+        uploadPlane(i, planes[i], sizes[i].width(), sizes[i].height());
+    program.bind();
+    vertices.bind();
+    program.setAttributeBuffer(0, GL_FLOAT, 0, 2, 2 * sizeof(GLfloat));
+    program.setAttributeBuffer(1, GL_FLOAT, 8 * sizeof(GLfloat), 2, 2 * sizeof(GLfloat));
+    program.enableAttributeArray(0);
+    program.enableAttributeArray(1);
+    program.setUniformValue(texY, 0);
+    program.setUniformValue(texU, 1);
+    program.setUniformValue(texV, 2);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+}

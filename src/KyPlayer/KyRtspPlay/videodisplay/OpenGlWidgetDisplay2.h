@@ -1,0 +1,47 @@
+#pragma once
+
+#include "KyRtspPlay/videodisplay/VideoDisplay.h"
+
+#include <QMutex>
+#include <QOpenGLBuffer>
+#include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLWidget>
+
+// The FFmpeg tiles' renderer: three single-channel textures and a YUV-to-RGB shader,
+// stretched over the widget. Only the newest picture is kept; textures are reused.
+class OpenGlWidgetDisplay2 : public QOpenGLWidget, protected QOpenGLFunctions, public VideoDisplay
+{
+    Q_OBJECT
+    Q_INTERFACES(VideoDisplay)
+public:
+    explicit OpenGlWidgetDisplay2(QWidget *parent = nullptr);
+    ~OpenGlWidgetDisplay2() override;
+
+    void setYuvParameters(int width, int height, const int *lineSizes) override;
+    void setFrameData(const QByteArray &data) override;
+    void setQImageParameters(QImage::Format, int, int, int) override {}
+    void showImage(const QImage &) override {}
+    QWidget *displayWidget() override { return this; }
+    int rendererType() override { return 3; }
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int w, int h) override;
+    void paintGL() override;
+
+private:
+    void uploadPlane(int unit, const char *data, int w, int h);
+
+    QOpenGLShaderProgram program;
+    QOpenGLBuffer vertices;
+    int texY = -1;
+    int texU = -1;
+    int texV = -1;
+    GLuint textures[3] = {0, 0, 0};
+    QSize textureSize;
+    QByteArray frame;
+    // The size the stored frame was declared with, kept with it under one lock.
+    QSize frameSize;
+    QMutex mutex;
+};

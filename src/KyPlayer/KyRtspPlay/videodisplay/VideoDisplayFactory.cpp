@@ -1,0 +1,15 @@
+#include "KyRtspPlay/videodisplay/GLWidgetDisplay.h"
+#include "KyRtspPlay/videodisplay/OpenGlWidgetDisplay2.h"
+#include "KyRtspPlay/videodisplay/VideoDisplay.h"
+
+VideoDisplay *createVideoDisplay(int type, QWidget *parent)
+{
+    switch (type) {
+    case 0:
+        return new GLWidgetDisplay(parent);
+    case 3:
+        return new OpenGlWidgetDisplay2(parent);
+    default:
+        return nullptr;
+    }
+}
