@@ -13,9 +13,7 @@ namespace {
 std::atomic<int> instanceCounter{0};
 } // namespace
 
-KyPlayer::KyPlayer(QObject *parent)
-    : QObject(parent)
-    , d(std::make_unique<KyPlayerPrivate>())
+KyPlayer::KyPlayer(QObject *parent) : QObject(parent), d(std::make_unique<KyPlayerPrivate>())
 {
     d->instanceId = ++instanceCounter;
 }

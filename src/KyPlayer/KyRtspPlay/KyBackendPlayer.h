@@ -12,8 +12,8 @@ namespace KyRtspPlay {
 class KyPlayerPrivate;
 
 using VideoFunction = std::function<void(const QByteArray &frame, int width, int height)>;
-using AudioFunction = std::function<void(const QByteArray &pcm, int channels, int samples, int bytesPerSample,
-                                         int sampleRate, int sampleFormat)>;
+using AudioFunction = std::function<void(
+    const QByteArray &pcm, int channels, int samples, int bytesPerSample, int sampleRate, int sampleFormat)>;
 
 // Base of the decoding back ends. Per-frame data leaves through installed functions on the
 // producing thread; states and results leave as signals.
@@ -31,11 +31,11 @@ public:
     void setVideoSize(int width, int height) override;
 
     virtual void setDisplayType(int type);
-    virtual void stopAsync() {}
+    virtual void stopAsync() { }
     virtual QWidget *videoWidget() { return nullptr; }
     virtual int renderKind() { return 3; }
-    virtual void setVideoCallback(VideoFunction function) {}
-    virtual void setAudioCallback(AudioFunction function) {}
+    virtual void setVideoCallback(VideoFunction function) { }
+    virtual void setAudioCallback(AudioFunction function) { }
 
     void setWindowHandle(WId handle);
     WId windowHandle() const;

@@ -19,8 +19,7 @@ KyPlayer *backendFor(int kind, QWidget *tile)
 } // namespace
 
 KyRtspPlayerWidget::KyRtspPlayerWidget(int kind, int displayType, QWidget *parent)
-    : QWidget(parent)
-    , backend(backendFor(kind, this))
+    : QWidget(parent), backend(backendFor(kind, this))
 {
     backend->setDisplayType(displayType);
     if (kind == 3) {

@@ -20,7 +20,7 @@ public:
     virtual int state() = 0;
     virtual void setVolume(int volume) = 0;
     virtual int volume() = 0;
-    virtual void setMute(bool mute) {}
+    virtual void setMute(bool mute) { }
     virtual bool isMute() { return true; }
     virtual qlonglong duration() = 0;
     virtual qlonglong position() = 0;

@@ -11,10 +11,8 @@ extern "C" {
 }
 
 FFmpegBaseChannel::FFmpegBaseChannel(int streamIndex, AVCodecContext *context)
-    : index(streamIndex)
-    , codecContext(context)
-{
-}
+    : index(streamIndex), codecContext(context)
+{ }
 
 FFmpegBaseChannel::~FFmpegBaseChannel()
 {
@@ -148,14 +146,14 @@ void FFmpegAudioChannel::run()
         const int size = channels * frame->nb_samples * bytes;
         if (pcm.size() != size || size <= 0)
             return;
-        const double t = seconds(frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp
-                                                                                : frame->pts);
+        const double t
+            = seconds(frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp : frame->pts);
         pace(t);
         clockSeconds = t;
         positionValue = int64_t(t);
         if (frameCallback)
-            frameCallback(reinterpret_cast<const uint8_t *>(pcm.constData()), size, channels, frame->nb_samples,
-                          bytes, frame->sample_rate, format);
+            frameCallback(reinterpret_cast<const uint8_t *>(pcm.constData()), size, channels, frame->nb_samples, bytes,
+                frame->sample_rate, format);
     });
 }
 
@@ -164,8 +162,8 @@ FFmpegVideoChannel::~FFmpegVideoChannel()
     stop();
 }
 
-FFmpegVideoChannel::Timing FFmpegVideoChannel::timing(double t, double lastPts, int fps, bool hasMaster,
-                                                      double masterClock)
+FFmpegVideoChannel::Timing FFmpegVideoChannel::timing(
+    double t, double lastPts, int fps, bool hasMaster, double masterClock)
 {
     const double period = 1.0 / fps;
     const double d = t - lastPts;
@@ -197,7 +195,8 @@ void FFmpegVideoChannel::run()
 {
     bool warned = false;
     decodeLoop(false, [this, &warned](AVFrame *frame) {
-        const int64_t stamp = frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp : frame->pts;
+        const int64_t stamp
+            = frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp : frame->pts;
         const double t = seconds(stamp);
         const auto ms = int64_t(t * 1000);
         if (ms != positionValue && positionCallback)

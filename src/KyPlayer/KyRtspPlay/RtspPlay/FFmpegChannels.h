@@ -34,7 +34,7 @@ public:
     int64_t position() const { return positionValue; }
 
 protected:
-    virtual void run() {}
+    virtual void run() { }
     // Shared loop head: pops and sends packets and hands every frame to onFrame. Ends the
     // thread when the decoder refuses a packet (sendFailsOnPositive: any non-zero result).
     void decodeLoop(bool sendFailsOnPositive, const std::function<void(AVFrame *)> &onFrame);
@@ -55,8 +55,8 @@ protected:
 class FFmpegAudioChannel : public FFmpegBaseChannel
 {
 public:
-    using FrameFunction = std::function<void(const uint8_t *pcm, int size, int channels, int samples,
-                                             int bytesPerSample, int sampleRate, int sampleFormat)>;
+    using FrameFunction = std::function<void(
+        const uint8_t *pcm, int size, int channels, int samples, int bytesPerSample, int sampleRate, int sampleFormat)>;
     using FFmpegBaseChannel::FFmpegBaseChannel;
     ~FFmpegAudioChannel() override;
     void setFrameCallback(FrameFunction function) { frameCallback = std::move(function); }

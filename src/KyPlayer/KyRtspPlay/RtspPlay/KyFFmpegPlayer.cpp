@@ -3,9 +3,7 @@
 #include "KyRtspPlay/RtspPlay/KyAudioOutput.h"
 #include "KyRtspPlay/RtspPlay/RtspPlayer.h"
 
-KyFFmpegPlayer::KyFFmpegPlayer(QObject *parent)
-    : KyPlayer(parent)
-    , reader(new RtspPlayer(this))
+KyFFmpegPlayer::KyFFmpegPlayer(QObject *parent) : KyPlayer(parent), reader(new RtspPlayer(this))
 {
     connect(reader, &RtspPlayer::stoped, this, &KyFFmpegPlayer::stopfinished);
     connect(reader, &RtspPlayer::stoped, this, &KyFFmpegPlayer::onReaderStopped, Qt::QueuedConnection);

@@ -35,8 +35,8 @@ public:
 
 private:
     void onReaderStopped();
-    void pushToMixer(const QByteArray &pcm, int channels, int samples, int bytesPerSample, int sampleRate,
-                     int sampleFormat);
+    void pushToMixer(
+        const QByteArray &pcm, int channels, int samples, int bytesPerSample, int sampleRate, int sampleFormat);
 
     RtspPlayer *reader = nullptr;
     QString pendingUrl;

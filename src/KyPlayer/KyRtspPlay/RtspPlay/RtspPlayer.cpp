@@ -1,10 +1,10 @@
 #include "KyRtspPlay/RtspPlay/RtspPlayer.h"
 
+#include "KyBuildSettings.h"
+#include "KyLogMask.h"
 #include "KyRtspPlay/RtspPlay/FFmpegChannels.h"
 #include "KyRtspPlay/RtspPlay/FFmpegHandles.h"
-#include "KyBuildSettings.h"
 #include "KyRtspPlay/RtspPlay/KyFrameCopy.h"
-#include "KyLogMask.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -56,9 +56,7 @@ KyFF::Codec openDecoder(const AVStream *stream, bool video)
 } // namespace
 
 RtspPlayer::RtspPlayer(QObject *parent)
-    : QThread(parent)
-    , url(QString::fromUtf8(KyBuild::cameraTestUrl))
-    , watchdog(new QTimer(this))
+    : QThread(parent), url(QString::fromUtf8(KyBuild::cameraTestUrl)), watchdog(new QTimer(this))
 {
     watchdog->setInterval(100);
     connect(watchdog, &QTimer::timeout, this, &RtspPlayer::checkOpenTime);
@@ -296,8 +294,8 @@ void RtspPlayer::networkLoop(AVFormatContext *input, Decoders &decoders, bool &r
                     if (audioCallback)
                         audioCallback(pcm, channels, frame->nb_samples, bytes, frame->sample_rate, audio->sample_fmt);
                     else
-                        emit audioDataChanged(pcm, channels, frame->nb_samples, bytes, frame->sample_rate,
-                                              audio->sample_fmt);
+                        emit audioDataChanged(
+                            pcm, channels, frame->nb_samples, bytes, frame->sample_rate, audio->sample_fmt);
                 }
             }
             av_frame_unref(frame.get());
@@ -314,12 +312,12 @@ void RtspPlayer::fileLoop(AVFormatContext *input, Decoders &decoders)
         const AVStream *stream = input->streams[decoders.audioIndex];
         audio = std::make_unique<FFmpegAudioChannel>(decoders.audioIndex, decoders.audio.get());
         audio->setTimeBase(stream->time_base.num, stream->time_base.den);
-        audio->setFrameCallback([this](const uint8_t *pcm, int size, int channels, int samples, int bytes, int rate,
-                                       int format) {
-            if (audioCallback)
-                audioCallback(QByteArray(reinterpret_cast<const char *>(pcm), size), channels, samples, bytes, rate,
-                              format);
-        });
+        audio->setFrameCallback(
+            [this](const uint8_t *pcm, int size, int channels, int samples, int bytes, int rate, int format) {
+                if (audioCallback)
+                    audioCallback(
+                        QByteArray(reinterpret_cast<const char *>(pcm), size), channels, samples, bytes, rate, format);
+            });
         audio->start();
     }
     const AVStream *videoStream = input->streams[decoders.videoIndex];

@@ -39,8 +39,8 @@ public:
 
 signals:
     void yuvDataChanged(QByteArray data, int width, int height);
-    void audioDataChanged(QByteArray data, int channels, int nb_samples, int data_size, int sample_rate,
-                          int sample_fmt);
+    void audioDataChanged(
+        QByteArray data, int channels, int nb_samples, int data_size, int sample_rate, int sample_fmt);
     void playResult(bool result);
     void stoped();
     void positionChanged(qlonglong pos);

@@ -45,8 +45,8 @@ int CTimeTaskScheduler::addTask(CTimeTask *task, int periodMs)
         std::lock_guard lock(mutex);
         id = nextId++;
         if (!tasks.count(id))
-            tasks[id] = Record{task, id, Clock::now() + std::chrono::milliseconds(periodMs),
-                               std::chrono::milliseconds(periodMs)};
+            tasks[id] = Record{
+                task, id, Clock::now() + std::chrono::milliseconds(periodMs), std::chrono::milliseconds(periodMs)};
         woken = true;
     }
     wake.notify_all();

@@ -4,10 +4,7 @@
 
 #include <cstring>
 
-KyAudioProcess::KyAudioProcess()
-    : d(std::make_unique<KyAudioProcessPrivate>())
-{
-}
+KyAudioProcess::KyAudioProcess() : d(std::make_unique<KyAudioProcessPrivate>()) { }
 
 KyAudioProcess::~KyAudioProcess()
 {
@@ -44,8 +41,8 @@ void KyAudioProcessPrivate::stop()
     inputs.clear();
 }
 
-void KyAudioProcess::pushAudio(int id, const char *data, int size, int sampleRate, int channels, int nbSamples,
-                               int sampleFormat)
+void KyAudioProcess::pushAudio(
+    int id, const char *data, int size, int sampleRate, int channels, int nbSamples, int sampleFormat)
 {
     if (!data || size <= 0)
         return;

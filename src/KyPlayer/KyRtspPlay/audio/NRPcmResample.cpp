@@ -61,14 +61,14 @@ int NRPcmResample::init(int inCh, int inR, int inNb, int inFmt, int outCh, int o
     if (swr_init(swr) < 0)
         return -1;
     inChannels = av_popcount64(inLayout);
-    srcSize = av_samples_alloc_array_and_samples(&srcData, &srcLineSize, inChannels, inNbSamples,
-                                                 AVSampleFormat(inFormat), 0);
+    srcSize = av_samples_alloc_array_and_samples(
+        &srcData, &srcLineSize, inChannels, inNbSamples, AVSampleFormat(inFormat), 0);
     if (srcSize < 0)
         return -1;
     outNbSamples = maxOutNbSamples = int(av_rescale_rnd(inNbSamples, outRate, inRate, AV_ROUND_UP));
     outChannels = av_popcount64(outLayout);
-    if (av_samples_alloc_array_and_samples(&dstData, &dstLineSize, outChannels, outNbSamples, AVSampleFormat(outFormat),
-                                           0)
+    if (av_samples_alloc_array_and_samples(
+            &dstData, &dstLineSize, outChannels, outNbSamples, AVSampleFormat(outFormat), 0)
         < 0)
         return -1;
     return 0;

@@ -2,9 +2,7 @@
 
 #include "KyRtspPlay/libmpv/MpvWidget.h"
 
-KyMpvPlayer::KyMpvPlayer(QObject *parent)
-    : KyPlayer(parent)
-    , view(new MpvWidget)
+KyMpvPlayer::KyMpvPlayer(QObject *parent) : KyPlayer(parent), view(new MpvWidget)
 {
     connect(view, &MpvWidget::positionChanged, this, &KyMpvPlayer::positionChanged);
     connect(view, &MpvWidget::durationChanged, this, &KyMpvPlayer::durationChanged);

@@ -30,7 +30,7 @@ void toNode(const QVariant &value, mpv_node *node)
         node->format = MPV_FORMAT_FLAG;
         node->u.flag = value.toBool() ? 1 : 0;
     } else if (type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::LongLong
-               || type == QMetaType::ULongLong) {
+        || type == QMetaType::ULongLong) {
         node->format = MPV_FORMAT_INT64;
         node->u.int64 = value.toLongLong();
     } else if (type == QMetaType::Double) {

@@ -16,8 +16,7 @@ void *lookupGlFunction(void *, const char *name)
 }
 } // namespace
 
-MpvWidget::MpvWidget(QWidget *parent, Qt::WindowFlags flags)
-    : QOpenGLWidget(parent, flags)
+MpvWidget::MpvWidget(QWidget *parent, Qt::WindowFlags flags) : QOpenGLWidget(parent, flags)
 {
     std::setlocale(LC_NUMERIC, "C");
     mpv = mpv_create();
@@ -107,8 +106,7 @@ void MpvWidget::initializeGL()
     mpv_opengl_init_params glParams{&lookupGlFunction, nullptr};
     const char *api = MPV_RENDER_API_TYPE_OPENGL;
     mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(api)},
-                                 {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &glParams},
-                                 {MPV_RENDER_PARAM_INVALID, nullptr}};
+        {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &glParams}, {MPV_RENDER_PARAM_INVALID, nullptr}};
     if (mpv_render_context_create(&renderContext, mpv, params) < 0) {
         qCritical() << "failed to initialize mpv GL context";
         renderContext = nullptr;
@@ -121,12 +119,11 @@ void MpvWidget::render()
 {
     if (!renderContext)
         return;
-    mpv_opengl_fbo fbo{int(defaultFramebufferObject()), int(width() * devicePixelRatioF()),
-                       int(height() * devicePixelRatioF()), 0};
+    mpv_opengl_fbo fbo{
+        int(defaultFramebufferObject()), int(width() * devicePixelRatioF()), int(height() * devicePixelRatioF()), 0};
     int flipY = 1;
-    mpv_render_param params[] = {{MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
-                                 {MPV_RENDER_PARAM_FLIP_Y, &flipY},
-                                 {MPV_RENDER_PARAM_INVALID, nullptr}};
+    mpv_render_param params[]
+        = {{MPV_RENDER_PARAM_OPENGL_FBO, &fbo}, {MPV_RENDER_PARAM_FLIP_Y, &flipY}, {MPV_RENDER_PARAM_INVALID, nullptr}};
     mpv_render_context_render(renderContext, params);
 }
 

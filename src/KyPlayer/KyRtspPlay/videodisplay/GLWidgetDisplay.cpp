@@ -24,8 +24,7 @@ const char *precision = "#ifdef GL_ES\nprecision mediump int;\nprecision mediump
 
 } // namespace
 
-GLWidgetDisplay::GLWidgetDisplay(QWidget *parent)
-    : QGLWidget(parent)
+GLWidgetDisplay::GLWidgetDisplay(QWidget *parent) : QGLWidget(parent)
 {
     KyRepaintPacer::instance()->add(this);
 }
@@ -175,9 +174,9 @@ void GLWidgetDisplay::initializeShader()
     }
     program = new QGLShaderProgram(this);
     program->addShaderFromSourceCode(QGLShader::Vertex,
-                                     "attribute vec4 a_Pos; attribute vec2 a_Tex; uniform mat4 u_MVP_matrix; "
-                                     "varying vec2 v_TexCoords; void main() { gl_Position = u_MVP_matrix * a_Pos; "
-                                     "v_TexCoords = a_Tex; }");
+        "attribute vec4 a_Pos; attribute vec2 a_Tex; uniform mat4 u_MVP_matrix; "
+        "varying vec2 v_TexCoords; void main() { gl_Position = u_MVP_matrix * a_Pos; "
+        "v_TexCoords = a_Tex; }");
     const QByteArray body = planes.size() < 2
         ? "uniform sampler2D u_Texture0; varying mediump vec2 v_TexCoords; void main() { vec4 c = "
           "texture2D(u_Texture0, v_TexCoords); gl_FragColor = c.rgba; }"
@@ -211,7 +210,7 @@ void GLWidgetDisplay::initTextures()
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, p.internalFormat, p.textureSize.width(), p.textureSize.height(), 0, p.format,
-                     p.type, nullptr);
+            p.type, nullptr);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
 }
@@ -228,7 +227,8 @@ void GLWidgetDisplay::paintGL()
     if (planes.empty() || !planes[0].data)
         return;
     const qreal ratio = devicePixelRatioF();
-    const QRect view = letterbox(QSize(videoWidth, videoHeight), QSize(int(this->width() * ratio), int(this->height() * ratio)));
+    const QRect view
+        = letterbox(QSize(videoWidth, videoHeight), QSize(int(this->width() * ratio), int(this->height() * ratio)));
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glViewport(view.x(), view.y(), view.width(), view.height());
@@ -247,7 +247,7 @@ void GLWidgetDisplay::paintGL()
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, planes[p].uploadSize.width(), planes[p].uploadSize.height(),
-                            planes[p].format, planes[p].type, planes[p].data);
+                planes[p].format, planes[p].type, planes[p].data);
         }
     }
     newData = false;

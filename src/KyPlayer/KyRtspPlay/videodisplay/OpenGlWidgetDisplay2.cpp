@@ -36,8 +36,7 @@ void main(void)
 const GLfloat quad[] = {-1, -1, -1, 1, 1, 1, 1, -1, 0, 1, 0, 0, 1, 0, 1, 1};
 } // namespace
 
-OpenGlWidgetDisplay2::OpenGlWidgetDisplay2(QWidget *parent)
-    : QOpenGLWidget(parent)
+OpenGlWidgetDisplay2::OpenGlWidgetDisplay2(QWidget *parent) : QOpenGLWidget(parent)
 {
     KyRepaintPacer::instance()->add(this);
 }
@@ -129,8 +128,8 @@ void OpenGlWidgetDisplay2::paintGL()
     if (textureSize != frameSize) {
         for (int i = 0; i < 3; ++i) {
             glBindTexture(GL_TEXTURE_2D, textures[i]);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RED, sizes[i].width(), sizes[i].height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                         nullptr);
+            glTexImage2D(
+                GL_TEXTURE_2D, 0, GL_RED, sizes[i].width(), sizes[i].height(), 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

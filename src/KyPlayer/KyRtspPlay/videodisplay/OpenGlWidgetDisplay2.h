@@ -20,8 +20,8 @@ public:
 
     void setYuvParameters(int width, int height, const int *lineSizes) override;
     void setFrameData(const QByteArray &data) override;
-    void setQImageParameters(QImage::Format, int, int, int) override {}
-    void showImage(const QImage &) override {}
+    void setQImageParameters(QImage::Format, int, int, int) override { }
+    void showImage(const QImage &) override { }
     QWidget *displayWidget() override { return this; }
     int rendererType() override { return 3; }
 
