@@ -8,29 +8,30 @@
 class CloudService : public ClassroomService
 {
 public:
-    explicit CloudService(Classroom &room)
-        : ClassroomService(room)
+    explicit CloudService(Classroom &room) : ClassroomService(room)
     {
         m_state = {
-            { "bind_info", QJsonObject { { "room", QJsonObject { { "roomId", 101 }, { "name", "Room" } } },
-                                         { "school", QJsonObject { { "name", "School" }, { "type", 2 } } } } },
-            { "school_info", QJsonObject { { "name", "School" } } },
-            { "token", QJsonObject { { "device", "device-token" }, { "user", "" } } },
-            { "tenant_id", "tenant-1" },
-            { "public_live_args", QJsonArray { QJsonObject { { "id", 1 }, { "resolutionInfo", "1280*720,1M" }, { "defaultState", 0 } },
-                                               QJsonObject { { "id", 2 }, { "resolutionInfo", "1920*1080,2M" }, { "defaultState", 1 } } } },
-            { "third_service_data", QJsonObject { { "service", 1 }, { "url", "https://third.invalid" } } },
-            { "replies", QJsonObject {} },
-            { "account", "teacher" },
-            { "passwd", "secret" },
-            { "update_steps", 4 },
+            {"bind_info",
+                QJsonObject{{"room", QJsonObject{{"roomId", 101}, {"name", "Room"}}},
+                    {"school", QJsonObject{{"name", "School"}, {"type", 2}}}}},
+            {"school_info", QJsonObject{{"name", "School"}}},
+            {"token", QJsonObject{{"device", "device-token"}, {"user", ""}}},
+            {"tenant_id", "tenant-1"},
+            {"public_live_args",
+                QJsonArray{QJsonObject{{"id", 1}, {"resolutionInfo", "1280*720,1M"}, {"defaultState", 0}},
+                    QJsonObject{{"id", 2}, {"resolutionInfo", "1920*1080,2M"}, {"defaultState", 1}}}},
+            {"third_service_data", QJsonObject{{"service", 1}, {"url", "https://third.invalid"}}},
+            {"replies", QJsonObject{}},
+            {"account", "teacher"},
+            {"passwd", "secret"},
+            {"update_steps", 4},
         };
         on("bind_info", "get", [this](const QJsonObject &) { reply("bind_info", "get", m_state.value("bind_info")); });
         on("bind_info", "clear_local", [this](const QJsonObject &) {
-            m_state.insert("bind_info", QJsonObject {});
-            reply("bind_info", "get", QJsonObject {});
+            m_state.insert("bind_info", QJsonObject{});
+            reply("bind_info", "get", QJsonObject{});
         });
-        for (const char *type : { "school_info", "token", "tenant_id", "public_live_args", "third_service_data" }) {
+        for (const char *type : {"school_info", "token", "tenant_id", "public_live_args", "third_service_data"}) {
             const QString key = QLatin1String(type);
             on(key, "get", [this, key](const QJsonObject &) { reply(key, "get", m_state.value(key)); });
         }
@@ -48,62 +49,64 @@ public:
         on("http", "request", [this](const QJsonObject &cmd) {
             const QString id = cmd.value("id").toString();
             const QJsonObject replies = m_state.value("replies").toObject();
-            const QJsonValue answer = replies.contains(id) ? replies.value(id)
-                                                           : QJsonValue(QJsonObject { { "code", 1 }, { "data", QJsonArray {} } });
-            reply("http", "reply", QJsonObject { { "reply", answer } }, { { "id", id } });
+            const QJsonValue answer = replies.contains(id)
+                ? replies.value(id)
+                : QJsonValue(QJsonObject{{"code", 1}, {"data", QJsonArray{}}});
+            reply("http", "reply", QJsonObject{{"reply", answer}}, {{"id", id}});
         });
         on("user", "login", [this](const QJsonObject &cmd) {
             const QJsonObject data = cmd.value("data").toObject();
-            const bool ok = data.value("account") == m_state.value("account") && data.value("passwd") == m_state.value("passwd");
-            reply("user", "login", QJsonObject { { "code", ok ? 0 : 35 } });
+            const bool ok
+                = data.value("account") == m_state.value("account") && data.value("passwd") == m_state.value("passwd");
+            reply("user", "login", QJsonObject{{"code", ok ? 0 : 35}});
             if (ok)
                 loginAs(data.value("account").toString());
         });
         on("user", "QRCode", [this](const QJsonObject &) {
-            reply("user", "QRCode", QJsonObject { { "url", "https://platform.invalid/login?code=42" } });
+            reply("user", "QRCode", QJsonObject{{"url", "https://platform.invalid/login?code=42"}});
         });
-        on("user", "cancelLogin", [](const QJsonObject &) { });
+        on("user", "cancelLogin", [](const QJsonObject &) {});
         on("user", "logout", [this](const QJsonObject &) {
-            reply("user", "logout", QJsonObject { { "code", 0 } });
+            reply("user", "logout", QJsonObject{{"code", 0}});
             if (auto *manager = this->room().service("manager"))
-                manager->setState({ { "user", QJsonObject { { "login", false } } } });
+                manager->setState({{"user", QJsonObject{{"login", false}}}});
         });
         on("update", "", [this](const QJsonObject &cmd) { update(cmd); });
-        on("device_remote_ctrl", "cancel", [](const QJsonObject &) { });
+        on("device_remote_ctrl", "cancel", [](const QJsonObject &) {});
         on("live", "delay", [this](const QJsonObject &cmd) { reply("live", "delay", cmd.value("data")); });
         m_progress.setInterval(50);
         QObject::connect(&m_progress, &QTimer::timeout, this, [this] { updateStep(); });
     }
 
     QString name() const override { return QStringLiteral("cloud"); }
-    QStringList apps() const override { return { QStringLiteral("cloud") }; }
+    QStringList apps() const override { return {QStringLiteral("cloud")}; }
 
 private:
     void loginAs(const QString &account)
     {
         if (auto *manager = this->room().service("manager"))
-            manager->setState({ { "user", QJsonObject { { "login", true }, { "token", "user-token" }, { "name", account },
-                                                        { "info", QJsonObject { { "avatar", "" } } } } } });
+            manager->setState({{"user",
+                QJsonObject{{"login", true}, {"token", "user-token"}, {"name", account},
+                    {"info", QJsonObject{{"avatar", ""}}}}}});
     }
 
     void update(const QJsonObject &cmd)
     {
         const QString func = cmd.value("data").toObject().value("func").toString();
         if (cmd.value("cmd").toString() == "local") {
-            reply("update", "local", QJsonObject { { "state", func == "start" ? "started" : "checked" }, { "has", false } });
+            reply("update", "local", QJsonObject{{"state", func == "start" ? "started" : "checked"}, {"has", false}});
             return;
         }
         if (func == "check" || func == "check_silent") {
             reply("update", "online",
-                  QJsonObject { { "func", func == "check" ? "check_result" : "check_silent_result" },
-                                { "count", 1 },
-                                { "version", "9.9.9" } });
+                QJsonObject{{"func", func == "check" ? "check_result" : "check_silent_result"}, {"count", 1},
+                    {"version", "9.9.9"}});
         } else if (func == "start") {
             m_step = 0;
             m_progress.start();
         } else if (func == "cancel") {
             m_progress.stop();
-            reply("update", "online", QJsonObject { { "func", "update_state" }, { "state", "cancel" } });
+            reply("update", "online", QJsonObject{{"func", "update_state"}, {"state", "cancel"}});
         }
     }
 
@@ -113,11 +116,11 @@ private:
         ++m_step;
         if (m_step >= steps) {
             m_progress.stop();
-            reply("update", "online", QJsonObject { { "func", "update_state" }, { "state", "success" }, { "progress", 100 } });
+            reply("update", "online", QJsonObject{{"func", "update_state"}, {"state", "success"}, {"progress", 100}});
             return;
         }
         reply("update", "online",
-              QJsonObject { { "func", "update_state" }, { "state", "downloading" }, { "progress", m_step * 100 / steps } });
+            QJsonObject{{"func", "update_state"}, {"state", "downloading"}, {"progress", m_step * 100 / steps}});
     }
 
     QTimer m_progress;

@@ -1,24 +1,22 @@
 #include "frame/Classroom.h"
 #include "frame/ClassroomService.h"
 
-
 // The "file" application, as far as the controller uses it: the picture resources (listed
 // with top-level "user" and "default" arrays and served on the files port) and the DVD list.
 class FileService : public ClassroomService
 {
 public:
-    explicit FileService(Classroom &room)
-        : ClassroomService(room)
+    explicit FileService(Classroom &room) : ClassroomService(room)
     {
         m_state = {
-            { "user", QJsonArray { "user/u1.png", "user/u2.png" } },
-            { "default", QJsonArray { "default/d1.png", "default/d2.png", "default/d3.png" } },
-            { "dvd", QJsonArray {} },
+            {"user", QJsonArray{"user/u1.png", "user/u2.png"}},
+            {"default", QJsonArray{"default/d1.png", "default/d2.png", "default/d3.png"}},
+            {"dvd", QJsonArray{}},
         };
         on("resource", "get", [this](const QJsonObject &) { sendResources(); });
         on("file", "deleteMaterialFiles", [this](const QJsonObject &cmd) {
             const QJsonArray files = cmd.value("data").toObject().value("files").toArray();
-            for (const char *list : { "user", "default" }) {
+            for (const char *list : {"user", "default"}) {
                 QJsonArray kept;
                 for (const QJsonValue &path : m_state.value(QLatin1String(list)).toArray()) {
                     if (!files.contains(path))
@@ -28,13 +26,14 @@ public:
             }
             sendResources();
         });
-        on("dvd", "getDevices",
-           [this](const QJsonObject &) { reply("dvd", "devicesList", QJsonObject { { "disks", m_state.value("dvd") } }); });
+        on("dvd", "getDevices", [this](const QJsonObject &) {
+            reply("dvd", "devicesList", QJsonObject{{"disks", m_state.value("dvd")}});
+        });
 
         http(30041).get("/www/files/(.+)", [this](const ClassroomHttpRequest &request) {
             const QString path = request.captures.value(0);
-            const bool listed = m_state.value("user").toArray().contains(path)
-                || m_state.value("default").toArray().contains(path);
+            const bool listed
+                = m_state.value("user").toArray().contains(path) || m_state.value("default").toArray().contains(path);
             if (!listed)
                 return ClassroomHttpReply::error(404, "no such file");
             ClassroomHttpReply reply;
@@ -45,16 +44,16 @@ public:
     }
 
     QString name() const override { return QStringLiteral("file"); }
-    QStringList apps() const override { return { QStringLiteral("file") }; }
+    QStringList apps() const override { return {QStringLiteral("file")}; }
 
 private:
     void sendResources()
     {
-        QJsonObject message { { "type", "resource" }, { "cmd", "get" } };
-        for (const char *list : { "user", "default" }) {
+        QJsonObject message{{"type", "resource"}, {"cmd", "get"}};
+        for (const char *list : {"user", "default"}) {
             QJsonArray entries;
             for (const QJsonValue &path : m_state.value(QLatin1String(list)).toArray())
-                entries.append(QJsonObject { { "path", path } });
+                entries.append(QJsonObject{{"path", path}});
             message.insert(QLatin1String(list), entries);
         }
         notify(message, "file");
@@ -63,7 +62,8 @@ private:
     // Every resource is the same one-pixel picture; the tests look at names, not colours.
     static QByteArray picture(const QString &)
     {
-        return QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGM4oaEBAALUARkFUI+kAAAAAElFTkSuQmCC");
+        return QByteArray::fromBase64(
+            "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGM4oaEBAALUARkFUI+kAAAAAElFTkSuQmCC");
     }
 };
 

@@ -10,32 +10,33 @@
 class ToolsService : public ClassroomService
 {
 public:
-    explicit ToolsService(Classroom &room)
-        : ClassroomService(room)
+    explicit ToolsService(Classroom &room) : ClassroomService(room)
     {
         m_state = {
-            { "datetime", 0 }, // 0: the host's clock
-            { "logo", "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGPQWHAHAAKYAaUEIMPZAAAAAElFTkSuQmCC" },
-            { "fan", 2 },
-            { "on_power", false },
-            { "wol", false },
-            { "brightness", 128 },
-            { "wifi_enabled", true },
-            { "wifi_connected", "" },
-            { "wifi_list", QJsonArray { QJsonObject { { "ssid", "school" }, { "signal", "-45" }, { "flags", "[WPA2-PSK]" }, { "saved", false } },
-                                        QJsonObject { { "ssid", "guest" }, { "signal", "-70" }, { "flags", "[ESS]" }, { "saved", true } } } },
-            { "wifi_passwords", QJsonObject { { "school", "letmein" } } },
-            { "sim_state", 4 },
-            { "sim_signal", 3 },
-            { "camera_control", QJsonObject { { "sensitive", 5 }, { "setIndex", 0 }, { "callIndex", 0 }, { "alt", false } } },
-            { "source_type", QJsonObject { { "sourceType", 0 }, { "pageType", 1 } } },
-            { "ym_audio", QJsonObject { { "volume", 10 } } },
-            { "network_cards", QJsonArray { QJsonObject { { "name", "eth0" }, { "ip", room.options().address } } } },
+            {"datetime", 0}, // 0: the host's clock
+            {"logo", "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGPQWHAHAAKYAaUEIMPZAAAAAElFTkSuQmCC"},
+            {"fan", 2},
+            {"on_power", false},
+            {"wol", false},
+            {"brightness", 128},
+            {"wifi_enabled", true},
+            {"wifi_connected", ""},
+            {"wifi_list",
+                QJsonArray{
+                    QJsonObject{{"ssid", "school"}, {"signal", "-45"}, {"flags", "[WPA2-PSK]"}, {"saved", false}},
+                    QJsonObject{{"ssid", "guest"}, {"signal", "-70"}, {"flags", "[ESS]"}, {"saved", true}}}},
+            {"wifi_passwords", QJsonObject{{"school", "letmein"}}},
+            {"sim_state", 4},
+            {"sim_signal", 3},
+            {"camera_control", QJsonObject{{"sensitive", 5}, {"setIndex", 0}, {"callIndex", 0}, {"alt", false}}},
+            {"source_type", QJsonObject{{"sourceType", 0}, {"pageType", 1}}},
+            {"ym_audio", QJsonObject{{"volume", 10}}},
+            {"network_cards", QJsonArray{QJsonObject{{"name", "eth0"}, {"ip", room.options().address}}}},
         };
 
         // A panel announces itself; the answer carries its instance id so each panel knows its own.
         on("device", "gui_online", [this](const QJsonObject &cmd) {
-            reply("device", "guitools_online", QJsonObject { { "appid", cmd.value("appid").toString() } });
+            reply("device", "guitools_online", QJsonObject{{"appid", cmd.value("appid").toString()}});
         });
         on("datetime", "get", [this](const QJsonObject &) {
             const qint64 set = m_state.value("datetime").toVariant().toLongLong();
@@ -55,42 +56,46 @@ public:
                 return;
             }
             // Lock and unlock reach every panel, with the sender's id at the top level.
-            notify({ { "type", "screen" }, { "cmd", name }, { "appid", cmd.value("appid") } }, "tools");
+            notify({{"type", "screen"}, {"cmd", name}, {"appid", cmd.value("appid")}}, "tools");
         });
         on("wifi", "", [this](const QJsonObject &cmd) { wifi(cmd); });
         on("sim", "stateRequest", [this](const QJsonObject &) {
-            reply("sim", "stateResponse", QJsonObject { { "state", m_state.value("sim_state") }, { "signal", m_state.value("sim_signal") } });
+            reply("sim", "stateResponse",
+                QJsonObject{{"state", m_state.value("sim_state")}, {"signal", m_state.value("sim_signal")}});
         });
         on("sim", "onoff", [this](const QJsonObject &cmd) {
             m_state.insert("sim_state", cmd.value("data").toObject().value("on").toBool() ? 4 : 2);
-            reply("sim", "state", QJsonObject { { "value", m_state.value("sim_state") } });
+            reply("sim", "state", QJsonObject{{"value", m_state.value("sim_state")}});
         });
-        for (const char *type : { "cameraControl", "sourceType" }) {
+        for (const char *type : {"cameraControl", "sourceType"}) {
             const QString key = QLatin1String(type);
             const QString member = key == "cameraControl" ? "camera_control" : "source_type";
             on(key, "set", [this, key, member](const QJsonObject &cmd) {
                 m_state.insert(member, cmd.value("data"));
                 reply(key, "set", cmd.value("data"));
             });
-            on(key, "request", [this, key, member](const QJsonObject &) { reply(key, "response", m_state.value(member)); });
+            on(key, "request",
+                [this, key, member](const QJsonObject &) { reply(key, "response", m_state.value(member)); });
         }
         on("ym_audio", "get", [this](const QJsonObject &) {
-            reply("ym_audio", "get", QJsonObject { { "config", m_state.value("ym_audio") } });
+            reply("ym_audio", "get", QJsonObject{{"config", m_state.value("ym_audio")}});
         });
         on("ym_audio", "set", [this](const QJsonObject &cmd) {
             m_state.insert("ym_audio", cmd.value("data"));
-            reply("ym_audio", "get", QJsonObject { { "config", cmd.value("data") } });
+            reply("ym_audio", "get", QJsonObject{{"config", cmd.value("data")}});
         });
-        on("ym_audio", "pair", [this](const QJsonObject &) { reply("ym_audio", "pair", QJsonObject { { "state", "paired" } }); });
+        on("ym_audio", "pair", [this](const QJsonObject &) {
+            reply("ym_audio", "pair", QJsonObject{{"state", "paired"}});
+        });
         on("networkConfig", "get", [this](const QJsonObject &) {
-            reply("networkConfig", "getResponse", QJsonObject { { "list", m_state.value("network_cards") } });
+            reply("networkConfig", "getResponse", QJsonObject{{"list", m_state.value("network_cards")}});
         });
-        for (const char *type : { "restore_default_config", "hdmi", "asr" })
-            on(QLatin1String(type), "", [](const QJsonObject &) { });
+        for (const char *type : {"restore_default_config", "hdmi", "asr"})
+            on(QLatin1String(type), "", [](const QJsonObject &) {});
     }
 
     QString name() const override { return QStringLiteral("tools"); }
-    QStringList apps() const override { return { QStringLiteral("tools") }; }
+    QStringList apps() const override { return {QStringLiteral("tools")}; }
 
 private:
     void mcu(const QJsonObject &cmd)
@@ -98,12 +103,12 @@ private:
         const QString name = cmd.value("cmd").toString();
         const QJsonObject data = cmd.value("data").toObject();
         if (name == "get_on_power" || name == "get_wol") {
-            reply("mcu", name, QJsonObject { { "on", m_state.value(name == "get_wol" ? "wol" : "on_power") } });
+            reply("mcu", name, QJsonObject{{"on", m_state.value(name == "get_wol" ? "wol" : "on_power")}});
         } else if (name == "set_on_power" || name == "set_wol") {
             const QString member = name == "set_wol" ? "wol" : "on_power";
             m_state.insert(member, data.value("on").toBool());
             reply("mcu", name == "set_wol" ? "get_wol" : "get_on_power",
-                  QJsonObject { { "on", m_state.value(member) }, { "app", data.value("app") } });
+                QJsonObject{{"on", m_state.value(member)}, {"app", data.value("app")}});
         }
     }
 
@@ -114,20 +119,20 @@ private:
         const QString ssid = data.value("ssid").toString();
         if (name == "list" || name == "refreshWifiList") {
             // Only "list": answering a refresh with "onoff" or the current state would loop.
-            reply("wifi", "list", QJsonObject { { "list", m_state.value("wifi_list") } });
+            reply("wifi", "list", QJsonObject{{"list", m_state.value("wifi_list")}});
         } else if (name == "currentState") {
             const bool open = m_state.value("wifi_enabled").toBool();
             reply("wifi", "currentStateResponse",
-                  QJsonObject { { "open", open }, { "currentSsid", m_state.value("wifi_connected") } });
+                QJsonObject{{"open", open}, {"currentSsid", m_state.value("wifi_connected")}});
         } else if (name == "status") {
             const bool enable = data.value("enable").toBool();
             m_state.insert("wifi_enabled", enable);
-            reply("wifi", "onoff", QJsonObject { { "enable", enable ? "true" : "false" } });
+            reply("wifi", "onoff", QJsonObject{{"enable", enable ? "true" : "false"}});
         } else if (name == "connect") {
             connectTo(ssid, data.value("password").toString());
         } else if (name == "disconnect") {
             m_state.insert("wifi_connected", "");
-            reply("wifi", "status", QJsonObject { { "type", "disconnect" }, { "ssid", ssid } });
+            reply("wifi", "status", QJsonObject{{"type", "disconnect"}, {"ssid", ssid}});
         } else if (name == "ignore") {
             setSaved(ssid, false);
         }
@@ -141,24 +146,24 @@ private:
                 entry = value.toObject();
         }
         if (entry.isEmpty()) {
-            reply("wifi", "error", QJsonObject { { "type", "notFound" }, { "ssid", ssid } });
+            reply("wifi", "error", QJsonObject{{"type", "notFound"}, {"ssid", ssid}});
             return;
         }
         const bool open = !entry.value("flags").toString().contains("WPA");
         const QString expected = m_state.value("wifi_passwords").toObject().value(ssid).toString();
         if (!open && !entry.value("saved").toBool()) {
             if (password.isEmpty()) {
-                reply("wifi", "requirePassword", QJsonObject { { "ssid", ssid } });
+                reply("wifi", "requirePassword", QJsonObject{{"ssid", ssid}});
                 return;
             }
             if (password != expected) {
-                reply("wifi", "error", QJsonObject { { "type", "passwd" }, { "ssid", ssid } });
+                reply("wifi", "error", QJsonObject{{"type", "passwd"}, {"ssid", ssid}});
                 return;
             }
             setSaved(ssid, true);
         }
         m_state.insert("wifi_connected", ssid);
-        reply("wifi", "status", QJsonObject { { "type", "connected" }, { "ssid", ssid } });
+        reply("wifi", "status", QJsonObject{{"type", "connected"}, {"ssid", ssid}});
     }
 
     void setSaved(const QString &ssid, bool saved)
