@@ -97,22 +97,69 @@ private Q_SLOTS:
         QVERIFY(c.clear(QStringLiteral("sent")));
     }
 
-    void deviceInfoOffersCredentialsAndOwnVersion()
+    // GET /deviceinfo as the panel sends it, with its 1000 ms time-out.
+    static QNetworkReply::NetworkError getDeviceInfo(QJsonObject *body, int *status, qint64 *elapsedMs)
     {
         QNetworkAccessManager nam;
         nam.setProxy(QNetworkProxy::NoProxy);
-        QNetworkReply *reply
-            = nam.get(QNetworkRequest(QUrl(QStringLiteral("http://%1:30045/deviceinfo").arg(QLatin1String(address)))));
-        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 5000);
-        QCOMPARE(reply->error(), QNetworkReply::NoError);
-        const QJsonObject body = QJsonDocument::fromJson(reply->readAll()).object();
+        QNetworkRequest req(QUrl(QStringLiteral("http://%1:30045/deviceinfo").arg(QLatin1String(address))));
+        req.setTransferTimeout(1000);
+        QElapsedTimer clock;
+        clock.start();
+        std::unique_ptr<QNetworkReply> reply(nam.get(req));
+        if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 5000))
+            return QNetworkReply::UnknownNetworkError;
+        *elapsedMs = clock.elapsed();
+        *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        *body = QJsonDocument::fromJson(reply->readAll()).object();
+        return reply->error();
+    }
+
+    void deviceInfoOffersCredentialsAndOwnVersion()
+    {
+        QJsonObject body;
+        int status = 0;
+        qint64 elapsedMs = 0;
+        QCOMPARE(getDeviceInfo(&body, &status, &elapsedMs), QNetworkReply::NoError);
         QCOMPARE(body.value(QStringLiteral("code")).toInt(-1), 0);
         const QJsonObject data = body.value(QStringLiteral("data")).toObject();
         QCOMPARE(data.value(QStringLiteral("mqttUser")).toString(), QString::fromUtf8(KyBuild::classroomMqttUser));
         QCOMPARE(
             data.value(QStringLiteral("mqttPasswd")).toString(), QString::fromUtf8(KyBuild::classroomMqttPassword));
         QCOMPARE(data.value(QStringLiteral("version")).toString(), QString::fromUtf8(KyBuild::version));
-        delete reply;
+        QCOMPARE(room->control().received({{QStringLiteral("path"), QStringLiteral("/deviceinfo")}}).size(), 1);
+    }
+
+    void deviceInfoFaults_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("timedOut");
+        QTest::newRow("delay within the time-out") << "delay" << 300 << 200 << false;
+        QTest::newRow("delay past the time-out") << "delay" << 1500 << 0 << true;
+        QTest::newRow("drop") << "drop" << 0 << 0 << true;
+        QTest::newRow("refuse") << "refuse" << 0 << 503 << false;
+    }
+    void deviceInfoFaults()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, delayMs);
+        QFETCH(int, status);
+        QFETCH(bool, timedOut);
+        QVERIFY(room->control().addFault({QStringLiteral("slow"), QStringLiteral("http"), QStringLiteral("30045"),
+            QStringLiteral("/deviceinfo"), action, delayMs, 1}));
+        QJsonObject body;
+        int got = 0;
+        qint64 elapsedMs = 0;
+        const auto error = getDeviceInfo(&body, &got, &elapsedMs);
+        QCOMPARE(error == QNetworkReply::OperationCanceledError, timedOut);
+        QCOMPARE(got, status);
+        // The client's own time-out timer may fire up to 5% early.
+        QVERIFY(elapsedMs >= qMin(delayMs, 950));
+        QCOMPARE(room->control().received({{QStringLiteral("fault"), QStringLiteral("slow")}}).size(), 1);
+        // One request only: the next is answered at once.
+        QCOMPARE(getDeviceInfo(&body, &got, &elapsedMs), QNetworkReply::NoError);
     }
 
     void handshakeEchoesTheAppid_data()

@@ -54,9 +54,37 @@ bool Classroom::start(QString *error)
 ClassroomHttpServer &Classroom::http(quint16 port)
 {
     auto &slot = m_http[port];
-    if (!slot)
+    if (!slot) {
         slot = std::make_unique<ClassroomHttpServer>(m_options.address, port);
+        if (port != m_options.controlPort)
+            slot->setGate([this](const ClassroomHttpRequest &req) { return httpFault(req); });
+    }
     return *slot;
+}
+
+std::optional<ClassroomHttpReply> Classroom::httpFault(const ClassroomHttpRequest &req)
+{
+    m_journal.add(ClassroomJournal::Received,
+        {{QStringLiteral("http"), req.port}, {QStringLiteral("method"), req.method}, {QStringLiteral("path"), req.path},
+            {QStringLiteral("peer"), req.peer}});
+    ClassroomFault fault;
+    if (!m_faults.take(QStringLiteral("http"), QString::number(req.port), req.path, &fault))
+        return std::nullopt;
+    m_journal.amendLast(ClassroomJournal::Received, QStringLiteral("fault"), fault.name);
+    ClassroomHttpReply reply;
+    switch (fault.action) {
+    case ClassroomFault::Refuse:
+        return ClassroomHttpReply::error(503, QStringLiteral("refused"));
+    case ClassroomFault::Drop:
+        // Held until any panel has given up, then closed with a gateway time-out.
+        reply = ClassroomHttpReply::error(504, QStringLiteral("dropped"));
+        reply.delayMs = httpDropHoldMs;
+        return reply;
+    case ClassroomFault::Delay:
+        reply.delayMs = fault.delayMs;
+        return reply;
+    }
+    return std::nullopt;
 }
 
 ClassroomService *Classroom::service(const QString &name) const

@@ -19,6 +19,7 @@ class Classroom : public QObject
     Q_OBJECT
 public:
     static constexpr int maxDelayedCommands = 1000;
+    static constexpr int httpDropHoldMs = 30000;
 
     explicit Classroom(const ClassroomOptions &options, QObject *parent = nullptr);
     ~Classroom() override;
@@ -42,6 +43,7 @@ private:
     void onMessage(const QString &topic, const QByteArray &payload);
     void onCommand(const QString &to, const QJsonObject &cmd);
     void dispatch(const QString &to, const QJsonObject &cmd, bool dropReplies);
+    std::optional<ClassroomHttpReply> httpFault(const ClassroomHttpRequest &req);
 
     ClassroomOptions m_options;
     ClassroomJournal m_journal;

@@ -10,6 +10,8 @@
 //   drop:   the command is handled (state changes) but nothing it would publish leaves;
 //   delay:  the command is handled `delayMs` later;
 //   refuse: the command is not handled at all.
+// On the appliance's HTTP ports a fault has "app" "http", "type" the port and "cmd" the
+// path: delay holds the answer, drop answers nothing for half a minute, refuse answers 503.
 struct ClassroomFault
 {
     enum Action { Drop, Delay, Refuse };

@@ -68,8 +68,10 @@ void ClassroomHttpServer::route(const QString &method, const QString &pattern, H
 {
     QObject *mailbox = m_mailbox.get();
     auto stopping = m_stopping;
+    auto gate = m_gate;
+    const quint16 port = m_port;
     auto shared = std::make_shared<Handler>(std::move(handler));
-    auto serve = [mailbox, stopping, shared, method](const httplib::Request &in, httplib::Response &out) {
+    auto serve = [mailbox, stopping, gate, port, shared, method](const httplib::Request &in, httplib::Response &out) {
         ClassroomHttpRequest req;
         req.method = method;
         req.path = QString::fromStdString(in.path);
@@ -79,11 +81,22 @@ void ClassroomHttpServer::route(const QString &method, const QString &pattern, H
             req.query.insert(QString::fromStdString(key), QString::fromStdString(value));
         req.body = QByteArray::fromStdString(in.body);
         req.peer = QString::fromStdString(in.remote_addr);
+        req.port = port;
 
         auto promise = std::make_shared<std::promise<ClassroomHttpReply>>();
         auto future = promise->get_future();
         QMetaObject::invokeMethod(
-            mailbox, [promise, shared, req]() { promise->set_value((*shared)(req)); }, Qt::QueuedConnection);
+            mailbox,
+            [promise, gate, shared, req]() {
+                std::optional<ClassroomHttpReply> gated = *gate ? (*gate)(req) : std::nullopt;
+                if (gated && gated->body.isEmpty() && gated->delayMs > 0) {
+                    ClassroomHttpReply late = (*shared)(req);
+                    late.delayMs = gated->delayMs;
+                    gated = late;
+                }
+                promise->set_value(gated ? *gated : (*shared)(req));
+            },
+            Qt::QueuedConnection);
         ClassroomHttpReply reply = ClassroomHttpReply::error(503, QStringLiteral("appliance busy"));
         const auto deadline = std::chrono::steady_clock::now() + handlerTimeout;
         while (!*stopping && std::chrono::steady_clock::now() < deadline) {
@@ -92,6 +105,9 @@ void ClassroomHttpServer::route(const QString &method, const QString &pattern, H
                 break;
             }
         }
+        const auto answerAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(reply.delayMs);
+        while (!*stopping && std::chrono::steady_clock::now() < answerAt)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         out.status = reply.status;
         out.set_content(reply.body.toStdString(), reply.contentType.toStdString());
     };

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace httplib {
@@ -22,6 +23,7 @@ struct ClassroomHttpRequest
     QMap<QString, QString> query;
     QByteArray body;
     QString peer;
+    quint16 port = 0;
 
     // The body as a JSON object; an empty object when it is not one.
     QJsonObject json() const;
@@ -32,6 +34,7 @@ struct ClassroomHttpReply
     int status = 200;
     QByteArray body;
     QByteArray contentType = "application/json";
+    int delayMs = 0; // the answer leaves this much later (a fault)
 
     static ClassroomHttpReply json(const QJsonObject &object, int status = 200);
     static ClassroomHttpReply error(int status, const QString &text);
@@ -45,6 +48,9 @@ class ClassroomHttpServer : public QObject
     Q_OBJECT
 public:
     using Handler = std::function<ClassroomHttpReply(const ClassroomHttpRequest &)>;
+    // Runs before every handler; a reply from it is sent instead of the handler's.
+    // `delayMs` set on a reply without a body delays the handler's own answer instead.
+    using Gate = std::function<std::optional<ClassroomHttpReply>(const ClassroomHttpRequest &)>;
 
     ClassroomHttpServer(const QString &address, quint16 port, QObject *parent = nullptr);
     ~ClassroomHttpServer() override;
@@ -53,6 +59,8 @@ public:
     void get(const QString &pattern, Handler handler);
     void post(const QString &pattern, Handler handler);
     void del(const QString &pattern, Handler handler);
+
+    void setGate(Gate gate) { *m_gate = std::move(gate); }
 
     // Binds (so a taken port fails here) and serves on a thread of its own.
     bool start(QString *error);
@@ -67,6 +75,7 @@ private:
     // Handler calls are posted to this object on the owner's thread. During shut-down the
     // owner's thread is joining the workers, so a waiting worker gives up when it sees the flag.
     std::unique_ptr<QObject> m_mailbox;
+    std::shared_ptr<Gate> m_gate = std::make_shared<Gate>();
     std::shared_ptr<std::atomic_bool> m_stopping = std::make_shared<std::atomic_bool>(false);
     std::thread m_thread;
 };
