@@ -166,11 +166,13 @@ void Classroom::onCommand(const QString &to, const QJsonObject &cmd)
 
 void Classroom::dispatch(const QString &to, const QJsonObject &cmd, bool dropReplies)
 {
-    ClassroomService *s = m_byApp.value(to);
-    if (!s)
+    const QList<ClassroomService *> services = m_byApp.values(to);
+    if (services.isEmpty())
         return;
     m_bus->setDropping(dropReplies);
-    s->setCurrentApp(to);
-    s->handle(cmd);
+    for (ClassroomService *s : services) {
+        s->setCurrentApp(to);
+        s->handle(cmd);
+    }
     m_bus->setDropping(false);
 }

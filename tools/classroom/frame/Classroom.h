@@ -51,7 +51,8 @@ private:
     std::unique_ptr<ClassroomBroker> m_broker;
     std::unique_ptr<ClassroomBus> m_bus;
     std::vector<std::unique_ptr<ClassroomService>> m_services;
-    QHash<QString, ClassroomService *> m_byApp;
+    // Several services may share an application ("tools" carries the media server too).
+    QMultiHash<QString, ClassroomService *> m_byApp;
     QMultiHash<QString, ClassroomService *> m_byTopic;
     int m_delayed = 0;
     // Last, so the servers stop (and no handler runs) before anything above goes.

@@ -1,0 +1,262 @@
+#include "frame/Classroom.h"
+#include "frame/ClassroomService.h"
+
+#include <QJsonArray>
+#include <QSize>
+#include <future>
+// GLib's headers use the word that Qt defines as a macro.
+#pragma push_macro("signals")
+#undef signals
+#include <gst/rtsp-server/rtsp-server.h>
+#pragma pop_macro("signals")
+#include <thread>
+
+// The media server: the twenty streams of the appliance as real H.264 over RTSP, AAC on
+// the mixes. Each stream has its own colour with a ball moving over it, and is encoded
+// only while someone watches (one shared encoder a stream). State "streams" holds, per
+// name, "stalled" (buffers dropped, connection kept), "stopped" (unmounted, clients
+// closed) and "width"/"height"; setState applies them at once.
+class MediaService : public ClassroomService
+{
+public:
+    static constexpr int rtspPort = 8554;
+
+    explicit MediaService(Classroom &room) : ClassroomService(room)
+    {
+        gst_init(nullptr, nullptr);
+        QJsonObject streams;
+        for (int i = 0; i < int(std::size(names)); ++i) {
+            const bool mix = i < 5 || i == 17;
+            const bool low = i >= 11 && i <= 16;
+            const QSize size = mix ? QSize(960, 540) : low ? QSize(320, 180) : QSize(640, 360);
+            streams.insert(names[i],
+                QJsonObject{{"stalled", false}, {"stopped", false}, {"width", size.width()}, {"height", size.height()},
+                    {"audio", mix}});
+        }
+        m_state = {{"streams", streams}, {"page", -1}, {"port", rtspPort}};
+
+        context = g_main_context_new();
+        loop = g_main_loop_new(context, FALSE);
+        server = gst_rtsp_server_new();
+        gst_rtsp_server_set_address(server, room.options().address.toUtf8().constData());
+        gst_rtsp_server_set_service(server, QByteArray::number(rtspPort).constData());
+        gst_rtsp_server_attach(server, context);
+        thread = std::thread([this] {
+            g_main_context_push_thread_default(context);
+            g_main_loop_run(loop);
+            g_main_context_pop_thread_default(context);
+        });
+        for (int i = 0; i < int(std::size(names)); ++i) {
+            auto mount = std::make_unique<Mount>();
+            mount->name = QString::fromLatin1(names[i]);
+            mount->colour = colourOf(i);
+            mounts.push_back(std::move(mount));
+        }
+        call([this] {
+            for (auto &m : mounts)
+                apply(*m, m_state.value("streams").toObject().value(m->name).toObject());
+        });
+
+        on("mediaserver", "get_source", [this](const QJsonObject &) {
+            QJsonArray list;
+            for (const char *name : names)
+                list.append(QJsonObject{{"id", name}, {"url", QStringLiteral(":%1/%2").arg(rtspPort).arg(name)}});
+            reply("mediaserver", "list", list);
+        });
+        on("mediaserver", "change_proxy", [this](const QJsonObject &cmd) {
+            m_state.insert("page", cmd.value("data").toObject().value("page").toInt());
+        });
+    }
+
+    ~MediaService() override
+    {
+        call([this] {
+            for (auto &m : mounts)
+                unmount(*m);
+        });
+        g_main_loop_quit(loop);
+        thread.join();
+        g_object_unref(server);
+        g_main_loop_unref(loop);
+        g_main_context_unref(context);
+    }
+
+    QString name() const override { return QStringLiteral("mediaserver"); }
+    QStringList apps() const override { return {QStringLiteral("tools")}; }
+
+    void setState(const QJsonObject &values) override
+    {
+        QJsonObject streams = m_state.value("streams").toObject();
+        const QJsonObject changes = values.value("streams").toObject();
+        for (auto it = changes.begin(); it != changes.end(); ++it) {
+            QJsonObject stream = streams.value(it.key()).toObject();
+            const QJsonObject change = it.value().toObject();
+            for (auto c = change.begin(); c != change.end(); ++c)
+                stream.insert(c.key(), c.value());
+            streams.insert(it.key(), stream);
+        }
+        QJsonObject rest = values;
+        rest.remove("streams");
+        ClassroomService::setState(rest);
+        m_state.insert("streams", streams);
+        call([this, streams] {
+            for (auto &m : mounts)
+                apply(*m, streams.value(m->name).toObject());
+        });
+    }
+
+private:
+    static constexpr const char *names[]
+        = {"mix_live", "mix_vk", "mix_virtualvk", "mix_actconf", "mix_actlive", "ch0", "ch1", "ch2", "ch3", "ch4",
+            "ch5", "ch0_l", "ch1_l", "ch2_l", "ch3_l", "ch4_l", "ch5_l", "323_mix", "323_bfcp", "323_local"};
+
+    struct Mount
+    {
+        QString name;
+        quint32 colour = 0; // 0xAARRGGBB
+        bool mounted = false;
+        bool stalled = false;
+        bool audio = false;
+        QSize size;
+        GstElement *valve = nullptr;
+        GstElement *caps = nullptr;
+    };
+
+    // Twenty colours far enough apart to tell the tiles from each other at a glance.
+    static quint32 colourOf(int index)
+    {
+        static const quint32 colours[] = {0xffc0392b, 0xff2e86c1, 0xff8e44ad, 0xffd35400, 0xff16a085, 0xffe74c3c,
+            0xff27ae60, 0xff2980b9, 0xfff39c12, 0xff9b59b6, 0xff1abc9c, 0xff922b21, 0xff1e8449, 0xff1f618d, 0xffb9770e,
+            0xff6c3483, 0xff117864, 0xff7b241c, 0xff515a5a, 0xffa04000};
+        return colours[index % 20];
+    }
+
+    void call(const std::function<void()> &function)
+    {
+        std::promise<void> done;
+        struct Job
+        {
+            const std::function<void()> *function;
+            std::promise<void> *done;
+        } job{&function, &done};
+        g_main_context_invoke(
+            context,
+            [](gpointer data) -> gboolean {
+                auto *j = static_cast<Job *>(data);
+                (*j->function)();
+                j->done->set_value();
+                return G_SOURCE_REMOVE;
+            },
+            &job);
+        done.get_future().wait();
+    }
+
+    // On the server's loop.
+    void apply(Mount &m, const QJsonObject &want)
+    {
+        const QSize size(want.value("width").toInt(640), want.value("height").toInt(360));
+        m.audio = want.value("audio").toBool();
+        if (want.value("stopped").toBool()) {
+            unmount(m);
+        } else if (!m.mounted) {
+            m.size = size;
+            mount(m);
+        }
+        m.stalled = want.value("stalled").toBool();
+        if (m.valve)
+            g_object_set(m.valve, "drop", gboolean(m.stalled), nullptr);
+        if (size != m.size) {
+            m.size = size;
+            if (m.caps) {
+                GstCaps *caps = gst_caps_new_simple("video/x-raw", "width", G_TYPE_INT, size.width(), "height",
+                    G_TYPE_INT, size.height(), "framerate", GST_TYPE_FRACTION, 30, 1, nullptr);
+                g_object_set(m.caps, "caps", caps, nullptr);
+                gst_caps_unref(caps);
+            }
+        }
+    }
+
+    void mount(Mount &m)
+    {
+        const QString audio
+            = QStringLiteral("audiotestsrc is-live=true wave=sine freq=%1 volume=0.3 ! audioconvert ! "
+                             "audio/x-raw,rate=48000,channels=2 ! voaacenc ! rtpmp4gpay name=pay1 pt=97")
+                  .arg(220 + int(m.colour % 400));
+        const QString launch = QStringLiteral(
+            "( videotestsrc is-live=true pattern=ball background-color=0x%1 foreground-color=0xffffffff "
+            "! capsfilter name=caps caps=video/x-raw,width=%2,height=%3,framerate=30/1 ! valve name=valve "
+            "! videoconvert ! video/x-raw,format=I420 ! x264enc tune=zerolatency speed-preset=ultrafast "
+            "key-int-max=30 ! video/x-h264,profile=baseline ! rtph264pay name=pay0 pt=96 "
+            "config-interval=-1 %4 )")
+                                   .arg(QString::number(m.colour, 16))
+                                   .arg(m.size.width())
+                                   .arg(m.size.height())
+                                   .arg(m.audio ? audio : QString());
+        GstRTSPMediaFactory *factory = gst_rtsp_media_factory_new();
+        gst_rtsp_media_factory_set_launch(factory, launch.toUtf8().constData());
+        gst_rtsp_media_factory_set_shared(factory, TRUE);
+        g_signal_connect(factory, "media-configure",
+            G_CALLBACK(+[](GstRTSPMediaFactory *, GstRTSPMedia *media, gpointer data) {
+                auto *mount = static_cast<Mount *>(data);
+                GstElement *bin = gst_rtsp_media_get_element(media);
+                release(*mount);
+                mount->valve = gst_bin_get_by_name(GST_BIN(bin), "valve");
+                mount->caps = gst_bin_get_by_name(GST_BIN(bin), "caps");
+                gst_object_unref(bin);
+                // A media that cannot preroll would hold up the server: a stalled
+                // stream stalls once its first picture has passed.
+                g_signal_connect(media, "prepared", G_CALLBACK(+[](GstRTSPMedia *, gpointer data) {
+                    auto *m = static_cast<Mount *>(data);
+                    if (m->valve)
+                        g_object_set(m->valve, "drop", gboolean(m->stalled), nullptr);
+                }),
+                    mount);
+            }),
+            &m);
+        GstRTSPMountPoints *points = gst_rtsp_server_get_mount_points(server);
+        gst_rtsp_mount_points_add_factory(points, ("/" + m.name).toUtf8().constData(), factory);
+        g_object_unref(points);
+        m.mounted = true;
+    }
+
+    static void release(Mount &m)
+    {
+        if (m.valve)
+            gst_object_unref(m.valve);
+        if (m.caps)
+            gst_object_unref(m.caps);
+        m.valve = m.caps = nullptr;
+    }
+
+    void unmount(Mount &m)
+    {
+        if (!m.mounted)
+            return;
+        GstRTSPMountPoints *points = gst_rtsp_server_get_mount_points(server);
+        gst_rtsp_mount_points_remove_factory(points, ("/" + m.name).toUtf8().constData());
+        g_object_unref(points);
+        m.mounted = false;
+        // Close the sessions of this stream only; the other streams go on.
+        const QByteArray path = ("/" + m.name).toUtf8();
+        GstRTSPSessionPool *pool = gst_rtsp_server_get_session_pool(server);
+        gst_rtsp_session_pool_filter(
+            pool,
+            [](GstRTSPSessionPool *, GstRTSPSession *session, gpointer data) {
+                gint matched = 0;
+                GstRTSPSessionMedia *media
+                    = gst_rtsp_session_get_media(session, static_cast<const QByteArray *>(data)->constData(), &matched);
+                return media ? GST_RTSP_FILTER_REMOVE : GST_RTSP_FILTER_KEEP;
+            },
+            const_cast<QByteArray *>(&path));
+        g_object_unref(pool);
+        release(m);
+    }
+
+    GMainContext *context = nullptr;
+    GMainLoop *loop = nullptr;
+    GstRTSPServer *server = nullptr;
+    std::thread thread;
+    std::vector<std::unique_ptr<Mount>> mounts;
+};
+
+KY_CLASSROOM_SERVICE(MediaService)
