@@ -1,0 +1,183 @@
+#include "KyRtspPlay/KyRtspPlayerWidget.h"
+#include "KyRtspPlay/libmpv/KyMpvPlayer.h"
+#include "KyRtspPlay/libmpv/MpvWidget.h"
+#include "KyTestMedia.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <mpv/client.h>
+
+using KyRtspPlay::KyRtspPlayerWidget;
+
+// The file-preview back end: libmpv's events become states, positions and durations in
+// milliseconds, each also named after its file.
+class TestMpvPlayer : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void events_data();
+    void events();
+    void playPauseStop();
+    void pauseThenAnotherFilePlays();
+    void secondFileNamesItsReports();
+
+private:
+    QTemporaryDir dir;
+    QString first;
+    QString second;
+};
+
+namespace {
+// One event as libmpv would deliver it: "time-pos" or "duration", with or without a value.
+void sendProperty(MpvWidget &view, const char *name, const double *value)
+{
+    mpv_event_property p{name, value ? MPV_FORMAT_DOUBLE : MPV_FORMAT_NONE, const_cast<double *>(value)};
+    mpv_event event{MPV_EVENT_PROPERTY_CHANGE, 0, 0, &p};
+    view.handleEvent(&event);
+}
+
+void endFile(MpvWidget &view, qint64 entry)
+{
+    mpv_event_end_file end{};
+    end.playlist_entry_id = entry;
+    mpv_event event{MPV_EVENT_END_FILE, 0, 0, &end};
+    view.handleEvent(&event);
+}
+
+void startFile(MpvWidget &view, qint64 entry)
+{
+    mpv_event_start_file start{entry};
+    mpv_event event{MPV_EVENT_START_FILE, 0, 0, &start};
+    view.handleEvent(&event);
+}
+} // namespace
+
+void TestMpvPlayer::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    first = dir.filePath("first.mp4");
+    second = dir.filePath("second.mp4");
+    QVERIFY(KyTestMedia::makeRecording(first, 3, true));
+    QVERIFY(KyTestMedia::makeRecording(second, 3, false));
+}
+
+void TestMpvPlayer::events_data()
+{
+    QTest::addColumn<QString>("steps"); // t: time-pos without value, T: with 12.9 s, d: duration 3.5 s, e: end
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QList<int>>("states");
+    QTest::addColumn<qlonglong>("position");
+    // libmpv sends "time-pos" without a value at start and after each end of file.
+    QTest::newRow("empty position at start") << "t" << 0 << QList<int>{} << -1LL;
+    QTest::newRow("end then empty position") << "Tet" << 0 << QList<int>{1, 0} << 12900LL;
+    QTest::newRow("position plays") << "T" << 1 << QList<int>{1} << 12900LL;
+    QTest::newRow("duration plays silently") << "d" << 1 << QList<int>{} << -1LL;
+}
+
+void TestMpvPlayer::events()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, state);
+    QFETCH(QList<int>, states);
+    QFETCH(qlonglong, position);
+    MpvWidget view;
+    view.setPlayFile("/recordings/a.mp4");
+    startFile(view, 1);
+    QSignalSpy stateSpy(&view, &MpvWidget::stateChanged);
+    QSignalSpy positionSpy(&view, &MpvWidget::positionFileChanged);
+    QSignalSpy durationSpy(&view, &MpvWidget::durationFileChanged);
+    const double pos = 12.9;
+    const double length = 3.5;
+    for (const QChar step : steps) {
+        if (step == 't')
+            sendProperty(view, "time-pos", nullptr);
+        else if (step == 'T')
+            sendProperty(view, "time-pos", &pos);
+        else if (step == 'd')
+            sendProperty(view, "duration", &length);
+        else if (step == 'e')
+            endFile(view, 1);
+    }
+    QCOMPARE(view.state(), state);
+    QList<int> seen;
+    for (const auto &args : stateSpy)
+        seen.append(args.first().toInt());
+    QCOMPARE(seen, states);
+    if (position >= 0) {
+        QCOMPARE(positionSpy.count(), 1);
+        QCOMPARE(positionSpy.first().at(0).toLongLong(), position);
+        QCOMPARE(positionSpy.first().at(1).toString(), QStringLiteral("/recordings/a.mp4"));
+    } else {
+        QCOMPARE(positionSpy.count(), 0);
+    }
+    if (steps.contains('d'))
+        QCOMPARE(durationSpy.first().at(0).toLongLong(), 3500LL);
+}
+
+void TestMpvPlayer::playPauseStop()
+{
+    KyRtspPlayerWidget tile(1, 0);
+    tile.resize(320, 240);
+    tile.show();
+    QSignalSpy durations(&tile, &KyRtspPlayerWidget::durationChanged);
+    tile.play(first);
+    QTRY_COMPARE_WITH_TIMEOUT(tile.state(), 1, 10000);
+    QVERIFY(tile.isPlaying());
+    QTRY_VERIFY(!durations.isEmpty());
+    QVERIFY(qAbs(durations.last().first().toLongLong() - 3000) < 200);
+    QVERIFY(qAbs(tile.duration() - 3000) < 200);
+    QTRY_VERIFY(tile.position() > 0);
+    tile.pause();
+    QCOMPARE(tile.state(), 2);
+    QVERIFY(!tile.isPlaying());
+    tile.play(); // resumes
+    QCOMPARE(tile.state(), 1);
+    tile.seek(500);
+    tile.setVolume(40);
+    QCOMPARE(tile.volume(), 40);
+    tile.setMute(true);
+    QVERIFY(tile.isMute());
+    tile.stop();
+    QCOMPARE(tile.state(), 0);
+}
+
+void TestMpvPlayer::pauseThenAnotherFilePlays()
+{
+    KyRtspPlayerWidget tile(1, 0);
+    tile.resize(320, 240);
+    tile.show();
+    auto *view = static_cast<KyMpvPlayer *>(tile.player())->mpvView();
+    tile.play(first);
+    QTRY_COMPARE_WITH_TIMEOUT(tile.state(), 1, 10000);
+    tile.pause();
+    tile.stop();
+    tile.play(second);
+    // The pause left from the first file is cleared without a state report of its own.
+    QCOMPARE(view->getMpvProperty("pause").toBool(), false);
+    QTRY_COMPARE_WITH_TIMEOUT(tile.state(), 1, 10000);
+    const qlonglong at = tile.position();
+    QTRY_VERIFY(tile.position() > at + 200);
+}
+
+void TestMpvPlayer::secondFileNamesItsReports()
+{
+    KyRtspPlayerWidget tile(1, 0);
+    tile.resize(320, 240);
+    tile.show();
+    QSignalSpy fileStates(&tile, &KyRtspPlayerWidget::stateFileChanged);
+    tile.play(first);
+    QTRY_COMPARE_WITH_TIMEOUT(tile.state(), 1, 10000);
+    QSignalSpy positions(&tile, &KyRtspPlayerWidget::positionFileChanged);
+    tile.play(second);
+    QTRY_VERIFY_WITH_TIMEOUT(!positions.isEmpty() && positions.last().at(1).toString() == second, 10000);
+    bool firstEnded = false;
+    for (const auto &args : fileStates)
+        firstEnded = firstEnded || (args.at(0).toInt() == 0 && args.at(1).toString() == first);
+    QVERIFY(firstEnded);
+    tile.stop();
+}
+
+QTEST_MAIN(TestMpvPlayer)
+#include "tst_mpvplayer.moc"
