@@ -32,6 +32,7 @@ constexpr int maxClients = 8;
 constexpr int maxWaitMs = 60000;
 constexpr int pollMs = 20;
 constexpr int maxListed = 500;
+constexpr int beatMs = 10;
 
 QWidget *findWidget(const QString &name)
 {
@@ -144,8 +145,13 @@ static void startTestPort()
 }
 Q_COREAPP_STARTUP_FUNCTION(startTestPort)
 
-KyTestPort::KyTestPort(QObject *parent) : QObject(parent), m_server(new QLocalServer(this))
+KyTestPort::KyTestPort(QObject *parent) : QObject(parent), m_server(new QLocalServer(this)), m_beat(new QTimer(this))
 {
+    // A steady beat: any gap longer than its interval is time the event loop was held.
+    m_beat->setTimerType(Qt::PreciseTimer);
+    m_beat->setInterval(beatMs);
+    connect(m_beat, &QTimer::timeout, this,
+        [this] { m_longestPauseMs = qMax(m_longestPauseMs, m_lastBeat.restart() - beatMs); });
     m_server->setMaxPendingConnections(maxClients);
     connect(m_server, &QLocalServer::newConnection, this, &KyTestPort::onConnection);
 }
@@ -158,6 +164,8 @@ bool KyTestPort::listen(const QString &path)
         qWarning("KyTestPort: cannot listen on %s: %s", qPrintable(path), qPrintable(m_server->errorString()));
         return false;
     }
+    m_lastBeat.start();
+    m_beat->start();
     return true;
 }
 
@@ -212,6 +220,16 @@ void KyTestPort::answer(QLocalSocket *socket, const QJsonObject &request)
                     {QStringLiteral("visible"), w->isVisible()}});
         }
         send(socket, {{QStringLiteral("ok"), true}, {QStringLiteral("widgets"), list}}, id);
+        return;
+    }
+    if (cmd == QLatin1String("loop")) {
+        // The pause that ends with this very request counts too.
+        m_longestPauseMs = qMax(m_longestPauseMs, m_lastBeat.elapsed() - beatMs);
+        send(socket, {{QStringLiteral("ok"), true}, {QStringLiteral("longestPauseMs"), m_longestPauseMs}}, id);
+        if (request.value(QStringLiteral("reset")).toBool()) {
+            m_longestPauseMs = 0;
+            m_lastBeat.restart();
+        }
         return;
     }
     QWidget *w = findWidget(name);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QObject>
 
 class QLocalServer;
 class QLocalSocket;
+class QTimer;
 
 // The program's test port: when KY_TEST_DRIVER names a local socket path, the program answers
 // a journey driver there, one JSON object a line each way. Without the variable nothing of
@@ -17,6 +19,7 @@ class QLocalSocket;
 //   {"cmd":"waitVisible","name","visible","timeoutMs"}   answers when the widget is (not) shown
 //   {"cmd":"screenshot","file"}       the screen as KY_TEST_SHOTS/<file>.png
 //   {"cmd":"widgets"}                 the named widgets
+//   {"cmd":"loop","reset"}            {"longestPauseMs"}: the event loop's longest pause
 // Every answer carries "ok", and "error" when it failed.
 class KyTestPort : public QObject
 {
@@ -35,4 +38,7 @@ private:
     void waitUntil(QLocalSocket *socket, const QJsonObject &request);
 
     QLocalServer *m_server;
+    QTimer *m_beat;
+    QElapsedTimer m_lastBeat;
+    qint64 m_longestPauseMs = 0;
 };

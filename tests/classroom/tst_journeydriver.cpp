@@ -51,6 +51,13 @@ private Q_SLOTS:
         QVERIFY(driver.waitText(QStringLiteral("tipLabel"), QStringLiteral("done"), 3000));
         QVERIFY(!driver.waitText(QStringLiteral("tipLabel"), QStringLiteral("never"), 100));
 
+        // A held event loop shows as its longest pause.
+        driver.longestPauseMs(true);
+        QTimer::singleShot(0, this, [] { QThread::msleep(150); });
+        QVERIFY(driver.longestPauseMs() >= 100);
+        QVERIFY(driver.longestPauseMs(true) >= 100);
+        QVERIFY(driver.longestPauseMs() < 100);
+
         const QImage shot(driver.screenshot(QStringLiteral("journey-driver-window")));
         QCOMPARE(shot.pixelColor(window.mapToGlobal(QPoint(5, 5))), window.palette().color(QPalette::Window));
 
@@ -71,6 +78,10 @@ private Q_SLOTS:
         QVERIFY(!path.isEmpty());
         const QImage shot(path);
         QCOMPARE(shot.size(), QGuiApplication::primaryScreen()->size());
+        const KyJourney::ProcessStats stats = KyJourney::processStats(program.pid());
+        QVERIFY(stats.rssKiB > 0);
+        QVERIFY(stats.threads > 0);
+        QVERIFY(stats.descriptors > 0);
         program.stop();
         QVERIFY(!program.isRunning());
     }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QLocalSocket>
 #include <QProcess>
@@ -114,19 +115,10 @@ bool Program::start(const Options &options, int timeoutMs)
 {
     if (!m_dir.isValid())
         return false;
-    // The program keeps config and logs beside its executable: give it a folder of its own.
-    const QString app = m_dir.filePath(QStringLiteral("app"));
-    QDir().mkpath(app + QStringLiteral("/config"));
-    const QString binary
-        = options.binary.isEmpty() ? binaryDir() + QStringLiteral("/bin/KyControlGui") : options.binary;
+    if (!writeFiles(options))
+        return false;
+    const QString app = folder();
     const QString copy = app + QStringLiteral("/KyControlGui");
-    if (!QFile::copy(binary, copy))
-        return false;
-    QFile ini(app + QStringLiteral("/config/guiconfig.ini"));
-    if (!ini.open(QIODevice::WriteOnly))
-        return false;
-    ini.write("[App]\nlanguage=" + options.language.toUtf8() + '\n');
-    ini.close();
 
     const QString socketPath = m_dir.filePath(QStringLiteral("driver.sock"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -150,6 +142,31 @@ bool Program::start(const Options &options, int timeoutMs)
     }
     qWarning("KyJourney: the program did not open its test port: %s", qPrintable(output()));
     return false;
+}
+
+bool Program::writeFiles(const Options &options)
+{
+    // The program keeps config and logs beside its executable: give it a folder of its own.
+    const QDir app(folder());
+    const QString binary
+        = options.binary.isEmpty() ? binaryDir() + QStringLiteral("/bin/KyControlGui") : options.binary;
+    const QString copy = app.filePath(QStringLiteral("KyControlGui"));
+    QFile::remove(copy);
+    if (!QDir().mkpath(app.filePath(QStringLiteral("config"))) || !QFile::copy(binary, copy))
+        return false;
+    QMap<QString, QByteArray> files = options.files;
+    if (!files.contains(QStringLiteral("config/guiconfig.ini")))
+        files.insert(QStringLiteral("config/guiconfig.ini"), "[App]\nlanguage=" + options.language.toUtf8() + '\n');
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        const QString path = QDir::cleanPath(app.filePath(it.key()));
+        if (!path.startsWith(app.path() + QLatin1Char('/')))
+            return false;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(it.value()) != it.value().size())
+            return false;
+    }
+    return true;
 }
 
 bool Program::attach(const QString &socketPath, int timeoutMs)
@@ -281,6 +298,38 @@ QString Program::screenshot(const QString &name)
     return request({{QStringLiteral("cmd"), QStringLiteral("screenshot")}, {QStringLiteral("file"), name}}, 10000)
         .value(QStringLiteral("path"))
         .toString();
+}
+
+int Program::longestPauseMs(bool reset)
+{
+    const QJsonObject r = request({{QStringLiteral("cmd"), QStringLiteral("loop")}, {QStringLiteral("reset"), reset}});
+    return r.value(QStringLiteral("ok")).toBool() ? r.value(QStringLiteral("longestPauseMs")).toInt() : -1;
+}
+
+qint64 Program::pid() const
+{
+    return m_process ? m_process->processId() : 0;
+}
+
+ProcessStats processStats(qint64 pid)
+{
+    ProcessStats stats;
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return stats;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() < 2)
+            continue;
+        if (parts[0] == "VmRSS:")
+            stats.rssKiB = parts[1].toLongLong();
+        else if (parts[0] == "Threads:")
+            stats.threads = parts[1].toInt();
+    }
+    stats.descriptors = static_cast<int>(QDir(QStringLiteral("/proc/%1/fd").arg(pid))
+                                             .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)
+                                             .size());
+    return stats;
 }
 
 } // namespace KyJourney

@@ -3,6 +3,7 @@
 #include "KyClassroomClient.h"
 
 #include <QJsonObject>
+#include <QMap>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -56,6 +57,9 @@ public:
         QStringList arguments;
         QProcessEnvironment environment; // added to the inherited one
         QString binary;                  // default: build/bin/KyControlGui
+        // Files written into the program's folder before it starts, by relative path
+        // ("config/devices.json"); "config/guiconfig.ini" replaces the one made from `language`.
+        QMap<QString, QByteArray> files;
     };
 
     Program();
@@ -86,12 +90,27 @@ public:
     // The screen as build/screenshots/NAME.png; returns the path, or empty.
     QString screenshot(const QString &name);
 
+    // The longest pause of the program's event loop since the last reset, in ms (-1: no answer).
+    int longestPauseMs(bool reset = false);
+    qint64 pid() const;
+
 private:
+    bool writeFiles(const Options &options);
+
     QTemporaryDir m_dir;
     std::unique_ptr<QProcess> m_process;
     std::unique_ptr<QLocalSocket> m_socket;
     QByteArray m_buffer;
     int m_nextId = 1;
 };
+
+// What a process holds, from /proc: for figures that must stay flat.
+struct ProcessStats
+{
+    qint64 rssKiB = -1;
+    int threads = -1;
+    int descriptors = -1;
+};
+ProcessStats processStats(qint64 pid);
 
 } // namespace KyJourney
