@@ -1,10 +1,10 @@
 # Every test runs through scripts/isolate: its own private network namespace and its own
 # X server, so tests run in parallel and no datagram reaches the real network.
 #
-#   ky_add_test(NAME SOURCES file... [LIBS target...] [WM] [CLASSROOM] [TIMEOUT seconds])
+#   ky_add_test(NAME SOURCES file... [LIBS target...] [WM] [CLASSROOM] [TIMEOUT seconds] [SCREEN WxH])
 
 function(ky_add_test name)
-    cmake_parse_arguments(T "WM;CLASSROOM;SERIAL" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "WM;CLASSROOM;SERIAL" "TIMEOUT;SCREEN" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${T_LIBS} Qt5::Widgets Qt5::Network Qt5::Test)
@@ -14,6 +14,9 @@ function(ky_add_test name)
     set(opts)
     if(T_WM)
         list(APPEND opts --wm)
+    endif()
+    if(T_SCREEN)
+        list(APPEND opts --screen ${T_SCREEN})
     endif()
     add_test(NAME ${name}
              COMMAND ${CMAKE_SOURCE_DIR}/scripts/isolate ${opts} -- $<TARGET_FILE:${name}>)

@@ -34,6 +34,13 @@ inline constexpr const char *Connecting = "#5DA334";
 inline constexpr const char *Link = "#309CFF";
 inline constexpr const char *FieldDisabled = "#545454";
 inline constexpr const char *TextSoft = "rgba(255,255,255,0.55)";
+// The device browser's cards and table.
+inline constexpr const char *DeviceOnline = "#2BA471";
+inline constexpr const char *DeviceOffline = "#8CFFFFFF";
+inline constexpr const char *CardText = "#E5FFFFFF";
+inline constexpr const char *CardPill = "#19FFFFFF"; // white at alpha 25
+inline constexpr const char *Remove = "#D54941";
+inline constexpr const char *Favourite = "#366EF4";
 } // namespace Color
 
 inline constexpr int Radius = 4;

@@ -1,0 +1,48 @@
+#include "KyZizovEdur/KyZKDeviceAddDialogForm.h"
+
+#include "theme/KyLayout.h"
+
+#include <QDialog>
+#include <QLineEdit>
+
+namespace {
+const char *const kBack = "#backWidget{\nborder-radius: 12px;\nbackground: #242424;\n}"
+                          "QLabel{color: white;font-size: 20px;}"
+                          "QLineEdit{color: white;font-size: 20px;background: #3E3E3E;border-radius: 10px;border: none;"
+                          "padding-left: 16px;}";
+const char *const kCancel = "#cancelButton{background: #3E3E3E;border-radius: 8px;color: white;font-size: 20px;}"
+                            "#cancelButton:hover{background: #585858;}";
+const char *const kOk = "#okButton{background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #0062F5, stop:1 #129BFF);"
+                        "border-radius: 8px;color: white;font-size: 20px;}"
+                        "#okButton:hover{background: #129BFF;}#okButton:pressed{background: #0062F5;}"
+                        "#okButton:disabled{background: #D9E1FF;color: #B5C7FF;}";
+} // namespace
+
+void KyZKDeviceAddDialogForm::setupUi(QDialog *dialog)
+{
+    using namespace Layout;
+    if (dialog->objectName().isEmpty())
+        dialog->setObjectName(QStringLiteral("KyZKDeviceAddDialog"));
+    dialog->setWindowTitle(QStringLiteral("Dialog"));
+    dialog->setFixedSize(490, 316);
+
+    make(ipEdit, "ipEdit");
+    ipEdit->setMinimumSize(300, 50);
+    ipEdit->setPlaceholderText(tr("请输入设备ip地址"));
+    Column{Margins{0},
+        Layout::widget(backWidget, "backWidget", Theme::None,
+            Column{Margins{40, 30, 40, 30}, Spacing{0},
+                Aligned{Layout::label(label_4, "label_4", Theme::None, tr("添加设备")), Qt::AlignHCenter}, Space{36},
+                Row{Spacing{0}, fixedWidth(Layout::label(label_2, "label_2", Theme::None, QStringLiteral("IP")), 100),
+                    ipEdit},
+                Space{8}, Row{Space{100}, wrapped(Layout::label(tipLabel, "tipLabel", Theme::None))}, Stretch{},
+                Row{Stretch{}, fixed(button(cancelButton, "cancelButton", tr("取消"), Theme::None), 160, 60), Space{30},
+                    fixed(button(okButton, "okButton", tr("完成"), Theme::None), 160, 60), Stretch{}}})}
+        .attachTo(dialog);
+    backWidget->setStyleSheet(QLatin1String(kBack));
+    label_4->setStyleSheet(QStringLiteral("font-size:24px;"));
+    tipLabel->setStyleSheet(QStringLiteral("font-size: 20px;\ncolor:#D54941;"));
+    cancelButton->setStyleSheet(QLatin1String(kCancel));
+    okButton->setStyleSheet(QLatin1String(kOk));
+    QMetaObject::connectSlotsByName(dialog);
+}

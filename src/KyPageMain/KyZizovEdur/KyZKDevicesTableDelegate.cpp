@@ -1,0 +1,78 @@
+#include "KyZizovEdur/KyZKDevicesTableDelegate.h"
+
+#include "devices/KyZKDeviceItem.h"
+#include "theme/KySvg.h"
+#include "theme/KyTheme.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+void KyZKDevicesTableDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    opt.state &= ~QStyle::State_HasFocus;
+    opt.text.clear();
+    QStyledItemDelegate::paint(painter, opt, index);
+
+    const auto item = index.data().value<KyZKDeviceItem>();
+    const double s = Theme::scale();
+    painter->save();
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter->setPen(option.palette.color(QPalette::Text));
+    const QRect r = option.rect;
+    const QFontMetrics metrics(painter->font());
+    auto cell = [&](const QString &text) {
+        painter->drawText(
+            r.adjusted(8, 0, -8, 0), Qt::AlignCenter, metrics.elidedText(text, Qt::ElideRight, r.width() - 16));
+    };
+    switch (index.column()) {
+    case 0:
+        painter->drawText(r, Qt::AlignCenter, QString::number(index.row() + 1));
+        break;
+    case 1:
+        cell(item.roomName);
+        break;
+    case 2:
+        cell(item.ip);
+        break;
+    case 3:
+        cell(item.sn);
+        break;
+    case 4:
+        cell(item.modelHuman);
+        break;
+    case 5:
+        cell(item.version);
+        break;
+    case 6:
+        painter->setPen(Theme::color(item.isAdd ? Theme::Color::Remove : Theme::Color::Favourite));
+        cell(item.isAdd ? tr("Cancel Add") : tr("Add to Favorites"));
+        break;
+    case 7: {
+        QRect button(0, 0, int(104 * s), int(44 * s));
+        button.moveCenter(r.center());
+        KySvg::render(*painter, QStringLiteral(":/zkdevices/imgs/btn_search_back.svg"), button);
+        painter->setPen(Theme::color(Theme::Color::CardText));
+        painter->drawText(r, Qt::AlignCenter, tr("Join Device"));
+        break;
+    }
+    default:
+        break;
+    }
+    painter->restore();
+}
+
+bool KyZKDevicesTableDelegate::editorEvent(
+    QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto item = index.data().value<KyZKDeviceItem>();
+        if (index.column() == 7)
+            Q_EMIT sigJoinDevice(item.sn, item.ip);
+        else if (index.column() == 6)
+            Q_EMIT sigAddChanged(item.sn, !item.isAdd);
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}

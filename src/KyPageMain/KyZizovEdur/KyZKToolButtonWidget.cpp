@@ -1,0 +1,104 @@
+#include "KyZizovEdur/KyZKToolButtonWidget.h"
+
+#include "KyZizovEdur/KyZKToolButtonWidgetForm.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+
+KyZKToolButtonWidget::KyZKToolButtonWidget(QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<KyZKToolButtonWidgetForm>())
+{
+    ui->setupUi(this);
+    m_handles = {ui->showButton, ui->hideToolButton, ui->homeButton};
+    for (QWidget *handle : std::as_const(m_handles))
+        handle->installEventFilter(this);
+}
+
+KyZKToolButtonWidget::~KyZKToolButtonWidget() = default;
+
+void KyZKToolButtonWidget::setReturnText(const QString &text)
+{
+    ui->returnButton->setText(text);
+}
+
+void KyZKToolButtonWidget::showEvent(QShowEvent *event)
+{
+    ui->stackedWidget->setCurrentWidget(ui->backPage);
+    QWidget::showEvent(event);
+}
+
+bool KyZKToolButtonWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_handles.contains(qobject_cast<QWidget *>(watched)))
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            setProperty("startY", mouse->globalPos().y());
+            setProperty("lastPos", mouse->globalPos().y());
+            setProperty("press", true);
+            setProperty("isMoved", false);
+        }
+        break;
+    }
+    case QEvent::MouseMove: {
+        const int y = static_cast<QMouseEvent *>(event)->globalPos().y();
+        const int dy = y - property("lastPos").toInt();
+        if (qAbs(y - property("startY").toInt()) >= QApplication::startDragDistance())
+            setProperty("isMoved", true);
+        setProperty("lastPos", y);
+        if (property("press").toBool() && property("isMoved").toBool() && parentWidget()) {
+            const int top = this->y() + dy;
+            if (top >= 0 && top <= parentWidget()->height() - height())
+                move(x(), top);
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        setProperty("press", false);
+        if (property("isMoved").toBool()) {
+            // A drag is not a click: the button never sees this release, so lift it here.
+            if (auto *button = qobject_cast<QAbstractButton *>(watched))
+                button->setDown(false);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void KyZKToolButtonWidget::on_homeButton_clicked()
+{
+    Q_EMIT sigReturnZK();
+}
+
+void KyZKToolButtonWidget::on_hideToolButton_clicked()
+{
+    ui->stackedWidget->setCurrentWidget(ui->showPage);
+}
+
+void KyZKToolButtonWidget::on_showButton_clicked()
+{
+    ui->stackedWidget->setCurrentWidget(ui->backPage);
+}
+
+void KyZKToolButtonWidget::on_openButton_clicked()
+{
+    ui->stackedWidget->setCurrentWidget(ui->returnPage);
+}
+
+void KyZKToolButtonWidget::on_returnButton_clicked()
+{
+    ui->stackedWidget->setCurrentWidget(ui->openPage);
+    Q_EMIT sigReturnZK();
+}
+
+void KyZKToolButtonWidget::on_hideButton_clicked()
+{
+    ui->stackedWidget->setCurrentWidget(ui->openPage);
+}

@@ -1,0 +1,252 @@
+#include "KyTestSupport.h"
+#include "KyZizovEdur/KyZKDevicesListDelegate.h"
+#include "KyZizovEdur/KyZKDevicesMainWidget.h"
+#include "KyZizovEdur/KyZKDevicesModel.h"
+#include "KyZizovEdur/KyZKDevicesView.h"
+#include "KyZizovEdur/KyZKDevicesViewForm.h"
+#include "KyZizovEdur/KyZKToolButtonWidget.h"
+#include "KyZizovEdur/KyZKToolButtonWidgetForm.h"
+#include "KyZizovEdur/KyZizovEdurDevicesListWidget.h"
+#include "KyZizovEdur/KyZizovEdurDevicesListWidgetForm.h"
+#include "controls/KyZkTitleButtonWidget.h"
+
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QByteArray record(const QString &sn, const QString &ip, const QString &room, int deviceType, const QString &version)
+{
+    return QJsonDocument(
+        QJsonObject{{"sn", sn}, {"ip", ip}, {"version", version}, {"roomName", room},
+            {"modelHuman", "KY-R" + QString::number(deviceType)}, {"deviceType", deviceType}, {"type", "nvr"}})
+        .toJson(QJsonDocument::Compact);
+}
+QString screenTag()
+{
+    const QSize s = QGuiApplication::primaryScreen()->size();
+    return QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
+}
+} // namespace
+
+class TestBrowser : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void scaleFitsScreen();
+    void screenshots();
+    void cardTapsUseTheTappedRecord();
+    void tableTaps();
+    void joinAndReturn();
+    void floatingButtonDragAndFold();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<KyZKDevicesMainWidget> m_browser;
+    QWidget *m_main = nullptr;
+    QStringList m_joined;
+    int m_left = 0;
+};
+
+void TestBrowser::initTestCase()
+{
+    KyTest::useLanguage("en_US");
+    qApp->setProperty("appScale", 1); // as start-up does
+    m_browser = std::make_unique<KyZKDevicesMainWidget>(nullptr, m_dir.filePath("devices.json"), 60000);
+    m_main = new QWidget;
+    m_main->setObjectName("mainWindowStandIn");
+    m_main->setStyleSheet("#mainWindowStandIn{background:#202B40;}");
+    m_main->setFixedSize(1920, 1080); // as the appliance main window is
+    m_browser->setMainWindow(m_main);
+    m_browser->setLink({[this](const QString &ip) { m_joined << ip; }, [this] { ++m_left; }});
+    QScreen *screen = QGuiApplication::primaryScreen();
+    m_browser->setGeometry(screen->geometry());
+    m_browser->showFullScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(m_browser.get()));
+
+    KyZizovEdurDevicesListWidget *list = m_browser->devicesPage();
+    const QList<QByteArray> found{record("KY2024000101", "10.77.0.21", "Room 101 Physics", 0, "2.4.1"),
+        record("KY2024000102", "10.77.0.9", "Lecture Hall A", 2, "2.4.0"),
+        record("KY2024000103", "10.77.0.102", "录播教室 3", 3, "2.3.9"),
+        record("KY2024000104", "10.77.0.33", "Music room with a very long name that must be cut", 5, "2.4.1"),
+        record("KY2024000105", "10.77.0.57", "Lab 2", 4, "2.2.0")};
+    for (const QByteArray &r : found)
+        QVERIFY(QMetaObject::invokeMethod(list, "onScanDeviceInfo", Q_ARG(QString, {}), Q_ARG(QByteArray, r)));
+    Q_EMIT list->form().searchView->sigAddChanged("KY2024000102", true);
+    QVERIFY(QMetaObject::invokeMethod(
+        list, "onDeviceStatusChanged", Q_ARG(QString, {}), Q_ARG(QString, "KY2024000105"), Q_ARG(bool, false)));
+    QVERIFY(QMetaObject::invokeMethod(list, "onScanEnd"));
+}
+
+void TestBrowser::scaleFitsScreen()
+{
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    QTRY_COMPARE(m_browser->size(), screen);
+    const double scale = qApp->property("appScale").toDouble();
+    if (screen == QSize(1366, 768)) {
+        QVERIFY(qAbs(scale - 768.0 / 1080.0) < 1e-9);
+        QCOMPARE(QApplication::font().pixelSize(), 12);
+    } else {
+        QCOMPARE(scale, 1.0);
+    }
+    // The hosted window follows the scale, so the whole interface fits the screen.
+    QVERIFY(m_main->width() <= screen.width() && m_main->width() >= screen.width() - 2);
+    QVERIFY(m_main->height() <= screen.height() && m_main->height() >= screen.height() - 2);
+    KyZKToolButtonWidget *tool = m_browser->floatingButton();
+    QCOMPARE(tool->x(), m_browser->width() - tool->width());
+    QCOMPARE(tool->y(), (m_browser->height() - tool->height()) / 2 - 20);
+    const auto &ui = m_browser->devicesPage()->form();
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             ui.titleWidget, ui.listBtnWidget, ui.autoSearchButton, ui.widget, ui.saveDevicesButton}) {
+        const QRect inWindow(w->mapTo(m_browser.get(), QPoint(0, 0)), w->size());
+        QVERIFY2(m_browser->rect().contains(inWindow), qPrintable(w->objectName()));
+    }
+}
+
+void TestBrowser::screenshots()
+{
+    auto &ui = m_browser->devicesPage()->form();
+    for (const QString &language : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+        KyTest::useLanguage(language);
+        // Texts set by the form are read again in the new language by a new page; the
+        // lists' own painting follows the catalogue at once.
+        KyZKDevicesMainWidget browser(nullptr, m_dir.filePath("shot.json"), 60000);
+        browser.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        KyZizovEdurDevicesListWidget *list = browser.devicesPage();
+        for (int i = 0; i < m_browser->devicesPage()->foundModel()->rowCount(); ++i) {
+            KyZKDeviceItem item = m_browser->devicesPage()->foundModel()->devices().at(i);
+            list->foundModel()->addDevice(item);
+        }
+        QVERIFY(QMetaObject::invokeMethod(list, "onScanEnd"));
+        const QString tag = language + "_" + screenTag();
+        QTest::qWait(50);
+        KyTest::screenshot(&browser, "browser_cards_" + tag);
+        list->form().listButton->click();
+        QTest::qWait(50);
+        KyTest::screenshot(&browser, "browser_list_" + tag);
+        list->form().saveDevicesButton->click();
+        QTest::qWait(50);
+        KyTest::screenshot(&browser, "browser_saved_empty_" + tag);
+    }
+    KyTest::useLanguage("en_US");
+    Q_UNUSED(ui);
+}
+
+void TestBrowser::cardTapsUseTheTappedRecord()
+{
+    KyZizovEdurDevicesListWidget *list = m_browser->devicesPage();
+    list->form().deviceButton->click();
+    list->form().thumbButton->click();
+    auto *cards = list->form().searchView->form().iconView;
+    QSignalSpy add(list->form().searchView, &KyZKDevicesView::sigAddChanged);
+    QSignalSpy join(list, &KyZizovEdurDevicesListWidget::sigJoinDevice);
+    // Sorted by address: 10.77.0.9 (saved: "Cancel Add") comes first, 10.77.0.21 next.
+    for (int row : {0, 1}) {
+        const QModelIndex index = cards->model()->index(row, 0);
+        const auto item = index.data().value<KyZKDeviceItem>();
+        const QRect card = cards->visualRect(index);
+        const auto g = KyZKDevicesListDelegate::geometry(
+            QRect(QPoint(0, 0), card.size()), item, cards->font(), qApp->property("appScale").toDouble());
+        // The far left end of the Add button: inside it only for this card's own width.
+        QTest::mouseClick(cards->viewport(), Qt::LeftButton, {}, card.topLeft() + g.add.topLeft() + QPoint(2, 2));
+        QCOMPARE(add.size(), 1);
+        QCOMPARE(add.at(0).at(0).toString(), item.sn);
+        QCOMPARE(add.at(0).at(1).toBool(), !item.isAdd);
+        add.clear();
+        QTest::mouseClick(cards->viewport(), Qt::LeftButton, {}, card.topLeft() + g.join.center());
+        QCOMPARE(join.size(), 1);
+        QCOMPARE(join.at(0).at(1).toString(), item.ip);
+        join.clear();
+        QTest::mouseClick(cards->viewport(), Qt::LeftButton, {}, card.topLeft() + g.picture.center());
+        QCOMPARE(add.size() + join.size(), 0);
+    }
+    QCOMPARE(cards->model()->index(0, 0).data().value<KyZKDeviceItem>().ip, QStringLiteral("10.77.0.9"));
+    m_browser->floatingButton()->form().homeButton->click(); // the join taps joined
+}
+
+void TestBrowser::tableTaps()
+{
+    KyZizovEdurDevicesListWidget *list = m_browser->devicesPage();
+    list->form().listButton->click();
+    auto *table = list->form().searchView->form().tableView;
+    QSignalSpy add(list->form().searchView, &KyZKDevicesView::sigAddChanged);
+    QSignalSpy join(list, &KyZizovEdurDevicesListWidget::sigJoinDevice);
+    table->scrollTo(table->model()->index(0, 7));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 7)).center());
+    QCOMPARE(join.size(), 1);
+    table->scrollTo(table->model()->index(0, 6));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 6)).center());
+    QCOMPARE(add.size(), 1);
+    table->scrollTo(table->model()->index(0, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 1)).center());
+    QCOMPARE(add.size() + join.size(), 2);
+    // Sorting by version from the header, then back.
+    auto *header = table->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+        QPoint(header->sectionViewportPosition(5) + header->sectionSize(5) / 2, header->height() / 2));
+    QCOMPARE(table->model()->index(0, 0).data().value<KyZKDeviceItem>().version, QStringLiteral("2.2.0"));
+    list->form().thumbButton->click();
+    m_browser->floatingButton()->form().homeButton->click(); // the join tap joined
+}
+
+void TestBrowser::joinAndReturn()
+{
+    m_joined.clear();
+    m_left = 0;
+    QVERIFY(QMetaObject::invokeMethod(m_browser.get(), "onJoinDevice", Q_ARG(QString, "x"), Q_ARG(QString, "")));
+    QVERIFY(!m_browser->hostShown());
+    QVERIFY(m_joined.isEmpty());
+    Q_EMIT m_browser->devicesPage()->sigJoinDevice("KY2024000101", "10.77.0.21");
+    QVERIFY(m_browser->hostShown()); // at once, before any link is up
+    QCOMPARE(m_joined, QStringList{"10.77.0.21"});
+    QVERIFY(m_browser->floatingButton()->isVisible());
+    QTest::qWait(50);
+    KyTest::screenshot(m_browser.get(), "browser_joined_" + screenTag());
+    m_browser->floatingButton()->form().homeButton->click();
+    QCOMPARE(m_left, 1);
+    QVERIFY(!m_browser->hostShown());
+    QVERIFY(!m_browser->floatingButton()->isVisible());
+}
+
+void TestBrowser::floatingButtonDragAndFold()
+{
+    Q_EMIT m_browser->devicesPage()->sigJoinDevice("KY2024000101", "10.77.0.21");
+    KyZKToolButtonWidget *tool = m_browser->floatingButton();
+    const auto &ui = tool->form();
+    QCOMPARE(ui.stackedWidget->currentWidget(), ui.backPage);
+    QSignalSpy back(tool, &KyZKToolButtonWidget::sigReturnZK);
+    // A drag that starts on the home button moves the group and is no click.
+    QWidget *home = ui.homeButton;
+    const QPoint start = home->rect().center();
+    const QPoint globalStart = home->mapToGlobal(start);
+    const int y0 = tool->y();
+    QTest::mousePress(home, Qt::LeftButton, {}, start);
+    for (int dy = 10; dy <= 60; dy += 10) {
+        QMouseEvent move(QEvent::MouseMove, start + QPoint(0, -dy), globalStart + QPoint(0, -dy), Qt::NoButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(home, &move);
+    }
+    QTest::mouseRelease(home, Qt::LeftButton, {}, start + QPoint(0, -60));
+    QCOMPARE(back.size(), 0);
+    QVERIFY(tool->y() < y0);
+    QVERIFY(tool->y() >= y0 - 60);
+    ui.hideToolButton->click();
+    QCOMPARE(ui.stackedWidget->currentWidget(), ui.showPage);
+    ui.showButton->click();
+    QCOMPARE(ui.stackedWidget->currentWidget(), ui.backPage);
+    tool->hide();
+    tool->show();
+    QCOMPARE(ui.stackedWidget->currentWidget(), ui.backPage);
+    QTest::mouseClick(home, Qt::LeftButton);
+    QCOMPARE(back.size(), 1);
+}
+
+QTEST_MAIN(TestBrowser)
+#include "tst_kyzkbrowser.moc"
