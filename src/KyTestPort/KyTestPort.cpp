@@ -34,19 +34,30 @@ constexpr int pollMs = 20;
 constexpr int maxListed = 500;
 constexpr int beatMs = 10;
 
-QWidget *findWidget(const QString &name)
+// The first visible widget of that name (else the first hidden one). "parent/child" looks
+// for the child only under the named ancestor, for names that several pages use.
+QWidget *findWidget(const QString &path)
 {
-    QWidget *hidden = nullptr;
+    const QStringList names = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (names.isEmpty())
+        return nullptr;
+    QWidgetList candidates;
     const auto all = QApplication::allWidgets();
     for (QWidget *w : all) {
-        if (w->objectName() != name)
-            continue;
+        if (w->objectName() == names.first())
+            candidates.append(w);
+    }
+    for (int i = 1; i < names.size(); ++i) {
+        QWidgetList next;
+        for (QWidget *parent : std::as_const(candidates))
+            next += parent->findChildren<QWidget *>(names[i]);
+        candidates = next;
+    }
+    for (QWidget *w : std::as_const(candidates)) {
         if (w->isVisible())
             return w;
-        if (!hidden)
-            hidden = w;
     }
-    return hidden;
+    return candidates.value(0);
 }
 
 QString widgetText(const QWidget *w)

@@ -211,6 +211,18 @@ private Q_SLOTS:
         QCOMPARE(got.value(QStringLiteral("data")).toObject(), message);
     }
 
+    void largeMessagesAreJournalledByTheirMembers()
+    {
+        const QString logo(100 * 1024, QLatin1Char('A'));
+        QVERIFY(room->control().inject(QStringLiteral("tools"),
+            {{QStringLiteral("type"), QStringLiteral("logo")}, {QStringLiteral("cmd"), QStringLiteral("get")},
+                {QStringLiteral("data"), logo}}));
+        const QJsonArray sent = room->control().sent({{QStringLiteral("type"), QStringLiteral("logo")}});
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(sent.at(0).toObject().value(QStringLiteral("bytes")).toInt() > logo.size());
+        QVERIFY(!sent.at(0).toObject().contains(QStringLiteral("message")));
+    }
+
     void faultsShapeTheReplies_data()
     {
         QTest::addColumn<QString>("action");

@@ -26,8 +26,20 @@ private Q_SLOTS:
         label->setObjectName(QStringLiteral("tipLabel"));
         auto *button = new QPushButton(QStringLiteral("ok"), &window);
         button->setObjectName(QStringLiteral("okBtn"));
+        auto *edit = new QLineEdit(&window);
+        edit->setObjectName(QStringLiteral("ipEdit"));
         layout->addWidget(label);
         layout->addWidget(button);
+        layout->addWidget(edit);
+        // Two "confirmBtn" under different parents: a path picks one.
+        for (const char *name : {"panelA", "panelB"}) {
+            auto *panel = new QWidget(&window);
+            panel->setObjectName(QLatin1String(name));
+            auto *confirm = new QPushButton(QLatin1String(name), panel);
+            confirm->setObjectName(QStringLiteral("confirmBtn"));
+            (new QVBoxLayout(panel))->addWidget(confirm);
+            layout->addWidget(panel);
+        }
         int clicks = 0;
         connect(button, &QPushButton::clicked, this, [&] {
             ++clicks;
@@ -46,8 +58,12 @@ private Q_SLOTS:
         QCOMPARE(found.value(QStringLiteral("class")).toString(), QStringLiteral("QPushButton"));
         QCOMPARE(found.value(QStringLiteral("w")).toInt(), button->width());
 
+        QCOMPARE(driver.text(QStringLiteral("panelA/confirmBtn")), QStringLiteral("panelA"));
+        QCOMPARE(driver.text(QStringLiteral("panelB/confirmBtn")), QStringLiteral("panelB"));
         QVERIFY(driver.tap(QStringLiteral("okBtn")));
         QTRY_COMPARE(clicks, 1);
+        QVERIFY(driver.type(QStringLiteral("ipEdit"), QStringLiteral("10.77.0.21")));
+        QTRY_COMPARE(edit->text(), QStringLiteral("10.77.0.21"));
         QVERIFY(driver.waitText(QStringLiteral("tipLabel"), QStringLiteral("done"), 3000));
         QVERIFY(!driver.waitText(QStringLiteral("tipLabel"), QStringLiteral("never"), 100));
 

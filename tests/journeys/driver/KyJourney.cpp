@@ -258,21 +258,47 @@ bool Program::tap(const QString &name)
         return false;
     const QString x = QString::number(w.value(QStringLiteral("cx")).toInt());
     const QString y = QString::number(w.value(QStringLiteral("cy")).toInt());
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
+    const int rc = xdotool(
         {QStringLiteral("mousemove"), QStringLiteral("--sync"), x, y, QStringLiteral("click"), QStringLiteral("1")});
-    if (!xdotool.waitForStarted(stopTimeoutMs)) {
+    if (rc == -2) {
         // No xdotool: the port's synthetic click still reaches the widget.
         return request({{QStringLiteral("cmd"), QStringLiteral("click")}, {QStringLiteral("name"), name}})
             .value(QStringLiteral("ok"))
             .toBool();
     }
+    return rc == 0;
+}
+
+bool Program::type(const QString &name, const QString &text)
+{
+    // The keyboard follows the pointer on the test's bare X server.
+    return tap(name)
+        && xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), QStringLiteral("--"), text})
+        == 0;
+}
+
+bool Program::key(const QString &keys)
+{
+    return xdotool({QStringLiteral("key"), QStringLiteral("--"), keys}) == 0;
+}
+
+int Program::xdotool(const QStringList &arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), arguments);
+    if (!p.waitForStarted(stopTimeoutMs))
+        return -2;
     // Keep serving this process's events meanwhile: the widget may live here.
     QEventLoop loop;
-    QObject::connect(&xdotool, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop, &QEventLoop::quit);
+    QObject::connect(&p, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop, &QEventLoop::quit);
     QTimer::singleShot(stopTimeoutMs, &loop, &QEventLoop::quit);
     loop.exec();
-    return xdotool.state() == QProcess::NotRunning && xdotool.exitCode() == 0;
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        p.waitForFinished(stopTimeoutMs);
+        return -1;
+    }
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
 bool Program::waitText(const QString &name, const QString &text, int timeoutMs)

@@ -83,8 +83,13 @@ public:
     }
     QString text(const QString &name);
     bool isVisible(const QString &name);
+    // Names may be "parent/child" to pick one of several widgets of the same name.
     // A real click at the widget's centre (xdotool on the test's own X server).
     bool tap(const QString &name);
+    // Taps the widget, then types the text with real key presses.
+    bool type(const QString &name, const QString &text);
+    // Key names as xdotool knows them ("Return", "ctrl+a").
+    bool key(const QString &keys);
     bool waitText(const QString &name, const QString &text, int timeoutMs = 5000);
     bool waitVisible(const QString &name, bool visible = true, int timeoutMs = 5000);
     // The screen as build/screenshots/NAME.png; returns the path, or empty.
@@ -96,6 +101,8 @@ public:
 
 private:
     bool writeFiles(const Options &options);
+    // Exit code; -1 when it hung or crashed, -2 when it is not installed.
+    int xdotool(const QStringList &arguments);
 
     QTemporaryDir m_dir;
     std::unique_ptr<QProcess> m_process;

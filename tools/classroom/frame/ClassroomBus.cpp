@@ -9,6 +9,7 @@ namespace {
 
 constexpr int retryMs = 100;
 constexpr int connectTimeoutMs = 2000;
+constexpr int maxKeptBytes = 64 * 1024;
 
 QJsonObject describe(const QString &topic, const QByteArray &payload)
 {
@@ -23,6 +24,7 @@ QJsonObject describe(const QString &topic, const QByteArray &payload)
     }
     const QJsonObject json = doc.object();
     const QJsonObject data = json.value(QStringLiteral("data")).toObject();
+    entry.insert(QStringLiteral("bytes"), payload.size());
     // Envelope members at the top so that tests can filter on them.
     for (const char *key : {"from", "to"}) {
         if (json.contains(QLatin1String(key)))
@@ -32,7 +34,10 @@ QJsonObject describe(const QString &topic, const QByteArray &payload)
         if (data.contains(QLatin1String(key)))
             entry.insert(QLatin1String(key), data.value(QLatin1String(key)));
     }
-    entry.insert(QStringLiteral("message"), json);
+    // The journal keeps thousands of entries: a large message (a picture, a file list) is
+    // kept by its members above, not whole.
+    if (payload.size() <= maxKeptBytes)
+        entry.insert(QStringLiteral("message"), json);
     return entry;
 }
 
