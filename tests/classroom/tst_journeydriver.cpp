@@ -89,7 +89,8 @@ private Q_SLOTS:
     {
         KyJourney::Program program;
         QVERIFY2(program.start(), qPrintable(program.output()));
-        QVERIFY(program.waitVisible(QStringLiteral("KyMainWidget"), true, 10000));
+        // The program starts on the device browser.
+        QVERIFY(program.waitVisible(QStringLiteral("devicesPage"), true, 10000));
         const QString path = program.screenshot(QStringLiteral("journey-program-started"));
         QVERIFY(!path.isEmpty());
         const QImage shot(path);

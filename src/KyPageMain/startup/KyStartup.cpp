@@ -1,5 +1,6 @@
 #include "startup/KyStartup.h"
 
+#include "KyZizovEdur/KyZizovEdurController.h"
 #include "overlays/KyOverlayHost.h"
 #include "shell/KyMainWidget.h"
 
@@ -12,8 +13,11 @@ int run(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setProperty("appScale", 1);
     KyOverlayHost overlays;
+    // The device browser is the only top-level window; the main window is one of its pages.
+    KyZizovEdurController browser;
     KyMainWidget window;
-    window.show();
+    browser.setMainWindow(&window);
+    browser.showWidget();
     return app.exec();
 }
 

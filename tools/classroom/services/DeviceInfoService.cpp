@@ -14,7 +14,8 @@ public:
         const ClassroomOptions &o = room.options();
         m_state = {{QStringLiteral("code"), 0}, {QStringLiteral("mqttUser"), o.mqttUser},
             {QStringLiteral("mqttPasswd"), o.mqttPassword}, {QStringLiteral("version"), o.version},
-            {QStringLiteral("winPath"), QString()}, {QStringLiteral("winMd5"), QString()}};
+            {QStringLiteral("winPath"), QStringLiteral("/update/zizovedur.zip")},
+            {QStringLiteral("winMd5"), QString()}};
         http(KyBuild::deviceInfoPort).get(QStringLiteral("/deviceinfo"), [this](const ClassroomHttpRequest &) {
             QJsonObject data = m_state;
             data.remove(QStringLiteral("code"));
