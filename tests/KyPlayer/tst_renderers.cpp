@@ -1,11 +1,17 @@
+#include "KyRtspPlay/videodisplay/D3D11Display.h"
+#include "KyRtspPlay/videodisplay/D3D9Display.h"
 #include "KyRtspPlay/videodisplay/GLWidgetDisplay.h"
 #include "KyRtspPlay/videodisplay/OpenGlWidgetDisplay2.h"
 #include "KyRtspPlay/videodisplay/VideoDisplay.h"
 
+#include "d3d/KySoftD3D.h"
+
 #include <QGLWidget>
+#include <QMessageBox>
 #include <QOpenGLWidget>
 #include <QTest>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -62,6 +68,8 @@ class TestRenderers : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
+    void cleanup();
     void factory_data();
     void factory();
     void sameColours_data();
@@ -69,16 +77,37 @@ private Q_SLOTS:
     void shortFrameIsNotUploaded_data();
     void shortFrameIsNotUploaded();
     void imageWithoutDeclaredPlane();
+    void d3d11FailedInit_data();
+    void d3d11FailedInit();
+    void d3d11FrameLargerThanTexture();
+    void d3d9ReaderNeverWaits();
+    void d3d9LostDeviceRetries();
+    void d3d9Letterbox();
     void letterbox_data();
     void letterbox();
 };
+
+void TestRenderers::init()
+{
+    // The Direct3D 11 texture takes the desktop's size: make it the frame's.
+    KySoftD3D::setOutputs({QRect(0, 0, 64, 32)});
+}
+
+void TestRenderers::cleanup()
+{
+    KySoftD3D::clearFailures();
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMessageBox *>(widget))
+            widget->close();
+    }
+}
 
 void TestRenderers::factory_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("made");
-    for (int type : {-1, 0, 3, 4})
-        QTest::addRow("type %d", type) << type << (type == 0 || type == 3);
+    for (int type : {-1, 0, 1, 2, 3, 4})
+        QTest::addRow("type %d", type) << type << (type >= 0 && type <= 3);
 }
 
 void TestRenderers::factory()
@@ -102,6 +131,8 @@ void TestRenderers::sameColours_data()
 {
     QTest::addColumn<int>("type");
     QTest::newRow("GLWidgetDisplay") << 0;
+    QTest::newRow("D3D9Display") << 1;
+    QTest::newRow("D3D11Display") << 2;
     QTest::newRow("OpenGlWidgetDisplay2") << 3;
 }
 
@@ -116,10 +147,11 @@ void TestRenderers::sameColours()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     display->setYuvParameters(64, 32, nullptr);
     display->setYuvParameters(64, 32, nullptr); // the same size again changes nothing
-    display->setFrameData(barsFrame(64, 32));
+    const QByteArray frame = barsFrame(64, 32);
     QCOMPARE(display->videoSize(), QSize(64, 32));
     QImage image;
-    QTRY_VERIFY_WITH_TIMEOUT((image = grab(display), near(image.pixelColor(32, 64), bars[0])), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (display->setFrameData(frame), image = grab(display), near(image.pixelColor(32, 64), bars[0])), 5000);
     for (int i = 0; i < 4; ++i) {
         const QColor seen = image.pixelColor(32 + i * 64, 64);
         QVERIFY2(
@@ -142,17 +174,16 @@ void TestRenderers::shortFrameIsNotUploaded()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // A new, larger size declared before its first frame: the old frame must not be read as it.
+    const QByteArray frame = barsFrame(64, 32);
     display->setYuvParameters(64, 32, nullptr);
-    display->setFrameData(barsFrame(64, 32));
-    QTRY_VERIFY(near(grab(display).pixelColor(32, 64), bars[0]));
+    QTRY_VERIFY((display->setFrameData(frame), near(grab(display).pixelColor(32, 64), bars[0])));
     display->setYuvParameters(640, 320, nullptr);
     display->setFrameData(barsFrame(64, 32));
     display->displayWidget()->repaint();
     QTest::qWait(50);
     (void)grab(display);
     display->setYuvParameters(64, 32, nullptr);
-    display->setFrameData(barsFrame(64, 32));
-    QTRY_VERIFY(near(grab(display).pixelColor(224, 64), bars[3]));
+    QTRY_VERIFY((display->setFrameData(frame), near(grab(display).pixelColor(224, 64), bars[3])));
 }
 
 void TestRenderers::imageWithoutDeclaredPlane()
@@ -168,6 +199,132 @@ void TestRenderers::imageWithoutDeclaredPlane()
     display->showImage(picture);
     QTRY_VERIFY(near(display->grabFrameBuffer().pixelColor(100, 50), QColor(30, 160, 200)));
     QCOMPARE(display->videoSize(), QSize(20, 10));
+}
+
+void TestRenderers::d3d11FailedInit_data()
+{
+    using namespace KySoftD3D;
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("hr");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no driver type") << "D3D11CreateDevice" << int(Fail) << 3 << 2
+                                    << "Device creation in OUTPUTMANAGER failed with 0x80004005.";
+    QTest::newRow("WARP after hardware") << "D3D11CreateDevice" << int(Fail) << 2 << 0 << "";
+    QTest::newRow("no DXGI device") << "QueryDxgiDevice" << int(OutOfMemory) << 1 << 2
+                                    << "Failed to QI for DXGI Device with 0x8007000E.";
+    QTest::newRow("no pixel shader") << "CreatePixelShader" << int(Fail) << 1 << 2
+                                     << "Failed to create pixel shader in OUTPUTMANAGER with 0x80004005.";
+    // A lost device is expected: no message.
+    QTest::newRow("device removed") << "CreateSamplerState" << int(DeviceRemoved) << 1 << 1 << "";
+}
+
+void TestRenderers::d3d11FailedInit()
+{
+    QFETCH(QString, operation);
+    QFETCH(int, hr);
+    QFETCH(int, count);
+    QFETCH(int, result);
+    QFETCH(QString, message);
+    KySoftD3D::injectFailure(operation, hr, count);
+    D3D11Display display;
+    QCOMPARE(display.initResult(), result);
+    if (message.isEmpty()) {
+        QTest::qWait(20);
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<QMessageBox *>(widget) || !widget->isVisible());
+    } else {
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY([&] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                box = box ? box : qobject_cast<QMessageBox *>(widget);
+            return box != nullptr;
+        }());
+        QCOMPARE(box->text(), message);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Error"));
+    }
+    // After a failed init nothing is drawn with the objects it did not make.
+    const int presents = KySoftD3D::calls("Present");
+    display.setYuvParameters(64, 32, nullptr);
+    display.setFrameData(barsFrame(64, 32));
+    QCOMPARE(KySoftD3D::calls("Present") - presents, result == 0 ? 1 : 0);
+}
+
+void TestRenderers::d3d11FrameLargerThanTexture()
+{
+    KySoftD3D::setOutputs({QRect(0, 0, 32, 16)});
+    QWidget window;
+    window.resize(256, 128);
+    auto *display = new D3D11Display(&window);
+    display->setGeometry(0, 0, 256, 128);
+    window.show();
+    // The frame is cut to the texture: its top-left quarter (bars 0 and 1) fills the window.
+    display->setYuvParameters(64, 32, nullptr);
+    display->setFrameData(barsFrame(64, 32));
+    QTRY_VERIFY(!display->presentedImage().isNull());
+    const QImage image = grab(display);
+    QVERIFY(near(image.pixelColor(32, 64), bars[0]));
+    QVERIFY(near(image.pixelColor(224, 64), bars[1]));
+}
+
+void TestRenderers::d3d9ReaderNeverWaits()
+{
+    QWidget window;
+    window.resize(256, 128);
+    auto *display = new D3D9Display(&window);
+    display->setGeometry(0, 0, 256, 128);
+    window.show();
+    // The GUI thread waits for the reader, which declares a new size: it must not wait back.
+    const QByteArray frame = barsFrame(64, 32);
+    std::thread reader([&] {
+        display->setYuvParameters(64, 32, nullptr);
+        display->setFrameData(frame);
+    });
+    reader.join();
+    QTRY_VERIFY(display->isReady());
+    QTRY_VERIFY((display->setFrameData(frame), near(grab(display).pixelColor(32, 64), bars[0])));
+}
+
+void TestRenderers::d3d9LostDeviceRetries()
+{
+    QWidget window;
+    window.resize(256, 128);
+    auto *display = new D3D9Display(&window);
+    display->setGeometry(0, 0, 256, 128);
+    window.show();
+    const QByteArray frame = barsFrame(64, 32);
+    display->setYuvParameters(64, 32, nullptr);
+    QTRY_VERIFY(display->isReady());
+    KySoftD3D::injectFailure("Present", KySoftD3D::DeviceLost, 1);
+    KySoftD3D::injectFailure("CreateDevice", KySoftD3D::Fail, 2);
+    const int creations = KySoftD3D::calls("CreateDevice");
+    display->setFrameData(frame);
+    QVERIFY(!display->isReady());
+    // Frames are dropped while it retries every 500 ms.
+    display->setFrameData(frame);
+    QTRY_VERIFY_WITH_TIMEOUT(display->isReady(), 5000);
+    QCOMPARE(KySoftD3D::calls("CreateDevice") - creations, 3);
+    QTRY_VERIFY((display->setFrameData(frame), near(grab(display).pixelColor(224, 64), bars[3])));
+}
+
+void TestRenderers::d3d9Letterbox()
+{
+    QWidget window;
+    window.resize(160, 120);
+    auto *display = new D3D9Display(&window);
+    display->setGeometry(0, 0, 160, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QByteArray frame = barsFrame(64, 36);
+    display->setYuvParameters(64, 36, nullptr);
+    // A 16:9 frame in a 4:3 widget: black bars above and below.
+    QImage image;
+    QTRY_VERIFY((display->setFrameData(frame), image = grab(display), near(image.pixelColor(20, 60), bars[0])));
+    QVERIFY(near(image.pixelColor(80, 5), Qt::black));
+    QVERIFY(near(image.pixelColor(80, 115), Qt::black));
+    // 90 of 120 rows in the window: 27 of the surface's 36, from row 4 (each step cut to an integer).
+    QCOMPARE(D3D9Display::letterbox(QSize(64, 36), QSize(160, 120)), QRect(0, 4, 64, 27));
 }
 
 void TestRenderers::letterbox_data()

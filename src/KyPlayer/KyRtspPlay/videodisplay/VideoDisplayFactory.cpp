@@ -1,3 +1,5 @@
+#include "KyRtspPlay/videodisplay/D3D11Display.h"
+#include "KyRtspPlay/videodisplay/D3D9Display.h"
 #include "KyRtspPlay/videodisplay/GLWidgetDisplay.h"
 #include "KyRtspPlay/videodisplay/OpenGlWidgetDisplay2.h"
 #include "KyRtspPlay/videodisplay/VideoDisplay.h"
@@ -7,6 +9,10 @@ VideoDisplay *createVideoDisplay(int type, QWidget *parent)
     switch (type) {
     case 0:
         return new GLWidgetDisplay(parent);
+    case 1:
+        return new D3D9Display(parent);
+    case 2:
+        return new D3D11Display(parent);
     case 3:
         return new OpenGlWidgetDisplay2(parent);
     default:
