@@ -1,7 +1,13 @@
 # Built-in values that must not be scattered through the sources: passwords, keys,
 # addresses and the version. Each is a cache variable, so a build can override it,
 # and all of them reach the code through one generated header.
-set(KY_VERSION "${PROJECT_VERSION}" CACHE STRING "Version the program reports to appliances")
+# The version follows the project's unless a build overrides it.
+set(KY_VERSION_OVERRIDE "" CACHE STRING "Version reported to appliances instead of the project's")
+if(KY_VERSION_OVERRIDE)
+    set(KY_VERSION "${KY_VERSION_OVERRIDE}")
+else()
+    set(KY_VERSION "${PROJECT_VERSION}")
+endif()
 set(KY_ADMIN_PASSWORD "739158" CACHE STRING "Administrator password for protected settings")
 set(KY_MQTT_PORT "1883" CACHE STRING "Appliance broker port")
 set(KY_CAMERA_TEST_URL "rtsp://admin:vexul@192.168.1.64:5000/main.h264" CACHE STRING
