@@ -1,9 +1,11 @@
 #include "KyBench.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -38,7 +40,11 @@ int runIsolated(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Widget scenarios need an application with a display; inside the private network there
+    // is one, outside ("list", or on the way in) there may be none.
+    std::unique_ptr<QCoreApplication> application(
+        qEnvironmentVariableIsEmpty("DISPLAY") ? new QCoreApplication(argc, argv) : new QApplication(argc, argv));
+    QCoreApplication &app = *application;
     // The figures are the output; the libraries' chatter is not.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     const QStringList args = app.arguments().mid(1);
