@@ -61,6 +61,9 @@ void KyZKDevicesScan::resetUdp()
     const bool bound = m_socket->bind(
         QHostAddress::AnyIPv4, quint16(m_port), QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
     qInfo() << "general udp bind:" << bound << m_socket->errorString();
+    // Answers normally reach the per-address receivers; one that arrives while a scan is
+    // replacing them lands here and still counts.
+    connect(m_socket, &QUdpSocket::readyRead, this, &KyZKDevicesScan::onReadPendingDatagrams);
 }
 
 void KyZKDevicesScan::onCheckNetwork()
@@ -214,7 +217,12 @@ void KyZKDevicesScan::onReadPendingDatagrams()
     while (m_socket->hasPendingDatagrams()) {
         QHostAddress from;
         quint16 port = 0;
-        QByteArray data(int(qMax<qint64>(0, qMin<qint64>(m_socket->pendingDatagramSize(), 65536))), '\0');
+        const qint64 size = m_socket->pendingDatagramSize();
+        if (size < 0 || size > KyZKUDPSend::ReceiveBufferBytes) {
+            m_socket->readDatagram(nullptr, 0); // over-long: dropped
+            continue;
+        }
+        QByteArray data(int(size), '\0');
         const qint64 n = m_socket->readDatagram(data.data(), data.size(), &from, &port);
         if (n >= 0)
             onRecvData(QHostAddress(from.toIPv4Address()).toString(), port, data.left(int(n)));
