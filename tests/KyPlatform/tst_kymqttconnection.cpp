@@ -61,6 +61,7 @@ private Q_SLOTS:
     void publishWhileNotConnectedIsDropped();
     void receiverMayEndTheConnection_data();
     void receiverMayEndTheConnection();
+    void manySmallMessagesAreNotHeldAsUnsent();
 };
 
 void TestKyMqttConnection::roundTrip_data()
@@ -288,3 +289,22 @@ void TestKyMqttConnection::receiverMayEndTheConnection()
 
 QTEST_MAIN(TestKyMqttConnection)
 #include "tst_kymqttconnection.moc"
+
+// A QoS 0 message can be written during the publish call itself; such messages must not stay
+// counted as unsent, or the bound ends all publishing after a thousand of them.
+void TestKyMqttConnection::manySmallMessagesAreNotHeldAsUnsent()
+{
+    KyTestBroker broker;
+    QVERIFY(broker.start());
+    KyMqttConnection connection;
+    Inbox inbox(connection);
+    QVERIFY(connectAndWait(connection, optionsFor(broker)));
+    QVERIFY(connection.subscribe(QStringLiteral("many/#")));
+    for (int round = 0; round < 6; ++round) {
+        for (int i = 0; i < 500; ++i)
+            QVERIFY2(
+                connection.publish(QStringLiteral("many"), QByteArray::number(i)), qPrintable(QString::number(round)));
+        QVERIFY(echoed(connection, inbox, QStringLiteral("many/marker/%1").arg(round)));
+    }
+    QCOMPARE(inbox.messages.size() - 6, 3000);
+}

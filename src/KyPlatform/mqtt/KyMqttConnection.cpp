@@ -239,12 +239,14 @@ bool KyMqttConnection::publish(const QString &topic, const QByteArray &payload, 
         return false;
     }
     int mid = 0;
+    d->sentDuringPublish.clear();
     const int rc = mosquitto_publish(
         d->mosq, &mid, topic.toUtf8().constData(), int(payload.size()), payload.constData(), qBound(0, qos, 2), retain);
-    if (rc == MOSQ_ERR_SUCCESS) {
+    // The library may write the message, and report it sent, before mosquitto_publish returns.
+    if (rc == MOSQ_ERR_SUCCESS && !d->sentDuringPublish.contains(mid)) {
         d->unsent.insert(mid, payload.size());
         d->unsentBytes += payload.size();
-    } else {
+    } else if (rc != MOSQ_ERR_SUCCESS) {
         qCWarning(lcKyMqtt).noquote() << d->logName << "publish to" << topic << "failed:" << mosquitto_strerror(rc);
     }
     d->afterCall(rc);

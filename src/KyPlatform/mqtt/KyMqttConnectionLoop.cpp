@@ -86,8 +86,12 @@ void KyMqttConnection::Private::onMessageCb(mosquitto *m, void *obj, const mosqu
 void KyMqttConnection::Private::onPublishCb(mosquitto *m, void *obj, int mid)
 {
     auto *self = static_cast<Private *>(obj);
-    if (m == self->mosq)
+    if (m != self->mosq)
+        return;
+    if (self->unsent.contains(mid))
         self->unsentBytes -= self->unsent.take(mid);
+    else
+        self->sentDuringPublish.append(mid);
 }
 
 // The library reports a ping's answer only in its log.

@@ -87,4 +87,5 @@ struct KyMqttConnection::Private
     int droppedMessages = 0;
     QHash<int, qint64> unsent; // message id -> payload bytes
     qint64 unsentBytes = 0;
+    QList<int> sentDuringPublish; // ids reported sent inside the current mosquitto_publish call
 };
