@@ -4,7 +4,9 @@ namespace Layout {
 
 QBoxLayout *Box::create() const
 {
-    auto *layout = new QBoxLayout(m_direction);
+    // The concrete classes, so that code that casts to a vertical or horizontal box is right.
+    QBoxLayout *layout = m_direction == QBoxLayout::TopToBottom ? static_cast<QBoxLayout *>(new QVBoxLayout)
+                                                                : static_cast<QBoxLayout *>(new QHBoxLayout);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     for (const auto &step : m_steps)
