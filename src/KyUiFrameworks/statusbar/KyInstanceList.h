@@ -7,17 +7,25 @@
 template<typename T> class KyInstanceList
 {
 public:
-    static const QList<T *> &instances() { return list(); }
+    static QList<T *> instances()
+    {
+        QList<T *> all;
+        for (KyInstanceList *entry : list())
+            all.append(static_cast<T *>(entry));
+        return all;
+    }
 
 protected:
-    KyInstanceList() { list().append(static_cast<T *>(this)); }
-    ~KyInstanceList() { list().removeOne(static_cast<T *>(this)); }
+    // The list holds the base: while the derived part is still being built or already gone,
+    // the object is not yet (or no longer) a T.
+    KyInstanceList() { list().append(this); }
+    ~KyInstanceList() { list().removeOne(this); }
     KyInstanceList(const KyInstanceList &) = delete;
     KyInstanceList &operator=(const KyInstanceList &) = delete;
 
     template<typename F> static void forEach(F &&function)
     {
-        for (T *button : list())
+        for (T *button : instances())
             function(button);
     }
     static void updateAll()
@@ -26,9 +34,9 @@ protected:
     }
 
 private:
-    static QList<T *> &list()
+    static QList<KyInstanceList *> &list()
     {
-        static QList<T *> buttons;
+        static QList<KyInstanceList *> buttons;
         return buttons;
     }
 };
