@@ -12,13 +12,19 @@
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
 
 namespace {
 
 QString resourceFolder()
 {
     return qApp->property("p_path_resource").toString();
+}
+
+// Puts a finished ".part" file in place. No sync to disk: the GUI thread does not wait for it.
+bool replaceWith(const QString &part, const QString &path)
+{
+    QFile::remove(path);
+    return QFile::rename(part, path);
 }
 
 template<typename E> const char *enumName(E value)
@@ -62,11 +68,16 @@ void KyController::downloadResource()
         if (reply->error() != QNetworkReply::NoError) {
             qWarning() << "KyController: resource download failed" << reply->error() << reply->errorString();
         } else if (const auto path = KySafePath::inside(resourceFolder(), name)) {
-            QSaveFile file(*path);
-            if (file.open(QIODevice::WriteOnly) && file.write(reply->readAll()) >= 0 && file.commit())
+            const QByteArray body = reply->readAll();
+            QFile file(*path + QStringLiteral(".part"));
+            const bool written = file.open(QIODevice::WriteOnly) && file.write(body) == body.size();
+            file.close();
+            if (written && replaceWith(file.fileName(), *path)) {
                 qDebug() << "save done." << *path;
-            else
+            } else {
                 qWarning() << "KyController: resource not saved" << *path << file.errorString();
+                file.remove();
+            }
         }
         downloadResource();
     });
@@ -118,7 +129,7 @@ void KyController::startExportDownload(const QString &filePath, const QString &f
     }
     // Written beside the target and put in place only when complete, so a failure keeps the
     // file that was there.
-    auto *file = new QSaveFile(filePath, this);
+    auto *file = new QFile(filePath + QStringLiteral(".part"), this);
     if (!file->open(QIODevice::WriteOnly)) {
         qWarning() << "KyController: export target not writable" << filePath << file->errorString();
         delete file;
@@ -129,6 +140,8 @@ void KyController::startExportDownload(const QString &filePath, const QString &f
     QUrl url(QStringLiteral("http://%1:30048/temp/").arg(host));
     url.setPath(url.path() + QString::fromLatin1(QUrl::toPercentEncoding(fileName)), QUrl::StrictMode);
     QNetworkReply *reply = httpGet(QNetworkRequest(url));
+    // Read as it comes: the export may be far larger than what memory should hold.
+    reply->setReadBufferSize(1 << 20);
     auto failed = std::make_shared<bool>(false);
     auto lastStep = std::make_shared<int>(-1);
     auto drain = [reply, file, failed] {
@@ -149,12 +162,13 @@ void KyController::startExportDownload(const QString &filePath, const QString &f
     connect(reply, &QNetworkReply::errorOccurred, file, [reply](QNetworkReply::NetworkError code) {
         qWarning() << "KyController: export download" << code << reply->errorString();
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, file, failed, drain] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, file, failed, drain, filePath] {
         drain();
         const bool ok = reply->error() == QNetworkReply::NoError && !*failed && file->size() > exportMinBytes;
-        const bool committed = ok && file->commit();
+        file->close();
+        const bool committed = ok && replaceWith(file->fileName(), filePath);
         if (!committed)
-            file->cancelWriting();
+            file->remove();
         file->deleteLater();
         reply->deleteLater();
         emit sgnlExportProgress(committed ? QStringLiteral("success") : QStringLiteral("failed"));
