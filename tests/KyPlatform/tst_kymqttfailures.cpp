@@ -61,6 +61,8 @@ class TestKyMqttFailures : public QObject
 private Q_SLOTS:
     void attemptFails_data();
     void attemptFails();
+    void retryFromInsideTheFailure_data();
+    void retryFromInsideTheFailure();
     void brokerKilled();
     void brokerFrozen();
     void disconnectIsSynchronous_data();
@@ -132,6 +134,47 @@ void TestKyMqttFailures::attemptFails()
     QCOMPARE(record.disconnected.size(), 1);
 }
 
+void TestKyMqttFailures::retryFromInsideTheFailure_data()
+{
+    QTest::addColumn<QString>("signal");
+    QTest::newRow("errorOccurred") << "errorOccurred";
+    QTest::newRow("stateChanged") << "stateChanged";
+    QTest::newRow("disconnected") << "disconnected";
+}
+
+// An owner that tries again straight from the failure's signal gets the new attempt, with
+// nothing of the old one mixed into it.
+void TestKyMqttFailures::retryFromInsideTheFailure()
+{
+    QFETCH(QString, signal);
+    KyTestBroker broker;
+    QVERIFY(broker.start());
+    KyMqttConnection connection;
+    QList<KyMqttConnection::State> states;
+    bool retried = false;
+    const auto retry = [&] {
+        if (retried || connection.state() != KyMqttConnection::Disconnected)
+            return;
+        retried = true;
+        connection.connectToHost(optionsFor(broker.port()));
+    };
+    QObject::connect(&connection, &KyMqttConnection::stateChanged, [&](KyMqttConnection::State state) {
+        states.append(state);
+        if (signal == "stateChanged")
+            retry();
+    });
+    if (signal == "errorOccurred")
+        QObject::connect(&connection, &KyMqttConnection::errorOccurred, retry);
+    if (signal == "disconnected")
+        QObject::connect(&connection, &KyMqttConnection::disconnected, retry);
+
+    connection.connectToHost(optionsFor(KyTestBroker::unusedPort()));
+    QTRY_COMPARE(connection.state(), KyMqttConnection::Connected);
+    QVERIFY(retried);
+    using S = KyMqttConnection::State;
+    QCOMPARE(states, (QList<S>{S::Connecting, S::Disconnected, S::Connecting, S::Connected}));
+}
+
 void TestKyMqttFailures::brokerKilled()
 {
     KyTestBroker broker;
@@ -156,7 +199,12 @@ void TestKyMqttFailures::brokerFrozen()
     KyMqttConnection connection;
     Record record(connection);
     QSignalSpy pings(&connection, &KyMqttConnection::pingResponse);
-    connection.connectToHost(optionsFor(broker.port(), 5000, 5));
+    KyMqttConnection::Options withWill = optionsFor(broker.port(), 5000, 5);
+    withWill.willTopic = QStringLiteral("will/panel");
+    withWill.willPayload = "gone";
+    withWill.willQos = 2;
+    withWill.willRetain = true;
+    connection.connectToHost(withWill);
     QTRY_COMPARE(connection.state(), KyMqttConnection::Connected);
     QTRY_COMPARE_WITH_TIMEOUT(pings.size(), 1, 10000);
 
@@ -181,6 +229,11 @@ void TestKyMqttFailures::brokerFrozen()
     connection.connectToHost(optionsFor(broker.port()));
     QTRY_COMPARE(connection.state(), KyMqttConnection::Connected);
     QCOMPARE(record.disconnected.size(), 2);
+    // The lost session said no goodbye, so the broker published its (retained) will.
+    QSignalSpy messages(&connection, &KyMqttConnection::messageReceived);
+    QVERIFY(connection.subscribe(QStringLiteral("will/#")));
+    QTRY_COMPARE(messages.size(), 1);
+    QCOMPARE(messages.at(0).at(1).toByteArray(), QByteArray("gone"));
 }
 
 void TestKyMqttFailures::disconnectIsSynchronous_data()

@@ -121,12 +121,15 @@ void KyMqttConnection::Private::fail(Error code, const QString &text)
     error = code;
     lastError = text;
     qCWarning(lcKyMqtt).noquote() << logName << (wasConnected ? "connection lost:" : "connection failed:") << text;
+    // Already Disconnected for every receiver; one that starts a new attempt ends the story.
+    state = Disconnected;
+    const quint64 ended = generation;
     QPointer<KyMqttConnection> self(q);
-    Q_EMIT q->errorOccurred(text);
-    if (!self)
+    Q_EMIT q->stateChanged(Disconnected);
+    if (!self || generation != ended)
         return;
-    setState(Disconnected);
-    if (!self || state != Disconnected)
+    Q_EMIT q->errorOccurred(text);
+    if (!self || generation != ended)
         return;
     Q_EMIT q->disconnected();
 }
