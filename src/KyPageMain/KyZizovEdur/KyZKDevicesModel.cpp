@@ -52,6 +52,8 @@ void KyZKDevicesModel::addDevice(const KyZKDeviceItem &item)
         updateDevice(item);
         return;
     }
+    if (m_devices.size() >= MaxDevices)
+        return;
     const int row = int(m_devices.size());
     beginInsertRows({}, row, row);
     m_devices.append(item);

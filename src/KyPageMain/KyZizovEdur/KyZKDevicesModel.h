@@ -13,6 +13,7 @@ class KyZKDevicesModel : public QAbstractTableModel
     Q_OBJECT
 public:
     static constexpr int ColumnCount = 8;
+    static constexpr int MaxDevices = 1024; // answers from a flooding LAN stop here
 
     explicit KyZKDevicesModel(QObject *parent = nullptr);
 

@@ -192,8 +192,13 @@ void KyZKDevicesScan::stopKeepTimer()
 
 void KyZKDevicesScan::addDevice(const QString &ip, const QString &sn)
 {
-    if (!m_watch.contains(ip))
+    if (!m_watch.contains(ip)) {
+        if (m_watch.size() >= MaxWatched) {
+            qWarning() << "watch list full, not watched:" << ip;
+            return;
+        }
         m_watch.append(ip);
+    }
     m_sns.insert(ip, sn);
 }
 

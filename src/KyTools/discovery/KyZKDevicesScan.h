@@ -24,6 +24,7 @@ public:
     static constexpr int ScanWindowMs = 5000;
     static constexpr int KeepAliveMs = 30000;
     static constexpr int KeepAliveAnswerMs = 5000;
+    static constexpr int MaxWatched = 1024; // a LAN flooding answers must not grow the probes without end
 
     explicit KyZKDevicesScan(QObject *parent = nullptr);
     ~KyZKDevicesScan() override;
