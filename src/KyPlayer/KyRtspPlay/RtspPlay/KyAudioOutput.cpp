@@ -65,6 +65,11 @@ void KyAudioOutput::openDevice()
 
 void KyAudioOutput::onAudioData(const char *data, int size, int, int, int)
 {
+    const auto *samples = reinterpret_cast<const int16_t *>(data);
+    int loudest = 0;
+    for (int i = 0; i < size / 2; ++i)
+        loudest = qMax(loudest, qAbs(int(samples[i])));
+    lastPeak = loudest;
     QMutexLocker lock(&mutex);
     // Keep only the newest 300 ms when the device falls behind.
     if (pending.size() + size > maxBufferedBytes)

@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QThread>
+#include <atomic>
 
 class QAudioOutput;
 class QIODevice;
@@ -25,6 +26,8 @@ public:
     void onAudioData(const char *data, int size, int sampleRate, int channels, int bytesPerSample) override;
     // Bytes the device has taken so far.
     qint64 writtenBytes() const;
+    // The loudest sample of the newest mixed block, a level meter.
+    int peak() const { return lastPeak; }
 
     static constexpr int maxBufferedBytes = 1920 * 30;
 
@@ -40,4 +43,5 @@ private:
     QByteArray pending;
     bool drainQueued = false;
     qint64 written = 0;
+    std::atomic<int> lastPeak{0};
 };
