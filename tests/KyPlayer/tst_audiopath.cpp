@@ -46,6 +46,8 @@ void TestAudioPath::initTestCase()
 void TestAudioPath::cleanupTestCase()
 {
     server.reset();
+    if (KyAudioOutput::instance())
+        KyAudioOutput::instance()->shutDown();
     pulse.terminate();
     if (!pulse.waitForFinished(3000))
         pulse.kill();

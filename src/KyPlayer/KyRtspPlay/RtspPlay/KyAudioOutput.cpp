@@ -63,6 +63,26 @@ void KyAudioOutput::openDevice()
     device = output->start();
 }
 
+void KyAudioOutput::closeDevice()
+{
+    QMutexLocker lock(&mutex);
+    if (output)
+        output->stop();
+    delete output;
+    output = nullptr;
+    device = nullptr;
+    pending.clear();
+}
+
+void KyAudioOutput::shutDown()
+{
+    if (!thread.isRunning())
+        return;
+    QMetaObject::invokeMethod(this, &KyAudioOutput::closeDevice, Qt::BlockingQueuedConnection);
+    thread.quit();
+    thread.wait();
+}
+
 void KyAudioOutput::onAudioData(const char *data, int size, int, int, int)
 {
     const auto *samples = reinterpret_cast<const int16_t *>(data);

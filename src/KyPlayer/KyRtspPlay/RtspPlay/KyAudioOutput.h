@@ -26,6 +26,9 @@ public:
     void onAudioData(const char *data, int size, int sampleRate, int channels, int bytesPerSample) override;
     // Bytes the device has taken so far.
     qint64 writtenBytes() const;
+    // Closes the device and ends its thread; later blocks are dropped. For the end of a
+    // process whose sound server goes away first.
+    void shutDown();
     // The loudest sample of the newest mixed block, a level meter.
     int peak() const { return lastPeak; }
 
@@ -35,6 +38,7 @@ private:
     KyAudioOutput();
     void openDevice();
     void drain();
+    void closeDevice();
 
     QThread thread;
     QAudioOutput *output = nullptr;
