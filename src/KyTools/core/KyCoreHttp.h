@@ -191,8 +191,9 @@ public:
     void getLogoImage(const LogoIndex &index);
     QList<KyCoreIPCDef::Subtitle> getSubtitles() const;
     void setSubtitle(const KyCoreIPCDef::Subtitle &subtitle);
-    static int mapFontToCore(int size, const QTransform &transform);
-    static int mapFontFromCore(int size, const QTransform &transform);
+    // A screen height of 0 means the primary screen's.
+    static int mapFontToCore(int size, const QTransform &transform, int screenHeight = 0);
+    static int mapFontFromCore(int size, const QTransform &transform, int screenHeight = 0);
     void parseLogoInfo(const QJsonObject &obj);
     void parseSubtitleInfo(const QJsonObject &obj);
 

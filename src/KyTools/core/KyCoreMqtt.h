@@ -22,4 +22,5 @@ public Q_SLOTS:
 private:
     KyCoreMqtt();
     void grabScreen();
+    static void callEvent(KyCoreMqtt &self, const QJsonObject &json);
 };
