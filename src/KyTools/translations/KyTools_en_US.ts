@@ -321,6 +321,41 @@
     </message>
 </context>
 <context>
+    <name>KyCoreHttp</name>
+    <message>
+        <source>custom content 1</source>
+        <translation>custom content 1</translation>
+    </message>
+    <message>
+        <source>custom content 2</source>
+        <translation>custom content 2</translation>
+    </message>
+    <message>
+        <source>custom content 3</source>
+        <translation>custom content 3</translation>
+    </message>
+    <message>
+        <source>custom content 4</source>
+        <translation>custom content 4</translation>
+    </message>
+    <message>
+        <source>custom content 5</source>
+        <translation>custom content 5</translation>
+    </message>
+    <message>
+        <source>custom content 6</source>
+        <translation>custom content 6</translation>
+    </message>
+    <message>
+        <source>custom content 7</source>
+        <translation>custom content 7</translation>
+    </message>
+    <message>
+        <source>custom content 8</source>
+        <translation>custom content 8</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Platform live streaming failed. Please check your network. Retrying</source>

@@ -321,6 +321,41 @@
     </message>
 </context>
 <context>
+    <name>KyCoreHttp</name>
+    <message>
+        <source>custom content 1</source>
+        <translation>自定义内容1</translation>
+    </message>
+    <message>
+        <source>custom content 2</source>
+        <translation>自定义内容2</translation>
+    </message>
+    <message>
+        <source>custom content 3</source>
+        <translation>自定义内容3</translation>
+    </message>
+    <message>
+        <source>custom content 4</source>
+        <translation>自定义内容4</translation>
+    </message>
+    <message>
+        <source>custom content 5</source>
+        <translation>自定义内容5</translation>
+    </message>
+    <message>
+        <source>custom content 6</source>
+        <translation>自定义内容6</translation>
+    </message>
+    <message>
+        <source>custom content 7</source>
+        <translation>自定义内容7</translation>
+    </message>
+    <message>
+        <source>custom content 8</source>
+        <translation>自定义内容8</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Platform live streaming failed. Please check your network. Retrying</source>
