@@ -194,7 +194,8 @@ private:
                     {QStringLiteral("y"), 64}, {QStringLiteral("w"), 320}, {QStringLiteral("h"), 160}});
         }
         QJsonObject fonts;
-        const char *const slotNames[] = {"timer", "text0", "text1", "text2", "text3", "text4", "text5", "text6", "text7"};
+        const char *const slotNames[]
+            = {"timer", "text0", "text1", "text2", "text3", "text4", "text5", "text6", "text7"};
         for (int i = 0; i < 9; ++i) {
             fonts.insert(QLatin1String(slotNames[i]),
                 QJsonObject{{QStringLiteral("name"), QLatin1String(slotNames[i])}, {QStringLiteral("text"), QString()},
