@@ -1,1 +1,281 @@
-int main() { }
+#include "KyBuildSettings.h"
+#include "KyJourney.h"
+#include "KyTestSupport.h"
+#include "core/KyCoreHttp.h"
+#include "core/KyCoreIPC.h"
+#include "link/KyController.h"
+#include "mqtt/KyMqttConnection.h"
+#include "settings/KyConfigManager.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace KyCoreIPCDef;
+using Command = std::function<void()>;
+using Check = std::function<bool()>;
+Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(Check)
+
+namespace {
+
+KyCoreIPC *ipc()
+{
+    return KyCoreIPC::instance();
+}
+
+KyCoreHttp *mirror()
+{
+    return KyCoreHttp::instance();
+}
+
+// The tunnelled requests the appliance received for one path, oldest first.
+QList<QUrlQuery> requests(KyClassroomClient &control, const QString &api)
+{
+    QList<QUrlQuery> list;
+    for (const QJsonValue &v : control.received({{"to", "zududo"}, {"type", "http"}})) {
+        const QJsonObject data
+            = v.toObject().value("message").toObject().value("data").toObject().value("data").toObject();
+        if (data.value("api").toString() == api)
+            list.append(QUrlQuery(data.value("query").toString()));
+    }
+    return list;
+}
+
+QString item(const QUrlQuery &query, const char *key)
+{
+    return query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
+}
+
+// Another control surface on the same appliance, speaking the bus directly.
+struct OtherPanel
+{
+    KyMqttConnection mqtt;
+    explicit OtherPanel(const QString &address)
+    {
+        KyMqttConnection::Options o;
+        o.host = address;
+        o.user = QString::fromUtf8(KyBuild::classroomMqttUser);
+        o.password = QString::fromUtf8(KyBuild::classroomMqttPassword);
+        o.clientId = QStringLiteral("KyControlGui_other");
+        mqtt.connectToHost(o);
+    }
+    bool waitConnected()
+    {
+        return KyTest::waitFor([&] { return mqtt.state() == KyMqttConnection::Connected; });
+    }
+    void send(const QJsonObject &data)
+    {
+        const QJsonObject envelope{{"from", "gui"}, {"to", "zududo"}, {"data", data}};
+        mqtt.publish("kynvr/3588/invoke", QJsonDocument(envelope).toJson(QJsonDocument::Compact));
+    }
+};
+
+} // namespace
+
+// The mirror joined to a simulated appliance: the full state, commands and their replies,
+// the keying throttle, and a second control surface on the same appliance.
+class TstKyCoreAppliance : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::unique_ptr<KyJourney::Appliance> m_room;
+
+    KyClassroomClient &control() { return m_room->control(); }
+
+    bool join()
+    {
+        KyController::instance()->setDeviceIP(m_room->address());
+        return KyTest::waitFor([] { return KyController::instance()->isOnline(); }, 15000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        KyConfigManager::instance()->setConfigFile(m_dir.filePath("guiconfig.ini"));
+        qApp->setProperty("p_path_resource", m_dir.filePath("resource"));
+        KyController::instance()->init();
+        m_room = std::make_unique<KyJourney::Appliance>("A", "10.77.0.31");
+        QVERIFY2(m_room->start(), qPrintable(m_room->output()));
+        QVERIFY(join());
+    }
+
+    void init() { QVERIFY(control().clearFaults()); }
+
+    void fullStateFillsTheMirror()
+    {
+        // The burst of the online handshake: every get once, then the pictures.
+        QVERIFY(KyTest::waitFor([&] { return !requests(control(), "/action/getmattingbackgroundalpha").isEmpty(); }));
+        QCOMPARE(control().received({{"to", "zududo"}, {"type", "http"}, {"cmd", "get"}}).size(), 27);
+        mirror()->setCurPageType(Page_Live);
+        QVERIFY(KyTest::waitFor([] { return mirror()->soundInVolume() == 45; }));
+        QVERIFY(KyTest::waitFor([] { return !mirror()->getLogoPixmap(Logo_0).isNull(); }));
+        QVERIFY(KyTest::waitFor([] { return !mirror()->getHTPixmap(true, 2).isNull(); }));
+        QCOMPARE(mirror()->getRecordSourceList(), (QList<SourceType>{Src_Pvs, Src_View0}));
+        QCOMPARE(mirror()->getMixLayout(), Mix_1);
+        QCOMPARE(mirror()->mdSensitivity(), 100);
+        QCOMPARE(mirror()->getAIStudentList(), (QList<SourceType>{Src_View0, Src_View2}));
+        QCOMPARE(mirror()->getEffectData().type, 5);
+        QVERIFY(mirror()->ftpParam().contains("turnon"));
+        QVERIFY(mirror()->sourceState(Src_View1, State_Controllable));
+        QCOMPARE(mirror()->getSubtitles().size(), 9);
+        QCOMPARE(mirror()->getSubtitles().at(1).text, QString("custom content 1"));
+        mirror()->setCurPageType(Page_ActivityConf);
+        QCOMPARE(mirror()->getMixLayout(), Mix_22);
+    }
+
+    // What a command sets is what the appliance reports back into the mirror.
+    void commandsRoundTrip_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<Check>("reported");
+        QTest::newRow("input volume in halves")
+            << Command([] { ipc()->setSoundInVolume(45); }) << Check([] { return ipc()->soundInVolume() == 45; });
+        QTest::newRow("odd motion sensitivity")
+            << Command([] { ipc()->setMdSensitivity(97); }) << Check([] { return ipc()->mdSensitivity() == 97; });
+        QTest::newRow("layout") << Command([] { ipc()->setMixLayout(Mix_10); })
+                                << Check([] { return ipc()->getMixLayout() == Mix_10; });
+        QTest::newRow("output volume") << Command([] { ipc()->setSoundOutVolume(33); })
+                                       << Check([] { return ipc()->soundOutVolume() == 33; });
+        QTest::newRow("opening clip") << Command([] { ipc()->setCurrentHT(true, 3); })
+                                      << Check([] { return ipc()->getCurHTIndex(true) == 3; });
+        QTest::newRow("effect") << Command([] {
+            ipc()->setEffect({2, 4});
+        }) << Check([] { return ipc()->getEffectData().type == 2; });
+        QTest::newRow("tracking") << Command([] { ipc()->setSourceTraceEnable(Src_View1, true); })
+                                  << Check([] { return ipc()->sourceTraceInfo(Src_View1).enable; });
+    }
+    void commandsRoundTrip()
+    {
+        QFETCH(Command, command);
+        QFETCH(Check, reported);
+        ipc()->setCurPageType(Page_Live);
+        command();
+        QVERIFY(KyTest::waitFor(reported));
+    }
+
+    // User text reaches the core as typed: "%41" is not an escape, "&" and "+" stay.
+    void captionTextTravelsAsTyped()
+    {
+        ipc()->setCurPageType(Page_Live);
+        Subtitle caption = mirror()->getSubtitles().value(1);
+        caption.text = QStringLiteral("5%41 & a=b +1");
+        ipc()->setSubtitle(caption);
+        QVERIFY(
+            KyTest::waitFor([] { return mirror()->getSubtitles().value(1).text == QStringLiteral("5%41 & a=b +1"); }));
+        const QJsonObject fonts = control().state("zududo").value("fonts").toObject();
+        QCOMPARE(fonts.value("text0").toObject().value("text").toString(), QStringLiteral("5%41 & a=b +1"));
+    }
+
+    void recordingIsReportedThroughTheStatus()
+    {
+        ipc()->setCurPageType(Page_VK);
+        QSignalSpy record(KyController::instance(), &KyController::sgnlRecordStateChanged);
+        ipc()->startRecord(QJsonObject{{"title", "t"}}, ipc()->recordDirName(QJsonObject{{"liveName", "a/b"}}));
+        QVERIFY(KyTest::waitFor([&] { return !record.isEmpty(); }));
+        QCOMPARE(record.first().at(0).value<PageType>(), Page_VK);
+        QCOMPARE(record.first().at(1).value<RecordState>(), Record_Start);
+        QVERIFY(control().state("zududo").value("record_dir").toString().startsWith("a_b_"));
+        ipc()->stopRecord(false);
+        QVERIFY(KyTest::waitFor([&] { return record.last().at(1).value<RecordState>() == Record_Stop; }));
+    }
+
+    // Many keying changes while the answer is slow: one request outstanding, the last carries
+    // the final value; and a reply lost with the broker does not stop keying for good.
+    void keyingThrottle()
+    {
+        ipc()->setCurPageType(Page_VK);
+        QVERIFY(KyTest::waitFor([] { return !mirror()->mattingSending(); }));
+        const int before = requests(control(), "/action/setmattingparam").size();
+        KyClassroomClient::Fault slow;
+        slow.name = "slow-core";
+        slow.app = "zududo";
+        slow.type = "http";
+        slow.cmd = "post";
+        slow.action = "delay";
+        slow.delayMs = 800;
+        QVERIFY(control().addFault(slow));
+        VKMattingParam p = ipc()->mattingParam(false);
+        for (int noise = 1; noise <= 10; ++noise) {
+            p.noise = noise;
+            ipc()->setMattingParam(p, false);
+        }
+        QVERIFY(KyTest::waitFor([&] { return requests(control(), "/action/setmattingparam").size() == before + 2; }));
+        QVERIFY(KyTest::waitFor([] { return !mirror()->mattingSending(); }));
+        const QList<QUrlQuery> sent = requests(control(), "/action/setmattingparam");
+        QCOMPARE(sent.size(), before + 2);
+        QCOMPARE(item(sent.at(before), "fCleanRange"), QString("0.01"));
+        QCOMPARE(item(sent.last(), "fCleanRange"), QString("0.1"));
+        // The stored form follows each request.
+        QVERIFY(KyTest::waitFor(
+            [] { return qAbs(mirror()->matting(KyCoreHttp::Matting).chromaUser.fCleanRange - 0.1f) < 1e-6f; }));
+
+        // The next answer never comes; a change waits; the broker goes and comes back.
+        QVERIFY(control().removeFault("slow-core"));
+        KyClassroomClient::Fault lost = slow;
+        lost.name = "lost-reply";
+        lost.action = "drop";
+        lost.count = 1;
+        QVERIFY(control().addFault(lost));
+        p.noise = 20;
+        ipc()->setMattingParam(p, false);
+        QVERIFY(KyTest::waitFor([&] { return requests(control(), "/action/setmattingparam").size() == before + 3; }));
+        p.noise = 30;
+        ipc()->setMattingParam(p, false);
+        QVERIFY(mirror()->mattingSending());
+        QVERIFY(mirror()->mattingUpdated());
+        QVERIFY(control().broker("restart"));
+        QVERIFY(KyTest::waitFor(
+            [&] {
+                const QList<QUrlQuery> all = requests(control(), "/action/setmattingparam");
+                return all.size() == before + 4 && item(all.last(), "fCleanRange") == QString("0.3");
+            },
+            20000));
+        QVERIFY(KyTest::waitFor([] { return KyController::instance()->isOnline() && !mirror()->mattingSending(); }));
+        p.noise = 40;
+        ipc()->setMattingParam(p, false);
+        QVERIFY(KyTest::waitFor([&] { return requests(control(), "/action/setmattingparam").size() == before + 5; }));
+    }
+
+    // Two control surfaces on one appliance: what the other sets reaches us; our own echo
+    // changes nothing here.
+    void otherPanelsChangesReachUs()
+    {
+        OtherPanel other(m_room->address());
+        QVERIFY(other.waitConnected());
+        ipc()->setCurPageType(Page_Setting);
+        const int poe = ipc()->poeState();
+        mirror()->enablePOE(poe + 7, false); // sent, not stored: the echo must not store it either
+        other.send({{"type", "param"}, {"cmd", "set"},
+            {"data",
+                QJsonObject{{"app", "panel-other"}, {"param", "ai_number"}, {"data", !ipc()->aiNumberVisible()}}}});
+        const bool wanted = !ipc()->aiNumberVisible();
+        QVERIFY(KyTest::waitFor([&] { return ipc()->aiNumberVisible() == wanted; }));
+        QCOMPARE(ipc()->poeState(), poe);
+
+        other.send({{"type", "contacts"}, {"cmd", "set"},
+            {"data",
+                QJsonObject{{"appid", "panel-other"}, {"protocol", "sip"}, {"data", QJsonObject{{"book", "B"}}}}}});
+        QVERIFY(KyTest::waitFor([] { return ipc()->h323Contacts().value("book").toString() == "B"; }));
+        // A layout set by the other surface is reported to everyone.
+        ipc()->setCurPageType(Page_Live);
+        other.send({{"type", "page"}, {"cmd", "set"}, {"data", QJsonObject{{"type", 1}}}});
+        other.send({{"type", "http"}, {"cmd", "post"},
+            {"data", QJsonObject{{"api", "/action/setlayout"}, {"query", "layout=four"}, {"appid", "panel-other"}}}});
+        QVERIFY(KyTest::waitFor([] { return ipc()->getMixLayout() == Mix_22; }));
+    }
+
+    // Leaving the appliance: its pictures go with it, and late ones are dropped.
+    void pictureCachesGoWithTheAppliance()
+    {
+        QVERIFY(!mirror()->getLogoPixmap(Logo_0).isNull());
+        KyController::instance()->disconnectDevice();
+        KyController::instance()->setDeviceIP("10.77.0.99");
+        QVERIFY(mirror()->getLogoPixmap(Logo_0).isNull());
+        QVERIFY(mirror()->getHTPixmap(true, 2).isNull());
+        KyController::instance()->disconnectDevice();
+    }
+};
+
+QTEST_MAIN(TstKyCoreAppliance)
+#include "tst_kycoreappliance.moc"
