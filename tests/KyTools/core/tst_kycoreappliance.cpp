@@ -237,6 +237,46 @@ private slots:
         QVERIFY(KyTest::waitFor([&] { return requests(control(), "/action/setmattingparam").size() == before + 5; }));
     }
 
+    // Camera starts closer than 100 ms apart: only the first goes; the stop follows it.
+    void cameraThrottle()
+    {
+        ipc()->setCurPageType(Page_Live);
+        ipc()->setSensitive(20);
+        const int before = requests(control(), "/action/actcamera").size();
+        ipc()->sourceMove(true, Src_View1, 45, 100);
+        ipc()->sourceMove(true, Src_View1, 45, 100);
+        ipc()->sourceMove(false, Src_View1, 0, 0);
+        QVERIFY(KyTest::waitFor([&] { return requests(control(), "/action/actcamera").size() == before + 2; }));
+        const QList<QUrlQuery> sent = requests(control(), "/action/actcamera").mid(before);
+        QCOMPARE(item(sent.at(0), "cmd"), QString("rightup"));
+        QCOMPARE(item(sent.at(0), "para1"), QString("14"));
+        QCOMPARE(item(sent.at(0), "para2"), QString("14"));
+        QCOMPARE(item(sent.at(1), "cmd"), QString("ptzstop"));
+    }
+
+    // Back from a keying mode to a composition without stored positions: the layers return
+    // where they were, not hidden at 0x0.
+    void keyingModeRestoresLayers()
+    {
+        ipc()->setCurPageType(Page_VK);
+        mirror()->parse("/action/getmattingallinfo",
+            QJsonDocument::fromJson(R"({"mode":"matting","current":"none","curdata":[
+            {"name":"figure","show":true,"x":100,"y":50,"w":640,"h":360},
+            {"name":"foreground","show":false,"x":10,"y":20,"w":320,"h":180}]})")
+                .object());
+        const int before = requests(control(), "/action/setmattingrect").size();
+        ipc()->setVKMode(VKMode_PPT);
+        ipc()->setVKMode(VKMode_Normal);
+        QVERIFY(KyTest::waitFor([&] { return requests(control(), "/action/setmattingrect").size() == before + 2; }));
+        const QList<QUrlQuery> rects = requests(control(), "/action/setmattingrect").mid(before);
+        QCOMPARE(item(rects.at(0), "name"), QString("figure"));
+        QCOMPARE(item(rects.at(0), "w"), QString("640"));
+        QCOMPARE(item(rects.at(1), "name"), QString("foreground"));
+        QCOMPARE(item(rects.at(1), "x"), QString("10"));
+        const QList<QUrlQuery> shows = requests(control(), "/action/setmattingshow");
+        QCOMPARE(item(shows.at(shows.size() - 2), "show"), QString("true"));
+    }
+
     // Two control surfaces on one appliance: what the other sets reaches us; our own echo
     // changes nothing here.
     void otherPanelsChangesReachUs()

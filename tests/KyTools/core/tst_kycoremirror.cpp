@@ -273,6 +273,10 @@ private slots:
         mirror()->alignmentRect2(
             QSize(960, 540), QRect(0, 0, 480, 270), view = QRect(0, 0, 480, 270), mix, MixItem{1, {}, int(VK_Figure)});
         QCOMPARE(mix, QRect(0, 0, 960, 540));
+        // An area without extent has no fractions: the clip stays as it was.
+        const QRectF before = mirror()->matting(KyCoreHttp::Matting).chromaClipRect;
+        mirror()->setMattingClipRect(QRect(0, 0, 1, 1), QRect(0, 0, 1, 1));
+        QCOMPARE(mirror()->matting(KyCoreHttp::Matting).chromaClipRect, before);
     }
 
     void sourceStates_data()
