@@ -13,10 +13,12 @@ namespace {
 const QSize liveCanvas(KyCoreHttp::canvasWidth, KyCoreHttp::canvasHeight);
 const QSize keyCanvas(KyCoreHttp::keyingCanvasWidth, KyCoreHttp::keyingCanvasHeight);
 
-// A clip without area (a stored object without edges) means no clip.
+// A clip is a part of the picture; one without area (a stored object without edges) means
+// no clip.
 QRectF usableClip(const QRectF &clip)
 {
-    return clip.width() > 0 && clip.height() > 0 ? clip : QRectF(0, 0, 1, 1);
+    const QRectF part = clip.normalized().intersected(QRectF(0, 0, 1, 1));
+    return part.width() > 1e-4 && part.height() > 1e-4 ? part : QRectF(0, 0, 1, 1);
 }
 
 QRect clipped(const QRect &r, const QRectF &clip)

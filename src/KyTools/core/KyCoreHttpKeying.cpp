@@ -64,7 +64,7 @@ Block blockFromJson(const QJsonObject &json)
     for (const Field &f : fields) {
         const double v = json.value(QLatin1String(f.name)).toDouble();
         if (f.real)
-            b.*f.real = float(v);
+            b.*f.real = std::isfinite(v) ? float(qBound(-1.0e30, v, 1.0e30)) : 0.0f;
         else
             b.*f.whole = std::isfinite(v) ? int(qBound(-1.0e9, v, 1.0e9)) : 0;
     }
@@ -87,13 +87,14 @@ QRectF edgesOf(const QJsonObject &json)
 
 QRectF usableClip(const QRectF &clip)
 {
-    return clip.width() > 0 && clip.height() > 0 ? clip : QRectF(0, 0, 1, 1);
+    const QRectF part = clip.normalized().intersected(QRectF(0, 0, 1, 1));
+    return part.width() > 1e-4 && part.height() > 1e-4 ? part : QRectF(0, 0, 1, 1);
 }
 
 // A slider value stored as a fraction in a float: 0.53f * 100 is 52.99999, which must read 53.
 int percentOf(float v)
 {
-    const float scaled = v * 100.0f;
+    const float scaled = std::isfinite(v) ? qBound(-1.0e6f, v * 100.0f, 1.0e6f) : 0.0f;
     return int(scaled + (scaled >= 0 ? 1e-3f : -1e-3f));
 }
 

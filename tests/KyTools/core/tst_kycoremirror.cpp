@@ -395,6 +395,81 @@ private slots:
         QCOMPARE(name.size(), 2 + 15);
     }
 
+    // Any reply, with members missing, mistyped, huge or out of range, is read leniently.
+    void hostileReplies()
+    {
+        const char *const paths[] = {"/action/actOPED", "/action/actaudioplaydemo", "/action/actcallring",
+            "/action/actcamera", "/action/acth323", "/action/actmattingparam", "/action/actplayback",
+            "/action/actplaymusic", "/action/actsip", "/action/getOPEDallinfo", "/action/getaiallinfo_new",
+            "/action/getaianc", "/action/getaudioinputlist", "/action/getaudioinputvolume",
+            "/action/getaudiooutputlist", "/action/getaudiooutputvolume", "/action/getautosw", "/action/getcrossglobal",
+            "/action/getcrossmattinglogoallinfo", "/action/getcrossviewmainlayoutallinfo", "/action/geteffect",
+            "/action/getfontsallinfo", "/action/getlayoutbackgroundshow", "/action/getlayoutborder",
+            "/action/getlogoallinfo", "/action/getloopsw", "/action/getmattingallinfo",
+            "/action/getmattingbackgroundalpha", "/action/getmattinglogoallinfo", "/action/getmdsensitivity",
+            "/action/getplaybackinfo", "/action/getrecordsourcelistallinfo", "/action/getrecordviewmainlayoutallinfo",
+            "/action/gettraceenable", "/action/getuipixelvalue", "/action/getuithumbnail", "/action/getusbdiskinfo",
+            "/action/getviewstat", "/action/getvoicesw", "/action/h323layout", "/action/movefonts",
+            "/action/setOPEDdata", "/action/setOPEDindex", "/action/setai_new", "/action/setaianc",
+            "/action/setaudioinputlist", "/action/setaudioinputvolume", "/action/setaudiooutputlist",
+            "/action/setaudiooutputvolume", "/action/setautosw", "/action/seteffect", "/action/setfixconfdefault",
+            "/action/setfonts", "/action/setlayout", "/action/setlayoutbackgroundshow", "/action/setlayoutborder",
+            "/action/setlayoutchanattrs", "/action/setlayoutchanobj", "/action/setlayoutchanrect", "/action/setlogo",
+            "/action/setloopsw", "/action/setmattingbackgroundalpha", "/action/setmattingchanobj",
+            "/action/setmattingfixconfdefault", "/action/setmattinglayout", "/action/setmattinglogo",
+            "/action/setmattingparam", "/action/setmattingrect", "/action/setmattingshow", "/action/setmattingsource",
+            "/action/setmattingtoppers", "/action/setmattingtype", "/action/setmdsensitivity", "/action/setpipobjswap",
+            "/action/setrecordsourcelist", "/action/settraceenable", "/action/setuiexit2empty",
+            "/action/setuih323layout", "/action/setuiplayback", "/action/setvoicesw", "/action/siplayout",
+            "/action/swchan", "/action/uploadOPED", "/action/uploadlayoutbackground", "/action/uploadlogo",
+            "/action/uploadmattinglogo", "/action/uploadmattingpicture"};
+        const char *const replies[] = {
+            R"({})",
+            R"({"code": "0", "data": "text", "list": 7, "layout": {}, "curdata": "x", "users": [1, null, "a"]})",
+            R"({"data": [1, "a", null, [], {"index": 1e300, "name": 5, "data": {"x": 1}}], "mode": "record",
+                "current": "user1", "name": "user1", "layout": [{"prio": 1e300, "x": "a", "w": -1e300, "obj": []}]})",
+            R"({"volume": 1e308, "value": -1e308, "mute": "yes", "alpha": "nan", "enable": [], "index": -2147483648,
+                "x": 2147483647, "y": -2147483648, "w": 2147483647, "h": 2147483647, "speed": 1e300, "type": {},
+                "sourcelist_record": "|||view9|VIEWPVS", "crossmode": null, "color": "#zz", "bordercolor": 5,
+                "fixconfs": [{"name": "FIXCONF1", "layout": [{"prio": 3}]}, "x"], "show": "false"})",
+            R"({"mode": "matting", "current": "user7", "curdata": [{"name": "figure", "source": "picture", "x": 1e20}],
+                "users": [{"name": "user1", "data": [{"name": "figure", "w": "wide"}, 3]}], "data": "AAAA"})",
+        };
+        for (PageType page : {Page_Home, Page_Live, Page_VK, Page_ActivityConf, Page_VKActivityConf, Page_Call}) {
+            mirror()->setCurPageType(page);
+            for (const char *api : paths) {
+                for (const char *reply : replies)
+                    mirror()->parse(QLatin1String(api), json(reply));
+            }
+            const QSize view(960, 540);
+            (void)mirror()->getMixSourceRectList(view);
+            (void)mirror()->movableMixItems(view);
+            (void)mirror()->getMixItem(view, QPoint(480, 270));
+            (void)mirror()->getSubtitles();
+            (void)mirror()->mattingParam(false);
+            QRect v(0, 0, 100, 50), m;
+            mirror()->alignmentRect2(view, v, v, m, MixItem{1, {}, int(VK_Figure)});
+            mirror()->alignmentRect(view, v, v, m, MixItem{3, {}, QStringLiteral("logo0")});
+        }
+        const char *const messages[] = {
+            R"({"type": "param", "cmd": "get", "data": {"data": {"ai": 1, "matting": {"vk": {"version": 2, "chroma": 5,
+                "nature": {"user": {"nBlur": 1e300}}, "type": 3}}, "logo": [], "ftp": "x", "poe": 1e300}}})",
+            R"({"type": "param", "cmd": "set", "data": {"param": "matting", "data": {"vk": {"version": 2, "chroma":
+                {"user": {"fCleanRange": 1e300, "nMorph": 1e300}, "left": "a", "right": 1e300, "color": 7}}}}})",
+            R"({"type": "contacts", "cmd": "set", "data": {"protocol": [], "data": 5}})",
+            R"({"type": "http", "data": {"api": 5, "reply": []}})",
+            R"({"type": "mqtt", "data": {"topic": "view.stat.change", "recv": {"index": 1e300, "enable": "x"}}})",
+        };
+        mirror()->setCurPageType(Page_VK);
+        for (const char *message : messages) {
+            mirror()->onMqttRecv(int(KyController::T_ZUDudo), json(message));
+            KyCoreMqtt::instance()->onMqttRecv(int(KyController::T_ZUDudo), json(message));
+        }
+        (void)mirror()->mattingParam(false);
+        (void)mirror()->mattingClipRect(QRect(0, 0, 1920, 1080));
+        QVERIFY(std::isfinite(mirror()->matting(KyCoreHttp::Matting).chromaUser.fCleanRange));
+    }
+
     void facadeConversions()
     {
         mirror()->setCurPageType(Page_VK);
