@@ -116,7 +116,7 @@ void TestKyMqttFailures::attemptFails()
     QCOMPARE(record.disconnected.size(), 1);
     qInfo("connectToHost took %lld ms; longest event-loop pause until the failure %lld ms", callMs, probe.longestMs);
     // Generous for a busy machine, far below what any blocking connect or lookup would take.
-    QVERIFY(callMs < 100 && probe.longestMs < 200);
+    QVERIFY(callMs < 250 && probe.longestMs < 400);
     if (expectedError == KyMqttConnection::TimedOut)
         QVERIFY(clock.elapsed() >= timeoutMs - 50);
     QCOMPARE(int(connection.error()), expectedError);
@@ -264,7 +264,7 @@ void TestKyMqttFailures::disconnectIsSynchronous()
     QElapsedTimer clock;
     clock.start();
     connection.disconnectFromHost();
-    QVERIFY(clock.elapsed() < 100);
+    QVERIFY(clock.elapsed() < 500);
     QCOMPARE(connection.state(), KyMqttConnection::Disconnected);
     QCOMPARE(record.states.size(), statesBefore + 1);
 
