@@ -19,6 +19,21 @@ Q_DECLARE_METATYPE(Check)
 
 namespace {
 
+QStringList &logLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    logLines().append(text);
+    if (previousHandler)
+        previousHandler(type, context, text);
+}
+
 KyCoreIPC *ipc()
 {
     return KyCoreIPC::instance();
@@ -92,6 +107,7 @@ class TstKyCoreAppliance : public QObject
 private slots:
     void initTestCase()
     {
+        previousHandler = qInstallMessageHandler(captureLog);
         KyConfigManager::instance()->setConfigFile(m_dir.filePath("guiconfig.ini"));
         qApp->setProperty("p_path_resource", m_dir.filePath("resource"));
         KyController::instance()->init();
@@ -178,6 +194,33 @@ private slots:
         QVERIFY(control().state("zududo").value("record_dir").toString().startsWith("a_b_"));
         ipc()->stopRecord(false);
         QVERIFY(KyTest::waitFor([&] { return record.last().at(1).value<RecordState>() == Record_Stop; }));
+
+        QSignalSpy live(KyController::instance(), &KyController::sgnlLiveStateChanged);
+        ipc()->startLive(QJsonObject{{"password", "stream-secret"}}, "rtmp://10.77.0.31/live/a", QString());
+        QVERIFY(KyTest::waitFor([&] { return !live.isEmpty(); }));
+        QCOMPARE(live.first().at(0).value<PageType>(), Page_VK);
+        QCOMPARE(live.first().at(1).value<LiveState>(), Live_Start);
+        ipc()->stopLive();
+        QVERIFY(KyTest::waitFor([&] { return live.last().at(1).value<LiveState>() == Live_Stop; }));
+        // The live's password is in the command, never in the log.
+        QVERIFY(logLines().filter("KyCoreHttp::startLive").size() == 1);
+        QVERIFY(logLines().filter("stream-secret").isEmpty());
+    }
+
+    void parameterTabReachesTheManager()
+    {
+        ipc()->changeParamTab(3);
+        QVERIFY(KyTest::waitFor([&] {
+            for (const QJsonValue &v :
+                control().received({{"to", "manager"}, {"type", "status"}, {"cmd", "set_tab"}})) {
+                const QJsonObject data
+                    = v.toObject().value("message").toObject().value("data").toObject().value("data").toObject();
+                if (data.value("index").toInt() == 3
+                    && data.value("app").toString() == qApp->property("appgui_id").toString())
+                    return true;
+            }
+            return false;
+        }));
     }
 
     // Many keying changes while the answer is slow: one request outstanding, the last carries
