@@ -76,7 +76,8 @@ public:
 Q_SIGNALS:
     void stateChanged(KyMqttConnection::State state);
     void connected();
-    // A connected session ended, or an attempt failed, without disconnectFromHost.
+    // A connected session ended, or an attempt failed, without disconnectFromHost. Comes after
+    // stateChanged(Disconnected) and errorOccurred, unless a receiver of those started a new attempt.
     void disconnected();
     void errorOccurred(const QString &text);
     void messageReceived(const QString &topic, const QByteArray &payload);
