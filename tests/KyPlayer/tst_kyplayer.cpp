@@ -1,0 +1,247 @@
+#include "KyPlayer.h"
+#include "KyRtspPlay/KyRtspPlayerWidget.h"
+#include "KyTestRtspServer.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTest>
+
+using KyRtspPlay::KyRtspPlayerWidget;
+
+// The playback service against real streams: the media server's list is handed to it as
+// the bus would, page reports drive it, and what it would send is recorded.
+class TestKyPlayer : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void listOnHomeStartsNothing();
+    void livePageStreams_data();
+    void livePageStreams();
+    void directSwitchReplacesProgramme_data();
+    void directSwitchReplacesProgramme();
+    void samePageAgainKeepsStreams();
+    void filePageStaysIdle();
+    void rectangles();
+    void leavingStopsEverything();
+    void lostBusStops();
+
+private:
+    void list(const QStringList &names);
+    void page(int type);
+    KyRtspPlayerWidget *tile(int type) { return KyPlayer::instance()->tile(type); }
+    QString url(const QString &name) const { return QStringLiteral("rtsp://127.0.0.1:8554/") + name; }
+
+    KyTestRtspServer server;
+    QList<QJsonObject> sent;
+};
+
+void TestKyPlayer::initTestCase()
+{
+    qApp->setProperty("device_ip", "127.0.0.1");
+    const QStringList names{
+        "mix_live", "mix_actconf", "mix_vk", "ch0", "ch1", "ch0_l", "ch1_l", "ch2_l", "ch3_l", "ch4_l", "ch5_l"};
+    for (int i = 0; i < names.size(); ++i)
+        server.addStream(names[i], QColor::fromHsv(i * 30, 200, 200), QSize(320, 180));
+    KyPlayer *player = KyPlayer::instance();
+    player->setSender([this](const QJsonObject &command) { sent.append(command); });
+    player->init();
+    QWidget *container = player->containerWidget();
+    QCOMPARE(container->objectName(), QStringLiteral("pContainerWidget"));
+    container->resize(1280, 720);
+    container->show();
+}
+
+void TestKyPlayer::init()
+{
+    page(0);
+    sent.clear();
+}
+
+void TestKyPlayer::list(const QStringList &names)
+{
+    QJsonArray data;
+    for (const QString &name : names)
+        data.append(QJsonObject{{"id", name}, {"url", ":8554/" + name}});
+    data.append(QJsonObject{{"id", "unknown"}, {"url", ":8554/unknown"}});
+    QMetaObject::invokeMethod(KyPlayer::instance(), "onMqttDataRecv", Q_ARG(int, 3),
+        Q_ARG(QJsonObject, QJsonObject({{"type", "mediaserver"}, {"cmd", "list"}, {"data", data}})));
+}
+
+void TestKyPlayer::page(int type)
+{
+    QMetaObject::invokeMethod(KyPlayer::instance(), "onPageChanged", Q_ARG(int, type));
+}
+
+void TestKyPlayer::listOnHomeStartsNothing()
+{
+    list({"mix_live", "ch0_l", "ch1_l", "ch2_l", "ch3_l", "ch4_l", "ch5_l"});
+    for (int type = 0; type <= 10; ++type)
+        QCOMPARE(tile(type)->state(), 0);
+    QCOMPARE(KyPlayer::instance()->state(), -100);
+}
+
+void TestKyPlayer::livePageStreams_data()
+{
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QStringList>("expected"); // programme, then channels 0 to 5
+    QTest::newRow("low streams") << QStringList{"mix_live", "ch0", "ch0_l", "ch1_l", "ch2_l", "ch3_l", "ch4_l", "ch5_l"}
+                                 << QStringList{"mix_live", "ch0_l", "ch1_l", "ch2_l", "ch3_l", "ch4_l", "ch5_l"};
+    // Without a low stream a channel falls back to its full one; without either it stays off.
+    QTest::newRow("full streams") << QStringList{"mix_live", "ch0", "ch1"}
+                                  << QStringList{"mix_live", "ch0", "ch1", "", "", "", ""};
+}
+
+void TestKyPlayer::livePageStreams()
+{
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, expected);
+    KyPlayer::instance()->clear();
+    list(listed);
+    page(1);
+    QCOMPARE(sent.last(),
+        QJsonObject({{"type", "mediaserver"}, {"cmd", "change_proxy"}, {"data", QJsonObject{{"page", 1}}}}));
+    QCOMPARE(KyPlayer::instance()->currentPage(), 1);
+    for (int type = 0; type <= 6; ++type) {
+        const QString name = expected[type];
+        QCOMPARE(tile(type)->currentUrl(), name.isEmpty() ? QString() : url(name));
+        QCOMPARE(tile(type)->state(), name.isEmpty() ? 0 : 1);
+    }
+    // Live tiles stay muted; the programme too unless its sound was asked for.
+    QVERIFY(tile(0)->isMute());
+    QVERIFY(tile(1)->isMute());
+}
+
+void TestKyPlayer::directSwitchReplacesProgramme_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("live to activity") << 1 << 3 << "mix_live"
+                                      << "mix_actconf";
+    QTest::newRow("activity to live") << 3 << 1 << "mix_actconf"
+                                      << "mix_live";
+    QTest::newRow("activity to keying") << 3 << 2 << "mix_actconf"
+                                        << "mix_vk";
+}
+
+void TestKyPlayer::directSwitchReplacesProgramme()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    list({"mix_live", "mix_actconf", "mix_vk", "ch0_l", "ch1_l"});
+    page(from);
+    QCOMPARE(tile(0)->currentUrl(), url(before));
+    auto *programme = qobject_cast<KyRtspPlay::KyRtspPlayerWidget *>(tile(0));
+    QSignalSpy programmeResults(programme, &KyRtspPlayerWidget::playResult);
+    QTRY_VERIFY_WITH_TIMEOUT(!programmeResults.isEmpty(), 10000);
+    QSignalSpy channelStops(tile(1), &KyRtspPlayerWidget::stopfinished);
+
+    page(to);
+    // The old run ends and the new page's stream opens: a second result, from the new address.
+    QCOMPARE(tile(0)->currentUrl(), url(after));
+    QTRY_VERIFY_WITH_TIMEOUT(programmeResults.count() >= 2, 10000);
+    QCOMPARE(programmeResults.last().first().toBool(), true);
+    QCOMPARE(tile(0)->state(), 1);
+    // A channel whose address did not change goes on without a restart.
+    QCOMPARE(tile(1)->currentUrl(), url("ch0_l"));
+    QCOMPARE(channelStops.count(), 0);
+    QCOMPARE(tile(1)->state(), 1);
+}
+
+void TestKyPlayer::samePageAgainKeepsStreams()
+{
+    list({"mix_live", "ch0_l"});
+    page(1);
+    QSignalSpy results(tile(0), &KyRtspPlayerWidget::playResult);
+    QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), 10000);
+    QSignalSpy stops(tile(0), &KyRtspPlayerWidget::stopfinished);
+    sent.clear();
+    page(1);
+    QCOMPARE(sent.size(), 1); // change_proxy again
+    QVERIFY(tile(0)->isVisible());
+    QTest::qWait(300);
+    QCOMPARE(stops.count(), 0);
+    QCOMPARE(results.count(), 1);
+    QCOMPARE(tile(0)->state(), 1);
+}
+
+void TestKyPlayer::filePageStaysIdle()
+{
+    list({"mix_live", "ch0_l"});
+    page(8);
+    QCOMPARE(KyPlayer::instance()->currentPage(), 7);
+    for (int type = 0; type <= 6; ++type)
+        QCOMPARE(tile(type)->state(), 0);
+    // The preview area is reported while the file tile is hidden: it stays idle until play(url).
+    KyPlayer::instance()->onSourceRectChanged(
+        {KyCoreIPCDef::SourceRect{KyCoreIPCDef::SourceType(-3), QRect(10, 10, 480, 270)}});
+    QVERIFY(tile(7)->isVisible());
+    QCOMPARE(tile(7)->geometry(), QRect(10, 10, 480, 270));
+    QVERIFY(tile(7)->currentUrl().isEmpty());
+    QCOMPARE(KyPlayer::instance()->state(), 0);
+    KyPlayer::instance()->seek(1000);
+    KyPlayer::instance()->pause(false);
+    QCOMPARE(KyPlayer::instance()->state(), 0);
+}
+
+void TestKyPlayer::rectangles()
+{
+    list({"mix_live", "ch0_l", "ch1_l", "ch2_l", "ch3_l", "ch4_l", "ch5_l"});
+    page(1);
+    using KyCoreIPCDef::SourceRect;
+    using KyCoreIPCDef::SourceType;
+    KyPlayer::instance()->onSourceRectChanged({SourceRect{SourceType(-1), QRect(0, 0, 960, 540)},
+        SourceRect{SourceType(0), QRect(960, 0, 320, 180)}, SourceRect{SourceType(2), QRect(960, 180, 320, 180)}});
+    QCOMPARE(tile(0)->geometry(), QRect(0, 0, 960, 540));
+    QCOMPARE(tile(1)->geometry(), QRect(960, 0, 320, 180));
+    QVERIFY(tile(1)->isVisible());
+    QVERIFY(!tile(2)->isVisible());
+    QVERIFY(tile(3)->isVisible());
+    // No channel in the list hides every channel tile; the programme only moves.
+    KyPlayer::instance()->onSourceRectChanged({SourceRect{SourceType(-1), QRect(0, 0, 640, 360)}});
+    for (int type = 1; type <= 6; ++type)
+        QVERIFY(!tile(type)->isVisible());
+    QVERIFY(tile(0)->isVisible());
+    QCOMPARE(tile(0)->geometry(), QRect(0, 0, 640, 360));
+}
+
+void TestKyPlayer::leavingStopsEverything()
+{
+    list({"mix_live", "ch0_l", "ch1_l", "ch2_l", "ch3_l", "ch4_l", "ch5_l"});
+    page(1);
+    for (int type = 0; type <= 6; ++type)
+        QCOMPARE(tile(type)->state(), 1);
+    page(9);
+    QCOMPARE(KyPlayer::instance()->currentPage(), 0);
+    for (int type = 0; type <= 6; ++type)
+        QCOMPARE(tile(type)->state(), 0);
+    sent.clear();
+    page(6);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(KyPlayer::instance()->currentPage(), 0);
+}
+
+void TestKyPlayer::lostBusStops()
+{
+    list({"mix_live", "ch0_l"});
+    page(1);
+    QCOMPARE(tile(0)->state(), 1);
+    QMetaObject::invokeMethod(KyPlayer::instance(), "onMqttStateChanged", Q_ARG(bool, false));
+    QCOMPARE(tile(0)->state(), 0);
+    QCOMPARE(tile(1)->state(), 0);
+    sent.clear();
+    QMetaObject::invokeMethod(KyPlayer::instance(), "onMqttStateChanged", Q_ARG(bool, true));
+    QCOMPARE(sent, QList<QJsonObject>{QJsonObject({{"type", "mediaserver"}, {"cmd", "get_source"}})});
+    // The list's arrival restarts the current page.
+    list({"mix_live", "ch0_l"});
+    QCOMPARE(tile(0)->state(), 1);
+}
+
+QTEST_MAIN(TestKyPlayer)
+#include "tst_kyplayer.moc"
