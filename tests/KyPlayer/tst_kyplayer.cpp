@@ -9,6 +9,16 @@
 
 using KyRtspPlay::KyRtspPlayerWidget;
 
+namespace {
+// Successful opens reported; a run stopped while it was still opening reports a failure,
+// which may arrive late from an earlier case.
+int opened(const QSignalSpy &results)
+{
+    return int(
+        std::count_if(results.begin(), results.end(), [](const QList<QVariant> &a) { return a.first().toBool(); }));
+}
+} // namespace
+
 // The playback service against real streams: the media server's list is handed to it as
 // the bus would, page reports drive it, and what it would send is recorded.
 class TestKyPlayer : public QObject
@@ -137,20 +147,20 @@ void TestKyPlayer::directSwitchReplacesProgramme()
     list({"mix_live", "mix_actconf", "mix_vk", "ch0_l", "ch1_l"});
     page(from);
     QCOMPARE(tile(0)->currentUrl(), url(before));
-    auto *programme = qobject_cast<KyRtspPlay::KyRtspPlayerWidget *>(tile(0));
-    QSignalSpy programmeResults(programme, &KyRtspPlayerWidget::playResult);
-    QTRY_VERIFY_WITH_TIMEOUT(!programmeResults.isEmpty(), 10000);
+    QSignalSpy programmeResults(tile(0), &KyRtspPlayerWidget::playResult);
+    QSignalSpy channelResults(tile(1), &KyRtspPlayerWidget::playResult);
+    QTRY_VERIFY_WITH_TIMEOUT(opened(programmeResults) == 1 && opened(channelResults) == 1, 10000);
     QSignalSpy channelStops(tile(1), &KyRtspPlayerWidget::stopfinished);
 
     page(to);
     // The old run ends and the new page's stream opens: a second result, from the new address.
     QCOMPARE(tile(0)->currentUrl(), url(after));
-    QTRY_VERIFY_WITH_TIMEOUT(programmeResults.count() >= 2, 10000);
-    QCOMPARE(programmeResults.last().first().toBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(opened(programmeResults) == 2, 10000);
     QCOMPARE(tile(0)->state(), 1);
     // A channel whose address did not change goes on without a restart.
     QCOMPARE(tile(1)->currentUrl(), url("ch0_l"));
     QCOMPARE(channelStops.count(), 0);
+    QCOMPARE(opened(channelResults), 1);
     QCOMPARE(tile(1)->state(), 1);
 }
 
@@ -159,7 +169,7 @@ void TestKyPlayer::samePageAgainKeepsStreams()
     list({"mix_live", "ch0_l"});
     page(1);
     QSignalSpy results(tile(0), &KyRtspPlayerWidget::playResult);
-    QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(opened(results) == 1, 10000);
     QSignalSpy stops(tile(0), &KyRtspPlayerWidget::stopfinished);
     sent.clear();
     page(1);
@@ -167,7 +177,7 @@ void TestKyPlayer::samePageAgainKeepsStreams()
     QVERIFY(tile(0)->isVisible());
     QTest::qWait(300);
     QCOMPARE(stops.count(), 0);
-    QCOMPARE(results.count(), 1);
+    QCOMPARE(opened(results), 1);
     QCOMPARE(tile(0)->state(), 1);
 }
 
