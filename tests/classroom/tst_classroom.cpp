@@ -211,6 +211,26 @@ private Q_SLOTS:
         QCOMPARE(got.value(QStringLiteral("data")).toObject(), message);
     }
 
+    void burstFloodsEveryMessage()
+    {
+        Panel panel;
+        QVERIFY(panel.waitConnected());
+        constexpr int count = 5000;
+        const int id = room->control().burst(QStringLiteral("manager"),
+            {{QStringLiteral("type"), QStringLiteral("status")}, {QStringLiteral("cmd"), QStringLiteral("get")}},
+            count);
+        QVERIFY(id > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(panel.messages.size(), count, 20000);
+        const QJsonArray bursts = room->control().bursts();
+        const auto it = std::find_if(bursts.begin(), bursts.end(),
+            [id](const QJsonValue &b) { return b.toObject().value(QStringLiteral("id")).toInt() == id; });
+        QVERIFY(it != bursts.end());
+        QCOMPARE(it->toObject().value(QStringLiteral("sent")).toInt(), count);
+        QVERIFY(it->toObject().value(QStringLiteral("done")).toBool());
+        // A flood reports its counts, not thousands of journal entries.
+        QCOMPARE(room->control().sent({{QStringLiteral("type"), QStringLiteral("status")}}).size(), 0);
+    }
+
     void largeMessagesAreJournalledByTheirMembers()
     {
         const QString logo(100 * 1024, QLatin1Char('A'));

@@ -120,6 +120,21 @@ bool KyClassroomClient::inject(const QString &app, const QJsonObject &message, c
     return isOk(post(QStringLiteral("/inject"), body));
 }
 
+int KyClassroomClient::burst(
+    const QString &app, const QJsonObject &message, int count, int everyMs, const QString &appid)
+{
+    QJsonObject body{{QStringLiteral("app"), app}, {QStringLiteral("message"), message},
+        {QStringLiteral("count"), count}, {QStringLiteral("everyMs"), everyMs}};
+    if (!appid.isEmpty())
+        body.insert(QStringLiteral("appid"), appid);
+    return post(QStringLiteral("/inject"), body).value(QStringLiteral("burst")).toInt();
+}
+
+QJsonArray KyClassroomClient::bursts()
+{
+    return get(QStringLiteral("/bursts")).value(QStringLiteral("bursts")).toArray();
+}
+
 bool KyClassroomClient::injectRaw(const QString &topic, const QByteArray &payload)
 {
     return isOk(post(QStringLiteral("/inject"),

@@ -31,6 +31,11 @@ public:
     // Publishes `message` as application `app` (on one panel's topic when `appid` is given).
     bool inject(const QString &app, const QJsonObject &message, const QString &appid = {});
     bool injectRaw(const QString &topic, const QByteArray &payload);
+    // The same message `count` times, every `everyMs` (0: as fast as the broker takes them).
+    // Returns the burst's id, or 0.
+    int burst(const QString &app, const QJsonObject &message, int count, int everyMs = 0, const QString &appid = {});
+    // Each burst with "count", "sent", "done" and "elapsedMs".
+    QJsonArray bursts();
     // A command as if a panel had sent it.
     bool command(const QString &to, const QJsonObject &data);
 

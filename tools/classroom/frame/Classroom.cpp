@@ -24,6 +24,7 @@ Classroom::Classroom(const ClassroomOptions &options, QObject *parent) : QObject
     bus.password = options.mqttPassword;
     m_bus = std::make_unique<ClassroomBus>(bus, m_journal);
     connect(m_bus.get(), &ClassroomBus::messageReceived, this, &Classroom::onMessage);
+    m_bursts = std::make_unique<ClassroomBursts>(*m_bus);
 
     ClassroomControl::install(*this, http(options.controlPort));
     for (const auto &factory : ClassroomServices::all()) {

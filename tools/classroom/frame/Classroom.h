@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ClassroomBroker.h"
+#include "frame/ClassroomBursts.h"
 #include "frame/ClassroomBus.h"
 #include "frame/ClassroomFaults.h"
 #include "frame/ClassroomHttp.h"
@@ -29,6 +30,7 @@ public:
     const ClassroomOptions &options() const { return m_options; }
     ClassroomBroker &broker() { return *m_broker; }
     ClassroomBus &bus() { return *m_bus; }
+    ClassroomBursts &bursts() { return *m_bursts; }
     ClassroomJournal &journal() { return m_journal; }
     ClassroomFaults &faults() { return m_faults; }
     ClassroomHttpServer &http(quint16 port);
@@ -50,6 +52,7 @@ private:
     ClassroomFaults m_faults;
     std::unique_ptr<ClassroomBroker> m_broker;
     std::unique_ptr<ClassroomBus> m_bus;
+    std::unique_ptr<ClassroomBursts> m_bursts;
     std::vector<std::unique_ptr<ClassroomService>> m_services;
     // Several services may share an application ("tools" carries the media server too).
     QMultiHash<QString, ClassroomService *> m_byApp;

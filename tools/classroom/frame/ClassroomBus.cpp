@@ -101,19 +101,23 @@ void ClassroomBus::tryConnect()
     m_connection->connectToHost(o);
 }
 
-void ClassroomBus::notify(const QString &app, const QJsonObject &message, const QString &appid)
+bool ClassroomBus::notify(const QString &app, const QJsonObject &message, const QString &appid)
 {
     const QJsonObject envelope{{QStringLiteral("from"), app}, {QStringLiteral("data"), message}};
     const QString topic = appid.isEmpty() ? notifyTopic : notifyTopic + QStringLiteral("/app/") + appid;
-    publish(topic, QJsonDocument(envelope).toJson(QJsonDocument::Compact));
+    return publish(topic, QJsonDocument(envelope).toJson(QJsonDocument::Compact));
 }
 
-void ClassroomBus::publish(const QString &topic, const QByteArray &payload)
+bool ClassroomBus::publish(const QString &topic, const QByteArray &payload, bool record)
 {
+    if (!record)
+        return !m_dropping && m_connection->publish(topic, payload, 0, false);
     QJsonObject entry = describe(topic, payload);
+    bool sent = false;
     if (m_dropping)
         entry.insert(QStringLiteral("dropped"), true);
-    else if (!m_connection->publish(topic, payload, 0, false))
+    else if (!(sent = m_connection->publish(topic, payload, 0, false)))
         entry.insert(QStringLiteral("lost"), true);
     m_journal.add(ClassroomJournal::Sent, entry);
+    return sent;
 }

@@ -39,8 +39,10 @@ public:
 
     // {"from": app, "data": message} on the general notify topic, or on the topic of one
     // panel instance when `appid` is given.
-    void notify(const QString &app, const QJsonObject &message, const QString &appid = {});
-    void publish(const QString &topic, const QByteArray &payload);
+    // Both return false when the message did not leave (broker down, or too much unsent).
+    bool notify(const QString &app, const QJsonObject &message, const QString &appid = {});
+    // Unrecorded publications are for floods, which report their own counts.
+    bool publish(const QString &topic, const QByteArray &payload, bool record = true);
 
 Q_SIGNALS:
     void connectedChanged(bool connected);

@@ -27,20 +27,31 @@ QJsonObject health(Classroom &room)
 Reply inject(Classroom &room, const Request &req)
 {
     const QJsonObject in = req.json();
-    const QString topic = in.value(QStringLiteral("topic")).toString();
+    QString topic = in.value(QStringLiteral("topic")).toString();
+    QByteArray payload;
     if (!topic.isEmpty()) {
-        QByteArray payload = in.contains(QStringLiteral("json"))
+        payload = in.contains(QStringLiteral("json"))
             ? QJsonDocument(in.value(QStringLiteral("json")).toObject()).toJson(QJsonDocument::Compact)
             : in.value(QStringLiteral("payload")).toString().toUtf8();
+    } else {
+        const QString app = in.value(QStringLiteral("app")).toString();
+        if (app.isEmpty() || !in.value(QStringLiteral("message")).isObject())
+            return Reply::error(400, QStringLiteral("inject needs \"app\" and \"message\", or \"topic\""));
+        const QString appid = in.value(QStringLiteral("appid")).toString();
+        topic
+            = appid.isEmpty() ? ClassroomBus::notifyTopic : ClassroomBus::notifyTopic + QStringLiteral("/app/") + appid;
+        payload = QJsonDocument(
+            QJsonObject{{QStringLiteral("from"), app}, {QStringLiteral("data"), in.value(QStringLiteral("message"))}})
+                      .toJson(QJsonDocument::Compact);
+    }
+    const int count = in.value(QStringLiteral("count")).toInt(1);
+    if (count == 1) {
         room.bus().publish(topic, payload);
         return ok();
     }
-    const QString app = in.value(QStringLiteral("app")).toString();
-    if (app.isEmpty() || !in.value(QStringLiteral("message")).isObject())
-        return Reply::error(400, QStringLiteral("inject needs \"app\" and \"message\", or \"topic\""));
-    room.bus().notify(
-        app, in.value(QStringLiteral("message")).toObject(), in.value(QStringLiteral("appid")).toString());
-    return ok();
+    QString error;
+    const int id = room.bursts().start(topic, payload, count, in.value(QStringLiteral("everyMs")).toInt(0), &error);
+    return id ? ok({{QStringLiteral("burst"), id}}) : Reply::error(400, error);
 }
 
 Reply brokerAction(Classroom &room, const QString &action)
@@ -102,6 +113,14 @@ void ClassroomControl::install(Classroom &room, ClassroomHttpServer &server)
         if (to.isEmpty() || !in.value(QStringLiteral("data")).isObject())
             return Reply::error(400, QStringLiteral("command needs \"to\" and \"data\""));
         r->command(to, in.value(QStringLiteral("data")).toObject());
+        return ok();
+    });
+
+    server.get(QStringLiteral("/bursts"), [r](const Request &) {
+        return ok({{QStringLiteral("bursts"), r->bursts().toJson()}});
+    });
+    server.del(QStringLiteral("/bursts"), [r](const Request &) {
+        r->bursts().stopAll();
         return ok();
     });
 

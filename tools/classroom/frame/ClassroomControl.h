@@ -8,7 +8,9 @@ class ClassroomHttpServer;
 //
 //   GET  /health                      name, address, broker state, bus connected, services
 //   POST /inject                      {"app", "message", "appid"?} as that application, or
-//                                     {"topic", "json" | "payload"} bare on a topic
+//                                     {"topic", "json" | "payload"} bare on a topic;
+//                                     with "count" (and "everyMs"), a flood: {"burst": id}
+//   GET  /bursts   DELETE /bursts     floods and their counts; stop them all
 //   POST /command                     {"to", "data"}: as if a panel had sent it
 //   GET  /faults   POST /faults {fault}   DELETE /faults   DELETE /faults/NAME
 //   GET  /broker   POST /broker/(start|stop|restart|freeze|thaw)
