@@ -309,6 +309,25 @@ private Q_SLOTS:
             QStringLiteral("after-restart"));
     }
 
+    void twoAppliancesKeepTheirOwnState()
+    {
+        KyJourney::Appliance b(QStringLiteral("B"), QStringLiteral("10.77.0.22"));
+        QVERIFY2(b.start(), qPrintable(b.output()));
+        QVERIFY(room->control().setState(
+            QStringLiteral("deviceinfo"), {{QStringLiteral("version"), QStringLiteral("9.9.9.9")}}));
+        QCOMPARE(b.control().state(QStringLiteral("deviceinfo")).value(QStringLiteral("version")).toString(),
+            QString::fromUtf8(KyBuild::version));
+        QCOMPARE(room->control().state(QStringLiteral("deviceinfo")).value(QStringLiteral("version")).toString(),
+            QStringLiteral("9.9.9.9"));
+        QVERIFY(b.control().command(QStringLiteral("tools"),
+            {{QStringLiteral("type"), QStringLiteral("device")},
+                {QStringLiteral("cmd"), QStringLiteral("gui_online")}}));
+        QCOMPARE(b.control().received().size(), 1);
+        QCOMPARE(room->control().received().size(), 0);
+        QVERIFY(room->control().setState(
+            QStringLiteral("deviceinfo"), {{QStringLiteral("version"), QString::fromUtf8(KyBuild::version)}}));
+    }
+
     void cleanupTestCase() { room.reset(); }
 };
 
