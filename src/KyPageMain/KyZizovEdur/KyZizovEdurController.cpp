@@ -1,6 +1,7 @@
 #include "KyZizovEdur/KyZizovEdurController.h"
 
 #include "KyZizovEdur/KyZKDevicesMainWidget.h"
+#include "KyZizovEdur/KyZKUpdatePrompt.h"
 #include "KyZizovEdur/ZKFramelessHelper.h"
 #include "link/KyController.h"
 #include "update/KyZKControllerThread.h"
@@ -18,6 +19,8 @@ KyZizovEdurController::~KyZizovEdurController() = default;
 void KyZizovEdurController::setMainWindow(QWidget *window)
 {
     m_widget->setMainWindow(window);
+    // The questions come up over the joined classroom's window.
+    m_prompt->setDialogParent(window);
 }
 
 void KyZizovEdurController::showWidget()

@@ -4,6 +4,7 @@
 #include <memory>
 
 class KyZKDevicesMainWidget;
+class KyZKUpdatePrompt;
 class QWidget;
 
 // Owns the device browser window and decides how it is shown: full screen, or as a fixed
@@ -22,4 +23,5 @@ public:
 
 private:
     std::unique_ptr<KyZKDevicesMainWidget> m_widget;
+    KyZKUpdatePrompt *m_prompt = nullptr;
 };

@@ -116,6 +116,29 @@
     </message>
 </context>
 <context>
+    <name>KyZKUpdatePrompt</name>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Do you want to switch to the new central control version?</source>
+        <translation>Do you want to switch to the new central control version?</translation>
+    </message>
+    <message>
+        <source>The recording version is too old, please upgrade.</source>
+        <translation>The recording version is too old, please upgrade.</translation>
+    </message>
+    <message>
+        <source>Do you want to update to the new central control version via USB flash drive?</source>
+        <translation>Do you want to update to the new central control version via USB flash drive?</translation>
+    </message>
+</context>
+<context>
     <name>KyZizovEdurDevicesListWidget</name>
     <message>
         <source>Searching</source>

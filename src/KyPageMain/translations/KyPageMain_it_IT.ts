@@ -116,6 +116,29 @@
     </message>
 </context>
 <context>
+    <name>KyZKUpdatePrompt</name>
+    <message>
+        <source>cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Do you want to switch to the new central control version?</source>
+        <translation>Passare alla nuova versione del controllo centrale?</translation>
+    </message>
+    <message>
+        <source>The recording version is too old, please upgrade.</source>
+        <translation>La versione del registratore è troppo vecchia, aggiornala.</translation>
+    </message>
+    <message>
+        <source>Do you want to update to the new central control version via USB flash drive?</source>
+        <translation>Aggiornare il controllo centrale dalla chiavetta USB?</translation>
+    </message>
+</context>
+<context>
     <name>KyZizovEdurDevicesListWidget</name>
     <message>
         <source>Searching</source>

@@ -116,6 +116,29 @@
     </message>
 </context>
 <context>
+    <name>KyZKUpdatePrompt</name>
+    <message>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Do you want to switch to the new central control version?</source>
+        <translation>新しいバージョンのコントロールに切り替えますか？</translation>
+    </message>
+    <message>
+        <source>The recording version is too old, please upgrade.</source>
+        <translation>録画装置のバージョンが古すぎます。アップグレードしてください。</translation>
+    </message>
+    <message>
+        <source>Do you want to update to the new central control version via USB flash drive?</source>
+        <translation>USBメモリから新しいバージョンに更新しますか？</translation>
+    </message>
+</context>
+<context>
     <name>KyZizovEdurDevicesListWidget</name>
     <message>
         <source>Searching</source>

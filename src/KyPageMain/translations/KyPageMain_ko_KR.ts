@@ -116,6 +116,29 @@
     </message>
 </context>
 <context>
+    <name>KyZKUpdatePrompt</name>
+    <message>
+        <source>cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Do you want to switch to the new central control version?</source>
+        <translation>새 버전의 중앙 제어로 전환하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The recording version is too old, please upgrade.</source>
+        <translation>녹화 장치 버전이 너무 낮습니다. 업그레이드하세요.</translation>
+    </message>
+    <message>
+        <source>Do you want to update to the new central control version via USB flash drive?</source>
+        <translation>USB 드라이브로 새 버전의 중앙 제어로 업데이트하시겠습니까?</translation>
+    </message>
+</context>
+<context>
     <name>KyZizovEdurDevicesListWidget</name>
     <message>
         <source>Searching</source>

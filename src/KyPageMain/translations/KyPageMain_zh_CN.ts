@@ -116,6 +116,29 @@
     </message>
 </context>
 <context>
+    <name>KyZKUpdatePrompt</name>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Do you want to switch to the new central control version?</source>
+        <translation>是否切换到新版本中控？</translation>
+    </message>
+    <message>
+        <source>The recording version is too old, please upgrade.</source>
+        <translation>录播版本过低，请升级。</translation>
+    </message>
+    <message>
+        <source>Do you want to update to the new central control version via USB flash drive?</source>
+        <translation>是否通过U盘升级到新版本中控？</translation>
+    </message>
+</context>
+<context>
     <name>KyZizovEdurDevicesListWidget</name>
     <message>
         <source>Searching</source>
