@@ -1,4 +1,5 @@
 #include "core/KyCoreHttp.h"
+#include "core/KyCoreJson.h"
 #include "core/KyCoreNames.h"
 #include "core/KyCoreQuery.h"
 
@@ -11,12 +12,6 @@ namespace {
 QString layerName(VKLayerType layer)
 {
     return KyCoreNames::word(KyCoreNames::Layers, layer);
-}
-
-QRect rectOf(const QJsonObject &e)
-{
-    return QRect(e.value(QStringLiteral("x")).toInt(), e.value(QStringLiteral("y")).toInt(),
-        e.value(QStringLiteral("w")).toInt(), e.value(QStringLiteral("h")).toInt());
 }
 
 } // namespace
@@ -167,7 +162,7 @@ void KyCoreHttp::parseVKLayerInfo(const QJsonObject &obj)
             : SourceType(e.value(QStringLiteral("index")).toInt());
         source.visible = e.value(QStringLiteral("show")).toBool();
         source.top = e.value(QStringLiteral("topper")).toBool();
-        const QRect rect = rectOf(e);
+        const QRect rect = KyCoreJson::rectOf(e);
         k.layerRects.insert(layer, rect);
         if (layer == VK_Figure || layer == VK_Foreground)
             k.editableRects.insert(layer, rect);
@@ -181,10 +176,10 @@ void KyCoreHttp::parseVKLayerInfo(const QJsonObject &obj)
         for (const QJsonValue &dv : user.value(QStringLiteral("data")).toArray()) {
             const QJsonObject d = dv.toObject();
             if (d.value(QStringLiteral("name")).toString() == QLatin1String("figure")) {
-                rects.figureRect = rectOf(d);
+                rects.figureRect = KyCoreJson::rectOf(d);
                 rects.figureVisible = d.value(QStringLiteral("show")).toBool();
             } else {
-                rects.foregroundRect = rectOf(d);
+                rects.foregroundRect = KyCoreJson::rectOf(d);
                 rects.foregroundVisible = d.value(QStringLiteral("show")).toBool();
             }
         }
@@ -201,5 +196,5 @@ void KyCoreHttp::parseVKLogoInfo(const QJsonObject &obj)
     m_logo.visible.insert(index, obj.value(QStringLiteral("show")).toBool());
     m_logo.info.insert(
         index, Logo{index, KyCoreNames::value(KyCoreNames::Corners, obj.value(QStringLiteral("position")).toString())});
-    m_logo.rects.insert(index, rectOf(obj));
+    m_logo.rects.insert(index, KyCoreJson::rectOf(obj));
 }

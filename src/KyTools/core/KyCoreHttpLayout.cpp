@@ -1,4 +1,5 @@
 #include "core/KyCoreHttp.h"
+#include "core/KyCoreJson.h"
 #include "core/KyCoreNames.h"
 #include "core/KyCoreQuery.h"
 
@@ -14,12 +15,6 @@ QString modeName(KyCoreHttp::Production production)
 SourceType sourceNamed(const QString &name)
 {
     return SourceType(KyCoreNames::value(KyCoreNames::Views, name.toLower()));
-}
-
-QRect rectOf(const QJsonObject &e)
-{
-    return QRect(e.value(QStringLiteral("x")).toInt(), e.value(QStringLiteral("y")).toInt(),
-        e.value(QStringLiteral("w")).toInt(), e.value(QStringLiteral("h")).toInt());
 }
 
 // "0x00ff00" and "#00ff00" alike.
@@ -145,7 +140,7 @@ void KyCoreHttp::parseLayoutInfo(const QJsonObject &obj)
     for (const QJsonValue &v : obj.value(QStringLiteral("layout")).toArray()) {
         const QJsonObject e = v.toObject();
         const SourceType source = sourceNamed(e.value(QStringLiteral("obj")).toString());
-        const QRect rect = rectOf(e);
+        const QRect rect = KyCoreJson::rectOf(e);
         if (e.value(QStringLiteral("show")).toBool())
             state.layoutRects.append(SourceRect{source, rect});
         if (name == QLatin1String("pip") && e.value(QStringLiteral("prio")).toInt() == 2)
@@ -181,7 +176,7 @@ void KyCoreHttp::parseUserLayoutInfo(const QJsonObject &obj)
         const QString source = e.contains(QStringLiteral("source")) ? e.value(QStringLiteral("source")).toString()
                                                                     : e.value(QStringLiteral("obj")).toString();
         byPriority.insert(e.value(QStringLiteral("prio")).toInt(),
-            UserLayoutItem{sourceNamed(source), e.value(QStringLiteral("show")).toBool(), rectOf(e)});
+            UserLayoutItem{sourceNamed(source), e.value(QStringLiteral("show")).toBool(), KyCoreJson::rectOf(e)});
     }
     UserLayout layout;
     for (int prio = 1; prio <= 6; ++prio)

@@ -1,4 +1,5 @@
 #include "core/KyCoreHttp.h"
+#include "core/KyCoreJson.h"
 #include "core/KyCoreNames.h"
 #include "core/KyCoreQuery.h"
 
@@ -43,12 +44,6 @@ QString coreColor(const QColor &color)
 QColor colorOf(const QString &text)
 {
     return QColor(QString(text).replace(QLatin1String("0x"), QLatin1String("#")));
-}
-
-QRect rectOf(const QJsonObject &e)
-{
-    return QRect(e.value(QStringLiteral("x")).toInt(), e.value(QStringLiteral("y")).toInt(),
-        e.value(QStringLiteral("w")).toInt(), e.value(QStringLiteral("h")).toInt());
 }
 
 } // namespace
@@ -154,7 +149,7 @@ void KyCoreHttp::parseLogoInfo(const QJsonObject &obj)
     const int corner = KyCoreNames::value(KyCoreNames::Corners, obj.value(QStringLiteral("position")).toString());
     m_logo.visible.insert(index, obj.value(QStringLiteral("show")).toBool());
     m_logo.info.insert(index, Logo{index, corner});
-    m_logo.rects.insert(index, rectOf(obj));
+    m_logo.rects.insert(index, KyCoreJson::rectOf(obj));
 }
 
 void KyCoreHttp::parseSubtitleInfo(const QJsonObject &obj)
@@ -172,5 +167,5 @@ void KyCoreHttp::parseSubtitleInfo(const QJsonObject &obj)
     s.backgroundalpha = obj.value(QStringLiteral("backgroundalpha")).toInt();
     s.backgroundcolor = colorOf(obj.value(QStringLiteral("backgroundcolor")).toString());
     m_logo.subtitles.insert(slot, s);
-    m_logo.subtitleRects.insert(slot, rectOf(obj));
+    m_logo.subtitleRects.insert(slot, KyCoreJson::rectOf(obj));
 }
