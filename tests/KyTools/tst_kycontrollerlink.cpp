@@ -350,6 +350,29 @@ private slots:
         QVERIFY(m_a->control().setState("manager", {{"export_bytes", 4096}}));
     }
 
+    void importConfiguration()
+    {
+        const QString archive = m_dir.filePath("my-settings.tgz");
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(5000, 'c'));
+        file.close();
+        QSignalSpy progress(ctl(), &KyController::sgnlImportProgress);
+        QSignalSpy reboot(ctl(), &KyController::sgnlAboutToReboot);
+        ctl()->doImport(KyController::Config_FromHttp, archive);
+        QCOMPARE(progress.count(), 1);
+        QCOMPARE(progress.at(0).at(0).toString(), QString("start"));
+        // Whatever its local name, the archive arrives under the one name the manager imports.
+        QVERIFY(!m_a->control().waitFor("received", {{"type", "config"}, {"cmd", "import_http"}}).isEmpty());
+        QJsonArray asked = m_a->control().received({{"type", "config"}, {"cmd", "import_http"}});
+        QCOMPARE(
+            asked.last().toObject().value("message").toObject().value("data").toObject().value("fileName").toString(),
+            QString("import_http_config.tar.gz"));
+        QVERIFY(KyTest::waitFor([&] { return progress.count() == 2; }));
+        QCOMPARE(progress.at(1).at(0).toString(), QString("success"));
+        QVERIFY(reboot.wait(3000));
+    }
+
     void twoProgramsOnOneAppliance()
     {
         KyClassroomClient &a = m_a->control();

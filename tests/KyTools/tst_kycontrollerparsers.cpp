@@ -1,4 +1,5 @@
 #include "FakeControllerUi.h"
+#include "KyTestSupport.h"
 #include "core/KyCoreIPC.h"
 #include "link/KyController.h"
 #include "link/KyMqttClient.h"
@@ -496,6 +497,50 @@ private slots:
         QVERIFY(path.isEmpty());
     }
 
+    void resourceDownloadsRunSevenAtOnce()
+    {
+        qApp->setProperty("device_ip", "127.0.0.1"); // nothing listens: every download fails
+        QJsonArray user;
+        for (int i = 0; i < 10; ++i)
+            user.append(QJsonObject{{"path", QString("user/%1.png").arg(i)}});
+        inject("file", {{"type", "resource"}, {"user", user}});
+        QCOMPARE(ctl()->resourceDownloadsRunning(), 7);
+        // Failures are skipped, and each one lets the next file start.
+        QVERIFY(KyTest::waitFor([] { return ctl()->resourceDownloadsRunning() == 0; }, 20000));
+        QVERIFY(!QFile::exists(m_dir.filePath("resource/user/0.png")));
+    }
+    void resourceDownloadsOfALeftApplianceAreIgnored()
+    {
+        qApp->setProperty("device_ip", "127.0.0.1");
+        QJsonArray user;
+        for (int i = 0; i < 10; ++i)
+            user.append(QJsonObject{{"path", QString("user/%1.png").arg(i)}});
+        inject("file", {{"type", "resource"}, {"user", user}});
+        static int ignored = 0;
+        ignored = 0;
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (text.contains("former join ignored"))
+                ++ignored;
+            if (previous)
+                previous(type, context, text);
+        });
+        ctl()->disconnectDevice();
+        QCOMPARE(ctl()->resourceDownloadsRunning(), 0);
+        // The old downloads end without pulling the count below zero or starting more.
+        QVERIFY(KyTest::waitFor([] { return ignored == 7; }, 20000));
+        qInstallMessageHandler(previous);
+        QCOMPARE(ctl()->resourceDownloadsRunning(), 0);
+    }
+    void importOfAMissingFile()
+    {
+        QSignalSpy progress(ctl(), &KyController::sgnlImportProgress);
+        ctl()->doImport(KyController::Config_FromHttp, m_dir.filePath("no-such.tar.gz"));
+        QCOMPARE(progress.count(), 0);
+        QCOMPARE(m_ui.toasts.size(), 1);
+        QCOMPARE(m_ui.toasts.at(0).text, QString("Failed to open the local file"));
+    }
+
     // ---- side topics ----
     void sysInfo_data()
     {
@@ -723,6 +768,40 @@ private slots:
         ctl()->setAutoOffScreenTime(5);
         QCOMPARE(KyConfigManager::instance()->value(KyConfig::AutoOffScreen).toInt(), 5);
         QCOMPARE(ctl()->autoOffScreenTime(), 5);
+    }
+    void autoOffScreenCheck()
+    {
+        ctl()->setAutoOffScreenTime(5);
+        QTimer *timer = nullptr;
+        for (QTimer *t : ctl()->findChildren<QTimer *>()) {
+            if (t->isSingleShot() && t->interval() == 300000)
+                timer = t;
+        }
+        QVERIFY(timer);
+        QVERIFY(!timer->isActive());
+        auto fire = [timer] {
+            timer->setInterval(1);
+            timer->start();
+            QVERIFY(KyTest::waitFor([timer] { return !timer->isActive(); }));
+        };
+        QSignalSpy display(ctl(), &KyController::sigScreenDisplayChanged);
+        QSignalSpy lock(ctl(), &KyController::sgnlScreenLockChanged);
+        inject("manager",
+            status({{"device", QJsonObject{{"type", "general"}}}, {"record", QJsonObject{{"state", "start"}}}}));
+        fire();
+        QCOMPARE(display.count() + lock.count(), 0);
+
+        inject(
+            "manager", status({{"record", QJsonObject{{"state", "stop"}}}, {"live", QJsonObject{{"state", "stop"}}}}));
+        KyCoreIPC::instance()->setCurPageType(Page_Live);
+        fire();
+        QCOMPARE(display.count(), 1);
+        QCOMPARE(display.at(0).at(0).toBool(), false);
+        QCOMPARE(lock.count(), 1);
+        QVERIFY(KyController::isScreenOff());
+        fire();
+        QCOMPARE(display.count(), 1);
+        ctl()->setScreenDisplay(true, true);
     }
     void screenLockWithoutSending()
     {

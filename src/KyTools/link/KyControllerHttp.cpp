@@ -62,8 +62,10 @@ void KyController::downloadResource()
     connect(reply, &QNetworkReply::finished, this, [this, reply, name, generation] {
         reply->deleteLater();
         // Begun before a reset: the list it belonged to is gone, and so is its appliance.
-        if (generation != d->transfer.resourceGeneration)
+        if (generation != d->transfer.resourceGeneration) {
+            qDebug() << "KyController: resource download of a former join ignored:" << name;
             return;
+        }
         --d->transfer.resourceDownloading;
         if (reply->error() != QNetworkReply::NoError) {
             qWarning() << "KyController: resource download failed" << reply->error() << reply->errorString();

@@ -80,6 +80,9 @@ void ClassroomHttpServer::route(const QString &method, const QString &pattern, H
         for (const auto &[key, value] : in.params)
             req.query.insert(QString::fromStdString(key), QString::fromStdString(value));
         req.body = QByteArray::fromStdString(in.body);
+        for (const auto &[field, file] : in.files)
+            req.files.insert(QString::fromStdString(field),
+                {QString::fromStdString(file.filename), QByteArray::fromStdString(file.content)});
         req.peer = QString::fromStdString(in.remote_addr);
         req.port = port;
 

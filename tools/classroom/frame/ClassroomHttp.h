@@ -22,6 +22,8 @@ struct ClassroomHttpRequest
     QStringList captures; // the pattern's groups
     QMap<QString, QString> query;
     QByteArray body;
+    // Parts of a multipart form, by field name: the file name it carried and its content.
+    QMap<QString, QPair<QString, QByteArray>> files;
     QString peer;
     quint16 port = 0;
 

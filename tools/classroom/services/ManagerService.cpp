@@ -133,13 +133,10 @@ public:
             return reply;
         });
         http(30048).post("/uploadTemp", [this](const ClassroomHttpRequest &request) {
-            const QByteArray marker = "filename=\"";
-            const int at = request.body.indexOf(marker);
-            const int end = request.body.indexOf('"', at + marker.size());
-            if (at < 0 || end < 0)
+            if (!request.files.contains("file"))
                 return ClassroomHttpReply::error(400, "no file part");
-            const QString name = QString::fromUtf8(request.body.mid(at + marker.size(), end - at - marker.size()));
-            m_files.insert(name, request.body);
+            const auto &[name, content] = request.files.value("file");
+            m_files.insert(name, content);
             return ClassroomHttpReply::json({{"code", 0}});
         });
     }
