@@ -113,6 +113,7 @@ bool Program::start()
 
 bool Program::start(const Options &options, int timeoutMs)
 {
+    stop();
     if (!m_dir.isValid())
         return false;
     if (!writeFiles(options))
@@ -155,7 +156,8 @@ bool Program::writeFiles(const Options &options)
     if (!QDir().mkpath(app.filePath(QStringLiteral("config"))) || !QFile::copy(binary, copy))
         return false;
     QMap<QString, QByteArray> files = options.files;
-    if (!files.contains(QStringLiteral("config/guiconfig.ini")))
+    // A restart of the same program keeps what it wrote itself.
+    if (!files.contains(QStringLiteral("config/guiconfig.ini")) && !app.exists(QStringLiteral("config/guiconfig.ini")))
         files.insert(QStringLiteral("config/guiconfig.ini"), "[App]\nlanguage=" + options.language.toUtf8() + '\n');
     for (auto it = files.begin(); it != files.end(); ++it) {
         const QString path = QDir::cleanPath(app.filePath(it.key()));

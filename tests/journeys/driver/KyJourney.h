@@ -59,6 +59,7 @@ public:
         QString binary;                  // default: build/bin/KyControlGui
         // Files written into the program's folder before it starts, by relative path
         // ("config/devices.json"); "config/guiconfig.ini" replaces the one made from `language`.
+        // A second start() keeps the folder, so what the program saved is still there.
         QMap<QString, QByteArray> files;
     };
 
