@@ -7,6 +7,7 @@
 #include "mqtt/KyMqttConnection.h"
 #include "settings/KyConfigManager.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -85,6 +86,45 @@ struct OtherPanel
         mqtt.publish("kynvr/3588/invoke", QJsonDocument(envelope).toJson(QJsonDocument::Compact));
     }
 };
+
+// The received commands after `since` that match `filter`.
+QJsonArray receivedSince(KyClassroomClient &control, const QJsonObject &filter, qint64 since)
+{
+    return control.entries("received", filter, since);
+}
+
+qint64 lastSeq(KyClassroomClient &control)
+{
+    const QJsonArray all = control.entries("received");
+    return all.isEmpty() ? 0 : all.last().toObject().value("seq").toVariant().toLongLong();
+}
+
+// A second program in a process of its own: joins, then reports what reaches its mirror.
+int runPeer(const QString &address)
+{
+    QTemporaryDir dir;
+    KyConfigManager::instance()->setConfigFile(dir.filePath("guiconfig.ini"));
+    qApp->setProperty("p_path_resource", dir.filePath("resource"));
+    KyController::instance()->init();
+    QTextStream out(stdout);
+    auto say = [&out](const QString &line) { out << line << Qt::endl; };
+    QObject::connect(KyController::instance(), &KyController::sgnlDeviceOnlineChanged, [say](bool on) {
+        if (on)
+            say("online");
+    });
+    QObject::connect(KyController::instance(), &KyController::sgnlPageChanged,
+        [say](PageType page) { say(QString("page %1").arg(int(page))); });
+    QObject::connect(ipc(), &KyCoreIPC::sgnlParamChanged, [say](PageType, Param param) {
+        if (param == Param_SoundIn)
+            say(QString("volume %1").arg(ipc()->soundInVolume()));
+        else if (param == Param_Layout)
+            say(QString("layout %1").arg(int(ipc()->getMixLayout())));
+        else if (param == Param_Call)
+            say("contacts " + QString::fromUtf8(QJsonDocument(ipc()->h323Contacts()).toJson(QJsonDocument::Compact)));
+    });
+    KyController::instance()->setDeviceIP(address);
+    return qApp->exec();
+}
 
 } // namespace
 
@@ -348,6 +388,41 @@ private slots:
         QVERIFY(KyTest::waitFor([] { return ipc()->getMixLayout() == Mix_22; }));
     }
 
+    // Two programs on one appliance: the page, a volume, a layout and a call book set by one
+    // reach the other, which sends nothing back.
+    void twoPrograms()
+    {
+        QProcess peer;
+        QStringList lines;
+        connect(&peer, &QProcess::readyReadStandardOutput, this, [&] {
+            while (peer.canReadLine())
+                lines.append(QString::fromUtf8(peer.readLine()).trimmed());
+        });
+        peer.setProcessChannelMode(QProcess::SeparateChannels);
+        peer.start(QCoreApplication::applicationFilePath(), {"--peer", m_room->address()});
+        auto heard = [&](const QString &line) { return KyTest::waitFor([&] { return lines.contains(line); }, 15000); };
+        QVERIFY2(heard("online"), qPrintable(lines.join('\n')));
+        const qint64 since = lastSeq(control());
+
+        KyController::instance()->changePage(Page_Live);
+        QVERIFY(heard("page 1"));
+        ipc()->setSoundInVolume(60);
+        QVERIFY(heard("volume 60"));
+        ipc()->setMixLayout(Mix_11);
+        QVERIFY(heard("layout 2"));
+        ipc()->h323SaveContacts(QJsonObject{{"book", "ours"}});
+        QVERIFY(heard(R"(contacts {"book":"ours"})"));
+
+        // A last request of ours: by the time it is in, an answer of the peer would be too.
+        ipc()->getUsbDiskInfo();
+        QVERIFY(KyTest::waitFor([&] { return !requests(control(), "/action/getusbdiskinfo").isEmpty(); }));
+        QCOMPARE(receivedSince(control(), {{"to", "zududo"}, {"type", "page"}, {"cmd", "set"}}, since).size(), 1);
+        QCOMPARE(receivedSince(control(), {{"to", "zududo"}, {"type", "http"}, {"cmd", "post"}}, since).size(), 2);
+        QCOMPARE(receivedSince(control(), {{"to", "zududo"}, {"type", "contacts"}, {"cmd", "set"}}, since).size(), 1);
+        peer.kill();
+        peer.waitForFinished(5000);
+    }
+
     // Leaving the appliance: its pictures go with it, and late ones are dropped.
     void pictureCachesGoWithTheAppliance()
     {
@@ -360,5 +435,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstKyCoreAppliance)
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc >= 3 && QByteArray(argv[1]) == "--peer")
+        return runPeer(QString::fromLatin1(argv[2]));
+    TstKyCoreAppliance test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_kycoreappliance.moc"
