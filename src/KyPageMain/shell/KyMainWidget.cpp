@@ -1,21 +1,26 @@
 #include "shell/KyMainWidget.h"
 
+#include "KyLogMask.h"
 #include "controls/KyPageBase.h"
+#include "core/KyCoreIPC.h"
+#include "dialogs/KyScreenLockLayer.h"
+#include "home/KyPageMain.h"
+#include "link/KyController.h"
 #include "overlays/KyOverlayHost.h"
+#include "shell/KyMainWidgetPrivate.h"
+#include "shell/KyStandInPage.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHash>
-#include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtDebug>
 
-struct KyMainWidget::Private
-{
-    QStackedWidget *outer = nullptr;
-    QStackedWidget *stack = nullptr;
-    QHash<int, int> pages; // page type -> index in the stack
-    PageType current = Page_Home;
-};
+namespace {
+// The browser plug-in the appliance's image may carry.
+const char *const WebBrowserPlugin = "/userdata/qt/kynvr/libKyWebBrowser.so";
+} // namespace
 
 KyMainWidget::KyMainWidget(QWidget *parent) : QWidget(parent), d(std::make_unique<Private>())
 {
@@ -24,7 +29,9 @@ KyMainWidget::KyMainWidget(QWidget *parent) : QWidget(parent), d(std::make_uniqu
     setWindowFlags(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     auto *layout = new QHBoxLayout(this);
+    layout->setObjectName(QStringLiteral("horizontalLayout"));
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     d->outer = new QStackedWidget(this);
     d->outer->setObjectName(QStringLiteral("stackedWidget_2"));
     layout->addWidget(d->outer);
@@ -32,19 +39,98 @@ KyMainWidget::KyMainWidget(QWidget *parent) : QWidget(parent), d(std::make_uniqu
     page->setObjectName(QStringLiteral("page"));
     auto *inner = new QHBoxLayout(page);
     inner->setContentsMargins(0, 0, 0, 0);
+    inner->setSpacing(0);
     d->stack = new QStackedWidget(page);
     d->stack->setObjectName(QStringLiteral("stackedWidget"));
     inner->addWidget(d->stack);
     d->outer->addWidget(page);
+
+    KyController *controller = KyController::instance();
+    controller->setMainWidget(d->stack);
     if (KyOverlayHost::instance())
         KyOverlayHost::instance()->setMainWidget(d->stack);
+    setWindowIcon(QIcon(QStringLiteral(":/KyPageMain/images/zizovedur_logo.svg")));
+    setWindowTitle(tr("Classroom Control"));
+    d->outer->setCurrentIndex(0);
 
-    auto *home = new QWidget;
-    home->setObjectName(QStringLiteral("KyPageMain"));
-    d->pages.insert(Page_Home, d->stack->addWidget(home));
+    connect(controller, &KyController::sgnlPlayerFullscreen, this, &KyMainWidget::showPlayerFullscreen);
+    connect(controller, &KyController::sgnlPageChanged, this, [this](PageType page) { changePage(page, {}, false); });
+    connect(d->stack, &QStackedWidget::currentChanged, controller, &KyController::updateDateTime);
+
+    d->home = new KyPageMain(d->stack);
+    d->pages.insert(Page_Home, d->stack->addWidget(d->home));
+    d->stack->setCurrentWidget(d->home);
+    const bool web = QFileInfo::exists(QLatin1String(WebBrowserPlugin));
+    qDebug() << "web exists:" << web;
+    if (web)
+        d->home->enableWebBrowserMenu();
+    connect(d->home, &KyPageMain::sgnlChangePage, this,
+        [this](PageType page, const QJsonObject &json) { changePage(page, json, true); });
+    connect(d->home, &KyPageMain::sgnlWifiClicked, this, &KyMainWidget::onWifiClicked);
+    connect(d->home, &KyPageMain::sgnlEthClicked, this, &KyMainWidget::onEthClicked);
+    connect(d->home, &KyPageMain::sgnlSimClicked, this, &KyMainWidget::onSimClicked);
+    connect(d->home, &KyPageMain::sgnlUDiskClicked, this, &KyMainWidget::onUDiskClicked);
+    connect(d->home, &KyPageMain::sgnlUpdatelist, this, &KyMainWidget::onUpdateList);
+    connect(d->home, &KyPageMain::sgnlLoginClicked, this, &KyMainWidget::onLoginClicked);
+    connect(d->home, &KyPageMain::sgnlReboot, this, [this] { showRebootDialog(true, true); });
+    connect(d->home, &KyPageMain::sgnlShutdown, this, [this] { showShutdownDialog(true, true); });
+
+    buildPages();
+    connectScreenLock();
+    connectDevice();
+
+    controller->setTrSourceNames({{KyCoreIPCDef::SourceType(-1), tr("Composite frames")},
+        {KyCoreIPCDef::SourceType(0), tr("Teacher close-up")}, {KyCoreIPCDef::SourceType(1), tr("Teacher Panorama")},
+        {KyCoreIPCDef::SourceType(2), tr("Student close-up")}, {KyCoreIPCDef::SourceType(3), tr("Student Panorama")},
+        {KyCoreIPCDef::SourceType(4), tr("PC frames")}, {KyCoreIPCDef::SourceType(5), tr("Writing frames")}});
+    controller->setTrSourceNamesAlt({{KyCoreIPCDef::SourceType(-1), tr("Composite frames")},
+        {KyCoreIPCDef::SourceType(0), tr("Teach close-up")}, {KyCoreIPCDef::SourceType(1), tr("Teacher Panorama")},
+        {KyCoreIPCDef::SourceType(2), tr("Student close-up")}, {KyCoreIPCDef::SourceType(3), tr("Student Panorama")},
+        {KyCoreIPCDef::SourceType(4), tr("PC frames")}, {KyCoreIPCDef::SourceType(5), tr("Writing frames")}});
+
+    d->stopMusic = new QPushButton(tr("Stop playing"), d->home);
+    d->stopMusic->setObjectName(QStringLiteral("stopMusicBtn"));
+    d->stopMusic->setFocusPolicy(Qt::NoFocus);
+    d->stopMusic->setFixedSize(200, 60);
+    d->stopMusic->setStyleSheet(
+        QStringLiteral("border:none;border-radius:4px;color:#FFFFFF;font-size:20px;background:#242424;padding:0px;"));
+    QRect music(0, 0, 200, 60);
+    music.moveTopRight(QPoint(1520, 90));
+    d->stopMusic->move(music.topLeft());
+    d->stopMusic->hide();
+    connect(KyCoreIPC::instance(), &KyCoreIPC::sgnlMusicPlayStateChanged, d->stopMusic,
+        [this](int state) { d->stopMusic->setVisible(state == 1); });
+    connect(d->stopMusic, &QPushButton::clicked, KyCoreIPC::instance(), &KyCoreIPC::stopMusic);
 }
 
 KyMainWidget::~KyMainWidget() = default;
+
+void KyMainWidget::buildPages()
+{
+    // Pages whose modules are not in this build stand in with their names and a way back.
+    const struct
+    {
+        QList<PageType> types;
+        const char *objectName;
+        QString title;
+    } pages[] = {
+        {{Page_Live, Page_ActivityConf}, "KyPageLive", tr("rec/live")},
+        {{Page_VK, Page_VKActivityConf}, "KyPageVK", tr("virtual microcourse")},
+        {{Page_File}, "KyPageFile", tr("file manager")},
+        {{Page_Setting}, "KyPageSetting", tr("setting")},
+        {{Page_Call}, "KySipH323CallWidget", tr("remote interaction")},
+        {{Page_CallVideo}, "KySipH323VideoWidget", tr("remote interaction")},
+        {{Page_NetworkCheck}, "KyNetworkCheck", tr("network detection")},
+    };
+    for (const auto &p : pages) {
+        auto *stand = new KyStandInPage(QLatin1String(p.objectName), p.title);
+        const int index = d->stack->addWidget(stand);
+        for (PageType type : p.types)
+            d->pages.insert(type, index);
+        connect(stand, &KyPageBase::backHome, this, &KyMainWidget::onBackHome);
+    }
+    qDebug() << "KyMainWidget::buildPages" << d->stack->count();
+}
 
 QStackedWidget *KyMainWidget::pageStack() const
 {
@@ -56,26 +142,61 @@ QWidget *KyMainWidget::page(PageType type) const
     return d->stack->widget(d->pages.value(type, 0));
 }
 
-PageType KyMainWidget::currentPage() const
+KyPageMain *KyMainWidget::homePage() const
 {
-    return d->current;
+    return d->home;
 }
 
 void KyMainWidget::changePage(const PageType &page, const QJsonObject &data, bool sync)
 {
-    const int index = d->pages.value(page, 0);
-    if (index == d->stack->currentIndex())
+    KyCoreIPC *core = KyCoreIPC::instance();
+    KyController *controller = KyController::instance();
+    const PageType last = core->lastPageType();
+    // Class objects carry course passwords: the line is kept, with those values masked.
+    qDebug().noquote() << "KyMainWidget::changePage last:" << int(last) << "to:" << int(page)
+                       << "data:" << KyLogMask::text(data) << "sync:" << sync;
+    if ((controller->thirdService() & 1) && (page == Page_ActivityConf || page == Page_Remote)) {
+        controller->showToast(tr("This feature is currently not available"), true);
         return;
-    if (auto *left = qobject_cast<KyPageBase *>(d->stack->currentWidget()))
+    }
+    const int index = d->pages.value(page, 0);
+    if (index == d->stack->currentIndex()) {
+        if (page == Page_Live && last == Page_ActivityConf) {
+            qDebug() << "ActivityConf to Live change.";
+        } else {
+            qDebug() << "no change.";
+            return;
+        }
+    }
+    if (auto *left = qobject_cast<KyPageBase *>(d->stack->widget(d->pages.value(last, 0))))
         left->aboutToHide();
-    d->stack->setCurrentIndex(index);
-    d->current = page;
-    if (auto *entered = qobject_cast<KyPageBase *>(d->stack->currentWidget())) {
+    if (sync) {
+        core->setLiveInfo({});
+        d->stack->setCurrentIndex(index);
+        controller->changePage(page);
+        if (page == Page_VK || page == Page_VKActivityConf)
+            core->updateMattingType();
+    } else {
+        d->stack->setCurrentIndex(index);
+    }
+    if (page == Page_Live || page == Page_Remote) {
+        Q_EMIT core->sgnlAIVisible(true, true);
+        Q_EMIT core->sgnlAIEnableChanged(KyCoreIPCDef::AI_Behavior, core->aiEnable(page, KyCoreIPCDef::AI_Behavior));
+        Q_EMIT core->sgnlAIEnableChanged(KyCoreIPCDef::AI_Text, core->aiEnable(page, KyCoreIPCDef::AI_Text));
+    } else {
+        Q_EMIT core->sgnlAIVisible(false, true);
+    }
+    if (auto *entered = qobject_cast<KyPageBase *>(d->stack->widget(index))) {
         entered->resetData(sync);
         entered->setPageData(data);
+        if (sync)
+            core->setLiveInfo(data);
+    } else {
+        d->stack->widget(index)->raise();
     }
-    if (KyOverlayHost::instance())
-        KyOverlayHost::instance()->closeMaskLayer(true);
+    controller->closeMaskLayer(true);
+    if (page == Page_Home)
+        core->exitUIToEmpty();
 }
 
 void KyMainWidget::onBackHome()

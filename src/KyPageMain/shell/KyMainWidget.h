@@ -9,6 +9,11 @@
 
 class QStackedWidget;
 class KyPageBase;
+class KyPageMain;
+class KyScreenLockLayer;
+class KyUpdateInfoDialog;
+class KyUpdateTipButton;
+class KyDeviceBatteryTip;
 
 // The one main window of a joined classroom: a 1920x1080 frameless widget holding every
 // page in one stack. The device browser hosts it; all page changes go through changePage.
@@ -23,16 +28,43 @@ public:
     // The page stack (the controller's main widget) and the page shown for a type.
     QStackedWidget *pageStack() const;
     QWidget *page(PageType type) const;
-    PageType currentPage() const;
+    KyPageMain *homePage() const;
+    KyScreenLockLayer *screenLockLayer() const;
+    KyUpdateInfoDialog *updateDialog() const;
+    KyUpdateTipButton *updateTipButton() const;
+    KyDeviceBatteryTip *batteryTip() const;
+    bool isLocked() const;
 
 public Q_SLOTS:
     void onBackHome();
     void showPlayerFullscreen(bool fullscreen);
+    void onWifiClicked(QPoint pos);
+    void onEthClicked();
+    void onSimClicked();
+    void onUDiskClicked();
+    void onUpdateList();
+    void onLoginClicked(QPoint pos);
+    void showLoginDialog(QPoint globalTopLeft);
+    void showRebootDialog(bool ask, bool reboot);
+    void showShutdownDialog(bool ask, bool shutdown);
+    void onCheckUpdateResult(const QJsonObject &json);
+    void onDeviceRemoteCtrl(const QJsonObject &json);
+    void showDeviceBatteryTip(int val, bool bAdapter, bool bZQ);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void buildPages();
+    void connectDevice();
+    void connectScreenLock();
+    void onLoginInfo(const QJsonObject &json);
+    void checkPin(const QString &pin);
+    void leaveForHome();
+    void askPower(bool ask, bool act, bool reboot);
+    void showProgress(bool show, const QString &text);
+    void onBatteryInfo(const QString &channelName, int channel, bool valid, int val, bool adapter);
+
     struct Private;
     std::unique_ptr<Private> d;
 };

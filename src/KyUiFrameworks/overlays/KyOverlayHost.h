@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSize>
 
+class KyController;
 class KyMaskLayer;
 class KySimCardPopup;
 class KyToast;
@@ -30,6 +31,8 @@ public:
 
     // The installed host, or null before start-up made one.
     static KyOverlayHost *instance();
+    // Becomes the controller's overlays; the popups' requests go to its commands.
+    void install(KyController *controller);
 
     void setMainWidget(QWidget *widget);
     QWidget *mainWidget() const;

@@ -27,10 +27,10 @@ QString toast(const QString &background, const QString &color, double fontPx)
 
 QString tipButton()
 {
-    return QStringLiteral("QPushButton{background: transparent;border: none;border-radius: %1px;color: %2;"
-                          "font-size: 20px;padding: 0px;}\nQPushButton:pressed{background: %3;}")
+    return QStringLiteral("QPushButton{background: %3;border: none;border-radius: %1px;color: %2;"
+                          "font-size: 20px;padding: 0px;}\nQPushButton:pressed{background: #1F1F1F;}")
         .arg(Radius)
-        .arg(QLatin1String(Color::Text), QLatin1String(Color::Pressed));
+        .arg(QLatin1String(Color::Text), QLatin1String(Color::Panel));
 }
 
 QString updateInfo()

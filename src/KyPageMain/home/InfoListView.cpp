@@ -1,0 +1,78 @@
+#include "home/InfoListView.h"
+
+#include "theme/KySvg.h"
+#include "theme/KyTheme.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QScroller>
+#include <QTimer>
+
+InfoListView::InfoListView(QWidget *parent)
+    : QListView(parent), m_model(new ItemModel(this)), m_delegate(new ItemDelegate(this))
+{
+    qRegisterMetaType<YYInfo>("YYInfo");
+    qRegisterMetaType<YJInfo>("YJInfo");
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QTimer::singleShot(2000, this, [this] { QScroller::grabGesture(this, QScroller::LeftMouseButtonGesture); });
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    setMouseTracking(false);
+    connect(m_delegate, &ItemDelegate::infoClicked, this, [this](const QModelIndex &index) {
+        if (m_model->mode() == 1) {
+            const YJInfo info = index.data().value<YJInfo>();
+            Q_EMIT infoClickedYJ(info.type, info.id);
+            return;
+        }
+        const YYInfo info = index.data().value<YYInfo>();
+        if (info.state == 1)
+            Q_EMIT infoClickedYY(info.type, info.id);
+    });
+    connect(m_delegate, &ItemDelegate::qrcodeClicked, this, [this](const QModelIndex &index) {
+        if (m_model->mode() == 1)
+            return;
+        const YYInfo info = index.data().value<YYInfo>();
+        if (info.state == 1)
+            Q_EMIT showQRCodeYY(info.type, info.id);
+    });
+    setObjectName(QStringLiteral("InfoListView"));
+    setStyleSheet(QStringLiteral("#InfoListView{background:transparent;border:none;}"));
+    setSpacing(16);
+}
+
+void InfoListView::setTodayList(const QList<YYInfo> &list, bool ended)
+{
+    m_model->setTodayList(list, ended);
+}
+
+void InfoListView::setForeverList(const QList<YJInfo> &list)
+{
+    m_model->setForeverList(list);
+}
+
+void InfoListView::setListMode(int mode)
+{
+    m_delegate->setMode(mode);
+    m_model->setMode(mode);
+}
+
+void InfoListView::paintEvent(QPaintEvent *event)
+{
+    if (m_model->isEmpty()) {
+        const double s = Theme::scale();
+        QPainter painter(viewport());
+        painter.setRenderHint(QPainter::Antialiasing);
+        QRect picture(0, 0, int(151 * s), int(114 * s));
+        picture.moveCenter(rect().center());
+        picture.moveTop(int(180 * s));
+        KySvg::render(painter, QStringLiteral(":/KyPageMain/images/empty.svg"), picture);
+        QFont font = QApplication::font();
+        font.setPixelSize(int(20 * s));
+        painter.setFont(font);
+        painter.setPen(QColor(QStringLiteral("#929292")));
+        painter.drawText(QRect(picture.bottomLeft(), QSize(int(151 * s), int(60 * s))), Qt::AlignCenter, tr("empty"));
+    }
+    QListView::paintEvent(event);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/KyMainWidget.h"
+
+#include <QHash>
+#include <QPointer>
+
+class KyLoginDlg;
+class QPushButton;
+class KyProgressDialog;
+
+struct KyMainWidget::Private
+{
+    QStackedWidget *outer = nullptr;
+    QStackedWidget *stack = nullptr;
+    QHash<int, int> pages; // page type -> index in the stack
+    KyPageMain *home = nullptr;
+    KyScreenLockLayer *lock = nullptr;
+    KyUpdateInfoDialog *updateDialog = nullptr;
+    KyUpdateTipButton *updateTip = nullptr;
+    KyDeviceBatteryTip *batteryTip = nullptr;
+    QPushButton *stopMusic = nullptr;
+    QPointer<KyLoginDlg> loginDialog;
+    bool loginReportsConnected = false;
+    QPointer<QDialog> progress;
+    // The dialog that reports a disabled device, while it is pending or open.
+    int disableUiShow = 0;
+    QPointer<QDialog> disabledDialog;
+    QTimer *disableTimer = nullptr;
+};
