@@ -1,0 +1,152 @@
+#include "core/KyCoreIPC.h"
+#include "dialogs/KyPageBlockDialog.h"
+#include "home/KyPageMain.h"
+#include "link/KyController.h"
+#include "overlays/KyOverlayHost.h"
+#include "shell/KyMainWidget.h"
+#include "shell/KyStandInPage.h"
+
+#include "KyTestSupport.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+KyPageBlockDialog *openConfirm()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<KyPageBlockDialog *>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+// Answers the next confirm dialog the way a user (or the mask) would.
+void answerNext(const QString &how)
+{
+    QTimer::singleShot(0, [how] {
+        KyPageBlockDialog *dialog = nullptr;
+        QVERIFY(KyTest::waitFor([&] { return (dialog = openConfirm()); }));
+        if (how == "forced")
+            KyController::instance()->closeMaskLayer(true);
+        else
+            QTest::mouseClick(dialog->findChild<QPushButton *>(how), Qt::LeftButton);
+    });
+}
+} // namespace
+
+class TestKyMainWidget : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void pageHooks();
+    void power_data();
+    void power();
+    void enableWithdrawsDisabledReport();
+    void screenshot();
+
+private:
+    KyOverlayHost *m_host = nullptr;
+    KyMainWidget *m_window = nullptr;
+};
+
+void TestKyMainWidget::initTestCase()
+{
+    QVERIFY(KyTest::useLanguage("en_US"));
+    qApp->setProperty("appScale", 1);
+    m_host = new KyOverlayHost(this);
+    m_host->install(KyController::instance());
+    m_window = new KyMainWidget;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestKyMainWidget::pageHooks()
+{
+    auto *file = qobject_cast<KyStandInPage *>(m_window->page(Page_File));
+    QVERIFY(file);
+    const int before = file->entries();
+    m_window->changePage(Page_File, {{"courseName", "Optics"}}, true);
+    QCOMPARE(m_window->pageStack()->currentWidget(), file);
+    QCOMPARE(file->entries(), before + 1);
+    QCOMPARE(file->pageData().value("courseName").toString(), QString("Optics"));
+    m_window->changePage(Page_File, {}, true); // the page shown: no change
+    QCOMPARE(file->entries(), before + 1);
+    // A dialog under the mask ends with the page change.
+    KyPageBlockDialog dialog(m_window->pageStack());
+    int result = 0;
+    connect(&dialog, &QDialog::finished, [&](int r) { result = r; });
+    KyController::instance()->showMaskLayer({}, &dialog, false);
+    dialog.show();
+    QTest::mouseClick(file->findChild<QPushButton *>("backBtn"), Qt::LeftButton);
+    QCOMPARE(m_window->pageStack()->currentWidget(), m_window->page(Page_Home));
+    QCOMPARE(result, KyOverlayHost::ForcedClose);
+    // Unknown pages resolve to the home page.
+    m_window->changePage(Page_Remote, {}, false);
+    QCOMPARE(m_window->pageStack()->currentWidget(), m_window->page(Page_Home));
+}
+
+void TestKyMainWidget::power_data()
+{
+    QTest::addColumn<bool>("ask");
+    QTest::addColumn<bool>("act");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("goes");
+    QTest::newRow("confirmed") << true << true << "okBtn" << true;
+    QTest::newRow("cancelled") << true << true << "cancelBtn" << false;
+    // A dialog that the mask closed (page switch, reconnect) is no confirmation.
+    QTest::newRow("forced close") << true << true << "forced" << false;
+    QTest::newRow("asked only") << true << false << "okBtn" << false;
+    QTest::newRow("unasked") << false << true << "" << true;
+}
+
+void TestKyMainWidget::power()
+{
+    QFETCH(bool, ask);
+    QFETCH(bool, act);
+    QFETCH(QString, answer);
+    QFETCH(bool, goes);
+    for (bool reboot : {true, false}) {
+        QSignalSpy offline(KyController::instance(), &KyController::sgnlDeviceOnlineChanged);
+        if (ask)
+            answerNext(answer);
+        if (reboot)
+            m_window->showRebootDialog(ask, act);
+        else
+            m_window->showShutdownDialog(ask, act);
+        QCOMPARE(offline.count(), goes ? 1 : 0);
+        QVERIFY(!m_host->isMaskLayerVisible());
+    }
+}
+
+void TestKyMainWidget::enableWithdrawsDisabledReport()
+{
+    // Another dialog is open under the mask meanwhile; "enable" must leave it alone.
+    KyPageBlockDialog other(m_window->pageStack());
+    KyController::instance()->showMaskLayer({}, &other, false);
+    other.show();
+    m_window->onDeviceRemoteCtrl({{"cmd", "disable"}});
+    m_window->onDeviceRemoteCtrl({{"cmd", "enable"}});
+    QTest::qWait(1300); // past the report's 1000 ms delay
+    QVERIFY(other.isVisible());
+    QCOMPARE(openConfirm(), &other);
+    KyController::instance()->closeMaskLayer(true);
+
+    // Without "enable" the report comes, and "enable" then closes exactly it.
+    m_window->onDeviceRemoteCtrl({{"cmd", "disable"}});
+    QTRY_VERIFY(openConfirm());
+    QTimer::singleShot(0, [this] { m_window->onDeviceRemoteCtrl({{"cmd", "enable"}}); });
+    QTRY_VERIFY(!openConfirm());
+}
+
+void TestKyMainWidget::screenshot()
+{
+    m_window->changePage(Page_Home, {}, false);
+    KyTest::screenshot(m_window, "KyMainWidget_en_US");
+}
+
+QTEST_MAIN(TestKyMainWidget)
+#include "tst_kymainwidget.moc"

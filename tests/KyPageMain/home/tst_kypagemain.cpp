@@ -1,0 +1,289 @@
+#include "home/InfoListView.h"
+#include "home/KyPageMain.h"
+#include "home/KyPageMainForm.h"
+#include "link/KyController.h"
+#include "statusbar/KyBatteryTipButton.h"
+#include "statusbar/KyNetworkTipButton.h"
+
+#include "KyTestSupport.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+QJsonObject todayClass(
+    int type, const QString &name, const QString &start = "2026-03-01 08:00", const QString &end = "2026-03-01 09:30")
+{
+    return {{"type", type}, {"liveName", name}, {"courseName", name}, {"teacher", "Li Ming"}, {"startTime", start},
+        {"endTime", end}, {"subjectName", "Physics"}, {"courseNumber", "801"}, {"liveLink", "/live/" + name},
+        {"coursePassword", "s3cret"}};
+}
+
+QJsonObject todayReply(const QJsonArray &ended, const QJsonArray &open)
+{
+    return {{"code", 1}, {"data", QJsonObject{{"endList", ended}, {"noEndList", open}}}};
+}
+
+// Taps a card's button or QR icon in the list, with an optional tremble before the release.
+void tap(InfoListView *view, int row, bool qr, QPoint tremble = {})
+{
+    view->viewport()->repaint();
+    const QRect r = qr ? view->itemDelegate()->qrRect(row) : view->itemDelegate()->buttonRect(row);
+    QVERIFY(!r.isEmpty());
+    const QPoint at = r.center();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+    if (!tremble.isNull()) {
+        QMouseEvent move(QEvent::MouseMove, at + tremble, Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(view->viewport(), &move);
+    }
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at + tremble);
+}
+} // namespace
+
+class TestKyPageMain : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void duration_data();
+    void duration();
+    void todayKeysAndFilters();
+    void replyDispatch();
+    void foreverList();
+    void rows();
+    void taps_data();
+    void taps();
+    void pageNames();
+    void deviceType_data();
+    void deviceType();
+    void bindInfoClearsLists();
+    void settingsMenu();
+    void screenshots();
+};
+
+void TestKyPageMain::initTestCase()
+{
+    QVERIFY(KyTest::useLanguage("en_US"));
+    qApp->setProperty("appScale", 1);
+    qApp->setProperty("api_host", "https://cloud.example.invalid");
+}
+
+void TestKyPageMain::duration_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("45 s") << "2026-03-01 08:00"
+                          << "0 sec";
+    QTest::newRow("1.5 min") << "2026-03-01 08:01"
+                             << "1 min";
+    QTest::newRow("90 min") << "2026-03-01 09:30"
+                            << "1hour 30min";
+}
+
+void TestKyPageMain::duration()
+{
+    QFETCH(QString, end);
+    QFETCH(QString, text);
+    QCOMPARE(KyPageMain::formatDuration("2026-03-01 08:00", end), text);
+}
+
+void TestKyPageMain::todayKeysAndFilters()
+{
+    KyPageMain page;
+    page.onTodayList(todayReply({todayClass(1, "a"), todayClass(4, "other"), todayClass(9, "bad")},
+        {todayClass(2, "b"), todayClass(1, "c"), todayClass(4, "dropped"), todayClass(3, "d")}));
+    QCOMPARE(page.form()->lbCount->text(), QString("5"));
+    const QStringList names{"a", "other", "b", "c", "d"};
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(page.classObject(QString("today_%1").arg(i + 1)).value("liveName").toString(), names[i]);
+    // An open interactive class links through the platform's host; the whole object passes on.
+    QCOMPARE(page.classObject("today_5").value("liveLink").toString(), QString("https://cloud.example.invalid/live/d"));
+    QCOMPARE(page.classObject("today_5").value("coursePassword").toString(), QString("s3cret"));
+    ItemModel *model = page.listView()->itemModel();
+    QCOMPARE(model->rowCount(), 3 + 1 + 2);
+    QCOMPARE(model->index(3, 0).data(Qt::UserRole).toInt(), 1);
+    QCOMPARE(model->index(3, 0).data().toInt(), 2);
+    const YYInfo first = model->index(0, 0).data().value<YYInfo>();
+    QCOMPARE(first.startTime, QString("08:00"));
+    QCOMPARE(first.duration, QString("1hour 30min"));
+    QCOMPARE(first.state, 1);
+}
+
+void TestKyPageMain::replyDispatch()
+{
+    KyPageMain page;
+    page.onCloudReply("today_list", todayReply({}, {todayClass(1, "kept")}));
+    QCOMPARE(page.form()->lbCount->text(), QString("1"));
+    page.onCloudReply("today_list", {{"code", 0}, {"data", QJsonObject{}}});
+    page.onCloudReply("other", todayReply({}, {}));
+    QCOMPARE(page.form()->lbCount->text(), QString("1"));
+    QCOMPARE(page.listView()->itemModel()->rowCount(), 1);
+}
+
+void TestKyPageMain::foreverList()
+{
+    KyPageMain page;
+    const QJsonArray list{QJsonObject{{"isCurrentRoom", "1"}, {"courseName", "Maths"}, {"liveLink", "/f/1"}},
+        QJsonObject{{"isCurrentRoom", 0}, {"courseName", "Art"}}};
+    page.onForeverList({{"code", 1}, {"data", list}});
+    page.listView()->setListMode(1);
+    const ItemModel *model = page.listView()->itemModel();
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->index(0, 0).data().value<YJInfo>().type, YJInfo::Speaker);
+    QCOMPARE(model->index(1, 0).data().value<YJInfo>().type, YJInfo::Listener);
+    QVERIFY(page.classObject("forever_1").value("isForever").toBool());
+    QCOMPARE(page.classObject("forever_1").value("liveLink").toString(), QString("https://cloud.example.invalid/f/1"));
+}
+
+void TestKyPageMain::rows()
+{
+    InfoListView view;
+    QVERIFY(view.itemModel()->isEmpty());
+    YYInfo a;
+    a.id = "today_1";
+    a.state = 2;
+    view.setTodayList({a, a, a}, true);
+    QCOMPARE(view.itemModel()->rowCount(), 4);
+    QCOMPARE(view.itemModel()->index(0, 0).data(Qt::UserRole).toInt(), 1);
+    view.setTodayList({}, true);
+    a.state = 1;
+    view.setTodayList({a, a}, false);
+    QCOMPARE(view.itemModel()->rowCount(), 2);
+    QCOMPARE(view.itemModel()->index(1, 0).data(Qt::UserRole).toInt(), 2);
+}
+
+void TestKyPageMain::taps_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("qr");
+    QTest::addColumn<QPoint>("tremble");
+    QTest::addColumn<int>("opened");
+    QTest::addColumn<int>("codes");
+    QTest::newRow("button") << 1 << false << QPoint() << 1 << 0;
+    QTest::newRow("button, trembling finger") << 1 << false << QPoint(1, 1) << 1 << 0;
+    QTest::newRow("qr icon") << 1 << true << QPoint() << 0 << 1;
+    QTest::newRow("qr icon, trembling finger") << 1 << true << QPoint(1, 0) << 0 << 1;
+    QTest::newRow("slid off the qr icon") << 1 << true << QPoint(40, 0) << 0 << 0;
+    QTest::newRow("slid off the button") << 1 << false << QPoint(0, 60) << 0 << 0;
+    QTest::newRow("ended class") << 2 << false << QPoint() << 0 << 0;
+}
+
+void TestKyPageMain::taps()
+{
+    QFETCH(int, state);
+    QFETCH(bool, qr);
+    QFETCH(QPoint, tremble);
+    QFETCH(int, opened);
+    QFETCH(int, codes);
+    InfoListView view;
+    view.resize(700, 500);
+    YYInfo info;
+    info.id = "today_1";
+    info.type = YYInfo::InfoLive;
+    info.name = "Optics";
+    info.state = state;
+    view.setTodayList({info}, state == 2);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy open(&view, &InfoListView::infoClickedYY);
+    QSignalSpy code(&view, &InfoListView::showQRCodeYY);
+    tap(&view, state == 2 ? 1 : 0, qr, tremble);
+    QCOMPARE(open.count(), opened);
+    QCOMPARE(code.count(), codes);
+}
+
+void TestKyPageMain::pageNames()
+{
+    KyPageMain page;
+    const QJsonObject names = page.pageNames();
+    QCOMPARE(names.size(), 12);
+    QCOMPARE(names.value("0").toString(), QString("Home Page"));
+    QCOMPARE(names.value("5").toString(), names.value("3").toString());
+    QCOMPARE(names.value("11").toString(), QString("File Manager"));
+}
+
+void TestKyPageMain::deviceType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("wifi");
+    QTest::addColumn<bool>("battery");
+    QTest::newRow("0") << 0 << true << true;
+    QTest::newRow("1") << 1 << false << false;
+    QTest::newRow("2") << 2 << false << false;
+    QTest::newRow("3") << 3 << true << false;
+    QTest::newRow("5") << 5 << false << false;
+}
+
+void TestKyPageMain::deviceType()
+{
+    QFETCH(int, type);
+    QFETCH(bool, wifi);
+    QFETCH(bool, battery);
+    KyPageMain page;
+    KyBatteryTipButton other; // a battery button of another title bar follows too
+    page.show();
+    page.onDeviceTypeChanged(DeviceType(type));
+    QCOMPARE(!page.form()->pbWifi->isHidden(), wifi);
+    QCOMPARE(!page.form()->pbBattery->isHidden(), battery);
+    QCOMPARE(!other.isHidden(), battery);
+}
+
+void TestKyPageMain::bindInfoClearsLists()
+{
+    KyPageMain page;
+    page.onTodayList(todayReply({}, {todayClass(1, "x")}));
+    page.onBindInfoChanged({{"room", QJsonObject{{"roomName", "<b>Room 301</b>"}, {"roomId", ""}}}});
+    QCOMPARE(page.form()->lbName->text(), QString("<b>Room 301</b>"));
+    QCOMPARE(page.form()->lbName->textFormat(), Qt::PlainText);
+    QCOMPARE(page.form()->lbCount->text(), QString("0"));
+    QVERIFY(page.listView()->itemModel()->isEmpty());
+}
+
+void TestKyPageMain::settingsMenu()
+{
+    KyPageMain page;
+    auto entries = [&] {
+        int n = 0;
+        for (QAction *a : page.settingMenu()->actions())
+            n += a->isSeparator() ? 0 : 1;
+        return n;
+    };
+    QCOMPARE(entries(), 4);
+    page.enableWebBrowserMenu();
+    QCOMPARE(entries(), 5);
+    QSignalSpy change(&page, &KyPageMain::sgnlChangePage);
+    page.settingMenu()->actions().first()->trigger();
+    QCOMPARE(change.last().at(0).value<PageType>(), Page_Setting);
+}
+
+void TestKyPageMain::screenshots()
+{
+    for (const QString &language : {QStringLiteral("zh_CN"), QStringLiteral("en_US")}) {
+        QVERIFY(KyTest::useLanguage(language));
+        KyPageMain page;
+        page.resize(1920, 1080);
+        page.onDeviceTypeChanged(Device_Tolmera);
+        page.onBindInfoChanged(
+            {{"room", QJsonObject{{"roomName", language == "en_US" ? "Room 301" : "301 教室"}, {"roomId", "r301"}}}});
+        page.onTodayList(todayReply({todayClass(2, language == "en_US" ? "Morning reading" : "晨读")},
+            {todayClass(1, language == "en_US" ? "Optics and light" : "光学与光"),
+                todayClass(3, language == "en_US" ? "Shared chemistry" : "联校化学")}));
+        for (int i = 0; i < 10; ++i)
+            page.onBehaviorUpdate({{"participation_", QString::number(0.6 + 0.02 * i)},
+                {"activity_", QString::number(0.3 + 0.03 * (i % 4))}, {"headuprate_", QString::number(0.8 - 0.01 * i)},
+                {"personcount_", 32}, {"handraise_", 4}, {"stand_", 1}});
+        KyBatteryTipButton::setBatteryLevel(76);
+        KyNetworkTipButton::setEthConnected(true);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(page.form()->lbPersonCount->text().contains("32"));
+        KyTest::screenshot(&page, "KyPageMain_" + language);
+    }
+}
+
+QTEST_MAIN(TestKyPageMain)
+#include "tst_kypagemain.moc"
