@@ -151,6 +151,7 @@ void KyPageMainForm::setupUi(QWidget *page)
                         1338}}})}
         .attachTo(page);
 
+    lbName->setTextFormat(Qt::PlainText); // the room name comes from the platform
     pbYU->setCheckable(true);
     pbYU->setChecked(true);
     for (QWidget *w : {static_cast<QWidget *>(pbLive), static_cast<QWidget *>(pbVK), static_cast<QWidget *>(pbActivity),

@@ -137,8 +137,16 @@ void TestKyMainWidget::enableWithdrawsDisabledReport()
 
     // Without "enable" the report comes, and "enable" then closes exactly it.
     m_window->onDeviceRemoteCtrl({{"cmd", "disable"}});
-    QTRY_VERIFY(openConfirm());
-    QTimer::singleShot(0, [this] { m_window->onDeviceRemoteCtrl({{"cmd", "enable"}}); });
+    bool seen = false;
+    QTimer poll; // the report runs modally, so the check rides on a timer inside its loop
+    connect(&poll, &QTimer::timeout, [&] {
+        if (!seen && openConfirm()) {
+            seen = true;
+            m_window->onDeviceRemoteCtrl({{"cmd", "enable"}});
+        }
+    });
+    poll.start(20);
+    QTRY_VERIFY(seen);
     QTRY_VERIFY(!openConfirm());
 }
 
