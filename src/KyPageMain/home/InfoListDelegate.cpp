@@ -56,8 +56,14 @@ void paintTag(QPainter *p, const QRect &tag, const QString &picture, const QStri
     if (!picture.isEmpty())
         KySvg::render(*p, picture, tag);
     p->setPen(Qt::white);
-    p->setFont(font(16 * s));
-    p->drawText(tag, Qt::AlignCenter, text);
+    // A caption longer than the tag gets a smaller type rather than being cut.
+    double px = 16 * s;
+    p->setFont(font(px));
+    while (px > 9 * s && p->fontMetrics().horizontalAdvance(text) > tag.width() - 4) {
+        px -= 1;
+        p->setFont(font(px));
+    }
+    p->drawText(tag.adjusted(0, 0, 0, -int(8 * s)), Qt::AlignCenter | Qt::TextWordWrap, text);
 }
 
 void clipCard(QPainter *p, const QRect &r, double s)

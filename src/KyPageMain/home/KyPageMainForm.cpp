@@ -20,6 +20,7 @@ template<typename W> W *tip(W *&member, const char *name, const QString &text, i
     member->setFocusPolicy(Qt::NoFocus);
     if (width > 0)
         member->setFixedWidth(width);
+    member->setFixedHeight(58);
     return member;
 }
 
