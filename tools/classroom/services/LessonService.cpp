@@ -6,29 +6,20 @@
 #include <QTimer>
 
 // The classroom's lessons as the platform lists them: today's classes (ended and still to
-// come) and the permanent ones. They ride on the cloud service's relayed-request answers;
-// the media core's page switch is answered the way the appliance does, by a manager status.
+// come) and the permanent ones. They ride on the cloud service's relayed-request answers.
 class LessonService : public ClassroomService
 {
 public:
     explicit LessonService(Classroom &room) : ClassroomService(room)
     {
         m_state = {{"today_list", todayList()}, {"forever_list", foreverList()}};
-        on("page", "set", [this](const QJsonObject &cmd) {
-            ClassroomService *manager = this->room().service("manager");
-            if (!manager)
-                return;
-            const int last = manager->state().value("page").toObject().value("type").toInt();
-            const int page = cmd.value("data").toObject().value("type").toInt();
-            manager->setState({{"page", QJsonObject{{"type", page}, {"last_type", last}}}});
-        });
         // The cloud service answers relayed requests from its "replies"; ours join them once
         // every service exists.
         QTimer::singleShot(0, this, [this] { publishLessons(); });
     }
 
     QString name() const override { return QStringLiteral("lessons"); }
-    QStringList apps() const override { return {QStringLiteral("zududo")}; }
+    QStringList apps() const override { return {}; }
 
     void setState(const QJsonObject &values) override
     {
