@@ -2,6 +2,344 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>InfoListView</name>
+    <message>
+        <source>empty</source>
+        <translation>内容がありません</translation>
+    </message>
+</context>
+<context>
+    <name>ItemDelegate</name>
+    <message>
+        <source>over</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>live</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>vk</source>
+        <translation>マイクロ授業</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>subject</source>
+        <translation>教科</translation>
+    </message>
+    <message>
+        <source>Interact</source>
+        <translation>双方向</translation>
+    </message>
+    <message>
+        <source>roomid</source>
+        <translation>ルームID</translation>
+    </message>
+    <message>
+        <source>speaker-p</source>
+        <translation>講師</translation>
+    </message>
+    <message>
+        <source>start interacting</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>start live</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>未開始</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>speakerYJ</source>
+        <translation>主講</translation>
+    </message>
+    <message>
+        <source>listenerYJ</source>
+        <translation>聴講</translation>
+    </message>
+    <message>
+        <source>school</source>
+        <translation>学校</translation>
+    </message>
+</context>
+<context>
+    <name>KyLoginDlg</name>
+    <message>
+        <source>Password cannot be empty</source>
+        <translation>パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>The account number or login password is incorrect</source>
+        <translation>アカウントまたはパスワードが違います</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation>アカウント</translation>
+    </message>
+    <message>
+        <source>账号格式不正确</source>
+        <translation>アカウントの形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>パスワードを入力</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>请用 微信 扫码登录</source>
+        <translation>WeChatでスキャンしてログイン</translation>
+    </message>
+    <message>
+        <source>未绑定平台快去绑定吧!</source>
+        <translation>アカウントを連携してください</translation>
+    </message>
+    <message>
+        <source>扫码登录</source>
+        <translation>QRでログイン</translation>
+    </message>
+    <message>
+        <source>账号登录</source>
+        <translation>アカウント</translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation>アカウントを入力</translation>
+    </message>
+</context>
+<context>
+    <name>KyMainWidget</name>
+    <message>
+        <source>Classroom Control</source>
+        <translation>教室コントロール</translation>
+    </message>
+    <message>
+        <source>Composite frames</source>
+        <translation>合成画面</translation>
+    </message>
+    <message>
+        <source>Teacher close-up</source>
+        <translation>講師アップ</translation>
+    </message>
+    <message>
+        <source>Teacher Panorama</source>
+        <translation>講師全景</translation>
+    </message>
+    <message>
+        <source>Student close-up</source>
+        <translation>生徒アップ</translation>
+    </message>
+    <message>
+        <source>Student Panorama</source>
+        <translation>生徒全景</translation>
+    </message>
+    <message>
+        <source>PC frames</source>
+        <translation>PC画面</translation>
+    </message>
+    <message>
+        <source>Writing frames</source>
+        <translation>板書画面</translation>
+    </message>
+    <message>
+        <source>Teach close-up</source>
+        <translation>講師アップ</translation>
+    </message>
+    <message>
+        <source>Stop playing</source>
+        <translation>再生停止</translation>
+    </message>
+    <message>
+        <source>rec/live</source>
+        <translation>録画/ライブ</translation>
+    </message>
+    <message>
+        <source>virtual microcourse</source>
+        <translation>バーチャル授業</translation>
+    </message>
+    <message>
+        <source>file manager</source>
+        <translation>ファイル管理</translation>
+    </message>
+    <message>
+        <source>setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>remote interaction</source>
+        <translation>遠隔授業</translation>
+    </message>
+    <message>
+        <source>network detection</source>
+        <translation>ネットワーク診断</translation>
+    </message>
+    <message>
+        <source>This feature is currently not available</source>
+        <translation>この機能は現在利用できません</translation>
+    </message>
+</context>
+<context>
+    <name>KyPageMain</name>
+    <message>
+        <source>setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>network detection</source>
+        <translation>ネットワーク診断</translation>
+    </message>
+    <message>
+        <source>Reboot Recorde</source>
+        <translation>再起動</translation>
+    </message>
+    <message>
+        <source>Shutdown Recorde</source>
+        <translation>シャットダウン</translation>
+    </message>
+    <message>
+        <source>Classroom Control</source>
+        <translation>教室コントロール</translation>
+    </message>
+    <message>
+        <source>rec/live</source>
+        <translation>録画/ライブ</translation>
+    </message>
+    <message>
+        <source>virtual microcourse</source>
+        <translation>バーチャル授業</translation>
+    </message>
+    <message>
+        <source>remote interaction</source>
+        <translation>遠隔授業</translation>
+    </message>
+    <message>
+        <source>file manager</source>
+        <translation>ファイル管理</translation>
+    </message>
+    <message>
+        <source>network authentication</source>
+        <translation>ネットワーク認証</translation>
+    </message>
+    <message>
+        <source>main page</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>Permanent class</source>
+        <translation>常設授業</translation>
+    </message>
+    <message>
+        <source>人数：0人</source>
+        <translation>人数：0人</translation>
+    </message>
+    <message>
+        <source>举手：0人</source>
+        <translation>挙手：0人</translation>
+    </message>
+    <message>
+        <source>站立：0人</source>
+        <translation>起立：0人</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>优盘</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>磁盘使用率</source>
+        <translation>ディスク使用率</translation>
+    </message>
+    <message>
+        <source>电池电量</source>
+        <translation>バッテリー</translation>
+    </message>
+    <message>
+        <source>无线</source>
+        <translation>無線</translation>
+    </message>
+    <message>
+        <source>有线</source>
+        <translation>有線</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>（无教室信息）</source>
+        <translation>（教室情報なし）</translation>
+    </message>
+    <message>
+        <source>永久课</source>
+        <translation>常設授業</translation>
+    </message>
+    <message>
+        <source>今日预约</source>
+        <translation>本日の予定</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>person</source>
+        <translation>人</translation>
+    </message>
+    <message>
+        <source>person count</source>
+        <translation>人数</translation>
+    </message>
+    <message>
+        <source>hands up</source>
+        <translation>挙手</translation>
+    </message>
+    <message>
+        <source>stand</source>
+        <translation>起立</translation>
+    </message>
+</context>
+<context>
+    <name>KyStandInPage</name>
+    <message>
+        <source>back</source>
+        <translation>戻る</translation>
+    </message>
+</context>
+<context>
     <name>KyZKDeviceAddDialog</name>
     <message>
         <source>IP addresses cannot be null</source>
@@ -187,6 +525,181 @@
     <message>
         <source>列表</source>
         <translation>リスト</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Behavioral analysis has been turned off</source>
+        <translation>行動分析はオフです</translation>
+    </message>
+    <message>
+        <source>Video source is not enabled</source>
+        <translation>映像ソースが無効です</translation>
+    </message>
+    <message>
+        <source>No video feed</source>
+        <translation>映像信号なし</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>device is not bound</source>
+        <translation>デバイスが未登録です</translation>
+    </message>
+    <message>
+        <source>network exception</source>
+        <translation>ネットワーク異常</translation>
+    </message>
+    <message>
+        <source>service exception</source>
+        <translation>サービス異常</translation>
+    </message>
+    <message>
+        <source>download failed</source>
+        <translation>ダウンロードに失敗しました</translation>
+    </message>
+    <message>
+        <source>file is corrupted</source>
+        <translation>ファイルが破損しています</translation>
+    </message>
+    <message>
+        <source>verification failed</source>
+        <translation>検証に失敗しました</translation>
+    </message>
+    <message>
+        <source>type does not match</source>
+        <translation>種類が一致しません</translation>
+    </message>
+    <message>
+        <source>no updates available</source>
+        <translation>更新はありません</translation>
+    </message>
+    <message>
+        <source>Exporting</source>
+        <translation>エクスポート中</translation>
+    </message>
+    <message>
+        <source>Export successfully</source>
+        <translation>エクスポートしました</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>エクスポートに失敗しました</translation>
+    </message>
+    <message>
+        <source>Importing</source>
+        <translation>インポート中</translation>
+    </message>
+    <message>
+        <source>Import successful. It will restart automatically</source>
+        <translation>インポートしました。自動で再起動します</translation>
+    </message>
+    <message>
+        <source>Import failed</source>
+        <translation>インポートに失敗しました</translation>
+    </message>
+    <message>
+        <source>The device is disabled and cannot start live streaming and recording</source>
+        <translation>デバイスは無効です。ライブと録画はできません</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No update package detected</source>
+        <translation>更新パッケージが見つかりません</translation>
+    </message>
+    <message>
+        <source>Update detected</source>
+        <translation>更新があります</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>upgrade</source>
+        <translation>アップグレード</translation>
+    </message>
+    <message>
+        <source>Device update (don't power down, reboot automatically)</source>
+        <translation>デバイス更新中（電源を切らないでください。自動で再起動します）</translation>
+    </message>
+    <message>
+        <source>It is the latest version</source>
+        <translation>最新バージョンです</translation>
+    </message>
+    <message>
+        <source>Update has been cancelled</source>
+        <translation>更新はキャンセルされました</translation>
+    </message>
+    <message>
+        <source>Successful update about to reboot</source>
+        <translation>更新に成功しました。まもなく再起動します</translation>
+    </message>
+    <message>
+        <source>Remote Restart</source>
+        <translation>リモート再起動</translation>
+    </message>
+    <message>
+        <source>Remote Shutdown</source>
+        <translation>リモートシャットダウン</translation>
+    </message>
+    <message>
+        <source>Countdown ends auto restart</source>
+        <translation>カウント終了後に自動再起動</translation>
+    </message>
+    <message>
+        <source>Countdown ends auto shutdown</source>
+        <translation>カウント終了後に自動シャットダウン</translation>
+    </message>
+    <message>
+        <source>Cancel restart</source>
+        <translation>再起動を取り消す</translation>
+    </message>
+    <message>
+        <source>Cancel shutdown</source>
+        <translation>シャットダウンを取り消す</translation>
+    </message>
+    <message>
+        <source>The device is enabled normally</source>
+        <translation>デバイスは有効になりました</translation>
+    </message>
+    <message>
+        <source>Confirm restart</source>
+        <translation>再起動しますか？</translation>
+    </message>
+    <message>
+        <source>Confirm shutdown</source>
+        <translation>シャットダウンしますか？</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>再起動</translation>
+    </message>
+    <message>
+        <source>shutdown</source>
+        <translation>シャットダウン</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>ログアウトしますか？</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>login success</source>
+        <translation>ログインしました</translation>
+    </message>
+    <message>
+        <source>login failure</source>
+        <translation>ログインに失敗しました</translation>
     </message>
 </context>
 </TS>
