@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QMap>
 #include <QStandardPaths>
 #include <QtDebug>
 #include <algorithm>
@@ -75,29 +74,26 @@ void initLog(const Folders &folders)
 
 QStringList clearLog(const QString &logsFolder)
 {
-    QList<qint64> times;
-    QMap<qint64, QString> paths;
+    // Files created in the same instant must all count: an entry a time would lose some, and
+    // old logs would then pile up. Equal times fall back on the name, which holds the start time.
+    QList<QPair<qint64, QString>> files;
     for (const QFileInfo &info : QDir(logsFolder).entryInfoList(QDir::Files)) {
         if (!info.fileName().startsWith(QLatin1String("KyNvrGui_")))
             continue;
         // The file system may keep no birth time; the modification time stands in.
         const QDateTime created = info.birthTime().isValid() ? info.birthTime() : info.lastModified();
-        if (!created.isValid())
-            continue;
-        times << created.toMSecsSinceEpoch();
-        paths.insert(created.toMSecsSinceEpoch(), info.absoluteFilePath());
+        if (created.isValid())
+            files.append({created.toMSecsSinceEpoch(), info.absoluteFilePath()});
     }
-    qDebug() << "log files:" << paths;
+    std::sort(files.begin(), files.end(), std::greater<QPair<qint64, QString>>());
+    qDebug() << "log files:" << files;
     QStringList removed;
-    if (times.size() <= 3) {
+    if (files.size() <= 3) {
         qDebug() << "log files count less than " << 3 << "return.";
         return removed;
     }
-    std::sort(times.begin(), times.end(), std::greater<qint64>());
-    for (int i = 3; i < times.size(); ++i) {
-        const QString path = paths.value(times.at(i));
-        if (path.isEmpty())
-            continue;
+    for (int i = 3; i < files.size(); ++i) {
+        const QString &path = files.at(i).second;
         const bool ok = QFile::remove(path);
         qDebug() << "remove:" << path << (ok ? "succeed." : "failed.");
         if (ok)

@@ -86,13 +86,11 @@ void TestKyStartup::clearLog()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        // Older files first; the file system may keep no birth time, so the times are set.
+        // Older files first. Where the file system keeps birth times they tie or follow this
+        // order, and a tie falls back on the name, which holds the start time.
         const utimbuf times{time_t(1700000000 + i * 100), time_t(1700000000 + i * 100)};
         QCOMPARE(utime(QFile::encodeName(path).constData(), &times), 0);
         names << path;
-        // Birth times, where the file system keeps them, must differ by a millisecond at least.
-        const qint64 created = QDateTime::currentMSecsSinceEpoch();
-        while (QDateTime::currentMSecsSinceEpoch() <= created + 1) { }
     }
     QFile other(dir.filePath("other.log"));
     QVERIFY(other.open(QIODevice::WriteOnly));
