@@ -2,20 +2,25 @@
 
 #include <QApplication>
 
-// The application object: the program-wide font and the switch for scrolling texts that do
-// not fit their labels.
+// The application object: the program-wide font and the marquee for texts that do not fit
+// their buttons, labels and check boxes (one character every 400 ms while switched on).
 class KyApp : public QApplication
 {
     Q_OBJECT
 public:
     KyApp(int &argc, char **argv);
 
+    static constexpr int ScrollIntervalMs = 400;
+
     void setFontScroll(bool on);
     bool fontScroll() const { return m_fontScroll; }
+    // One pass of the marquee over the active window.
+    void onTextTimeout();
 
     // The program's font family: the designed one when installed, else the CJK substitute.
     static QString fontFamily();
 
 private:
     bool m_fontScroll = false;
+    class QTimer *m_scrollTimer;
 };
