@@ -205,8 +205,10 @@ bool RtspPlayer::attempt(bool &reconnecting)
     };
     if (avformat_find_stream_info(input.get(), nullptr) < 0)
         return fail("Could't find stream infomation.\n");
+    // The dump names the input; a camera address may carry a password.
+    const QByteArray label = KyLogMask::url(url).toUtf8();
     for (unsigned i = 0; i < input->nb_streams; ++i)
-        av_dump_format(input.get(), int(i), url.toUtf8().constData(), 0);
+        av_dump_format(input.get(), int(i), label.constData(), 0);
 
     Decoders decoders;
     for (unsigned i = 0; i < input->nb_streams; ++i) {
