@@ -12,7 +12,28 @@
 
 KyZizovEdurController::KyZizovEdurController(QObject *parent)
     : QObject(parent), m_widget(std::make_unique<KyZKDevicesMainWidget>())
-{ }
+{
+    KyController *controller = KyController::instance();
+    m_widget->setLink({[controller](const QString &ip) {
+                           controller->closeMaskLayer(true);
+                           controller->setDeviceIP(ip);
+                       },
+        [controller] { controller->disconnectDevice(); }});
+
+    // The appliance's device information starts the self-update check; its questions come
+    // up here.
+    KyZKControllerThread *updater = KyZKControllerThread::instance();
+    connect(controller, &KyController::sgnlCheckVersion, updater, &KyZKControllerThread::checkVersion);
+    m_prompt = new KyZKUpdatePrompt(m_widget.get(), this);
+    connect(updater, &KyZKControllerThread::sigChangeVersion, m_prompt, &KyZKUpdatePrompt::onChangeVersion,
+        Qt::QueuedConnection);
+    connect(
+        updater, &KyZKControllerThread::sigOldVersion, m_prompt, &KyZKUpdatePrompt::onOldVersion, Qt::QueuedConnection);
+    connect(
+        updater, &KyZKControllerThread::sigUsbUpdate, m_prompt, &KyZKUpdatePrompt::onUsbUpdate, Qt::QueuedConnection);
+    connect(m_prompt, &KyZKUpdatePrompt::sigSwitchVersion, updater, &KyZKControllerThread::changeVersionAndRun);
+    connect(m_prompt, &KyZKUpdatePrompt::sigInstallFromUsb, updater, &KyZKControllerThread::usbUpdate);
+}
 
 KyZizovEdurController::~KyZizovEdurController() = default;
 
