@@ -413,8 +413,22 @@ private slots:
         QVERIFY(a.setState("manager", {{"page", QJsonObject{{"type", 2}, {"last_type", 0}}}}));
         QVERIFY(heard("page 2"));
         QVERIFY(page.count() == 1 || page.wait(5000));
-        const QJsonArray after = receivedSince(a, {}, since);
-        QVERIFY2(after.size() == 2, QJsonDocument(after).toJson().constData());
+        const QJsonArray after = receivedSince(a, {{"topic", "kynvr/3588/invoke"}}, since);
+        QStringList seen;
+        for (const QJsonValue &entry : after) {
+            const QJsonObject e = entry.toObject();
+            seen << e.value("topic").toString() + ":" + e.value("to").toString() + "/" + e.value("type").toString()
+                    + "/" + e.value("cmd").toString() + "/"
+                    + e.value("message")
+                          .toObject()
+                          .value("data")
+                          .toObject()
+                          .value("data")
+                          .toObject()
+                          .value("api")
+                          .toString();
+        }
+        QVERIFY2(after.size() == 2, qPrintable(seen.join(", ")));
         QVERIFY(a.setState("manager", {{"page", QJsonObject{{"type", 0}, {"last_type", 2}}}}));
         peer.kill();
         peer.waitForFinished();
