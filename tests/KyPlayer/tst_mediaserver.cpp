@@ -3,6 +3,9 @@
 #include "KyRtspPlay/videodisplay/VideoDisplay.h"
 
 #include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
 #include <QTest>
 #include <atomic>
 
@@ -19,6 +22,9 @@ private Q_SLOTS:
     void streamsPlay_data();
     void streamsPlay();
     void stallResizeAndStop();
+    void recordingsAnswerRanges();
+    void recordingPlays_data();
+    void recordingPlays();
 
 private:
     QString url(const QString &name) const { return QStringLiteral("rtsp://10.77.0.21:8554/") + name; }
@@ -125,6 +131,58 @@ void TestMediaServer::stallResizeAndStop()
     before = counted.frames;
     QTRY_VERIFY_WITH_TIMEOUT(counted.frames > before + 3, 15000);
     counted.tile.stop();
+}
+
+void TestMediaServer::recordingsAnswerRanges()
+{
+    QNetworkAccessManager nam;
+    nam.setProxy(QNetworkProxy::NoProxy);
+    const QUrl url(QStringLiteral("http://10.77.0.21:30042/www/video/2024/lesson.mp4"));
+    auto fetch = [&](const QByteArray &range) {
+        QNetworkRequest request(url);
+        if (!range.isEmpty())
+            request.setRawHeader("Range", range);
+        return std::unique_ptr<QNetworkReply>(nam.get(request));
+    };
+    auto ok = [](QNetworkReply *reply) {
+        return QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000)
+            && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+    };
+    // The recording is made in the background when the appliance starts.
+    std::unique_ptr<QNetworkReply> whole;
+    QTRY_VERIFY_WITH_TIMEOUT((whole = fetch({}), ok(whole.get())), 20000);
+    const QByteArray body = whole->readAll();
+    QVERIFY(body.size() > 10000);
+    QCOMPARE(body.mid(4, 4), QByteArray("ftyp"));
+    auto part = fetch("bytes=100-199");
+    QTRY_VERIFY(part->isFinished());
+    QCOMPARE(part->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 206);
+    QCOMPARE(part->readAll(), body.mid(100, 100));
+    QCOMPARE(part->rawHeader("Content-Range"), QByteArray("bytes 100-199/") + QByteArray::number(body.size()));
+}
+
+void TestMediaServer::recordingPlays_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<qlonglong>("duration");
+    QTest::newRow("libmpv") << 1 << 10000LL; // milliseconds
+    QTest::newRow("FFmpeg") << 3 << 10LL;    // whole seconds
+}
+
+void TestMediaServer::recordingPlays()
+{
+    QFETCH(int, kind);
+    QFETCH(qlonglong, duration);
+    KyRtspPlayerWidget tile(kind, 0);
+    tile.resize(320, 180);
+    tile.show();
+    QSignalSpy durations(&tile, &KyRtspPlayerWidget::durationChanged);
+    tile.play(QStringLiteral("http://10.77.0.21:30042/www/video/2024/lesson.mp4"));
+    QTRY_VERIFY_WITH_TIMEOUT(!durations.isEmpty(), 20000);
+    QVERIFY(qAbs(durations.last().first().toLongLong() - duration) <= duration / 20);
+    QTRY_COMPARE(tile.state(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(tile.position() > 0, 10000);
+    tile.stop();
 }
 
 QTEST_MAIN(TestMediaServer)

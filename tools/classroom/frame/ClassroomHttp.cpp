@@ -111,7 +111,9 @@ void ClassroomHttpServer::route(const QString &method, const QString &pattern, H
         const auto answerAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(reply.delayMs);
         while (!*stopping && std::chrono::steady_clock::now() < answerAt)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        out.status = reply.status;
+        // A whole body asked for by range is left to the server, which answers 206 with the part.
+        if (reply.status != 200 || in.ranges.empty())
+            out.status = reply.status;
         out.set_content(reply.body.toStdString(), reply.contentType.toStdString());
     };
     const std::string p = pattern.toStdString();

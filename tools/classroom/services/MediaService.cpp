@@ -1,8 +1,12 @@
 #include "frame/Classroom.h"
 #include "frame/ClassroomService.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QSize>
+#include <atomic>
 #include <future>
 // GLib's headers use the word that Qt defines as a macro.
 #pragma push_macro("signals")
@@ -12,10 +16,10 @@
 #include <thread>
 
 // The media server: the twenty streams of the appliance as real H.264 over RTSP, AAC on
-// the mixes. Each stream has its own colour with a ball moving over it, and is encoded
-// only while someone watches (one shared encoder a stream). State "streams" holds, per
-// name, "stalled" (buffers dropped, connection kept), "stopped" (unmounted, clients
-// closed) and "width"/"height"; setState applies them at once.
+// the mixes, and the recordings' preview on port 30042. Each stream has its own colour with a ball moving over it, and
+// is encoded only while someone watches (one shared encoder a stream). State "streams" holds, per name, "stalled"
+// (buffers dropped, connection kept), "stopped" (unmounted, clients closed) and "width"/"height"; setState applies them
+// at once.
 class MediaService : public ClassroomService
 {
 public:
@@ -63,6 +67,22 @@ public:
                 list.append(QJsonObject{{"id", name}, {"url", QStringLiteral(":%1/%2").arg(rtspPort).arg(name)}});
             reply("mediaserver", "list", list);
         });
+        // Recordings for preview: one short lesson, made once in the background, served for
+        // any path (the server answers Range requests itself).
+        recordingPath = QDir::temp().filePath(
+            QStringLiteral("ky-classroom-%1-lesson.mp4").arg(QCoreApplication::applicationPid()));
+        recorder = std::thread([this] { recordingReady = makeRecording(recordingPath); });
+        http(30042).get("/www/video(/.+)", [this](const ClassroomHttpRequest &) {
+            if (!recordingReady)
+                return ClassroomHttpReply::error(503, "recording not ready");
+            QFile file(recordingPath);
+            if (!file.open(QIODevice::ReadOnly))
+                return ClassroomHttpReply::error(404, "no such file");
+            ClassroomHttpReply reply;
+            reply.body = file.readAll();
+            reply.contentType = "video/mp4";
+            return reply;
+        });
         on("mediaserver", "change_proxy", [this](const QJsonObject &cmd) {
             m_state.insert("page", cmd.value("data").toObject().value("page").toInt());
         });
@@ -70,6 +90,9 @@ public:
 
     ~MediaService() override
     {
+        if (recorder.joinable())
+            recorder.join();
+        QFile::remove(recordingPath);
         call([this] {
             for (auto &m : mounts)
                 unmount(*m);
@@ -252,6 +275,37 @@ private:
         release(m);
     }
 
+    // Ten seconds of a moving ball with a tone, as H.264 and AAC in MP4.
+    static bool makeRecording(const QString &path)
+    {
+        const QString launch
+            = QStringLiteral("videotestsrc num-buffers=300 pattern=ball ! video/x-raw,format=I420,width=640,height=360,"
+                             "framerate=30/1 ! x264enc speed-preset=ultrafast key-int-max=30 ! h264parse ! mp4mux "
+                             "name=mux ! filesink location=\"%1\" audiotestsrc num-buffers=469 samplesperbuffer=1024 "
+                             "! audio/x-raw,rate=48000,channels=2 ! audioconvert ! voaacenc ! mux.")
+                  .arg(path);
+        GError *error = nullptr;
+        GstElement *pipeline = gst_parse_launch(launch.toUtf8().constData(), &error);
+        if (!pipeline) {
+            g_clear_error(&error);
+            return false;
+        }
+        gst_element_set_state(pipeline, GST_STATE_PLAYING);
+        GstBus *bus = gst_element_get_bus(pipeline);
+        GstMessage *message
+            = gst_bus_timed_pop_filtered(bus, 60 * GST_SECOND, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+        const bool ok = message && GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS;
+        if (message)
+            gst_message_unref(message);
+        gst_object_unref(bus);
+        gst_element_set_state(pipeline, GST_STATE_NULL);
+        gst_object_unref(pipeline);
+        return ok;
+    }
+
+    QString recordingPath;
+    std::thread recorder;
+    std::atomic<bool> recordingReady{false};
     GMainContext *context = nullptr;
     GMainLoop *loop = nullptr;
     GstRTSPServer *server = nullptr;
