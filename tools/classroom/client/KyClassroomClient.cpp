@@ -189,9 +189,16 @@ QJsonArray KyClassroomClient::waitFor(const QString &kind, const QJsonObject &fi
 {
     QDeadlineTimer deadline(timeoutMs);
     QJsonArray found = entries(kind, filter);
+    // Later polls ask only for what is newer than the last match.
+    auto lastSeq = [&found] {
+        return found.isEmpty() ? qint64(0) : qint64(found.last().toObject().value(QStringLiteral("seq")).toDouble());
+    };
     while (found.size() < count && !deadline.hasExpired()) {
         pause(pollMs);
-        found = entries(kind, filter);
+        const qint64 since = lastSeq();
+        const QJsonArray more = since > 0 ? entries(kind, filter, since) : entries(kind, filter);
+        for (const QJsonValue &e : more)
+            found.append(e);
     }
     return found;
 }
