@@ -1,5 +1,6 @@
 #include "KyZizovEdur/KyZizovEdurController.h"
 
+#include "KyPlayer.h"
 #include "KyZizovEdur/KyZKDevicesMainWidget.h"
 #include "KyZizovEdur/KyZKUpdatePrompt.h"
 #include "KyZizovEdur/ZKFramelessHelper.h"
@@ -18,7 +19,10 @@ KyZizovEdurController::KyZizovEdurController(QObject *parent)
                            controller->closeMaskLayer(true);
                            controller->setDeviceIP(ip);
                        },
-        [controller] { controller->disconnectDevice(); }});
+        [controller] {
+            KyPlayer::instance()->clear();
+            controller->disconnectDevice();
+        }});
 
     // The appliance's device information starts the self-update check; its questions come
     // up here.
