@@ -145,7 +145,8 @@ public:
     static QString inputVolumeToCore(int volume);
     static int inputVolumeFromCore(const QJsonValue &coreVolume);
 
-    // ---- mix canvas geometry (KyCoreHttpGeometry.cpp) ----
+    // ---- mix canvas: mapping and hit tests (KyCoreHttpGeometry.cpp), edits and cameras
+    //      (KyCoreHttpCanvasEdit.cpp) ----
     static QRect mapToMix(const QRect &rect, const QSize &view, const QSize &canvas);
     static QRect mapFromMix(const QRect &rect, const QSize &view, const QSize &canvas);
     static QPoint mapPointToMix(const QPoint &point, const QSize &view, const QSize &canvas);

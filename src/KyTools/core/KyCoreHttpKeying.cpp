@@ -1,3 +1,4 @@
+#include "core/KyCoreCanvas.h"
 #include "core/KyCoreHttp.h"
 #include "core/KyCoreIPC.h"
 #include "core/KyCoreQuery.h"
@@ -8,6 +9,7 @@
 #include <cmath>
 
 using namespace KyCoreIPCDef;
+using KyCoreCanvas::usableClip;
 
 namespace {
 
@@ -83,12 +85,6 @@ QRectF edgesOf(const QJsonObject &json)
 {
     return QRectF(QPointF(json.value(QStringLiteral("left")).toDouble(), json.value(QStringLiteral("top")).toDouble()),
         QPointF(json.value(QStringLiteral("right")).toDouble(), json.value(QStringLiteral("bottom")).toDouble()));
-}
-
-QRectF usableClip(const QRectF &clip)
-{
-    const QRectF part = clip.normalized().intersected(QRectF(0, 0, 1, 1));
-    return part.width() > 1e-4 && part.height() > 1e-4 ? part : QRectF(0, 0, 1, 1);
 }
 
 // A slider value stored as a fraction in a float: 0.53f * 100 is 52.99999, which must read 53.
