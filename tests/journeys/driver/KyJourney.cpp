@@ -35,6 +35,17 @@ void endProcess(QProcess *p)
     }
 }
 
+// What a child printed so far, kept (its last part) so that every call sees all of it.
+QString collectOutput(QProcess *p, QByteArray &kept)
+{
+    constexpr int maxKeptBytes = 64 * 1024;
+    if (p)
+        kept += p->readAll();
+    if (kept.size() > maxKeptBytes)
+        kept = kept.right(maxKeptBytes);
+    return QString::fromUtf8(kept);
+}
+
 QString screenshotsDir()
 {
     return binaryDir() + QStringLiteral("/screenshots");
@@ -96,7 +107,7 @@ bool Appliance::isRunning() const
 
 QString Appliance::output() const
 {
-    return m_process ? QString::fromUtf8(m_process->readAll()) : QString();
+    return collectOutput(m_process.get(), m_output);
 }
 
 Program::Program() = default;
@@ -206,7 +217,7 @@ QString Program::folder() const
 
 QString Program::output() const
 {
-    return m_process ? QString::fromUtf8(m_process->readAll()) : QString();
+    return collectOutput(m_process.get(), m_output);
 }
 
 QJsonObject Program::request(QJsonObject request, int timeoutMs)

@@ -43,6 +43,7 @@ private:
     QString m_address;
     QStringList m_arguments;
     std::unique_ptr<QProcess> m_process;
+    mutable QByteArray m_output;
     KyClassroomClient m_control;
 };
 
@@ -107,6 +108,7 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<QProcess> m_process;
+    mutable QByteArray m_output;
     std::unique_ptr<QLocalSocket> m_socket;
     QByteArray m_buffer;
     int m_nextId = 1;
