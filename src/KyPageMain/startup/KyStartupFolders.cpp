@@ -1,5 +1,6 @@
 #include "startup/KyStartupFolders.h"
 
+#include "KyInstallRoot.h"
 #include "log/QSpdLog.h"
 #include "settings/KyConfigManager.h"
 
@@ -13,9 +14,14 @@
 namespace KyStartup {
 
 namespace {
-// The folder of the running program, from the kernel: argv[0] may be relative or a link.
+// The folder the program was installed into. The launcher names it when it runs a newer
+// version from a subfolder, so settings and logs stay where they were; otherwise it is the
+// folder of the running program, from the kernel (argv[0] may be relative or a link).
 QString executableFolder()
 {
+    const QString root = qEnvironmentVariable(KyInstallRoot::EnvironmentName);
+    if (!root.isEmpty() && QFileInfo(root).isDir())
+        return QDir(root).absolutePath();
     const QFileInfo exe(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
     return exe.absolutePath();
 }

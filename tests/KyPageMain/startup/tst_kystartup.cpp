@@ -20,6 +20,7 @@ private Q_SLOTS:
     void buildLine();
     void clearLog_data();
     void clearLog();
+    void installRootFromLauncher();
 };
 
 void TestKyStartup::screenScale_data()
@@ -101,6 +102,18 @@ void TestKyStartup::clearLog()
         QVERIFY(gone.contains(names[i])); // the oldest go
     QVERIFY(QFile::exists(dir.filePath("other.log")));
     QCOMPARE(QDir(dir.path()).entryList({"KyNvrGui_*"}, QDir::Files).size(), qMin(files, 3));
+}
+
+void TestKyStartup::installRootFromLauncher()
+{
+    // A version started by the launcher keeps the install root's settings and logs.
+    QTemporaryDir root;
+    qputenv("KY_INSTALL_ROOT", root.path().toUtf8());
+    const KyStartup::Folders folders = KyStartup::chooseFolders();
+    qunsetenv("KY_INSTALL_ROOT");
+    QCOMPARE(folders.config, root.path() + "/config");
+    QCOMPARE(folders.logs, root.path() + "/logs");
+    QCOMPARE(qEnvironmentVariable("PATH_KY_CONF"), root.path() + "/config");
 }
 
 QTEST_MAIN(TestKyStartup)
