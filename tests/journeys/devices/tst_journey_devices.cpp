@@ -1,6 +1,7 @@
 #include "KyJourney.h"
 
 #include <QtTest>
+#include <csignal>
 
 // The device browser of the running program against simulated appliances on the LAN.
 class TestJourneyDevices : public QObject
@@ -10,6 +11,7 @@ private Q_SLOTS:
     void initTestCase();
     void searchFindsAppliances();
     void addByAddressSurvivesRestart();
+    void joinSwitchesToTheOfferedVersion();
 
 private:
     std::vector<std::unique_ptr<KyJourney::Appliance>> m_rooms;
@@ -65,6 +67,64 @@ void TestJourneyDevices::addByAddressSurvivesRestart()
     m_program.screenshot("journey-devices-exists");
     QVERIFY(m_program.tap("KyPageBlockDialog/cancelBtn"));
     m_program.stop();
+}
+
+namespace {
+// The process running `program`, from /proc; 0 when there is none.
+qint64 processOf(const QString &program)
+{
+    const auto entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &pid : entries) {
+        if (QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)) == program)
+            return pid.toLongLong();
+    }
+    return 0;
+}
+} // namespace
+
+void TestJourneyDevices::joinSwitchesToTheOfferedVersion()
+{
+    // Both appliances offer a newer build of this program, made by the package target.
+    QFile md5(KyJourney::binaryDir() + "/update/zizovedur.zip.md5");
+    QVERIFY(md5.open(QIODevice::ReadOnly));
+    const QString digest = QString::fromLatin1(md5.readAll().trimmed());
+    const QString offered = "1.1.2.20250301";
+    for (auto &room : m_rooms) {
+        room->control().post(
+            "/state/deviceinfo", {{"version", offered}, {"winPath", "/update/zizovedur.zip"}, {"winMd5", digest}});
+        room->control().post("/state/update", {{"package", KyJourney::binaryDir() + "/update/zizovedur.zip"}});
+        room->control().clear("received");
+    }
+    QVERIFY2(m_program.start(), qPrintable(m_program.output()));
+    const QString root = m_program.folder();
+    QVERIFY(m_program.waitVisible("searchView", true, 10000));
+    QVERIFY(m_program.waitText("autoSearchButton", "Auto Search", 10000));
+    // "Join Device" of the first card: its lower right corner, wherever the text ends.
+    const QJsonObject cards = m_program.find("searchView/iconView");
+    QVERIFY(cards.value("found").toBool());
+    const int x = cards.value("x").toInt() + 20 + 526 - 20 - 50;
+    const int y = cards.value("y").toInt() + 20 + 282 - 20 - 22;
+    QCOMPARE(
+        QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"}), 0);
+    QVERIFY(m_program.waitText(
+        "KyPageBlockDialog/label", "Do you want to switch to the new central control version?", 20000));
+    QVERIFY(QFileInfo(root + "/" + offered + "/KyControlGui").isExecutable());
+    m_program.screenshot("journey-devices-switch-question");
+    QVERIFY(QFile::copy(KyJourney::binaryDir() + "/bin/KyZKLancher", root + "/KyZKLancher"));
+    QVERIFY(m_program.tap("KyPageBlockDialog/okBtn"));
+
+    // The launcher starts the new version from its folder, and the old one ends.
+    const QString next = root + "/" + offered + "/KyControlGui";
+    QTRY_VERIFY_WITH_TIMEOUT(processOf(next) != 0, 15000);
+    QFile version(root + "/version");
+    QVERIFY(version.open(QIODevice::ReadOnly));
+    QCOMPARE(version.readAll(), offered.toUtf8());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_program.isRunning(), 10000);
+    int downloads = 0;
+    for (auto &room : m_rooms)
+        downloads += int(room->control().received({{"path", "/update/zizovedur.zip"}}).size());
+    QCOMPARE(downloads, 1);
+    ::kill(pid_t(processOf(next)), SIGTERM);
 }
 
 QTEST_GUILESS_MAIN(TestJourneyDevices)
