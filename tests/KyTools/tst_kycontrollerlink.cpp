@@ -239,6 +239,22 @@ private slots:
             QVERIFY2(!line.contains("s3cret-A"), qPrintable(line));
     }
 
+    void sameAddressWhileConnectedChangesNothing()
+    {
+        KyClassroomClient &a = m_a->control();
+        const qint64 since = lastSeq(a, "received");
+        ctl()->setDeviceIP(m_a->address());
+        ctl()->getStatus(); // a marker: everything sent before it has arrived once it has
+        QVERIFY(!a.waitFor("received", {{"type", "status"}, {"cmd", "get"}}, 1).isEmpty());
+        QVERIFY(KyTest::waitFor([&] {
+            return !receivedSince(a, {{"type", "status"}, {"cmd", "get"}}, since).isEmpty();
+        }));
+        QVERIFY(!a.received({{"path", "/deviceinfo"}}).isEmpty()); // the join's own fetch is recorded
+        QVERIFY(receivedSince(a, {{"path", "/deviceinfo"}}, since).isEmpty());
+        QVERIFY(receivedSince(a, {{"type", "device"}, {"cmd", "gui_online"}}, since).isEmpty());
+        QVERIFY(ctl()->isOnline());
+    }
+
     void commands_data()
     {
         QTest::addColumn<Call>("call");
@@ -510,6 +526,24 @@ private slots:
         QVERIFY(ctl()->mqttClient()->hostName().isEmpty());
         QVERIFY(!brokerTrap.hasPendingConnections());
         QVERIFY(!infoTrap.hasPendingConnections());
+    }
+
+    void emptyPasswordLeavesNoCredentials()
+    {
+        KyClassroomClient &b = m_b->control();
+        QVERIFY(b.setState("deviceinfo", {{"mqttPasswd", ""}}));
+        const qint64 since = lastSeq(b, "connections");
+        ctl()->setDeviceIP(m_b->address());
+        QVERIFY(waitOnline());
+        // Not B's user without a password, and nothing left from an earlier appliance.
+        QVERIFY(!ctl()->mqttClient()->hasCredentials());
+        for (const QJsonValue &entry : b.entries("connections", {{"event", "connected"}}, since)) {
+            const QJsonObject e = entry.toObject();
+            if (e.value("clientId").toString().startsWith(qAppName() + "_"))
+                QVERIFY2(e.value("user").toString().isEmpty(), qPrintable(e.value("user").toString()));
+        }
+        QVERIFY(b.setState("deviceinfo", {{"mqttPasswd", "s3cret-B"}}));
+        ctl()->disconnectDevice();
     }
 
     void rapidRejoinAppliesOnlyTheLast()
