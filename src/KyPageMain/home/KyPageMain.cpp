@@ -4,6 +4,7 @@
 #include "controls/KyRefreshButton.h"
 #include "controls/KyZkTitleButtonWidget.h"
 #include "core/KyCoreIPC.h"
+#include "crash/SentryReporter.h"
 #include "home/InfoListView.h"
 #include "home/KyPageButton.h"
 #include "home/KyPageMainForm.h"
@@ -228,6 +229,24 @@ void KyPageMain::onBindInfoChanged(const QJsonObject &bind)
         m_listView->setTodayList({}, false);
         m_listView->setForeverList({});
         ui->lbCount->setText(QStringLiteral("0"));
+    }
+    SentryReporter *reports = SentryReporter::instance();
+    if (!reports->isStarted())
+        return;
+    const QJsonObject school = bind.value(QLatin1String("school")).toObject();
+    const QString code = school.value(QLatin1String("code")).toString();
+    const QString schoolName = school.value(QLatin1String("name")).toString();
+    if (!ui->lbName->text().isEmpty()) {
+        reports->setContext(QStringLiteral("bindInfo"),
+            {{QStringLiteral("roomId"), room.value(QLatin1String("roomId")).toVariant().toString()},
+                {QStringLiteral("roomName"), ui->lbName->text()}, {QStringLiteral("schoolCode"), code},
+                {QStringLiteral("schoolName"), schoolName}});
+        reports->setTag(QStringLiteral("ky.schoolCode"), code);
+        reports->setTag(QStringLiteral("ky.schoolName"), schoolName);
+    }
+    if (reports->finishSpan(QStringLiteral("appstart"), QStringLiteral("online"))) {
+        reports->finishTransaction(QStringLiteral("appstart"));
+        reports->endSession();
     }
 }
 

@@ -1,3 +1,6 @@
+#include "KyBuildSettings.h"
+#include "KyLogMask.h"
+#include "crash/SentryReporter.h"
 #include "dialogs/KyCountdownDialog.h"
 #include "dialogs/KyDeviceBatteryTip.h"
 #include "dialogs/KyPageBlockDialog.h"
@@ -14,6 +17,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QSysInfo>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtDebug>
@@ -98,6 +102,25 @@ void KyMainWidget::connectDevice()
                     : QObject::tr("Import failed"));
         }
     });
+    if (SentryReporter::instance()->isStarted())
+        connect(c, &KyController::sgnlDeviceInfoChanged, this, [](const QJsonObject &json) {
+            SentryReporter *reports = SentryReporter::instance();
+            reports->setUser(json.value(QLatin1String("sn")).toString(),
+                json.value(QLatin1String("modelHuman")).toString(), QStringLiteral("{{auto}}"));
+            reports->setTag(QStringLiteral("ky.type"), json.value(QLatin1String("model")).toString());
+            reports->setTag(QStringLiteral("ky.modelHuman"), json.value(QLatin1String("modelHuman")).toString());
+            QMap<QString, QString> info;
+            for (auto it = json.begin(); it != json.end(); ++it) {
+                // Credentials in the device information stay out of the report.
+                if (it.value().isString() && !KyLogMask::isSecretKey(it.key()))
+                    info.insert(it.key(), it.value().toString());
+            }
+            info.insert(QStringLiteral("viverVersion"), QLatin1String(KyBuild::version));
+            info.insert(QStringLiteral("viverProductType"), QSysInfo::productType());
+            info.insert(QStringLiteral("viverProductName"), QSysInfo::prettyProductName());
+            info.insert(QStringLiteral("viverCpuArch"), QSysInfo::currentCpuArchitecture());
+            reports->setContext(QStringLiteral("deviceInfo"), info);
+        });
     d->disableTimer = new QTimer(this);
     d->disableTimer->setSingleShot(true);
     d->disableTimer->setInterval(1000);

@@ -1,7 +1,9 @@
 #include "startup/KyStartup.h"
 
 #include "KyApp/KyApp.h"
+#include "KyBuildSettings.h"
 #include "KyZizovEdur/KyZizovEdurController.h"
+#include "crash/SentryReporter.h"
 #include "link/KyController.h"
 #include "log/QSpdLog.h"
 #include "overlays/KyOverlayHost.h"
@@ -102,6 +104,20 @@ int run(int argc, char *argv[])
     }
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
 
+    SentryReporter *reports = SentryReporter::instance();
+    if (crashReports) {
+        reports->setDatabasePath(QFile::encodeName(folders.base + QStringLiteral("/.sentry-native-gui")));
+        reports->setDsn(KyBuild::crashReportDsn);
+        reports->setRelease(QByteArray("kycontrolgui-win@") + KyBuild::version);
+        reports->setEnvironment("production");
+        reports->setTracesSampleRate(1.0);
+        reports->init();
+        reports->startSession();
+        reports->startTransaction(QStringLiteral("appstart"), QStringLiteral("perform"));
+        reports->startChild(
+            QStringLiteral("appstart"), QStringLiteral("appinit"), QStringLiteral("init app and controle"));
+    }
+
     KyApp app(argc, argv);
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setProtocol(QSsl::AnyProtocol);
@@ -123,6 +139,11 @@ int run(int argc, char *argv[])
 
     KyController *controller = KyController::instance();
     controller->init();
+    if (crashReports) {
+        reports->finishSpan(QStringLiteral("appstart"), QStringLiteral("appinit"));
+        reports->startChild(
+            QStringLiteral("appstart"), QStringLiteral("mainpage"), QStringLiteral("main init and show"));
+    }
     auto *overlays = new KyOverlayHost;
     overlays->install(controller);
     KyStatusBarLink::follow(controller);
@@ -135,10 +156,21 @@ int run(int argc, char *argv[])
                  << app.property("appScale");
     browser->setMainWindow(window);
     browser->showWidget();
+    if (crashReports) {
+        reports->finishSpan(QStringLiteral("appstart"), QStringLiteral("mainpage"));
+        reports->startChild(QStringLiteral("appstart"), QStringLiteral("online"), QStringLiteral("connect to tools"));
+    }
     const bool scroll = KyConfigManager::instance()->value(KyConfig::FontScroll).toBool();
     app.setFontScroll(scroll && language != QLatin1String("zh_CN"));
 
-    app.exec();
+    try {
+        app.exec();
+    } catch (...) {
+        // An exception that leaves the loop closes the crash reports before it goes on.
+        if (crashReports)
+            reports->close();
+        throw;
+    }
     QSpdLog::instance()->flush();
     // Nothing is torn down: the process ends here, whatever the loop returned.
     _exit(0);

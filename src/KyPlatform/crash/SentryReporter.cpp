@@ -1,0 +1,194 @@
+#include "crash/SentryReporter.h"
+
+#include "KyLogMask.h"
+#include "crash/KyCrashRecord.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace {
+QJsonObject toObject(const QMap<QString, QString> &map)
+{
+    QJsonObject object;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        object.insert(it.key(), it.value());
+    return object;
+}
+
+void saveJson(const QString &path, const QJsonObject &object)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
+        file.commit();
+    }
+}
+} // namespace
+
+SentryReporter *SentryReporter::instance()
+{
+    static SentryReporter *reporter = new SentryReporter;
+    return reporter;
+}
+
+void SentryReporter::setDatabasePath(const QByteArray &path)
+{
+    m_database = path;
+}
+
+void SentryReporter::setDsn(const QByteArray &dsn)
+{
+    m_dsn = dsn;
+}
+
+void SentryReporter::setRelease(const QByteArray &release)
+{
+    m_release = release;
+}
+
+void SentryReporter::setEnvironment(const QByteArray &environment)
+{
+    m_environment = environment;
+}
+
+void SentryReporter::setTracesSampleRate(double rate)
+{
+    m_sampleRate = rate;
+}
+
+bool SentryReporter::init()
+{
+    if (m_dsn.isEmpty() || m_release.isEmpty() || m_started)
+        return false;
+    QDir().mkpath(databasePath());
+    KyCrashRecord::install(QFile::encodeName(databasePath() + QStringLiteral("/crash.txt")));
+    m_started = true;
+    writeScope();
+    return true;
+}
+
+void SentryReporter::close()
+{
+    if (!m_started)
+        return;
+    m_started = false;
+    writeSession("closed");
+}
+
+void SentryReporter::startSession()
+{
+    writeSession("ok");
+}
+
+void SentryReporter::endSession()
+{
+    writeSession("exited");
+}
+
+void SentryReporter::writeSession(const char *status)
+{
+    if (!m_started && qstrcmp(status, "closed") != 0)
+        return;
+    // The address is kept without its key part: the key is a credential.
+    saveJson(databasePath() + QStringLiteral("/session.json"),
+        {{QStringLiteral("release"), QString::fromUtf8(m_release)},
+            {QStringLiteral("environment"), QString::fromUtf8(m_environment)},
+            {QStringLiteral("dsn"), KyLogMask::url(QString::fromUtf8(m_dsn))},
+            {QStringLiteral("status"), QLatin1String(status)},
+            {QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)}});
+}
+
+void SentryReporter::writeScope()
+{
+    if (!m_started)
+        return;
+    QJsonObject contexts;
+    for (auto it = m_contexts.cbegin(); it != m_contexts.cend(); ++it)
+        contexts.insert(it.key(), toObject(it.value()));
+    const QJsonObject scope{{QStringLiteral("tags"), toObject(m_tags)}, {QStringLiteral("user"), toObject(m_user)},
+        {QStringLiteral("contexts"), contexts}};
+    saveJson(databasePath() + QStringLiteral("/scope.json"), scope);
+    KyCrashRecord::setScope(QJsonDocument(scope).toJson(QJsonDocument::Compact) + '\n');
+}
+
+void SentryReporter::setContext(const QString &name, const QMap<QString, QString> &values)
+{
+    m_contexts.insert(name, values);
+    writeScope();
+}
+
+void SentryReporter::setTag(const QString &key, const QString &value)
+{
+    m_tags.insert(key, value);
+    writeScope();
+}
+
+void SentryReporter::setUser(const QString &id, const QString &name, const QString &ipAddress)
+{
+    m_user = {{QStringLiteral("ip_address"), ipAddress}};
+    if (!id.isEmpty())
+        m_user.insert(QStringLiteral("id"), id);
+    if (!name.isEmpty())
+        m_user.insert(QStringLiteral("name"), name);
+    writeScope();
+}
+
+void SentryReporter::startTransaction(const QString &name, const QString &operation)
+{
+    Transaction t;
+    t.operation = operation;
+    t.clock.start();
+    t.startedMs = QDateTime::currentMSecsSinceEpoch();
+    m_transactions[name] = std::move(t);
+}
+
+bool SentryReporter::finishTransaction(const QString &name)
+{
+    auto it = m_transactions.find(name);
+    if (it == m_transactions.end())
+        return false;
+    if (m_started) {
+        QJsonArray spans;
+        for (const Span &s : it->second.finished)
+            spans.append(QJsonObject{{QStringLiteral("op"), s.operation},
+                {QStringLiteral("description"), s.description}, {QStringLiteral("durationMs"), s.durationMs}});
+        const QJsonObject trace{{QStringLiteral("name"), name}, {QStringLiteral("op"), it->second.operation},
+            {QStringLiteral("start"), it->second.startedMs}, {QStringLiteral("durationMs"), it->second.clock.elapsed()},
+            {QStringLiteral("spans"), spans}};
+        QFile file(databasePath() + QStringLiteral("/traces.jsonl"));
+        if (file.open(QIODevice::Append))
+            file.write(QJsonDocument(trace).toJson(QJsonDocument::Compact) + '\n');
+    }
+    m_transactions.erase(it);
+    return true;
+}
+
+bool SentryReporter::startChild(const QString &transaction, const QString &operation, const QString &description)
+{
+    if (m_transactions.find(transaction) == m_transactions.end())
+        return false;
+    Span span;
+    span.operation = operation;
+    span.description = description;
+    span.clock.start();
+    m_spans[transaction + operation] = std::move(span);
+    return true;
+}
+
+bool SentryReporter::finishSpan(const QString &transaction, const QString &operation)
+{
+    auto it = m_spans.find(transaction + operation);
+    if (it == m_spans.end())
+        return false;
+    it->second.durationMs = it->second.clock.elapsed();
+    auto t = m_transactions.find(transaction);
+    if (t != m_transactions.end())
+        t->second.finished.push_back(it->second);
+    m_spans.erase(it);
+    return true;
+}

@@ -1,0 +1,105 @@
+#include "crash/SentryReporter.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+QJsonObject readJson(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+}
+} // namespace
+
+// One reporter per process, so the cases run in order on one instance.
+class TestSentryReporter : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initNeedsAddressAndRelease();
+    void tracesByName();
+    void sessionAndScope();
+    void crashRecord();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestSentryReporter::initNeedsAddressAndRelease()
+{
+    SentryReporter *r = SentryReporter::instance();
+    r->setDatabasePath(QFile::encodeName(m_dir.filePath("db")));
+    r->setRelease("kycontrolgui-win@1.0");
+    QVERIFY(!r->init()); // no address
+    QVERIFY(!r->isStarted());
+    r->setDsn("https://a0b9c8d7e6f5a4b3c2d1e0f9a8b7c6d5@crashes.example.invalid/2");
+    r->setEnvironment("production");
+    QVERIFY(r->init());
+    QVERIFY(!r->init()); // once
+    r->startSession();
+}
+
+void TestSentryReporter::tracesByName()
+{
+    SentryReporter *r = SentryReporter::instance();
+    QVERIFY(!r->startChild("never", "op", "nothing"));
+    QVERIFY(!r->finishSpan("never", "op"));
+    r->startTransaction("appstart", "perform");
+    QVERIFY(r->startChild("appstart", "online", "connect to tools"));
+    QVERIFY(r->finishSpan("appstart", "online"));
+    QVERIFY(!r->finishSpan("appstart", "online"));
+    QVERIFY(r->finishTransaction("appstart"));
+    QVERIFY(!r->finishTransaction("appstart"));
+    QFile traces(m_dir.filePath("db/traces.jsonl"));
+    QVERIFY(traces.open(QIODevice::ReadOnly));
+    const QJsonObject trace = QJsonDocument::fromJson(traces.readLine()).object();
+    QCOMPARE(trace.value("name").toString(), QString("appstart"));
+    QCOMPARE(trace.value("spans").toArray().first().toObject().value("op").toString(), QString("online"));
+}
+
+void TestSentryReporter::sessionAndScope()
+{
+    SentryReporter *r = SentryReporter::instance();
+    r->setTag("ky.schoolCode", "S-42");
+    r->setUser("SN123", "", "{{auto}}");
+    r->setContext("bindInfo", {{"roomName", "Room 301"}});
+    const QJsonObject scope = readJson(m_dir.filePath("db/scope.json"));
+    QCOMPARE(scope.value("tags").toObject().value("ky.schoolCode").toString(), QString("S-42"));
+    QCOMPARE(scope.value("user").toObject().value("id").toString(), QString("SN123"));
+    QVERIFY(!scope.value("user").toObject().contains("name"));
+    QCOMPARE(scope.value("contexts").toObject().value("bindInfo").toObject().value("roomName").toString(),
+        QString("Room 301"));
+    r->endSession();
+    const QJsonObject session = readJson(m_dir.filePath("db/session.json"));
+    QCOMPARE(session.value("status").toString(), QString("exited"));
+    // The key part of the address is a credential: not kept in the clear.
+    QVERIFY(!session.value("dsn").toString().contains("a0b9c8d7e6f5a4b3c2d1e0f9a8b7c6d5"));
+}
+
+void TestSentryReporter::crashRecord()
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        raise(SIGSEGV);
+        _exit(0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGSEGV);
+    QFile record(m_dir.filePath("db/crash.txt"));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const QByteArray text = record.readAll();
+    QVERIFY(text.contains("signal 11"));
+    QVERIFY(text.contains("backtrace"));
+    QVERIFY(text.contains("S-42")); // the tags at that moment
+}
+
+QTEST_GUILESS_MAIN(TestSentryReporter)
+#include "tst_sentryreporter.moc"
