@@ -1,6 +1,8 @@
 #include "KyJourney.h"
+#include "KyPlayer.h"
 #include "KyRtspPlay/KyRtspPlayerWidget.h"
 #include "KyRtspPlay/videodisplay/VideoDisplay.h"
+#include "KyTestSupport.h"
 
 #include <QJsonArray>
 #include <QNetworkAccessManager>
@@ -25,6 +27,7 @@ private Q_SLOTS:
     void recordingsAnswerRanges();
     void recordingPlays_data();
     void recordingPlays();
+    void livePageShowsSevenPictures();
 
 private:
     QString url(const QString &name) const { return QStringLiteral("rtsp://10.77.0.21:8554/") + name; }
@@ -84,10 +87,10 @@ void TestMediaServer::streamsPlay_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("height");
-    QTest::newRow("programme with sound") << "mix_live" << 540;
-    QTest::newRow("full channel") << "ch2" << 360;
-    QTest::newRow("low channel") << "ch4_l" << 180;
-    QTest::newRow("call picture") << "323_local" << 360;
+    QTest::newRow("programme with sound") << "mix_live" << 720;
+    QTest::newRow("full channel") << "ch2" << 720;
+    QTest::newRow("low channel") << "ch4_l" << 360;
+    QTest::newRow("call picture") << "323_local" << 720;
 }
 
 void TestMediaServer::streamsPlay()
@@ -131,6 +134,7 @@ void TestMediaServer::stallResizeAndStop()
     before = counted.frames;
     QTRY_VERIFY_WITH_TIMEOUT(counted.frames > before + 3, 15000);
     counted.tile.stop();
+    QVERIFY(set({{"width", 640}, {"height", 360}}));
 }
 
 void TestMediaServer::recordingsAnswerRanges()
@@ -183,6 +187,41 @@ void TestMediaServer::recordingPlays()
     QTRY_COMPARE(tile.state(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(tile.position() > 0, 10000);
     tile.stop();
+}
+
+void TestMediaServer::livePageShowsSevenPictures()
+{
+    qApp->setProperty("device_ip", "10.77.0.21");
+    KyPlayer *player = KyPlayer::instance();
+    player->setSender(
+        [this](const QJsonObject &command) { room->control().command(QStringLiteral("tools"), command); });
+    player->init();
+    QWidget *container = player->containerWidget();
+    container->resize(1920, 1080);
+    container->show();
+    auto &control = room->control();
+    QVERIFY(control.clear(QStringLiteral("sent")));
+    QMetaObject::invokeMethod(player, "onMqttStateChanged", Q_ARG(bool, true));
+    const QJsonArray sent = control.waitFor(QStringLiteral("sent"), {{"type", "mediaserver"}, {"cmd", "list"}});
+    QCOMPARE(sent.size(), 1);
+    QMetaObject::invokeMethod(player, "onMqttDataRecv", Q_ARG(int, 3),
+        Q_ARG(QJsonObject, sent.first().toObject().value("message").toObject().value("data").toObject()));
+    QMetaObject::invokeMethod(player, "onPageChanged", Q_ARG(int, 1));
+    using KyCoreIPCDef::SourceRect;
+    using KyCoreIPCDef::SourceType;
+    QList<SourceRect> rects{SourceRect{SourceType(-1), QRect(40, 40, 1280, 720)}};
+    for (int ch = 0; ch < 6; ++ch)
+        rects.append(SourceRect{SourceType(ch), QRect(1360 + (ch % 2) * 270, 40 + (ch / 2) * 160, 256, 144)});
+    player->onSourceRectChanged(rects);
+    QCOMPARE(control.state(QStringLiteral("mediaserver")).value("page").toInt(), 1);
+    for (int type = 0; type <= 6; ++type)
+        QTRY_VERIFY_WITH_TIMEOUT(player->tile(type)->renderer()->videoSize().height() > 0, 10000);
+    QTest::qWait(1500); // past the next key frame, for the record
+    KyTest::screenshot(container, QStringLiteral("player_live_page"));
+    // Leaving for a page without pictures closes every session.
+    QMetaObject::invokeMethod(player, "onPageChanged", Q_ARG(int, 0));
+    for (int type = 0; type <= 6; ++type)
+        QCOMPARE(player->tile(type)->state(), 0);
 }
 
 QTEST_MAIN(TestMediaServer)

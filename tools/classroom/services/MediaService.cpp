@@ -32,7 +32,8 @@ public:
         for (int i = 0; i < int(std::size(names)); ++i) {
             const bool mix = i < 5 || i == 17;
             const bool low = i >= 11 && i <= 16;
-            const QSize size = mix ? QSize(960, 540) : low ? QSize(320, 180) : QSize(640, 360);
+            // Widths that decoders need not pad, so that pictures arrive as wide as they are.
+            const QSize size = low ? QSize(640, 360) : QSize(1280, 720);
             streams.insert(names[i],
                 QJsonObject{{"stalled", false}, {"stopped", false}, {"width", size.width()}, {"height", size.height()},
                     {"audio", mix}});
@@ -190,12 +191,7 @@ private:
             g_object_set(m.valve, "drop", gboolean(m.stalled), nullptr);
         if (size != m.size) {
             m.size = size;
-            if (m.caps) {
-                GstCaps *caps = gst_caps_new_simple("video/x-raw", "width", G_TYPE_INT, size.width(), "height",
-                    G_TYPE_INT, size.height(), "framerate", GST_TYPE_FRACTION, 30, 1, nullptr);
-                g_object_set(m.caps, "caps", caps, nullptr);
-                gst_caps_unref(caps);
-            }
+            setSize(m.caps, size);
         }
     }
 
@@ -226,6 +222,8 @@ private:
                 mount->valve = gst_bin_get_by_name(GST_BIN(bin), "valve");
                 mount->caps = gst_bin_get_by_name(GST_BIN(bin), "caps");
                 gst_object_unref(bin);
+                // The size may have changed since the stream was mounted.
+                setSize(mount->caps, mount->size);
                 // A media that cannot preroll would hold up the server: a stalled
                 // stream stalls once its first picture has passed.
                 g_signal_connect(media, "prepared", G_CALLBACK(+[](GstRTSPMedia *, gpointer data) {
@@ -240,6 +238,16 @@ private:
         gst_rtsp_mount_points_add_factory(points, ("/" + m.name).toUtf8().constData(), factory);
         g_object_unref(points);
         m.mounted = true;
+    }
+
+    static void setSize(GstElement *filter, QSize size)
+    {
+        if (!filter)
+            return;
+        GstCaps *caps = gst_caps_new_simple("video/x-raw", "width", G_TYPE_INT, size.width(), "height", G_TYPE_INT,
+            size.height(), "framerate", GST_TYPE_FRACTION, 30, 1, nullptr);
+        g_object_set(filter, "caps", caps, nullptr);
+        gst_caps_unref(caps);
     }
 
     static void release(Mount &m)
