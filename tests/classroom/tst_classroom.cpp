@@ -328,6 +328,20 @@ private Q_SLOTS:
             QStringLiteral("deviceinfo"), {{QStringLiteral("version"), QString::fromUtf8(KyBuild::version)}}));
     }
 
+    // A host that ends and comes back at its address is reachable at once: its old port and
+    // the panel's memory of its hardware address are gone.
+    void applianceComesBackAtTheSameAddress()
+    {
+        room.reset();
+        room = std::make_unique<KyJourney::Appliance>(QStringLiteral("A"), QString::fromLatin1(address));
+        QVERIFY2(room->start(5000), qPrintable(room->output()));
+        Panel panel;
+        QVERIFY(panel.waitConnected());
+        panel.handshake(QStringLiteral("again"));
+        QCOMPARE(appidOf(panel.waitFor(QStringLiteral("tools"), QStringLiteral("guitools_online"))),
+            QStringLiteral("again"));
+    }
+
     void cleanupTestCase() { room.reset(); }
 };
 
