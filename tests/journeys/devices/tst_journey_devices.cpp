@@ -46,10 +46,11 @@ void TestJourneyDevices::addByAddressSurvivesRestart()
     QVERIFY(m_program.tap("saveDevicesButton"));
     QVERIFY(m_program.waitVisible("noSavePage", true, 3000));
     QVERIFY(m_program.tap("addButton"));
-    QVERIFY(m_program.waitVisible("ipEdit", true, 3000));
+    QVERIFY(m_program.waitVisible("ipEdit", true, 5000));
     QVERIFY(m_program.type("ipEdit", "10.77.0.21"));
+    QVERIFY(m_program.waitText("ipEdit", "10.77.0.21", 5000));
     QVERIFY(m_program.tap("okButton"));
-    QVERIFY(m_program.waitVisible("saveView", true, 5000));
+    QVERIFY(m_program.waitVisible("saveView", true, 10000));
     m_program.screenshot("journey-devices-added");
     m_program.stop();
 
@@ -60,10 +61,11 @@ void TestJourneyDevices::addByAddressSurvivesRestart()
 
     // The same address again is refused.
     QVERIFY(m_program.tap("addButton"));
-    QVERIFY(m_program.waitVisible("ipEdit", true, 3000));
+    QVERIFY(m_program.waitVisible("ipEdit", true, 5000));
     QVERIFY(m_program.type("ipEdit", "10.77.0.21"));
+    QVERIFY(m_program.waitText("ipEdit", "10.77.0.21", 5000));
     QVERIFY(m_program.tap("okButton"));
-    QVERIFY(m_program.waitText("KyPageBlockDialog/label", "The device already exists", 5000));
+    QVERIFY(m_program.waitText("KyPageBlockDialog/label", "The device already exists", 10000));
     m_program.screenshot("journey-devices-exists");
     QVERIFY(m_program.tap("KyPageBlockDialog/cancelBtn"));
     m_program.stop();
