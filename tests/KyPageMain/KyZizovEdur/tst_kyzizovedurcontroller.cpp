@@ -17,6 +17,7 @@ class TestBrowserController : public QObject
 private Q_SLOTS:
     void joinAndLeaveReachTheLink();
     void deviceInformationStartsTheVersionCheck();
+    void showRuleFollowsTheScreen();
 
 private:
     KyZizovEdurController *controller()
@@ -60,6 +61,23 @@ void TestBrowserController::deviceInformationStartsTheVersionCheck()
     // An older offer: the worker answers "too old" and the question comes up.
     Q_EMIT KyController::instance()->sgnlCheckVersion(QJsonObject{{"version", "0.0.1.1"}}, "10.77.0.99");
     QTRY_COMPARE_WITH_TIMEOUT(shown, QStringLiteral("The recording version is too old, please upgrade."), 5000);
+}
+
+void TestBrowserController::showRuleFollowsTheScreen()
+{
+    KyZKDevicesMainWidget *browser = controller()->widget();
+    controller()->showWidget();
+    QVERIFY(QTest::qWaitForWindowExposed(browser));
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    if (screen.width() > 1920) {
+        // A wide screen at ratio 1: a fixed frameless window of the design size, not scaled.
+        QVERIFY(browser->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(!browser->isFullScreen());
+        QCOMPARE(browser->size(), QSize(1920, 1080));
+        QCOMPARE(qApp->property("appScale").toDouble(), 1.0);
+    } else {
+        QTRY_COMPARE(browser->size(), screen);
+    }
 }
 
 QTEST_MAIN(TestBrowserController)
