@@ -1,0 +1,106 @@
+#include "NetworkStatusWidget.h"
+
+#include "theme/KySvg.h"
+#include "theme/KyTheme.h"
+
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+struct Look
+{
+    const char *text;
+    const char *icon;
+    const char *color;
+};
+const Look looks[] = {
+    {QT_TRANSLATE_NOOP("NetworkStatusWidget", "normal"), ":/KySetting/images/normal.svg", "#07A872"},
+    {QT_TRANSLATE_NOOP("NetworkStatusWidget", "checking"), ":/KySetting/images/checking.svg", "#309CFF"},
+    {QT_TRANSLATE_NOOP("NetworkStatusWidget", "abnormal"), ":/KySetting/images/abnormal.svg", "#E8B500"},
+};
+} // namespace
+
+NetworkStatusWidget::NetworkStatusWidget(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("NetworkStatusWidget"));
+}
+
+bool NetworkStatusWidget::isSpinning() const
+{
+    return m_spin && m_spin->isActive();
+}
+
+QString NetworkStatusWidget::text() const
+{
+    const bool known = m_status >= 0 && m_status <= 2;
+    return tr(looks[known ? m_status : 0].text);
+}
+
+void NetworkStatusWidget::setStatus(int status)
+{
+    m_status = status;
+    if (!m_spin) {
+        m_spin = new QTimer(this);
+        connect(m_spin, &QTimer::timeout, this, [this] {
+            m_angle = (m_angle + spinStepDeg) % 360;
+            update();
+        });
+    }
+    if (status == 1)
+        m_angle = 0;
+    updateSpin();
+    update();
+}
+
+// A hidden spinner costs nothing.
+void NetworkStatusWidget::updateSpin()
+{
+    if (m_spin && m_status == 1 && isVisible())
+        m_spin->start(spinIntervalMs);
+    else if (m_spin)
+        m_spin->stop();
+}
+
+void NetworkStatusWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    updateSpin();
+}
+
+void NetworkStatusWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    updateSpin();
+}
+
+void NetworkStatusWidget::paintEvent(QPaintEvent *)
+{
+    const double s = Theme::scale();
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    QFont font = painter.font();
+    font.setPixelSize(qMax(1, int(18 * s)));
+    painter.setFont(font);
+    const bool known = m_status >= 0 && m_status <= 2;
+    if (known)
+        painter.setPen(QColor(looks[m_status].color));
+    else
+        painter.setPen(QColor(Theme::Color::Text));
+    const double side = 20 * s;
+    const QRectF square(5, (height() - side) / 2, side, side);
+    if (known) {
+        const QSize pixels(qMax(1, int(side)), qMax(1, int(side)));
+        const QPixmap icon = KySvg::pixmap(QString::fromLatin1(looks[m_status].icon), pixels);
+        if (m_status == 1) {
+            painter.save();
+            painter.translate(square.center());
+            painter.rotate(m_angle);
+            painter.drawPixmap(QRectF(-side / 2, -side / 2, side, side), icon, icon.rect());
+            painter.restore();
+        } else {
+            painter.drawPixmap(square, icon, icon.rect());
+        }
+    }
+    const QRectF box(square.right() + 10 * s, 0, width() - square.right() - 10 * s, height());
+    painter.drawText(box, Qt::AlignCenter, text());
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class QTimer;
+
+// Icon and word of a check's state; the icon spins while checking.
+class NetworkStatusWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int spinIntervalMs = 25;
+    static constexpr int spinStepDeg = 15;
+
+    explicit NetworkStatusWidget(QWidget *parent = nullptr);
+
+    void setStatus(int status);
+    int status() const { return m_status; }
+    int angle() const { return m_angle; }
+    bool isSpinning() const;
+    QString text() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void updateSpin();
+
+    int m_status = 1;
+    int m_angle = 0;
+    QTimer *m_spin = nullptr;
+};

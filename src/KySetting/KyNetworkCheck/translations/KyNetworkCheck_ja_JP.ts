@@ -1,0 +1,272 @@
+<?xml version='1.0' encoding='utf-8'?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>ChannelListWidget</name>
+    <message>
+        <source>channel</source>
+        <translation>チャンネル</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelSettingTips</name>
+    <message>
+        <source>正在切换内网信道，请稍候...</source>
+        <translation>切り替え中です。お待ちください......</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelStatusLabel</name>
+    <message>
+        <source>jicha</source>
+        <translation>劣悪</translation>
+    </message>
+    <message>
+        <source>yiban</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>youxiu</source>
+        <translation>優秀</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>正常</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelStatusWidget</name>
+    <message>
+        <source>信道1</source>
+        <translation>チャンネル1</translation>
+    </message>
+    <message>
+        <source>设为内网信道</source>
+        <translation>イントラネット</translation>
+    </message>
+</context>
+<context>
+    <name>KyNetworkCheck</name>
+    <message>
+        <source>serverConnect</source>
+        <translation>サーバー接続</translation>
+    </message>
+    <message>
+        <source>networkStabilize</source>
+        <translation>ネットワーク安定性</translation>
+    </message>
+    <message>
+        <source>upSpeed</source>
+        <translation>アップロード速度</translation>
+    </message>
+    <message>
+        <source>downSpeed</source>
+        <translation>ダウンロード速度</translation>
+    </message>
+    <message>
+        <source>networkTrack</source>
+        <translation>ネットワーク追跡</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <source>Network detection in progress</source>
+        <translation>ネットワーク検査中です</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>  重新检测</source>
+        <translation>  再検査</translation>
+    </message>
+    <message>
+        <source>下载速度</source>
+        <translation>ダウンロード速度</translation>
+    </message>
+    <message>
+        <source>上传速度</source>
+        <translation>アップロード速度</translation>
+    </message>
+</context>
+<context>
+    <name>KyNetworkCheckButton</name>
+    <message>
+        <source>begin test</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>network normal</source>
+        <translation>ネットワーク正常</translation>
+    </message>
+    <message>
+        <source>network abnormal</source>
+        <translation>ネットワーク異常</translation>
+    </message>
+    <message>
+        <source>checking</source>
+        <translation>検査中</translation>
+    </message>
+</context>
+<context>
+    <name>KyNetworkCheckCard</name>
+    <message>
+        <source>网卡信息</source>
+        <translation>NIC 情報</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>検査</translation>
+    </message>
+    <message>
+        <source>检测详情</source>
+        <translation>検査の詳細</translation>
+    </message>
+    <message>
+        <source>  展开</source>
+        <translation>  展開</translation>
+    </message>
+    <message>
+        <source>  收起</source>
+        <translation>  折りたたむ</translation>
+    </message>
+    <message>
+        <source>checking</source>
+        <translation>検査中</translation>
+    </message>
+    <message>
+        <source>rechecking</source>
+        <translation>再検査</translation>
+    </message>
+</context>
+<context>
+    <name>KyNetworkDetailInfoWidget</name>
+    <message>
+        <source>服务器连通性</source>
+        <translation>サーバー接続性</translation>
+    </message>
+    <message>
+        <source>检测</source>
+        <translation>検査</translation>
+    </message>
+    <message>
+        <source>检测详情</source>
+        <translation>検査の詳細</translation>
+    </message>
+    <message>
+        <source>  展开</source>
+        <translation>  展開</translation>
+    </message>
+    <message>
+        <source>  收起</source>
+        <translation>  折りたたむ</translation>
+    </message>
+    <message>
+        <source>checking</source>
+        <translation>検査中</translation>
+    </message>
+    <message>
+        <source>rechecking</source>
+        <translation>再検査</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>検査</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkConnectTestWidget</name>
+    <message>
+        <source>内网服务</source>
+        <translation>イントラネット</translation>
+    </message>
+    <message>
+        <source>公网服务</source>
+        <translation>パブリックネットワーク</translation>
+    </message>
+    <message>
+        <source>DNS服务</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>登录服务</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>互动服务</source>
+        <translation>インタラクション</translation>
+    </message>
+    <message>
+        <source>直播服务</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>耗时：</source>
+        <translation>所要時間：</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkStabilizeWidget</name>
+    <message>
+        <source>内网</source>
+        <translation>イントラネット</translation>
+    </message>
+    <message>
+        <source>公网</source>
+        <translation>パブリック</translation>
+    </message>
+    <message>
+        <source>核心服务</source>
+        <translation>コアサービス</translation>
+    </message>
+    <message>
+        <source>实时丢包率：</source>
+        <translation>リアルタイム損失率</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkStatusWidget</name>
+    <message>
+        <source>normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>checking</source>
+        <translation>検査中</translation>
+    </message>
+    <message>
+        <source>abnormal</source>
+        <translation>異常</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkUpSpeedWidget</name>
+    <message>
+        <source>上行速度</source>
+        <translation>アップロード速度</translation>
+    </message>
+    <message>
+        <source>平均上行：</source>
+        <translation>平均アップロード</translation>
+    </message>
+    <message>
+        <source>实时上行：</source>
+        <translation>リアルタイムアップロード</translation>
+    </message>
+    <message>
+        <source>downSpeed</source>
+        <translation>ダウンロード速度</translation>
+    </message>
+    <message>
+        <source>aver down</source>
+        <translation>平均ダウンロード</translation>
+    </message>
+    <message>
+        <source>real time down</source>
+        <translation>リアルタイムダウンロード</translation>
+    </message>
+</context>
+</TS>

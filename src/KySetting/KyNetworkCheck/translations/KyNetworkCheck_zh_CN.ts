@@ -1,0 +1,272 @@
+<?xml version='1.0' encoding='utf-8'?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>ChannelListWidget</name>
+    <message>
+        <source>channel</source>
+        <translation>信道状态</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelSettingTips</name>
+    <message>
+        <source>正在切换内网信道，请稍候...</source>
+        <translation>正在切换内网信道，请稍候...</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelStatusLabel</name>
+    <message>
+        <source>jicha</source>
+        <translation>极差</translation>
+    </message>
+    <message>
+        <source>yiban</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>youxiu</source>
+        <translation>优秀</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>正常</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelStatusWidget</name>
+    <message>
+        <source>信道1</source>
+        <translation>信道1</translation>
+    </message>
+    <message>
+        <source>设为内网信道</source>
+        <translation>设为内网信道</translation>
+    </message>
+</context>
+<context>
+    <name>KyNetworkCheck</name>
+    <message>
+        <source>serverConnect</source>
+        <translation>服务器连通性</translation>
+    </message>
+    <message>
+        <source>networkStabilize</source>
+        <translation>网络稳定性</translation>
+    </message>
+    <message>
+        <source>upSpeed</source>
+        <translation>上行速度</translation>
+    </message>
+    <message>
+        <source>downSpeed</source>
+        <translation>下行速度</translation>
+    </message>
+    <message>
+        <source>networkTrack</source>
+        <translation>网络追踪</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>信道</translation>
+    </message>
+    <message>
+        <source>Network detection in progress</source>
+        <translation>网络检测中</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>  重新检测</source>
+        <translation>  重新检测</translation>
+    </message>
+    <message>
+        <source>下载速度</source>
+        <translation>下载速度</translation>
+    </message>
+    <message>
+        <source>上传速度</source>
+        <translation>上传速度</translation>
+    </message>
+</context>
+<context>
+    <name>KyNetworkCheckButton</name>
+    <message>
+        <source>begin test</source>
+        <translation>开始检测</translation>
+    </message>
+    <message>
+        <source>network normal</source>
+        <translation>网络正常</translation>
+    </message>
+    <message>
+        <source>network abnormal</source>
+        <translation>网络异常</translation>
+    </message>
+    <message>
+        <source>checking</source>
+        <translation>检测中</translation>
+    </message>
+</context>
+<context>
+    <name>KyNetworkCheckCard</name>
+    <message>
+        <source>网卡信息</source>
+        <translation>网卡信息</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>检测</translation>
+    </message>
+    <message>
+        <source>检测详情</source>
+        <translation>检测详情</translation>
+    </message>
+    <message>
+        <source>  展开</source>
+        <translation>  展开</translation>
+    </message>
+    <message>
+        <source>  收起</source>
+        <translation>  收起</translation>
+    </message>
+    <message>
+        <source>checking</source>
+        <translation>检测中</translation>
+    </message>
+    <message>
+        <source>rechecking</source>
+        <translation>重新检测</translation>
+    </message>
+</context>
+<context>
+    <name>KyNetworkDetailInfoWidget</name>
+    <message>
+        <source>服务器连通性</source>
+        <translation>服务器连通性</translation>
+    </message>
+    <message>
+        <source>检测</source>
+        <translation>检测</translation>
+    </message>
+    <message>
+        <source>检测详情</source>
+        <translation>检测详情</translation>
+    </message>
+    <message>
+        <source>  展开</source>
+        <translation>  展开</translation>
+    </message>
+    <message>
+        <source>  收起</source>
+        <translation>  收起</translation>
+    </message>
+    <message>
+        <source>checking</source>
+        <translation>检测中</translation>
+    </message>
+    <message>
+        <source>rechecking</source>
+        <translation>重新检测</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>检测</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkConnectTestWidget</name>
+    <message>
+        <source>内网服务</source>
+        <translation>内网服务</translation>
+    </message>
+    <message>
+        <source>公网服务</source>
+        <translation>公网服务</translation>
+    </message>
+    <message>
+        <source>DNS服务</source>
+        <translation>DNS服务</translation>
+    </message>
+    <message>
+        <source>登录服务</source>
+        <translation>登录服务</translation>
+    </message>
+    <message>
+        <source>互动服务</source>
+        <translation>互动服务</translation>
+    </message>
+    <message>
+        <source>直播服务</source>
+        <translation>直播服务</translation>
+    </message>
+    <message>
+        <source>耗时：</source>
+        <translation>耗时：</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkStabilizeWidget</name>
+    <message>
+        <source>内网</source>
+        <translation>内网</translation>
+    </message>
+    <message>
+        <source>公网</source>
+        <translation>公网</translation>
+    </message>
+    <message>
+        <source>核心服务</source>
+        <translation>核心服务</translation>
+    </message>
+    <message>
+        <source>实时丢包率：</source>
+        <translation>实时丢包率：</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkStatusWidget</name>
+    <message>
+        <source>normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>checking</source>
+        <translation>检测中</translation>
+    </message>
+    <message>
+        <source>abnormal</source>
+        <translation>异常</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkUpSpeedWidget</name>
+    <message>
+        <source>上行速度</source>
+        <translation>上行速度</translation>
+    </message>
+    <message>
+        <source>平均上行：</source>
+        <translation>平均上行：</translation>
+    </message>
+    <message>
+        <source>实时上行：</source>
+        <translation>实时上行：</translation>
+    </message>
+    <message>
+        <source>downSpeed</source>
+        <translation>下行速度</translation>
+    </message>
+    <message>
+        <source>aver down</source>
+        <translation>平均下行</translation>
+    </message>
+    <message>
+        <source>real time down</source>
+        <translation>实时下行</translation>
+    </message>
+</context>
+</TS>
