@@ -7,9 +7,11 @@
 #include "home/KyPageMain.h"
 #include "link/KyController.h"
 #include "overlays/KyOverlayHost.h"
+#include "shell/KyAIChartWidget.h"
 #include "shell/KyMainWidgetPrivate.h"
 #include "shell/KyStandInPage.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -56,6 +58,8 @@ KyMainWidget::KyMainWidget(QWidget *parent) : QWidget(parent), d(std::make_uniqu
     connect(controller, &KyController::sgnlPlayerFullscreen, this, &KyMainWidget::showPlayerFullscreen);
     connect(controller, &KyController::sgnlPageChanged, this, [this](PageType page) { changePage(page, {}, false); });
     connect(d->stack, &QStackedWidget::currentChanged, controller, &KyController::updateDateTime);
+
+    buildAIOverlays();
 
     d->home = new KyPageMain(d->stack);
     d->pages.insert(Page_Home, d->stack->addWidget(d->home));
@@ -104,6 +108,48 @@ KyMainWidget::KyMainWidget(QWidget *parent) : QWidget(parent), d(std::make_uniqu
 }
 
 KyMainWidget::~KyMainWidget() = default;
+
+void KyMainWidget::buildAIOverlays()
+{
+    KyCoreIPC *core = KyCoreIPC::instance();
+    KyController *controller = KyController::instance();
+    auto *live = new KyAIChartWidget(d->stack);
+    live->setObjectName(QStringLiteral("liveAIOverlay"));
+    live->setFixedSize(1113, 627);
+    live->move(23, 92);
+    live->hide();
+    connect(core, &KyCoreIPC::sgnlAIEnableChanged, live,
+        [live](KyCoreIPCDef::AIType type, bool enable) { live->setAIVisible(int(type), enable); });
+    connect(core, &KyCoreIPC::sgnlBehaviorUpdate, live, &KyAIChartWidget::onBehaviorData);
+    connect(core, &KyCoreIPC::sgnlAIVisible, live, [live](bool drop, bool changeAsrState) {
+        if (!drop) {
+            live->slotAIVisible(false, changeAsrState);
+            return;
+        }
+        if (KyCoreIPC::instance()->curPageType() == Page_Live)
+            live->slotAIVisible(true, changeAsrState);
+        const double s = qApp->property("appScale").toDouble();
+        live->move(int(23 * s), int(92 * s));
+        live->raise();
+    });
+    auto *remote = new KyAIChartWidget(d->stack);
+    remote->setObjectName(QStringLiteral("remoteAIOverlay"));
+    remote->setAIVisible(1, true);
+    remote->hide();
+    connect(controller, &KyController::sigAiAudioData, this, [live, remote](PageType page, const QJsonObject &data) {
+        if (page == Page_Live)
+            live->onAiAudioData(data);
+        else if (page == Page_Remote)
+            remote->onAiAudioData(data);
+    });
+    connect(controller, &KyController::sgnlLiveStateChanged, this,
+        [live, remote](PageType, KyCoreIPCDef::LiveState state, qlonglong) {
+            if (int(state) == 0) {
+                live->clear();
+                remote->clear();
+            }
+        });
+}
 
 void KyMainWidget::buildPages()
 {

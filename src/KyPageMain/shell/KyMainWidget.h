@@ -56,6 +56,7 @@ protected:
 
 private:
     void buildPages();
+    void buildAIOverlays();
     void connectDevice();
     void connectScreenLock();
     void onLoginInfo(const QJsonObject &json);

@@ -72,6 +72,69 @@
     </message>
 </context>
 <context>
+    <name>KyAIChartWidget</name>
+    <message>
+        <source>PersonCount</source>
+        <translation>People</translation>
+    </message>
+    <message>
+        <source>BackBody</source>
+        <translation>Turned back</translation>
+    </message>
+    <message>
+        <source>BandDown</source>
+        <translation>On the desk</translation>
+    </message>
+    <message>
+        <source>HandRaise</source>
+        <translation>Hand raised</translation>
+    </message>
+    <message>
+        <source>HeadDown</source>
+        <translation>Head down</translation>
+    </message>
+    <message>
+        <source>HeadTurn</source>
+        <translation>Head turned</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>行为分析</source>
+        <translation>Behaviour analysis</translation>
+    </message>
+    <message>
+        <source>实时字幕</source>
+        <translation>Live subtitles</translation>
+    </message>
+    <message>
+        <source>语速: </source>
+        <translation>Speed: </translation>
+    </message>
+    <message>
+        <source>  平均语速:</source>
+        <translation>  Average:</translation>
+    </message>
+    <message>
+        <source>高频词</source>
+        <translation>Hot words</translation>
+    </message>
+    <message>
+        <source>person</source>
+        <translation>Per</translation>
+    </message>
+    <message>
+        <source>teacher</source>
+        <translation>Teacher</translation>
+    </message>
+    <message>
+        <source>student</source>
+        <translation>Student</translation>
+    </message>
+</context>
+<context>
     <name>KyLoginDlg</name>
     <message>
         <source>Password cannot be empty</source>

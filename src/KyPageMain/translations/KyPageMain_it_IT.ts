@@ -72,6 +72,69 @@
     </message>
 </context>
 <context>
+    <name>KyAIChartWidget</name>
+    <message>
+        <source>PersonCount</source>
+        <translation>Persone</translation>
+    </message>
+    <message>
+        <source>BackBody</source>
+        <translation>Girati</translation>
+    </message>
+    <message>
+        <source>BandDown</source>
+        <translation>Sul banco</translation>
+    </message>
+    <message>
+        <source>HandRaise</source>
+        <translation>Mani alzate</translation>
+    </message>
+    <message>
+        <source>HeadDown</source>
+        <translation>Testa bassa</translation>
+    </message>
+    <message>
+        <source>HeadTurn</source>
+        <translation>Testa girata</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>In piedi</translation>
+    </message>
+    <message>
+        <source>行为分析</source>
+        <translation>Analisi del comportamento</translation>
+    </message>
+    <message>
+        <source>实时字幕</source>
+        <translation>Sottotitoli in diretta</translation>
+    </message>
+    <message>
+        <source>语速: </source>
+        <translation>Velocità: </translation>
+    </message>
+    <message>
+        <source>  平均语速:</source>
+        <translation>  Media:</translation>
+    </message>
+    <message>
+        <source>高频词</source>
+        <translation>Parole frequenti</translation>
+    </message>
+    <message>
+        <source>person</source>
+        <translation> pers.</translation>
+    </message>
+    <message>
+        <source>teacher</source>
+        <translation>Docente</translation>
+    </message>
+    <message>
+        <source>student</source>
+        <translation>Studente</translation>
+    </message>
+</context>
+<context>
     <name>KyLoginDlg</name>
     <message>
         <source>Password cannot be empty</source>

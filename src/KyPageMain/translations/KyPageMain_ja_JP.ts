@@ -72,6 +72,69 @@
     </message>
 </context>
 <context>
+    <name>KyAIChartWidget</name>
+    <message>
+        <source>PersonCount</source>
+        <translation>人数</translation>
+    </message>
+    <message>
+        <source>BackBody</source>
+        <translation>振り向き</translation>
+    </message>
+    <message>
+        <source>BandDown</source>
+        <translation>机に伏せ</translation>
+    </message>
+    <message>
+        <source>HandRaise</source>
+        <translation>挙手</translation>
+    </message>
+    <message>
+        <source>HeadDown</source>
+        <translation>うつむき</translation>
+    </message>
+    <message>
+        <source>HeadTurn</source>
+        <translation>よそ見</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>起立</translation>
+    </message>
+    <message>
+        <source>行为分析</source>
+        <translation>行動分析</translation>
+    </message>
+    <message>
+        <source>实时字幕</source>
+        <translation>リアルタイム字幕</translation>
+    </message>
+    <message>
+        <source>语速: </source>
+        <translation>話速: </translation>
+    </message>
+    <message>
+        <source>  平均语速:</source>
+        <translation>  平均:</translation>
+    </message>
+    <message>
+        <source>高频词</source>
+        <translation>頻出語</translation>
+    </message>
+    <message>
+        <source>person</source>
+        <translation>人</translation>
+    </message>
+    <message>
+        <source>teacher</source>
+        <translation>講師</translation>
+    </message>
+    <message>
+        <source>student</source>
+        <translation>生徒</translation>
+    </message>
+</context>
+<context>
     <name>KyLoginDlg</name>
     <message>
         <source>Password cannot be empty</source>

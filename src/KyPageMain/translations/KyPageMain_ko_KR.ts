@@ -72,6 +72,69 @@
     </message>
 </context>
 <context>
+    <name>KyAIChartWidget</name>
+    <message>
+        <source>PersonCount</source>
+        <translation>인원</translation>
+    </message>
+    <message>
+        <source>BackBody</source>
+        <translation>뒤돌기</translation>
+    </message>
+    <message>
+        <source>BandDown</source>
+        <translation>엎드림</translation>
+    </message>
+    <message>
+        <source>HandRaise</source>
+        <translation>손 들기</translation>
+    </message>
+    <message>
+        <source>HeadDown</source>
+        <translation>고개 숙임</translation>
+    </message>
+    <message>
+        <source>HeadTurn</source>
+        <translation>고개 돌림</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>기립</translation>
+    </message>
+    <message>
+        <source>行为分析</source>
+        <translation>행동 분석</translation>
+    </message>
+    <message>
+        <source>实时字幕</source>
+        <translation>실시간 자막</translation>
+    </message>
+    <message>
+        <source>语速: </source>
+        <translation>속도: </translation>
+    </message>
+    <message>
+        <source>  平均语速:</source>
+        <translation>  평균:</translation>
+    </message>
+    <message>
+        <source>高频词</source>
+        <translation>자주 쓰는 단어</translation>
+    </message>
+    <message>
+        <source>person</source>
+        <translation>명</translation>
+    </message>
+    <message>
+        <source>teacher</source>
+        <translation>강사</translation>
+    </message>
+    <message>
+        <source>student</source>
+        <translation>학생</translation>
+    </message>
+</context>
+<context>
     <name>KyLoginDlg</name>
     <message>
         <source>Password cannot be empty</source>

@@ -72,6 +72,69 @@
     </message>
 </context>
 <context>
+    <name>KyAIChartWidget</name>
+    <message>
+        <source>PersonCount</source>
+        <translation>人数</translation>
+    </message>
+    <message>
+        <source>BackBody</source>
+        <translation>转身</translation>
+    </message>
+    <message>
+        <source>BandDown</source>
+        <translation>趴桌</translation>
+    </message>
+    <message>
+        <source>HandRaise</source>
+        <translation>举手</translation>
+    </message>
+    <message>
+        <source>HeadDown</source>
+        <translation>低头</translation>
+    </message>
+    <message>
+        <source>HeadTurn</source>
+        <translation>转头</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>站立</translation>
+    </message>
+    <message>
+        <source>行为分析</source>
+        <translation>行为分析</translation>
+    </message>
+    <message>
+        <source>实时字幕</source>
+        <translation>实时字幕</translation>
+    </message>
+    <message>
+        <source>语速: </source>
+        <translation>语速: </translation>
+    </message>
+    <message>
+        <source>  平均语速:</source>
+        <translation>  平均语速:</translation>
+    </message>
+    <message>
+        <source>高频词</source>
+        <translation>高频词</translation>
+    </message>
+    <message>
+        <source>person</source>
+        <translation>人</translation>
+    </message>
+    <message>
+        <source>teacher</source>
+        <translation>老师</translation>
+    </message>
+    <message>
+        <source>student</source>
+        <translation>学生</translation>
+    </message>
+</context>
+<context>
     <name>KyLoginDlg</name>
     <message>
         <source>Password cannot be empty</source>
