@@ -133,8 +133,7 @@ int exec(QDialog *dialog, const QList<QWidget *> &open)
     KyOverlayHost *host = KyOverlayHost::instance();
     if (host)
         host->showMaskLayer(open, dialog, false);
-    dialog->show();
-    dialog->raise();
+    // exec shows the dialog itself: a dialog shown before it would not become modal.
     const int result = dialog->exec();
     // Only our own mask is closed: a forced close already took it down, and another
     // dialog may have raised a new one meanwhile.
