@@ -119,7 +119,8 @@ void TestRtspPlay::firstPicture()
     QSignalSpy results(counted.tile, &KyRtspPlayerWidget::playResult);
     counted.tile->play(server.url("red"));
     QTRY_VERIFY_WITH_TIMEOUT(counted.frames > 3, 10000);
-    QCOMPARE(results.count(), 1);
+    // The result is queued from the reader thread and may trail the first pictures.
+    QTRY_COMPARE(results.count(), 1);
     QCOMPARE(results.first().first().toBool(), true);
     // Padded pictures arrive as wide as their line size, with black borders.
     QCOMPARE(counted.size().height(), 180);
@@ -244,7 +245,7 @@ void TestRtspPlay::failedOpen()
     QSignalSpy finished(counted.tile, &KyRtspPlayerWidget::stopfinished);
     counted.tile->play(address);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
-    QCOMPARE(results.count(), 1);
+    QTRY_COMPARE(results.count(), 1);
     QCOMPARE(results.first().first().toBool(), false);
     QTRY_COMPARE(counted.tile->state(), 0);
     // A failed first open is not retried.
@@ -262,7 +263,7 @@ void TestRtspPlay::localFile()
     QSignalSpy positions(counted.tile, &KyRtspPlayerWidget::positionChanged);
     counted.tile->play(path);
     QTRY_VERIFY_WITH_TIMEOUT(counted.frames > 3, 10000);
-    QCOMPARE(durations.count(), 1);
+    QTRY_COMPARE(durations.count(), 1);
     QCOMPARE(durations.first().first().toLongLong(), 3);
     QCOMPARE(counted.tile->duration(), 3);
     QTRY_VERIFY(counted.tile->position() > 0);
