@@ -148,8 +148,14 @@ void KyAIChartView::paintEvent(QPaintEvent *)
         for (int i = 0; i < m_series.size(); ++i) {
             const QRect r(p.left() + i * slot, p.bottom() + int(30 * s), slot, int(20 * s));
             painter.setPen(QPen(m_series[i].color, 1));
-            painter.drawText(QRect(r.center().x(), r.top(), r.width() / 2, r.height()),
-                Qt::AlignLeft | Qt::AlignVCenter, m_series[i].name);
+            const QRect nameBox(r.center().x(), r.top(), r.width() / 2, r.height());
+            // A long name takes a smaller type rather than being cut by the next slot.
+            QFont legend = font;
+            while (legend.pixelSize() > 9 && QFontMetrics(legend).horizontalAdvance(m_series[i].name) > nameBox.width())
+                legend.setPixelSize(legend.pixelSize() - 1);
+            painter.setFont(legend);
+            painter.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter, m_series[i].name);
+            painter.setFont(font);
             painter.drawLine(r.center().x() - int(6 * s), r.center().y(), r.center().x() - int(36 * s), r.center().y());
         }
     }
