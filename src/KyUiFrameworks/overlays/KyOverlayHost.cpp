@@ -1,7 +1,9 @@
 #include "overlays/KyOverlayHost.h"
 
+#include "material/KyMaterialWidget.h"
 #include "overlays/KyMaskLayer.h"
 #include "overlays/KyToast.h"
+#include "scaling/KyScaling.h"
 #include "theme/KyTheme.h"
 #include "wifi/KyWifiCtrlWidget.h"
 
@@ -119,10 +121,22 @@ void KyOverlayHost::forgetMaskDialog()
     m_maskDialog = nullptr;
 }
 
-QString KyOverlayHost::pickMaterial(const QPoint &, const QJsonObject &)
+QString KyOverlayHost::pickMaterial(const QPoint &bottomRight, const QJsonObject &resource)
 {
-    qWarning() << "KyOverlayHost::pickMaterial: no material picker in this build";
-    return {};
+    QWidget *parent = m_mainWidget ? m_mainWidget->window() : nullptr;
+    KyMaterialWidget picker(parent);
+    picker.setResource(resource);
+    KyScaling::apply(&picker);
+    const QPoint corner = parent ? parent->mapToGlobal(bottomRight) : bottomRight;
+    picker.move(corner - QPoint(picker.width(), picker.height()));
+    QString picked;
+    connect(&picker, &KyMaterialWidget::uploadFile, &picker, [&](const QString &path) {
+        picked = path;
+        picker.accept();
+    });
+    connect(&picker, &KyMaterialWidget::sigDeleteFiles, this, &KyOverlayHost::deleteMaterialFiles);
+    KyMasked::exec(&picker);
+    return picked;
 }
 
 namespace KyMasked {

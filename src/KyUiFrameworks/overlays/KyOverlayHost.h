@@ -88,6 +88,8 @@ Q_SIGNALS:
     void wifiRefreshList();
     void wifiIgnore(const QString &ssid);
     void simOnOff(bool on);
+    // The material picker deleted these pictures (local paths); start-up hands them on.
+    void deleteMaterialFiles(const QStringList &files);
 
 private:
     QPointer<QWidget> m_mainWidget;

@@ -17,6 +17,48 @@
     </message>
 </context>
 <context>
+    <name>KyCalendar</name>
+    <message>
+        <source>Mo</source>
+        <translation>MON</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>TUE</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>WED</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>THU</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>FRI</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>SAT</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>SUN</translation>
+    </message>
+</context>
+<context>
+    <name>KyCalendarWidget</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>KyCountdownDialog</name>
     <message>
         <source>Dialog</source>
@@ -116,6 +158,49 @@
     <message>
         <source>hello</source>
         <translation>Hello</translation>
+    </message>
+</context>
+<context>
+    <name>KyMaterialWidget</name>
+    <message>
+        <source>本地文件夹</source>
+        <translation>Local Folder</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>edit</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>默认素材</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>暂无内容</source>
+        <translation>No Content</translation>
+    </message>
+    <message>
+        <source>选择素材</source>
+        <translation>Select Material</translation>
+    </message>
+    <message>
+        <source>插入U盘导入素材</source>
+        <translation>Insert USB to import</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
@@ -383,6 +468,14 @@
     <message>
         <source>ignore</source>
         <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of selected clips?</source>
+        <translation>Confirm deletion of selected clips?</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>Confirm</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,48 @@
     </message>
 </context>
 <context>
+    <name>KyCalendar</name>
+    <message>
+        <source>Mo</source>
+        <translation>LUN</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>MAR</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>MER</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>GIO</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>VEN</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>SAB</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>DOM</translation>
+    </message>
+</context>
+<context>
+    <name>KyCalendarWidget</name>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>KyCountdownDialog</name>
     <message>
         <source>Dialog</source>
@@ -119,6 +161,49 @@
     </message>
 </context>
 <context>
+    <name>KyMaterialWidget</name>
+    <message>
+        <source>本地文件夹</source>
+        <translation>Cartella locale</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>默认素材</source>
+        <translation>Predefiniti</translation>
+    </message>
+    <message>
+        <source>暂无内容</source>
+        <translation>Nessun contenuto</translation>
+    </message>
+    <message>
+        <source>选择素材</source>
+        <translation>Scegli materiale</translation>
+    </message>
+    <message>
+        <source>插入U盘导入素材</source>
+        <translation>Inserisci una chiavetta USB per importare</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Applica</translation>
+    </message>
+</context>
+<context>
     <name>KyPageBlockDialog</name>
     <message>
         <source>Dialog</source>
@@ -141,7 +226,7 @@
     <name>KyPageQRDiaog</name>
     <message>
         <source>扫描二维码加入直播间</source>
-        <translation>Inquadra il codice QR per entrare nella diretta</translation>
+        <translation>Scansiona il codice QR per entrare nella diretta</translation>
     </message>
     <message>
         <source>我知道了</source>
@@ -383,6 +468,14 @@
     <message>
         <source>ignore</source>
         <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of selected clips?</source>
+        <translation>Eliminare gli elementi scelti?</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>Conferma</translation>
     </message>
 </context>
 </TS>

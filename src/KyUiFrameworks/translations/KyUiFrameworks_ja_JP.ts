@@ -17,6 +17,48 @@
     </message>
 </context>
 <context>
+    <name>KyCalendar</name>
+    <message>
+        <source>Mo</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>火</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>木</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>土</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>日</translation>
+    </message>
+</context>
+<context>
+    <name>KyCalendarWidget</name>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>KyCountdownDialog</name>
     <message>
         <source>Dialog</source>
@@ -119,6 +161,49 @@
     </message>
 </context>
 <context>
+    <name>KyMaterialWidget</name>
+    <message>
+        <source>本地文件夹</source>
+        <translation>ローカルフォルダ</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>默认素材</source>
+        <translation>既定素材</translation>
+    </message>
+    <message>
+        <source>暂无内容</source>
+        <translation>内容なし</translation>
+    </message>
+    <message>
+        <source>选择素材</source>
+        <translation>素材を選択</translation>
+    </message>
+    <message>
+        <source>插入U盘导入素材</source>
+        <translation>USBを挿して取り込み</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>適用</translation>
+    </message>
+</context>
+<context>
     <name>KyPageBlockDialog</name>
     <message>
         <source>Dialog</source>
@@ -141,7 +226,7 @@
     <name>KyPageQRDiaog</name>
     <message>
         <source>扫描二维码加入直播间</source>
-        <translation>QRコードを読み取ってライブに参加</translation>
+        <translation>QRコードを読み取って配信に参加</translation>
     </message>
     <message>
         <source>我知道了</source>
@@ -383,6 +468,14 @@
     <message>
         <source>ignore</source>
         <translation>無視</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of selected clips?</source>
+        <translation>選択した素材を削除しますか？</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>確認</translation>
     </message>
 </context>
 </TS>

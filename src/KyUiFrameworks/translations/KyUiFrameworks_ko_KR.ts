@@ -17,6 +17,48 @@
     </message>
 </context>
 <context>
+    <name>KyCalendar</name>
+    <message>
+        <source>Mo</source>
+        <translation>월</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>화</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>수</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>목</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>금</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>토</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>일</translation>
+    </message>
+</context>
+<context>
+    <name>KyCalendarWidget</name>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>KyCountdownDialog</name>
     <message>
         <source>Dialog</source>
@@ -119,6 +161,49 @@
     </message>
 </context>
 <context>
+    <name>KyMaterialWidget</name>
+    <message>
+        <source>本地文件夹</source>
+        <translation>로컬 폴더</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>默认素材</source>
+        <translation>기본 소재</translation>
+    </message>
+    <message>
+        <source>暂无内容</source>
+        <translation>내용 없음</translation>
+    </message>
+    <message>
+        <source>选择素材</source>
+        <translation>소재 선택</translation>
+    </message>
+    <message>
+        <source>插入U盘导入素材</source>
+        <translation>USB를 꽂아 가져오기</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>적용</translation>
+    </message>
+</context>
+<context>
     <name>KyPageBlockDialog</name>
     <message>
         <source>Dialog</source>
@@ -141,7 +226,7 @@
     <name>KyPageQRDiaog</name>
     <message>
         <source>扫描二维码加入直播间</source>
-        <translation>QR 코드를 스캔하여 라이브에 입장</translation>
+        <translation>QR 코드를 스캔해 라이브에 입장</translation>
     </message>
     <message>
         <source>我知道了</source>
@@ -383,6 +468,14 @@
     <message>
         <source>ignore</source>
         <translation>무시</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of selected clips?</source>
+        <translation>선택한 소재를 삭제할까요?</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>확인</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,48 @@
     </message>
 </context>
 <context>
+    <name>KyCalendar</name>
+    <message>
+        <source>Mo</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>二</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>五</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>六</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>日</translation>
+    </message>
+</context>
+<context>
+    <name>KyCalendarWidget</name>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>KyCountdownDialog</name>
     <message>
         <source>Dialog</source>
@@ -116,6 +158,49 @@
     <message>
         <source>hello</source>
         <translation>你好</translation>
+    </message>
+</context>
+<context>
+    <name>KyMaterialWidget</name>
+    <message>
+        <source>本地文件夹</source>
+        <translation>本地文件夹</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>默认素材</source>
+        <translation>默认素材</translation>
+    </message>
+    <message>
+        <source>暂无内容</source>
+        <translation>暂无内容</translation>
+    </message>
+    <message>
+        <source>选择素材</source>
+        <translation>选择素材</translation>
+    </message>
+    <message>
+        <source>插入U盘导入素材</source>
+        <translation>插入U盘导入素材</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>应用</translation>
     </message>
 </context>
 <context>
@@ -383,6 +468,14 @@
     <message>
         <source>ignore</source>
         <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of selected clips?</source>
+        <translation>确定删除所选素材？</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>确定</translation>
     </message>
 </context>
 </TS>

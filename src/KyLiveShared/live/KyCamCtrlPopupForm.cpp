@@ -1,0 +1,94 @@
+#include "live/KyCamCtrlPopupForm.h"
+
+#include "live/KyCamCtrlRockBar.h"
+#include "theme/KyLayout.h"
+
+#include <QRadioButton>
+#include <QStackedWidget>
+
+namespace {
+QString sheet()
+{
+    return QStringLiteral(
+        "#wdBack{background:#242424;border-radius:4px;}\n"
+        "#widget{background:#242424;}\n"
+        "#rollBackBtn{border:none;background:transparent;}\n"
+        "#rollBackBtn1{border:none;background:transparent;font-size:20px;color:#FFFFFF;text-align:left;}\n"
+        "#rollBackBtn1:pressed{color:rgba(255,255,255,0.55);}\n"
+        "#ctrlRollBackBtn,#ctrlMenuBtn{border:none;border-radius:30px;background:#3E3E3E;}\n"
+        "#ctrlRollBackBtn:pressed,#ctrlMenuBtn:pressed{background:#252525;}\n"
+        "#widget_4{background:rgba(255,255,255,0.2);}\n"
+        "#label_4{font-size:16px;color:#FFFFFF;}\n"
+        "#label_2{font-size:18px;color:#FFFFFF;}\n"
+        "#autoNetRadioButton{font-size:14px;color:#FFFFFF;}\n"
+        "#autoNetRadioButton::indicator{width:50px;height:30px;}\n"
+        "#autoNetRadioButton::indicator:unchecked{image:url(:/KyUiFrameworks/icons/check-off.svg);}\n"
+        "#autoNetRadioButton::indicator:checked{image:url(:/KyUiFrameworks/icons/check-on.svg);}\n"
+        "QPushButton[mode=\"true\"]{border-radius:10px;border:2px solid #6B6B6B;font-size:16px;color:#FFFFFF;"
+        "background:transparent;}\n"
+        "QPushButton[mode=\"true\"]:pressed,QPushButton[mode=\"true\"]:checked{border:2px solid rgba(31,116,251,1);}\n"
+        "#label,#label_3{font-size:12px;color:rgba(255,255,255,0.55);}");
+}
+
+QPushButton *modeButton(QPushButton *&member, const char *name, const QString &text)
+{
+    Layout::fixed(Layout::button(member, name, text, Theme::None), 151, 55);
+    member->setCheckable(true);
+    member->setProperty("mode", true);
+    return member;
+}
+} // namespace
+
+void KyCamCtrlPopupForm::setupUi(QWidget *popup)
+{
+    using namespace Layout;
+    if (popup->objectName().isEmpty())
+        popup->setObjectName(QStringLiteral("KyCamCtrlPopup"));
+    popup->setFixedSize(748, 254);
+
+    auto *stackPage = new QWidget;
+    Column{Margins{0}, Spacing{6},
+        Aligned{Layout::label(label_4, "label_4", Theme::None, tr("摄像机遥控器")), Qt::AlignHCenter},
+        Aligned{make(widget_5, "widget_5"), Qt::AlignHCenter}}
+        .attachTo(stackPage);
+    make(StackedWidget, "StackedWidget");
+    StackedWidget->addWidget(stackPage);
+
+    Row{Margins{0},
+        Layout::widget(wdBack, "wdBack", Theme::None,
+            Row{Margins{10, 10, 20, 10}, Spacing{16},
+                Layout::widget(widget_2, "widget_2", Theme::None,
+                    Row{Spacing{4}, fixed(button(rollBackBtn, "rollBackBtn", {}, Theme::None), 30, 30),
+                        button(rollBackBtn1, "rollBackBtn1", tr("返回"), Theme::None), Stretch{}}),
+                fixed(button(ctrlRollBackBtn, "ctrlRollBackBtn", {}, Theme::None), 60, 60), StackedWidget,
+                fixed(button(ctrlMenuBtn, "ctrlMenuBtn", {}, Theme::None), 60, 60),
+                fixed(make(widget_4, "widget_4"), 1, 206),
+                Layout::widget(widget, "widget", Theme::None,
+                    Column{Spacing{10},
+                        Row{Layout::label(label_2, "label_2", Theme::None, tr("模式设置")), Stretch{},
+                            make(autoNetRadioButton, "autoNetRadioButton")},
+                        Grid{GridSpacing{20, 12}, Cell{0, 0, modeButton(pbMode1, "pbMode1", tr("室内模式"))},
+                            Cell{0, 1, modeButton(pbMode3, "pbMode3", tr("背光模式"))},
+                            Cell{1, 0, modeButton(pbMode2, "pbMode2", tr("室外模式"))},
+                            Cell{1, 1, modeButton(pbMode4, "pbMode4", tr("大屏模式"))}},
+                        fixedWidth(wrapped(Layout::label(label, "label", Theme::None,
+                                       tr("背光模式：适用于较强背景光场景，例如教室内使用大屏"))),
+                            324),
+                        fixedWidth(wrapped(Layout::label(label_3, "label_3", Theme::None,
+                                       tr("大屏模式：适用于超亮背景光场景，例如报告厅带LED屏幕"))),
+                            324),
+                        Stretch{}})})}
+        .attachTo(popup);
+    widget_2->setMinimumWidth(100);
+    autoNetRadioButton->setText(tr("优先有线网络"));
+    autoNetRadioButton->setLayoutDirection(Qt::RightToLeft);
+    autoNetRadioButton->setAutoExclusive(false);
+    rollBackBtn->setIcon(QIcon(QStringLiteral(":/KyLive/icons/leftArrow.svg")));
+    rollBackBtn->setIconSize(QSize(30, 30));
+    ctrlRollBackBtn->setIcon(QIcon(QStringLiteral(":/KyLive/icons/rollback.svg")));
+    ctrlRollBackBtn->setIconSize(QSize(30, 30));
+    ctrlMenuBtn->setIcon(QIcon(QStringLiteral(":/KyLive/icons/menu.svg")));
+    ctrlMenuBtn->setIconSize(QSize(30, 30));
+    wdBack->setStyleSheet(sheet());
+    QMetaObject::connectSlotsByName(popup);
+}

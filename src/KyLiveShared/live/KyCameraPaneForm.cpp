@@ -1,0 +1,188 @@
+#include "live/KyCameraPaneForm.h"
+
+#include "controls/KyComboBox.h"
+#include "controls/KyMaskScrollArea.h"
+#include "live/KyRockBar.h"
+#include "theme/KyLayout.h"
+
+#include <QSlider>
+#include <QStackedWidget>
+
+namespace {
+QString sheet()
+{
+    return QStringLiteral(
+        "#KyCameraPane{background:#242424;}\n"
+        "QPushButton[source=\"true\"]{background:transparent;border:none;border-bottom:3px solid transparent;"
+        "font-size:20px;color:rgba(255,255,255,0.6);padding-left:20px;padding-right:20px;}\n"
+        "QPushButton[source=\"true\"]:checked{color:#FFFFFF;border-bottom:3px solid #2174FF;}\n"
+        "#btnBrightness{border:none;background:transparent;}\n"
+        "#widget_3{background:#2B2B2B;border-radius:4px;}\n"
+        "#label_2,#label_3,#label_4,#label_5,#label_6{font-size:18px;color:rgba(255,255,255,0.6);}\n"
+        "#btnSavePosition{background:#2174FF;border-radius:4px;border:none;font-size:18px;color:#FFFFFF;}\n"
+        "#btnSavePosition:pressed{background:#0045B4;}\n"
+        "#btnZoomIn,#btnZoomOut{border-radius:30px;background:#3E3E3E;border:none;}\n"
+        "#btnZoomIn:pressed,#btnZoomOut:pressed{background:#2B2B2B;}\n"
+        "#pbSetting{text-align:left;padding-left:6px;font-size:18px;color:#FFFFFF;background:#3E3E3E;"
+        "border-radius:4px;border:none;}\n"
+        "#pbSetting:pressed{color:rgba(255,255,255,0.55);}\n"
+        "#verticalSlider::groove:vertical{width:6px;border-radius:3px;background:#1A2A60;}\n"
+        "#verticalSlider::add-page:vertical{background:#2174FF;border-radius:3px;}\n"
+        "#verticalSlider::sub-page:vertical{background:#1A2A60;border-radius:3px;}\n"
+        "#verticalSlider::handle:vertical{image:url(:/KyLive/icons/sliderHandle.svg);height:40px;width:28px;"
+        "margin:0px -11px;}\n"
+        "#label_35{font-size:18px;color:rgba(255,255,255,0.5);}\n"
+        "#comboBoxPosition{background:#3E3E3E;border:none;border-radius:4px;color:#FFFFFF;font-size:20px;"
+        "padding-left:16px;}\n"
+        "#comboBoxPosition::drop-down{border:none;width:30px;}\n"
+        "#comboBoxPosition QAbstractItemView{background:#3E3E3E;color:#FFFFFF;selection-background-color:#2174FF;}\n"
+        "#widget_6{image:url(:/KyLive/icons/noPtz.svg);}");
+}
+
+QPushButton *sourceButton(QPushButton *&member, const char *name, const QString &text)
+{
+    Layout::button(member, name, text, Theme::None);
+    member->setFixedHeight(74);
+    member->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    member->setCursor(Qt::PointingHandCursor);
+    member->setCheckable(true);
+    member->setAutoExclusive(true);
+    member->setProperty("source", true);
+    member->setProperty("textScroll", false);
+    return member;
+}
+
+QPushButton *presetButton(QPushButton *&member, const char *name, int number)
+{
+    Layout::fixed(Layout::button(member, name, QString::number(number), Theme::None), 60, 60);
+    member->setCursor(Qt::PointingHandCursor);
+    member->setCheckable(true);
+    member->setAutoExclusive(true);
+    return member;
+}
+} // namespace
+
+QString KyCameraPaneForm::presetStyle(bool checked, bool notSave)
+{
+    QString base = QStringLiteral("QPushButton{background:#3E3E3E;border-radius:4px;font-size:20px;color:#FFFFFF;"
+                                  "border:none;}");
+    Q_UNUSED(checked)
+    if (notSave)
+        return base + QStringLiteral("QPushButton:checked{background:#3E3E3E;border:2px solid #2174FF;}");
+    return base + QStringLiteral("QPushButton:checked{background:#2174FF;border:none;}");
+}
+
+QList<QPushButton *> KyCameraPaneForm::sourceButtons() const
+{
+    return {btnTeacher1, btnTeacher2, btnStudent1, btnStudent2, btnComputer, btnBoard};
+}
+
+QList<QPushButton *> KyCameraPaneForm::presetButtons() const
+{
+    return {btnSavePosition_1, btnSavePosition_2, btnSavePosition_3, btnSavePosition_4, btnSavePosition_5,
+        btnSavePosition_6, btnSavePosition_7, btnSavePosition_8};
+}
+
+void KyCameraPaneForm::setupUi(QWidget *pane)
+{
+    using namespace Layout;
+    if (pane->objectName().isEmpty())
+        pane->setObjectName(QStringLiteral("KyCameraPane"));
+    pane->resize(1000, 420);
+    pane->setAttribute(Qt::WA_StyledBackground);
+
+    make(scrollArea, "scrollArea");
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
+    make(scrollAreaWidget, "scrollAreaWidget");
+    scrollAreaWidget->resize(961, 74);
+    Row{sourceButton(btnTeacher1, "btnTeacher1", tr("教师特写")),
+        sourceButton(btnTeacher2, "btnTeacher2", tr("教师全景")),
+        sourceButton(btnStudent1, "btnStudent1", tr("学生特写")),
+        sourceButton(btnStudent2, "btnStudent2", tr("学生全景")),
+        sourceButton(btnComputer, "btnComputer", tr("电脑画面")), sourceButton(btnBoard, "btnBoard", tr("板书画面")),
+        Stretch{}}
+        .attachTo(scrollAreaWidget);
+    scrollArea->setWidget(scrollAreaWidget);
+    btnTeacher1->setChecked(true);
+
+    make(comboBoxPosition, "comboBoxPosition");
+    for (int i = 1; i <= 8; ++i)
+        comboBoxPosition->addItem(QString::number(i));
+    comboBoxPosition->setFixedSize(120, 50);
+
+    make(verticalSlider, "verticalSlider");
+    verticalSlider->setOrientation(Qt::Vertical);
+    verticalSlider->setFixedWidth(28);
+    verticalSlider->setRange(1, 100);
+    verticalSlider->setValue(50);
+    verticalSlider->setTracking(true);
+
+    make(page_21, "page_21");
+    Row{Margins{20, 12, 10, 12}, Spacing{30},
+        Column{Spacing{10}, Layout::label(label_2, "label_2", Theme::None, tr("设置预置位")),
+            Row{Spacing{10}, comboBoxPosition,
+                fixed(button(btnSavePosition, "btnSavePosition", tr("保存"), Theme::None), 90, 50), Stretch{}},
+            Layout::label(label_3, "label_3", Theme::None, tr("调用预置位")),
+            Layout::widget(widget_9, "widget_9", Theme::None,
+                Grid{GridSpacing{12, 12}, Cell{0, 0, presetButton(btnSavePosition_1, "btnSavePosition_1", 1)},
+                    Cell{0, 1, presetButton(btnSavePosition_2, "btnSavePosition_2", 2)},
+                    Cell{0, 2, presetButton(btnSavePosition_3, "btnSavePosition_3", 3)},
+                    Cell{0, 3, presetButton(btnSavePosition_4, "btnSavePosition_4", 4)},
+                    Cell{1, 0, presetButton(btnSavePosition_5, "btnSavePosition_5", 5)},
+                    Cell{1, 1, presetButton(btnSavePosition_6, "btnSavePosition_6", 6)},
+                    Cell{1, 2, presetButton(btnSavePosition_7, "btnSavePosition_7", 7)},
+                    Cell{1, 3, presetButton(btnSavePosition_8, "btnSavePosition_8", 8)}}),
+            Stretch{}},
+        Column{Spacing{10}, Aligned{Layout::label(label_4, "label_4", Theme::None, tr("灵敏度")), Qt::AlignHCenter},
+            Aligned{verticalSlider, Qt::AlignHCenter}},
+        Column{Spacing{10}, Aligned{Layout::label(label_5, "label_5", Theme::None, tr("方向")), Qt::AlignHCenter},
+            Aligned{make(widgetCtrlPane, "widgetCtrlPane"), Qt::AlignHCenter}, Stretch{}},
+        Column{Margins{26, 0, 0, 10}, Spacing{17},
+            Aligned{Layout::label(label_6, "label_6", Theme::None, tr("缩放")), Qt::AlignHCenter},
+            Aligned{fixed(button(btnZoomIn, "btnZoomIn", {}, Theme::None), 60, 60), Qt::AlignHCenter},
+            Aligned{fixed(button(btnZoomOut, "btnZoomOut", {}, Theme::None), 60, 60), Qt::AlignHCenter},
+            Layout::widget(wdSetting, "wdSetting", Theme::None,
+                Row{fixed(button(pbSetting, "pbSetting", tr("控制"), Theme::None), 120, 40)}),
+            Stretch{}},
+        Stretch{}}
+        .attachTo(page_21);
+    widgetCtrlPane->setCursor(Qt::PointingHandCursor);
+    btnZoomIn->setIcon(QIcon(QStringLiteral(":/KyLive/icons/zoomIn.svg")));
+    btnZoomOut->setIcon(QIcon(QStringLiteral(":/KyLive/icons/zoomOut.svg")));
+    for (QPushButton *b : {btnZoomIn, btnZoomOut})
+        b->setIconSize(QSize(30, 30));
+    QIcon camera;
+    camera.addFile(QStringLiteral(":/KyLive/icons/camera.svg"), QSize(30, 30), QIcon::Normal, QIcon::Off);
+    camera.addFile(QStringLiteral(":/KyLive/icons/cameraPressed.svg"), QSize(30, 30), QIcon::Active, QIcon::On);
+    pbSetting->setIcon(camera);
+    pbSetting->setIconSize(QSize(30, 30));
+    for (QPushButton *b : presetButtons())
+        b->setStyleSheet(presetStyle(false, false));
+    btnSavePosition_1->setChecked(true);
+
+    make(page_22, "page_22");
+    Column{Stretch{}, Aligned{fixed(make(widget_6, "widget_6"), 190, 104), Qt::AlignHCenter}, Space{20},
+        Aligned{Layout::label(label_35, "label_35", Theme::None, tr("当前摄像头无云台控制")), Qt::AlignHCenter},
+        Stretch{}}
+        .attachTo(page_22);
+
+    make(stackedWidget_3, "stackedWidget_3");
+    stackedWidget_3->addWidget(page_21);
+    stackedWidget_3->addWidget(page_22);
+    stackedWidget_3->setCurrentIndex(0);
+
+    Column{Margins{0}, Spacing{10},
+        Layout::widget(widget_8, "widget_8", Theme::None,
+            Row{Stretched{scrollArea, 1}, fixed(button(btnBrightness, "btnBrightness", {}, Theme::None), 32, 32)}),
+        Stretched{Layout::widget(widget_3, "widget_3", Theme::None, Column{stackedWidget_3}), 1}}
+        .attachTo(pane);
+    widget_8->setFixedHeight(74);
+    btnBrightness->setCursor(Qt::PointingHandCursor);
+    btnBrightness->setIcon(QIcon(QStringLiteral(":/KyLive/icons/brightness.svg")));
+    btnBrightness->setIconSize(QSize(28, 28));
+    pane->setStyleSheet(sheet());
+}

@@ -1,0 +1,71 @@
+#include "live/KyLiveMaskLayer.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QStyleOption>
+#include <QVBoxLayout>
+
+namespace {
+const char *LineStyle = "font-size: 20px;color: #FFFFFF;background:transparent;";
+}
+
+KyLiveMaskLayer::KyLiveMaskLayer(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ctrlPaneMask"));
+    setStyleSheet(QStringLiteral("#ctrlPaneMask{border-radius:4px;background-color:rgba(0,0,0,0.6);}"));
+    m_mode = new QLabel(QObject::tr("Fully automatic mode"), this);
+    m_tip = new QLabel(QObject::tr("PTZ off manual control"), this);
+    for (QLabel *line : {m_mode, m_tip}) {
+        line->setStyleSheet(QLatin1String(LineStyle));
+        line->setAlignment(Qt::AlignCenter);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->addStretch();
+    layout->addWidget(m_mode);
+    layout->addWidget(m_tip);
+    layout->addStretch();
+}
+
+void KyLiveMaskLayer::setModeText(const QString &text)
+{
+    m_mode->setText(text);
+    m_mode->setVisible(!text.isEmpty());
+}
+
+void KyLiveMaskLayer::setTipText(const QString &text)
+{
+    m_tip->setText(text);
+    m_tip->setVisible(!text.isEmpty());
+}
+
+QString KyLiveMaskLayer::modeText() const
+{
+    return m_mode->text();
+}
+
+void KyLiveMaskLayer::setCornerRadius(
+    const int &topLeft, const int &topRight, const int &bottomLeft, const int &bottomRight)
+{
+    setStyleSheet(QStringLiteral("#ctrlPaneMask{border-top-left-radius:%1px;border-top-right-radius:%2px;"
+                                 "border-bottom-left-radius:%3px;border-bottom-right-radius:%4px;"
+                                 "background-color:rgba(0,0,0,0.6);}")
+                      .arg(topLeft)
+                      .arg(topRight)
+                      .arg(bottomLeft)
+                      .arg(bottomRight));
+}
+
+void KyLiveMaskLayer::paintEvent(QPaintEvent *)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void KyLiveMaskLayer::showEvent(QShowEvent *event)
+{
+    if (parentWidget())
+        resize(parentWidget()->size());
+    QWidget::showEvent(event);
+}

@@ -1,0 +1,152 @@
+#include "live/KyPageLiveListInfo.h"
+
+#include "theme/KySvg.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+KyPageLiveListInfoModel::KyPageLiveListInfoModel(QObject *parent) : QAbstractListModel(parent) { }
+
+KyPageLiveListInfoModel::~KyPageLiveListInfoModel()
+{
+    qDeleteAll(m_items);
+}
+
+int KyPageLiveListInfoModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_items.size();
+}
+
+QVariant KyPageLiveListInfoModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || role != Qt::DisplayRole || index.row() >= m_items.size())
+        return {};
+    return qlonglong(reinterpret_cast<quintptr>(m_items[index.row()]));
+}
+
+void KyPageLiveListInfoModel::appendItem(KyLiveListItem *item)
+{
+    beginInsertRows({}, m_items.size(), m_items.size());
+    m_items.append(item);
+    endInsertRows();
+}
+
+void KyPageLiveListInfoModel::clear()
+{
+    if (m_items.isEmpty())
+        return;
+    beginRemoveRows({}, 0, m_items.size() - 1);
+    qDeleteAll(m_items);
+    m_items.clear();
+    endRemoveRows();
+}
+
+KyPageLiveListInfoDelegate::KyPageLiveListInfoDelegate(QObject *parent) : QStyledItemDelegate(parent) { }
+
+KyLiveListItem *KyPageLiveListInfoDelegate::item(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return nullptr;
+    bool ok = false;
+    const qlonglong address = index.data(Qt::DisplayRole).toLongLong(&ok);
+    return ok && address ? reinterpret_cast<KyLiveListItem *>(quintptr(address)) : nullptr;
+}
+
+void KyPageLiveListInfoDelegate::setItemSize(const QSize &wanted)
+{
+    m_scale = wanted.height() / 144.0;
+    Q_EMIT sizeHintChanged({});
+}
+
+KyPageLiveListInfoDelegate::Rects KyPageLiveListInfoDelegate::itemRects(const QRect &r) const
+{
+    const double s = m_scale;
+    Rects out;
+    out.card = QRect(r.left(), r.top(), r.width(), r.height() - int(20 * s));
+    out.picture = QRect(out.card.topLeft(), QSize(out.card.height(), out.card.height()));
+    const int p = out.picture.right() + 1;
+    const int top = out.card.top();
+    out.title = QRect(p + int(12 * s), top + int(15 * s), out.card.width() - p - 12, int(25 * s));
+    out.teacher = QRect(p + int(100 * s), top + int(54 * s), int(200 * s), int(22 * s));
+    out.subject = QRect(p + int(12 * s), top + int(54 * s), int(75 * s), int(22 * s));
+    out.time = QRect(p + int(12 * s), top + int(91 * s), int(240 * s), int(22 * s));
+    out.button = QRect(p + int(286 * s), top + int(66 * s), int(100 * s), int(40 * s));
+    return out;
+}
+
+QString KyPageLiveListInfoDelegate::subjectText(const QString &name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("--");
+    return name.size() > 4 ? name.left(3) + QStringLiteral("...") : name;
+}
+
+void KyPageLiveListInfoDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    KyLiveListItem *record = item(index);
+    if (!record)
+        return;
+    const Rects r = itemRects(option.rect);
+    const double s = m_scale;
+    painter->save();
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor("#343434"));
+    QPainterPath card;
+    card.addRoundedRect(r.card, 4, 4);
+    painter->drawPath(card);
+    painter->setClipPath(card);
+    QFont font = painter->font();
+    font.setPixelSize(int(20 * s));
+    painter->setFont(font);
+    painter->setPen(QColor("#FFFFFF"));
+    painter->drawText(r.title, Qt::AlignLeft | Qt::AlignVCenter,
+        painter->fontMetrics().elidedText(record->liveName, Qt::ElideRight, r.title.width() - 20));
+    font.setPixelSize(int(18 * s));
+    painter->setFont(font);
+    painter->drawText(r.teacher, Qt::AlignLeft | Qt::AlignVCenter, record->teacher);
+    painter->drawText(r.subject, Qt::AlignLeft | Qt::AlignVCenter, subjectText(record->subjectName));
+    KySvg::render(*painter, record->picturePath, r.picture);
+    painter->drawText(r.time, Qt::AlignLeft | Qt::AlignVCenter, record->timeText);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor("#1F74FB"));
+    painter->drawRoundedRect(r.button, 4, 4);
+    font.setPixelSize(int(15 * s));
+    painter->setFont(font);
+    painter->setPen(QColor("#FFFFFF"));
+    const bool running = record->live.value(QStringLiteral("courseLiveStatus")).toInt() == 1;
+    painter->drawText(r.button, Qt::AlignCenter, running ? tr("liveing") : tr("begin live"));
+    painter->restore();
+}
+
+QSize KyPageLiveListInfoDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    return QSize(qRound(m_base.width() * m_scale), qRound(m_base.height() * m_scale));
+}
+
+bool KyPageLiveListInfoDelegate::editorEvent(
+    QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    QStyledItemDelegate::editorEvent(event, model, option, index);
+    KyLiveListItem *record = item(index);
+    if (!record)
+        return false;
+    if (event->type() == QEvent::MouseMove) {
+        m_moved = true;
+        return true;
+    }
+    if (event->type() != QEvent::MouseButtonRelease)
+        return true;
+    if (m_moved) {
+        m_moved = false;
+        return true;
+    }
+    const QPoint pos = static_cast<QMouseEvent *>(event)->pos();
+    const Rects r = itemRects(option.rect);
+    if (r.card.contains(pos) && record->live.value(QStringLiteral("courseLiveStatus")).toInt() != 1)
+        Q_EMIT sigBeginLive(r.button.contains(pos), record->live);
+    m_moved = false;
+    return true;
+}

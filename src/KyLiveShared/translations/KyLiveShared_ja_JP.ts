@@ -1,0 +1,441 @@
+<?xml version='1.0' encoding='utf-8'?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>KyCamCtrlPopup</name>
+    <message>
+        <source>摄像机遥控器</source>
+        <translation>カメラリモコン</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>模式设置</source>
+        <translation>モード設定</translation>
+    </message>
+    <message>
+        <source>室内模式</source>
+        <translation>屋内モード</translation>
+    </message>
+    <message>
+        <source>背光模式</source>
+        <translation>逆光モード</translation>
+    </message>
+    <message>
+        <source>室外模式</source>
+        <translation>屋外モード</translation>
+    </message>
+    <message>
+        <source>大屏模式</source>
+        <translation>大画面モード</translation>
+    </message>
+    <message>
+        <source>背光模式：适用于较强背景光场景，例如教室内使用大屏</source>
+        <translation>逆光モード：教室の大画面など、背景光が強い場面に適しています</translation>
+    </message>
+    <message>
+        <source>大屏模式：适用于超亮背景光场景，例如报告厅带LED屏幕</source>
+        <translation>大画面モード：LED画面のある講堂など、非常に明るい背景に適しています</translation>
+    </message>
+    <message>
+        <source>优先有线网络</source>
+        <translation>有線ネットワーク優先</translation>
+    </message>
+</context>
+<context>
+    <name>KyCameraPane</name>
+    <message>
+        <source>semi-auto model</source>
+        <translation>半自動</translation>
+    </message>
+    <message>
+        <source>fully automatic mode</source>
+        <translation>全自動</translation>
+    </message>
+    <message>
+        <source>教师特写</source>
+        <translation>教師アップ</translation>
+    </message>
+    <message>
+        <source>教师全景</source>
+        <translation>教師全景</translation>
+    </message>
+    <message>
+        <source>学生特写</source>
+        <translation>生徒アップ</translation>
+    </message>
+    <message>
+        <source>学生全景</source>
+        <translation>生徒全景</translation>
+    </message>
+    <message>
+        <source>电脑画面</source>
+        <translation>PC画面</translation>
+    </message>
+    <message>
+        <source>板书画面</source>
+        <translation>板書画面</translation>
+    </message>
+    <message>
+        <source>设置预置位</source>
+        <translation>プリセット設定</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>调用预置位</source>
+        <translation>プリセット呼出</translation>
+    </message>
+    <message>
+        <source>灵敏度</source>
+        <translation>感度</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>控制</source>
+        <translation>制御</translation>
+    </message>
+    <message>
+        <source>当前摄像头无云台控制</source>
+        <translation>このカメラはPTZ制御できません</translation>
+    </message>
+</context>
+<context>
+    <name>KyCreateLiveDialog</name>
+    <message>
+        <source>直播类型</source>
+        <translation>ライブ種類</translation>
+    </message>
+    <message>
+        <source>直播活动</source>
+        <translation>ライブイベント</translation>
+    </message>
+    <message>
+        <source>直播教研</source>
+        <translation>ライブ教研</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>起始时间</source>
+        <translation>開始時刻</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>詳細設定</translation>
+    </message>
+    <message>
+        <source>活动地点</source>
+        <translation>開催場所</translation>
+    </message>
+    <message>
+        <source>活动简介</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>年级</source>
+        <translation>学年</translation>
+    </message>
+    <message>
+        <source>学科</source>
+        <translation>科目</translation>
+    </message>
+    <message>
+        <source>公网直播</source>
+        <translation>公開ネット配信</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>公网可支持大规模直播活动</source>
+        <translation>公開ネットは大規模配信に対応します</translation>
+    </message>
+    <message>
+        <source>是否可见</source>
+        <translation>公開設定</translation>
+    </message>
+    <message>
+        <source>公开</source>
+        <translation>公開</translation>
+    </message>
+    <message>
+        <source>不公开</source>
+        <translation>非公開</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>创建直播</source>
+        <translation>ライブ作成</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>直播活动名称</source>
+        <translation>ライブ名</translation>
+    </message>
+    <message>
+        <source>请输入活动地点</source>
+        <translation>場所を入力</translation>
+    </message>
+    <message>
+        <source>请输入活动简介</source>
+        <translation>概要を入力</translation>
+    </message>
+    <message>
+        <source>请选择年级</source>
+        <translation>学年を選択</translation>
+    </message>
+    <message>
+        <source>请选择学科</source>
+        <translation>科目を選択</translation>
+    </message>
+    <message>
+        <source> 密码仅支持6位数字</source>
+        <translation> 6桁の数字のみ</translation>
+    </message>
+</context>
+<context>
+    <name>KyLiveInfoTopWidget</name>
+    <message>
+        <source>标题：</source>
+        <translation>タイトル：</translation>
+    </message>
+    <message>
+        <source>主讲老师：</source>
+        <translation>講師：</translation>
+    </message>
+    <message>
+        <source>时间：</source>
+        <translation>時間：</translation>
+    </message>
+</context>
+<context>
+    <name>KyLiveStudioPage</name>
+    <message>
+        <source>Sources cannot be placed in this layout</source>
+        <translation>このレイアウトでは映像を配置できません</translation>
+    </message>
+    <message>
+        <source>live list</source>
+        <translation>ライブ一覧</translation>
+    </message>
+    <message>
+        <source>Creating the live failed</source>
+        <translation>ライブの作成に失敗しました</translation>
+    </message>
+    <message>
+        <source>live</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>The live has no push address</source>
+        <translation>配信先アドレスがありません</translation>
+    </message>
+    <message>
+        <source>The live stream was disconnected</source>
+        <translation>配信が切断されました</translation>
+    </message>
+</context>
+<context>
+    <name>KyLiveTitleBar</name>
+    <message>
+        <source>virtual keying</source>
+        <translation>バーチャルキーイング</translation>
+    </message>
+    <message>
+        <source>call</source>
+        <translation>通話</translation>
+    </message>
+</context>
+<context>
+    <name>KyPageLiveDurationDialog</name>
+    <message>
+        <source>15分钟</source>
+        <translation>15分</translation>
+    </message>
+    <message>
+        <source>30分钟</source>
+        <translation>30分</translation>
+    </message>
+    <message>
+        <source>60分钟</source>
+        <translation>60分</translation>
+    </message>
+    <message>
+        <source>直播即将结束，是否延后？</source>
+        <translation>ライブがまもなく終了します。延長しますか？</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>分钟后再次提醒</source>
+        <translation>分後に再通知</translation>
+    </message>
+    <message>
+        <source>延后</source>
+        <translation>延長</translation>
+    </message>
+    <message>
+        <source>暂不延后</source>
+        <translation>延長しない</translation>
+    </message>
+</context>
+<context>
+    <name>KyPageLiveListInfoDelegate</name>
+    <message>
+        <source>liveing</source>
+        <translation>配信中</translation>
+    </message>
+    <message>
+        <source>begin live</source>
+        <translation>配信開始</translation>
+    </message>
+</context>
+<context>
+    <name>KyPageVKListWidget</name>
+    <message>
+        <source>列表加载中...</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>  微课直播列表</source>
+        <translation>  ライブ一覧</translation>
+    </message>
+    <message>
+        <source>列表展示7日内数据</source>
+        <translation>7日以内のデータを表示</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>内容なし</translation>
+    </message>
+</context>
+<context>
+    <name>KyVideoPreview</name>
+    <message>
+        <source>no camera</source>
+        <translation>カメラなし</translation>
+    </message>
+    <message>
+        <source>foreground</source>
+        <translation>前景</translation>
+    </message>
+    <message>
+        <source>background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>figure</source>
+        <translation>人物</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>speaker</source>
+        <translation>講師</translation>
+    </message>
+    <message>
+        <source>please enter the live name</source>
+        <translation>ライブ名を入力してください</translation>
+    </message>
+    <message>
+        <source>please select a time after the current</source>
+        <translation>現在より後の時刻を選んでください</translation>
+    </message>
+    <message>
+        <source>the end time of the activity must be longer than the start time!</source>
+        <translation>終了時刻は開始時刻より後にしてください！</translation>
+    </message>
+    <message>
+        <source>waitting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>start live</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>create live</source>
+        <translation>ライブ作成</translation>
+    </message>
+    <message>
+        <source>living</source>
+        <translation>配信中</translation>
+    </message>
+    <message>
+        <source>live_speaker</source>
+        <translation>講師：</translation>
+    </message>
+    <message>
+        <source>Fully automatic mode</source>
+        <translation>全自動モード</translation>
+    </message>
+    <message>
+        <source>PTZ off manual control</source>
+        <translation>PTZ手動制御オフ</translation>
+    </message>
+    <message>
+        <source>start record</source>
+        <translation>録画開始</translation>
+    </message>
+    <message>
+        <source>recording countdown</source>
+        <translation>カウントダウン</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>録画中</translation>
+    </message>
+    <message>
+        <source>suspension</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>recording saveing</source>
+        <translation>保存中</translation>
+    </message>
+</context>
+</TS>

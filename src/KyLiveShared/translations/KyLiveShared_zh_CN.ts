@@ -1,0 +1,441 @@
+<?xml version='1.0' encoding='utf-8'?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>KyCamCtrlPopup</name>
+    <message>
+        <source>摄像机遥控器</source>
+        <translation>摄像机遥控器</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>模式设置</source>
+        <translation>模式设置</translation>
+    </message>
+    <message>
+        <source>室内模式</source>
+        <translation>室内模式</translation>
+    </message>
+    <message>
+        <source>背光模式</source>
+        <translation>背光模式</translation>
+    </message>
+    <message>
+        <source>室外模式</source>
+        <translation>室外模式</translation>
+    </message>
+    <message>
+        <source>大屏模式</source>
+        <translation>大屏模式</translation>
+    </message>
+    <message>
+        <source>背光模式：适用于较强背景光场景，例如教室内使用大屏</source>
+        <translation>背光模式：适用于较强背景光场景，例如教室内使用大屏</translation>
+    </message>
+    <message>
+        <source>大屏模式：适用于超亮背景光场景，例如报告厅带LED屏幕</source>
+        <translation>大屏模式：适用于超亮背景光场景，例如报告厅带LED屏幕</translation>
+    </message>
+    <message>
+        <source>优先有线网络</source>
+        <translation>优先有线网络</translation>
+    </message>
+</context>
+<context>
+    <name>KyCameraPane</name>
+    <message>
+        <source>semi-auto model</source>
+        <translation>半自动模式</translation>
+    </message>
+    <message>
+        <source>fully automatic mode</source>
+        <translation>全自动模式</translation>
+    </message>
+    <message>
+        <source>教师特写</source>
+        <translation>教师特写</translation>
+    </message>
+    <message>
+        <source>教师全景</source>
+        <translation>教师全景</translation>
+    </message>
+    <message>
+        <source>学生特写</source>
+        <translation>学生特写</translation>
+    </message>
+    <message>
+        <source>学生全景</source>
+        <translation>学生全景</translation>
+    </message>
+    <message>
+        <source>电脑画面</source>
+        <translation>电脑画面</translation>
+    </message>
+    <message>
+        <source>板书画面</source>
+        <translation>板书画面</translation>
+    </message>
+    <message>
+        <source>设置预置位</source>
+        <translation>设置预置位</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>调用预置位</source>
+        <translation>调用预置位</translation>
+    </message>
+    <message>
+        <source>灵敏度</source>
+        <translation>灵敏度</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>控制</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>当前摄像头无云台控制</source>
+        <translation>当前摄像头无云台控制</translation>
+    </message>
+</context>
+<context>
+    <name>KyCreateLiveDialog</name>
+    <message>
+        <source>直播类型</source>
+        <translation>直播类型</translation>
+    </message>
+    <message>
+        <source>直播活动</source>
+        <translation>直播活动</translation>
+    </message>
+    <message>
+        <source>直播教研</source>
+        <translation>直播教研</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>起始时间</source>
+        <translation>起始时间</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>活动地点</source>
+        <translation>活动地点</translation>
+    </message>
+    <message>
+        <source>活动简介</source>
+        <translation>活动简介</translation>
+    </message>
+    <message>
+        <source>年级</source>
+        <translation>年级</translation>
+    </message>
+    <message>
+        <source>学科</source>
+        <translation>学科</translation>
+    </message>
+    <message>
+        <source>公网直播</source>
+        <translation>公网直播</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>公网可支持大规模直播活动</source>
+        <translation>公网可支持大规模直播活动</translation>
+    </message>
+    <message>
+        <source>是否可见</source>
+        <translation>是否可见</translation>
+    </message>
+    <message>
+        <source>公开</source>
+        <translation>公开</translation>
+    </message>
+    <message>
+        <source>不公开</source>
+        <translation>不公开</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>创建直播</source>
+        <translation>创建直播</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>直播活动名称</source>
+        <translation>直播活动名称</translation>
+    </message>
+    <message>
+        <source>请输入活动地点</source>
+        <translation>请输入活动地点</translation>
+    </message>
+    <message>
+        <source>请输入活动简介</source>
+        <translation>请输入活动简介</translation>
+    </message>
+    <message>
+        <source>请选择年级</source>
+        <translation>请选择年级</translation>
+    </message>
+    <message>
+        <source>请选择学科</source>
+        <translation>请选择学科</translation>
+    </message>
+    <message>
+        <source> 密码仅支持6位数字</source>
+        <translation> 密码仅支持6位数字</translation>
+    </message>
+</context>
+<context>
+    <name>KyLiveInfoTopWidget</name>
+    <message>
+        <source>标题：</source>
+        <translation>标题：</translation>
+    </message>
+    <message>
+        <source>主讲老师：</source>
+        <translation>主讲老师：</translation>
+    </message>
+    <message>
+        <source>时间：</source>
+        <translation>时间：</translation>
+    </message>
+</context>
+<context>
+    <name>KyLiveStudioPage</name>
+    <message>
+        <source>Sources cannot be placed in this layout</source>
+        <translation>当前布局不支持拖放画面</translation>
+    </message>
+    <message>
+        <source>live list</source>
+        <translation>直播列表</translation>
+    </message>
+    <message>
+        <source>Creating the live failed</source>
+        <translation>创建直播失败</translation>
+    </message>
+    <message>
+        <source>live</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>The live has no push address</source>
+        <translation>直播缺少推流地址</translation>
+    </message>
+    <message>
+        <source>The live stream was disconnected</source>
+        <translation>直播推流已断开</translation>
+    </message>
+</context>
+<context>
+    <name>KyLiveTitleBar</name>
+    <message>
+        <source>virtual keying</source>
+        <translation>虚拟抠像</translation>
+    </message>
+    <message>
+        <source>call</source>
+        <translation>呼叫</translation>
+    </message>
+</context>
+<context>
+    <name>KyPageLiveDurationDialog</name>
+    <message>
+        <source>15分钟</source>
+        <translation>15分钟</translation>
+    </message>
+    <message>
+        <source>30分钟</source>
+        <translation>30分钟</translation>
+    </message>
+    <message>
+        <source>60分钟</source>
+        <translation>60分钟</translation>
+    </message>
+    <message>
+        <source>直播即将结束，是否延后？</source>
+        <translation>直播即将结束，是否延后？</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>分钟后再次提醒</source>
+        <translation>分钟后再次提醒</translation>
+    </message>
+    <message>
+        <source>延后</source>
+        <translation>延后</translation>
+    </message>
+    <message>
+        <source>暂不延后</source>
+        <translation>暂不延后</translation>
+    </message>
+</context>
+<context>
+    <name>KyPageLiveListInfoDelegate</name>
+    <message>
+        <source>liveing</source>
+        <translation>直播中</translation>
+    </message>
+    <message>
+        <source>begin live</source>
+        <translation>开始直播</translation>
+    </message>
+</context>
+<context>
+    <name>KyPageVKListWidget</name>
+    <message>
+        <source>列表加载中...</source>
+        <translation>列表加载中...</translation>
+    </message>
+    <message>
+        <source>  微课直播列表</source>
+        <translation>  微课直播列表</translation>
+    </message>
+    <message>
+        <source>列表展示7日内数据</source>
+        <translation>列表展示7日内数据</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>暂无内容</translation>
+    </message>
+</context>
+<context>
+    <name>KyVideoPreview</name>
+    <message>
+        <source>no camera</source>
+        <translation>未配置</translation>
+    </message>
+    <message>
+        <source>foreground</source>
+        <translation>前景</translation>
+    </message>
+    <message>
+        <source>background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>figure</source>
+        <translation>人像</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>speaker</source>
+        <translation>主讲人</translation>
+    </message>
+    <message>
+        <source>please enter the live name</source>
+        <translation>请输入直播名称</translation>
+    </message>
+    <message>
+        <source>please select a time after the current</source>
+        <translation>请选择当前之后的时间</translation>
+    </message>
+    <message>
+        <source>the end time of the activity must be longer than the start time!</source>
+        <translation>活动结束时间请大于开始时间!</translation>
+    </message>
+    <message>
+        <source>waitting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>start live</source>
+        <translation>开始直播</translation>
+    </message>
+    <message>
+        <source>create live</source>
+        <translation>创建直播</translation>
+    </message>
+    <message>
+        <source>living</source>
+        <translation>直播中</translation>
+    </message>
+    <message>
+        <source>live_speaker</source>
+        <translation>主讲人：</translation>
+    </message>
+    <message>
+        <source>Fully automatic mode</source>
+        <translation>全自动模式</translation>
+    </message>
+    <message>
+        <source>PTZ off manual control</source>
+        <translation>云台关闭手动控制</translation>
+    </message>
+    <message>
+        <source>start record</source>
+        <translation>开始录制</translation>
+    </message>
+    <message>
+        <source>recording countdown</source>
+        <translation>录制倒计时</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>录制中</translation>
+    </message>
+    <message>
+        <source>suspension</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>recording saveing</source>
+        <translation>正在保存</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,88 @@
+#include "material/KyPixmapLabel.h"
+
+#include "theme/KySvg.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtDebug>
+
+void KyLoadPixmapThread::run()
+{
+    QImage image;
+    if (!image.load(m_path))
+        return;
+    qDebug() << "KyLoadPixmapThread::run" << m_path;
+    Q_EMIT sigPixmapLoaded(image.scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+KyPixmapLabel::KyPixmapLabel(QWidget *parent) : QLabel(parent), m_loader(new KyLoadPixmapThread(this))
+{
+    setAlignment(Qt::AlignCenter);
+    setScaledContents(true);
+    setFixedSize(116, 116);
+    // A QPixmap may only be made on the GUI thread; the loader hands over an image.
+    connect(
+        m_loader, &KyLoadPixmapThread::sigPixmapLoaded, this,
+        [this](const QImage &image) {
+            m_pixmap = QPixmap::fromImage(image);
+            update();
+        },
+        Qt::QueuedConnection);
+}
+
+KyPixmapLabel::~KyPixmapLabel()
+{
+    m_loader->quit();
+    m_loader->wait();
+}
+
+void KyPixmapLabel::setInfo(const QString &imagePath, const QString &path)
+{
+    m_imagePath = imagePath;
+    m_path = path;
+    m_loader->setPath(imagePath);
+    m_loader->start(QThread::InheritPriority);
+}
+
+void KyPixmapLabel::setEditMode(bool on)
+{
+    m_editMode = on;
+    m_selected = false;
+    update();
+}
+
+void KyPixmapLabel::setSelected(bool selected)
+{
+    m_selected = selected;
+    update();
+}
+
+void KyPixmapLabel::mouseReleaseEvent(QMouseEvent *)
+{
+    m_selected = !m_selected;
+    if (!m_editMode)
+        Q_EMIT clicked(m_selected, m_imagePath, m_path);
+    update();
+}
+
+void KyPixmapLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    if (!m_pixmap.isNull())
+        painter.drawPixmap((width() - m_pixmap.width()) / 2, (height() - m_pixmap.height()) / 2, m_pixmap);
+    QPen pen;
+    pen.setWidth(4);
+    if (m_editMode) {
+        pen.setColor(QColor("#6B6B6B"));
+        KySvg::render(painter,
+            m_selected ? QStringLiteral(":/KyLive/icons/rectChecked.svg")
+                       : QStringLiteral(":/KyLive/icons/rectUnChecked.svg"),
+            QRectF(width() - 6 - 20, 6, 20, 20));
+    } else {
+        pen.setColor(QColor(m_selected ? "#1F74FB" : "#6B6B6B"));
+    }
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect());
+}

@@ -1,0 +1,245 @@
+#include "live/KyCamCtrlPopup.h"
+#include "live/KyCameraPane.h"
+#include "live/KyLiveMaskLayer.h"
+#include "live/KyRockBar.h"
+
+#include "KyTestSupport.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+
+using namespace KyCoreIPCDef;
+
+class TestKyCameraPane : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void presetsAndSharedState();
+    void rockerAndZoomMarkThePreset();
+    void setPresetStateIsQuiet_data();
+    void setPresetStateIsQuiet();
+    void sensitivity();
+    void sourceButtons();
+    void automaticModeMasks();
+    void remoteControlPage();
+    void popupFollowsReports();
+    void screenshots();
+
+private:
+    QPushButton *button(const char *name) const { return m_pane->findChild<QPushButton *>(QLatin1String(name)); }
+    KyCameraPane *m_pane = nullptr;
+};
+
+void TestKyCameraPane::init()
+{
+    m_pane = new KyCameraPane;
+    m_pane->init();
+    m_pane->resize(1100, 420);
+    m_pane->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pane));
+}
+
+void TestKyCameraPane::cleanup()
+{
+    delete m_pane;
+}
+
+void TestKyCameraPane::presetsAndSharedState()
+{
+    QSignalSpy control(m_pane, &KyCameraPane::sigSendCameraControl);
+    QSignalSpy apply(m_pane, &KyCameraPane::sigApplyPosition);
+    QSignalSpy save(m_pane, &KyCameraPane::sigSavePosition);
+    QTest::mouseClick(button("btnSavePosition_3"), Qt::LeftButton);
+    QCOMPARE(control.count(), 1);
+    QCOMPARE(control.first(), (QVariantList{0, 2, false}));
+    QCOMPARE(apply.count(), 1);
+    QCOMPARE(apply.first().at(1).toInt(), 2);
+    QCOMPARE(apply.first().at(0).value<SourceType>(), Src_View0);
+
+    m_pane->findChild<QComboBox *>(QStringLiteral("comboBoxPosition"))->setCurrentIndex(4);
+    QCOMPARE(control.count(), 2);
+    QTest::mouseClick(button("btnSavePosition"), Qt::LeftButton);
+    QCOMPARE(save.count(), 1);
+    QCOMPARE(save.first().at(1).toInt(), 4);
+    QCOMPARE(control.last(), (QVariantList{4, 2, false}));
+}
+
+void TestKyCameraPane::rockerAndZoomMarkThePreset()
+{
+    QSignalSpy move(m_pane, &KyCameraPane::sigSourceMove);
+    QSignalSpy zoom(m_pane, &KyCameraPane::sigSourceZoom);
+    QSignalSpy control(m_pane, &KyCameraPane::sigSendCameraControl);
+    auto *rocker = m_pane->findChild<KyRockBar *>(QStringLiteral("widgetCtrlPane"));
+    QTest::mousePress(rocker, Qt::LeftButton, {}, QPoint(94, 20));
+    QTest::mouseRelease(rocker, Qt::LeftButton, {}, QPoint(94, 20));
+    QCOMPARE(move.count(), 2);
+    QCOMPARE(move.first().at(2).toInt(), 90);
+    QVERIFY(!move.last().at(0).toBool());
+    QCOMPARE(control.last().at(2).toBool(), true); // moved away from the preset
+    QVERIFY(button("btnSavePosition_1")->property("notSave").toBool());
+
+    QTest::mouseClick(button("btnSavePosition_1"), Qt::LeftButton);
+    QVERIFY(!button("btnSavePosition_1")->property("notSave").toBool());
+    QTest::mousePress(button("btnZoomOut"), Qt::LeftButton);
+    QTest::mouseRelease(button("btnZoomOut"), Qt::LeftButton);
+    QCOMPARE(zoom.count(), 2);
+    QCOMPARE(zoom.first(), (QVariantList{true, QVariant::fromValue(Src_View0), false}));
+    QCOMPARE(zoom.last().at(0).toBool(), false);
+    QVERIFY(button("btnSavePosition_1")->property("notSave").toBool());
+}
+
+void TestKyCameraPane::setPresetStateIsQuiet_data()
+{
+    QTest::addColumn<int>("callIndex");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("7") << 6 << "btnSavePosition_7";
+    QTest::newRow("8") << 7 << "btnSavePosition_8";
+    QTest::newRow("-1 keeps") << -1 << "btnSavePosition_1";
+    QTest::newRow("8 keeps") << 8 << "btnSavePosition_1";
+}
+
+void TestKyCameraPane::setPresetStateIsQuiet()
+{
+    QFETCH(int, callIndex);
+    QFETCH(QString, checked);
+    QSignalSpy control(m_pane, &KyCameraPane::sigSendCameraControl);
+    QSignalSpy sensitivity(m_pane, &KyCameraPane::sigSensitiveChanged);
+    m_pane->setPresetState(70, 3, callIndex, true);
+    QCOMPARE(control.count() + sensitivity.count(), 0);
+    auto *b = m_pane->findChild<QPushButton *>(checked);
+    QVERIFY(b->isChecked());
+    QVERIFY(b->property("notSave").toBool());
+    QCOMPARE(m_pane->findChild<QSlider *>(QStringLiteral("verticalSlider"))->value(), 70);
+    QCOMPARE(m_pane->findChild<QComboBox *>(QStringLiteral("comboBoxPosition"))->currentIndex(), 3);
+}
+
+void TestKyCameraPane::sensitivity()
+{
+    QSignalSpy sensitivity(m_pane, &KyCameraPane::sigSensitiveChanged);
+    QSignalSpy control(m_pane, &KyCameraPane::sigSendCameraControl);
+    m_pane->setSensitivity(50);
+    QCOMPARE(sensitivity.count(), 0);
+    m_pane->setSensitivity(80);
+    QCOMPARE(sensitivity.count(), 1);
+    QCOMPARE(control.count(), 1);
+    auto *slider = m_pane->findChild<QSlider *>(QStringLiteral("verticalSlider"));
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, slider->height() - 1));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, slider->height() - 1));
+    QCOMPARE(slider->value(), 1);
+}
+
+void TestKyCameraPane::sourceButtons()
+{
+    QSignalSpy current(m_pane, &KyCameraPane::sigCurrentSourceTypeChanged);
+    QSignalSpy notify(m_pane, &KyCameraPane::sigNotifyCurrentSourceTypeChanged);
+    m_pane->clickSourceButton(Src_View3);
+    QCOMPARE(notify.count(), 1);
+    QCOMPARE(current.count(), 1);
+    QCOMPARE(current.first().at(0).value<SourceType>(), Src_View3);
+    QCOMPARE(m_pane->currentSourceType(), Src_View3);
+    m_pane->setCurrentSource(Page_Live, Src_View5);
+    QCOMPARE(current.count(), 2);
+    QCOMPARE(notify.count(), 1);
+    QCOMPARE(m_pane->currentSourceType(), Src_View5);
+    m_pane->setCurrentSource(Page_Live, Src_Pvs);
+    QCOMPARE(current.count(), 2);
+    m_pane->setChannelNames({{Src_View0, QStringLiteral("Lectern")}, {Src_View1, QString()}});
+    QCOMPARE(button("btnTeacher1")->text(), QStringLiteral("Lectern"));
+    m_pane->setSourceState(Src_View5, State_Ok, false);
+    QVERIFY(button("btnBoard")->isVisible());
+    m_pane->setSourceState(Src_View5, State_Enabled, false);
+    QVERIFY(!button("btnBoard")->isVisible());
+    QVERIFY(button("btnBoard")->isChecked());
+}
+
+void TestKyCameraPane::automaticModeMasks()
+{
+    // A general appliance (the type before any report) covers the controls for listed sources.
+    KyLiveMaskLayer *mask = m_pane->maskLayer();
+    m_pane->setAutoType(Auto_All, {Src_View0});
+    QVERIFY(mask->isVisible());
+    QCOMPARE(mask->size(), m_pane->findChild<QWidget *>(QStringLiteral("widget_3"))->size());
+    m_pane->setAutoType(Auto_Semi, {Src_View2});
+    QVERIFY(!mask->isVisible());
+    m_pane->setAutoType(Auto_Loop, {Src_View0});
+    QVERIFY(!mask->isVisible());
+}
+
+void TestKyCameraPane::remoteControlPage()
+{
+    QSignalSpy scene(m_pane, &KyCameraPane::sigCameraSourceSceneModelChanged);
+    QSignalSpy menu(m_pane, &KyCameraPane::sigCameraMenuCtrlChanged);
+    QTest::mouseClick(button("pbSetting"), Qt::LeftButton);
+    QCOMPARE(m_pane->currentPage(), 2);
+    QCOMPARE(m_pane->ctrlPopup()->sourceType(), Src_View0);
+    QTest::mouseClick(m_pane->ctrlPopup()->findChild<QPushButton *>(QStringLiteral("pbMode2")), Qt::LeftButton);
+    QCOMPARE(scene.count(), 1);
+    QCOMPARE(scene.first().at(1).toInt(), 15);
+    QTest::mouseClick(m_pane->ctrlPopup()->findChild<QPushButton *>(QStringLiteral("ctrlMenuBtn")), Qt::LeftButton);
+    QCOMPARE(menu.first().at(1).toInt(), 1);
+    QTest::mouseClick(m_pane->ctrlPopup()->findChild<QPushButton *>(QStringLiteral("rollBackBtn1")), Qt::LeftButton);
+    QCOMPARE(m_pane->currentPage(), 0);
+    QCOMPARE(KyCameraPane::sceneModeOfId(9), 0);
+}
+
+void TestKyCameraPane::popupFollowsReports()
+{
+    KyCamCtrlPopup popup;
+    QSignalSpy ids(&popup, &KyCamCtrlPopup::idClicked);
+    popup.setSourceType(Src_View2);
+    const auto mode = [&](const char *n) { return popup.findChild<QPushButton *>(QLatin1String(n)); };
+    SourceDeviceInfo info;
+    info.imageConf = 16;
+    info.wired = true;
+    popup.sltSourceInfoUpdate(Src_View4, info); // another source
+    QVERIFY(!mode("pbMode3")->isChecked());
+    popup.sltSourceInfoUpdate(Src_View2, info);
+    QVERIFY(mode("pbMode3")->isChecked());
+    auto *wired = popup.findChild<QRadioButton *>(QStringLiteral("autoNetRadioButton"));
+    QVERIFY(wired->isChecked());
+    info.imageConf = -1;
+    popup.sltSourceInfoUpdate(Src_View2, info);
+    for (const char *n : {"pbMode1", "pbMode2", "pbMode3", "pbMode4"})
+        QVERIFY(!mode(n)->isChecked());
+    QCOMPARE(ids.count(), 0); // shown modes emit nothing
+    popup.show();
+    QTest::mouseClick(mode("pbMode4"), Qt::LeftButton);
+    QTest::mouseClick(mode("pbMode4"), Qt::LeftButton);
+    QCOMPARE(ids.count(), 2);
+    QVERIFY(mode("pbMode4")->isChecked());
+    // While a wired switch is applied, reports do not move the switch back.
+    QTest::mouseClick(wired, Qt::LeftButton);
+    QVERIFY(!wired->isChecked());
+    info.wired = true;
+    popup.sltSourceInfoUpdate(Src_View2, info);
+    QVERIFY(!wired->isChecked());
+}
+
+void TestKyCameraPane::screenshots()
+{
+    for (const QString &lang : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+        KyTest::useLanguage(lang);
+        KyCameraPane pane;
+        pane.init();
+        pane.resize(1100, 420);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        KyTest::screenshot(&pane, QStringLiteral("live_camera_pane_%1").arg(lang));
+        pane.setAutoType(Auto_All, {Src_View0});
+        KyTest::screenshot(&pane, QStringLiteral("live_camera_pane_masked_%1").arg(lang));
+        pane.setAutoType(Auto_Manual, {});
+        QTest::mouseClick(pane.findChild<QPushButton *>(QStringLiteral("pbSetting")), Qt::LeftButton);
+        KyTest::screenshot(&pane, QStringLiteral("live_camera_remote_%1").arg(lang));
+        pane.setPositionPageShown(false);
+        KyTest::screenshot(&pane, QStringLiteral("live_camera_noptz_%1").arg(lang));
+    }
+}
+
+QTEST_MAIN(TestKyCameraPane)
+#include "tst_kycamerapane.moc"

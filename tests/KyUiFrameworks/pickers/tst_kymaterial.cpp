@@ -1,0 +1,204 @@
+#include "material/DateMaterialWidget.h"
+#include "material/KyMaterialWidget.h"
+#include "material/KyPixmapLabel.h"
+
+#include "KyTestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QJsonObject material(const QString &path, const QString &date)
+{
+    return {{"path", path}, {"date", date}};
+}
+
+QStringList titles(DateMaterialWidget *list)
+{
+    QStringList out;
+    for (auto *group : list->groups())
+        out << group->title();
+    return out;
+}
+} // namespace
+
+class TestKyMaterial : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void groupsNewestFirst();
+    void pathsOutsideTheFolderAreSkipped();
+    void applySelection();
+    void deleteTwo();
+    void deleteLastKeepsDefaults();
+    void manyPicturesOpenFast();
+    void screenshots();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestKyMaterial::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qApp->setProperty("p_path_resource", m_dir.path());
+    QDir(m_dir.path()).mkpath(QStringLiteral("user"));
+    QDir(m_dir.path()).mkpath(QStringLiteral("default"));
+    const QColor colours[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::darkYellow, Qt::darkCyan};
+    for (int i = 0; i < 5; ++i) {
+        QImage picture(320, 180, QImage::Format_RGB32);
+        picture.fill(colours[i]);
+        QVERIFY(picture.save(m_dir.filePath(QStringLiteral("user/%1.png").arg(i))));
+        QVERIFY(picture.save(m_dir.filePath(QStringLiteral("default/%1.png").arg(i))));
+    }
+}
+
+void TestKyMaterial::groupsNewestFirst()
+{
+    KyMaterialWidget picker;
+    picker.setResource({{"user",
+                            QJsonArray{material("user/0.png", "2024-03-01"), material("user/1.png", "2024-03-03"),
+                                material("user/2.png", "2024-03-01"), material("user/3.png", "2024-03-02")}},
+        {"default", QJsonArray{}}});
+    QCOMPARE(titles(picker.userList()), (QStringList{"2024-03-03", "2024-03-02", "2024-03-01"}));
+    auto &sameDay = picker.userList()->groups().last()->tiles();
+    QCOMPARE(sameDay.size(), 2);
+    QCOMPARE(sameDay.first()->path(), QStringLiteral("user/2.png")); // the later element first
+    QVERIFY(!picker.isEmptyPageShown());
+    QTRY_VERIFY(sameDay.first()->hasPicture());
+
+    KyMaterialWidget empty;
+    empty.setResource({{"user", QJsonArray{}}, {"default", QJsonArray{}}});
+    QVERIFY(empty.isEmptyPageShown());
+}
+
+// Paths come from the appliance: one that leaves the resource folder is never read.
+void TestKyMaterial::pathsOutsideTheFolderAreSkipped()
+{
+    KyMaterialWidget picker;
+    picker.setResource({{"user",
+                            QJsonArray{material("../../etc/passwd", "2024-03-01"),
+                                material("/etc/passwd", "2024-03-01"), material("user/0.png", "2024-03-01")}},
+        {"default", QJsonArray{material("default/../../x.png", ""), material("default/1.png", "")}}});
+    QCOMPARE(picker.userList()->groups().size(), 1);
+    QCOMPARE(picker.userList()->groups().first()->tiles().size(), 1);
+    QCOMPARE(picker.defaultList()->groups().first()->tiles().size(), 1);
+    QCOMPARE(picker.defaultList()->groups().first()->tiles().first()->imagePath(), m_dir.filePath("default/1.png"));
+}
+
+void TestKyMaterial::applySelection()
+{
+    KyMaterialWidget picker;
+    picker.setResource({{"user", QJsonArray{material("user/0.png", "2024-03-01")}},
+        {"default", QJsonArray{material("default/1.png", ""), material("default/2.png", "")}}});
+    picker.show();
+    QSignalSpy upload(&picker, &KyMaterialWidget::uploadFile);
+    auto *apply = picker.findChild<QPushButton *>(QStringLiteral("uploadBtn"));
+    QVERIFY(!apply->isEnabled());
+    picker.on_uploadBtn_clicked();
+    QCOMPARE(upload.count(), 0);
+    KyPixmapLabel *user = picker.userList()->groups().first()->tiles().first();
+    KyPixmapLabel *def = picker.defaultList()->groups().first()->tiles().at(1);
+    QTest::mouseClick(user, Qt::LeftButton);
+    QTest::mouseClick(def, Qt::LeftButton); // a default tile clears the user list's choice
+    QVERIFY(!user->isSelected());
+    QVERIFY(apply->isEnabled());
+    QTest::mouseClick(apply, Qt::LeftButton);
+    QCOMPARE(upload.count(), 1);
+    QCOMPARE(upload.first().at(0).toString(), QStringLiteral("default/2.png"));
+    QCOMPARE(upload.first().at(1).toString(), QStringLiteral("default/2.png"));
+}
+
+void TestKyMaterial::deleteTwo()
+{
+    KyMaterialWidget picker;
+    picker.setResource({{"user",
+                            QJsonArray{material("user/0.png", "2024-03-01"), material("user/1.png", "2024-03-02"),
+                                material("user/2.png", "2024-03-02")}},
+        {"default", QJsonArray{material("default/1.png", "")}}});
+    picker.show();
+    QSignalSpy deleted(&picker, &KyMaterialWidget::sigDeleteFiles);
+    QTest::mouseClick(picker.findChild<QPushButton *>(QStringLiteral("btnEdit")), Qt::LeftButton);
+    auto *newest = picker.userList()->groups().first();
+    QTest::mouseClick(newest->tiles().at(0), Qt::LeftButton);
+    QTest::mouseClick(newest->tiles().at(1), Qt::LeftButton);
+    QVERIFY(!picker.findChild<QPushButton *>(QStringLiteral("uploadBtn"))->isEnabled());
+    QTimer::singleShot(0, &picker, [] {
+        auto *ask = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (ask)
+            ask->accept();
+    });
+    QTest::mouseClick(picker.findChild<QPushButton *>(QStringLiteral("btnDelete")), Qt::LeftButton);
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(deleted.first().at(0).toStringList(),
+        (QStringList{m_dir.filePath("user/1.png"), m_dir.filePath("user/2.png")}));
+    QCOMPARE(titles(picker.userList()), QStringList{"2024-03-01"});
+    QVERIFY(picker.findChild<QPushButton *>(QStringLiteral("btnEdit"))->isVisible());
+}
+
+void TestKyMaterial::deleteLastKeepsDefaults()
+{
+    for (bool withDefaults : {true, false}) {
+        KyMaterialWidget picker;
+        QJsonArray defaults;
+        if (withDefaults)
+            defaults.append(material("default/1.png", ""));
+        picker.setResource({{"user", QJsonArray{material("user/0.png", "2024-03-01")}}, {"default", defaults}});
+        picker.show();
+        picker.slotEditBtnClicked();
+        QTest::mouseClick(picker.userList()->groups().first()->tiles().first(), Qt::LeftButton);
+        QTimer::singleShot(0, &picker, [] {
+            if (auto *ask = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                ask->accept();
+        });
+        picker.slotDeleteBtnClicked();
+        QCOMPARE(picker.isEmptyPageShown(), !withDefaults);
+    }
+}
+
+void TestKyMaterial::manyPicturesOpenFast()
+{
+    QJsonArray user;
+    for (int i = 0; i < 200; ++i)
+        user.append(material(QStringLiteral("user/%1.png").arg(i % 5),
+            QStringLiteral("2024-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'))));
+    QElapsedTimer clock;
+    clock.start();
+    KyMaterialWidget picker;
+    picker.setResource({{"user", user}, {"default", QJsonArray{}}});
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    const qint64 openMs = clock.elapsed();
+    qInfo() << "picker of 200 pictures open after" << openMs << "ms";
+    QVERIFY2(openMs < 1000, qPrintable(QString::number(openMs)));
+}
+
+void TestKyMaterial::screenshots()
+{
+    for (const QString &lang : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+        KyTest::useLanguage(lang);
+        KyMaterialWidget picker;
+        picker.setResource({{"user",
+                                QJsonArray{material("user/0.png", "2024-03-01"), material("user/1.png", "2024-03-02"),
+                                    material("user/2.png", "2024-03-02")}},
+            {"default", QJsonArray{material("default/3.png", ""), material("default/4.png", "")}}});
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QTRY_VERIFY(picker.userList()->groups().first()->tiles().first()->hasPicture());
+        QTest::mouseClick(picker.userList()->groups().first()->tiles().first(), Qt::LeftButton);
+        KyTest::screenshot(&picker, QStringLiteral("live_material_%1").arg(lang));
+        KyMaterialWidget empty;
+        empty.setResource({});
+        empty.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&empty));
+        KyTest::screenshot(&empty, QStringLiteral("live_material_empty_%1").arg(lang));
+    }
+}
+
+QTEST_MAIN(TestKyMaterial)
+#include "tst_kymaterial.moc"
