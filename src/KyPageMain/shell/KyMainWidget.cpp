@@ -1,6 +1,7 @@
 #include "shell/KyMainWidget.h"
 
 #include "KyLogMask.h"
+#include "KyNetworkCheck.h"
 #include "controls/KyPageBase.h"
 #include "core/KyCoreIPC.h"
 #include "dialogs/KyScreenLockLayer.h"
@@ -166,7 +167,6 @@ void KyMainWidget::buildPages()
         {{Page_Setting}, "KyPageSetting", tr("setting")},
         {{Page_Call}, "KySipH323CallWidget", tr("remote interaction")},
         {{Page_CallVideo}, "KySipH323VideoWidget", tr("remote interaction")},
-        {{Page_NetworkCheck}, "KyNetworkCheck", tr("network detection")},
     };
     for (const auto &p : pages) {
         auto *stand = new KyStandInPage(QLatin1String(p.objectName), p.title);
@@ -175,6 +175,9 @@ void KyMainWidget::buildPages()
             d->pages.insert(type, index);
         connect(stand, &KyPageBase::backHome, this, &KyMainWidget::onBackHome);
     }
+    auto *networkCheck = new KyNetworkCheck;
+    d->pages.insert(Page_NetworkCheck, d->stack->addWidget(networkCheck));
+    connect(networkCheck, &KyNetworkCheck::backHome, this, &KyMainWidget::onBackHome);
     qDebug() << "KyMainWidget::buildPages" << d->stack->count();
 }
 

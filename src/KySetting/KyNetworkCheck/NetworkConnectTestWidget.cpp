@@ -143,7 +143,7 @@ void NetworkConnectTestWidget::apply(const QJsonObject &record)
         row.status->setStatus(status);
         Q_EMIT sigStopPingServer();
     } else if (type >= 4 && type <= 6) {
-        const int delay = record.value(QStringLiteral("delay")).toInt();
+        const int delay = int(record.value(QStringLiteral("delay")).toDouble()); // a whole number on the wire
         status = record.value(QStringLiteral("active")).toBool() ? NetCheck::Normal : NetCheck::Abnormal;
         if (status == NetCheck::Abnormal)
             m_anyBad = true;
