@@ -29,13 +29,18 @@ quint16 KyTestBroker::unusedPort()
     return nextPort++;
 }
 
+bool KyTestBroker::start()
+{
+    return start(Config());
+}
+
 bool KyTestBroker::start(const Config &config)
 {
     const QString program = QStandardPaths::findExecutable(
         QStringLiteral("mosquitto"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
     if (program.isEmpty() || !m_dir.isValid())
         return false;
-    m_port = nextPort++;
+    m_port = config.port ? config.port : nextPort++;
 
     QByteArray text = "listener " + QByteArray::number(m_port)
         + " 127.0.0.1\n"

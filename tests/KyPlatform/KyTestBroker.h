@@ -13,13 +13,15 @@ public:
     {
         QString user; // not empty: only this user with this password may connect
         QString password;
+        quint16 port = 0; // not 0: listen on this port again, as a restarted broker
     };
 
     KyTestBroker();
     ~KyTestBroker();
 
     // Starts the broker and waits until it accepts connections.
-    bool start(const Config &config = {});
+    bool start(const Config &config);
+    bool start();
     quint16 port() const { return m_port; }
 
     void kill();
