@@ -34,7 +34,8 @@ MqttSessionPrivate::MqttSessionPrivate(MqttSession *session)
 
 MqttSessionPrivate::~MqttSessionPrivate()
 {
-    manualDisconnect = true;
+    // The session is already half gone: nothing of this last disconnect is passed on.
+    client->disconnect(this);
     if (client->state() != KyMqttConnection::Disconnected)
         client->disconnectFromHost();
 }

@@ -61,8 +61,8 @@ void KyBridgeSocket::startClient(const QString &name)
     if (session->isConnected())
         session->disconnectMqtt();
     m_endpoint = name + m_instanceUuid;
-    m_host = qApp->property("device_mqtt_host").toString();
-    m_port = qApp->property("device_mqtt_port").toInt();
+    m_host = QCoreApplication::instance()->property("device_mqtt_host").toString();
+    m_port = QCoreApplication::instance()->property("device_mqtt_port").toInt();
     session->connectMqtt(m_host, m_port, QString(), QString(), QString());
     start();
 }

@@ -128,8 +128,8 @@ void TestKyBridgeSocket::initTestCase()
     previousHandler = qInstallMessageHandler(captureLog);
     QVERIFY(m_broker.start());
     QVERIFY(m_peer.connectTo(m_broker.port()));
-    qApp->setProperty("device_mqtt_host", "127.0.0.1");
-    qApp->setProperty("device_mqtt_port", int(m_broker.port()));
+    QCoreApplication::instance()->setProperty("device_mqtt_host", "127.0.0.1");
+    QCoreApplication::instance()->setProperty("device_mqtt_port", int(m_broker.port()));
     m_bridge = KyBridgeSocket::getInstance();
     QCOMPARE(KyBridgeSocket::getInstance(), m_bridge);
     QVERIFY(QRegularExpression("^\\{[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}\\}$")
@@ -389,7 +389,7 @@ void TestKyBridgeSocket::movesToAnotherBrokerAtOnce()
     QVERIFY(other.start());
     PeerSurface otherPeer;
     QVERIFY(otherPeer.connectTo(other.port()));
-    qApp->setProperty("device_mqtt_port", int(other.port()));
+    QCoreApplication::instance()->setProperty("device_mqtt_port", int(other.port()));
     QElapsedTimer clock;
     clock.start();
     m_bridge->startClient("kyclient");
