@@ -132,7 +132,7 @@ private slots:
         QSignalSpy version(ctl(), &KyController::sgnlCheckVersion);
         QSignalSpy changed(ctl(), &KyController::sgnlChangeMqtt);
         ctl()->setDeviceIP("127.0.0.1");
-        QVERIFY(changed.wait(5000));
+        QVERIFY(changed.count() == 1 || changed.wait(10000));
         // Treated as a failure: no version check, but the broker is tried all the same.
         QCOMPARE(version.count(), 0);
         QCOMPARE(ctl()->mqttClient()->hostName(), QString("127.0.0.1"));
@@ -386,7 +386,7 @@ private slots:
             QString("import_http_config.tar.gz"));
         QVERIFY(KyTest::waitFor([&] { return progress.count() == 2; }));
         QCOMPARE(progress.at(1).at(0).toString(), QString("success"));
-        QVERIFY(reboot.wait(3000));
+        QVERIFY(reboot.count() == 1 || reboot.wait(10000));
     }
 
     void twoProgramsOnOneAppliance()

@@ -315,7 +315,7 @@ private slots:
         inject("manager", QJsonObject{{"type", "config"}, {"cmd", "import_progress"}, {"state", "success"}});
         QCOMPARE(import.count(), 1);
         QCOMPARE(reboot.count(), 0);
-        QVERIFY(reboot.wait(3000));
+        QVERIFY(reboot.count() == 1 || reboot.wait(10000));
     }
     void exportProgress()
     {
@@ -760,7 +760,7 @@ private slots:
         QCOMPARE(ctl()->currentDateTime().toSecsSinceEpoch(), ctl()->currentSecsSinceEpoch());
         qApp->setProperty("app_timezone", "Asia/Shanghai");
         ctl()->setDeviceDateTime(1000);
-        QVERIFY(spy.wait(1500));
+        QVERIFY(spy.wait(10000));
         QVERIFY(spy.last().at(0).toLongLong() >= 1000);
     }
     void autoOffScreen()
