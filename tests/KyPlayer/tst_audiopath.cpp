@@ -1,8 +1,10 @@
 #include "KyRtspPlay/RtspPlay/KyAudioOutput.h"
 #include "KyRtspPlay/RtspPlay/KyFFmpegPlayer.h"
+#include "KyTestMedia.h"
 #include "KyTestRtspServer.h"
 
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +18,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void soundReachesTheOutput();
     void twoStreamsMixAndMuteDropsSound();
+    void recordingHandsOnEveryBlock();
 
 private:
     QTemporaryDir dir;
@@ -85,6 +88,22 @@ void TestAudioPath::twoStreamsMixAndMuteDropsSound()
     QTRY_VERIFY_WITH_TIMEOUT(KyAudioOutput::instance()->peak() > 1000, 5000);
     first.stop();
     second.stop();
+}
+
+void TestAudioPath::recordingHandsOnEveryBlock()
+{
+    const QString path = dir.filePath("lesson.mp4");
+    QVERIFY(KyTestMedia::makeRecording(path, 3, true));
+    KyFFmpegPlayer player;
+    player.setMute(false);
+    QSignalSpy finished(&player, &KyFFmpegPlayer::stopfinished);
+    const int before = KyAudioOutput::instance()->soundingBlocks();
+    player.play(path);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 15000);
+    // Three seconds of continuous sound are about 300 mixed blocks, paced by their stamps;
+    // handing on only every half second would give a few dozen at most.
+    const int sounding = KyAudioOutput::instance()->soundingBlocks() - before;
+    QVERIFY2(sounding >= 250 && sounding <= 330, qPrintable(QString::number(sounding)));
 }
 
 QTEST_MAIN(TestAudioPath)

@@ -90,6 +90,8 @@ void KyAudioOutput::onAudioData(const char *data, int size, int, int, int)
     for (int i = 0; i < size / 2; ++i)
         loudest = qMax(loudest, qAbs(int(samples[i])));
     lastPeak = loudest;
+    if (loudest > 0)
+        ++sounding;
     QMutexLocker lock(&mutex);
     // Keep only the newest 300 ms when the device falls behind.
     if (pending.size() + size > maxBufferedBytes)

@@ -31,6 +31,8 @@ public:
     void shutDown();
     // The loudest sample of the newest mixed block, a level meter.
     int peak() const { return lastPeak; }
+    // Mixed blocks so far that were not silent.
+    int soundingBlocks() const { return sounding; }
 
     static constexpr int maxBufferedBytes = 1920 * 30;
 
@@ -48,4 +50,5 @@ private:
     bool drainQueued = false;
     qint64 written = 0;
     std::atomic<int> lastPeak{0};
+    std::atomic<int> sounding{0};
 };
