@@ -299,7 +299,7 @@ void TestRtspPlay::restartedServer()
     const int before = counted.frames;
     QTRY_VERIFY_WITH_TIMEOUT(counted.frames > before + 3, 15000);
     // Failed attempts while reconnecting report nothing; the new run reports success.
-    QCOMPARE(results.count(), 2);
+    QTRY_COMPARE(results.count(), 2);
     QCOMPARE(results.last().first().toBool(), true);
     QTRY_VERIFY(cornersNear(grab(counted.tile), QColor(200, 30, 200)) >= 3);
     counted.tile->stop();
