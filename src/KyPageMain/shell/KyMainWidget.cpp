@@ -2,6 +2,8 @@
 
 #include "KyLogMask.h"
 #include "KyNetworkCheck.h"
+#include "KyPageLive.h"
+#include "KyPageVK.h"
 #include "controls/KyPageBase.h"
 #include "core/KyCoreIPC.h"
 #include "dialogs/KyScreenLockLayer.h"
@@ -161,8 +163,6 @@ void KyMainWidget::buildPages()
         const char *objectName;
         QString title;
     } pages[] = {
-        {{Page_Live, Page_ActivityConf}, "KyPageLive", tr("rec/live")},
-        {{Page_VK, Page_VKActivityConf}, "KyPageVK", tr("virtual microcourse")},
         {{Page_File}, "KyPageFile", tr("file manager")},
         {{Page_Setting}, "KyPageSetting", tr("setting")},
         {{Page_Call}, "KySipH323CallWidget", tr("remote interaction")},
@@ -178,6 +178,24 @@ void KyMainWidget::buildPages()
     auto *networkCheck = new KyNetworkCheck;
     d->pages.insert(Page_NetworkCheck, d->stack->addWidget(networkCheck));
     connect(networkCheck, &KyNetworkCheck::backHome, this, &KyMainWidget::onBackHome);
+    auto *live = new KyPageLive;
+    const int liveIndex = d->stack->addWidget(live);
+    d->pages.insert(Page_Live, liveIndex);
+    d->pages.insert(Page_ActivityConf, liveIndex);
+    connect(live, &KyPageBase::backHome, this, &KyMainWidget::onBackHome);
+    connect(live, &KyPageLive::sigSwitchToVirtualVK, this,
+        [this](const QJsonObject &info) { changePage(Page_VKActivityConf, info, true); });
+    connect(live, &KyPageLive::sigShowRemoteCallUi, this,
+        [this](KyCoreIPCDef::AutoType type, KyCoreIPCDef::MixLayout layout) {
+            changePage(Page_Call, {{"autoType", int(type)}, {"layout", int(layout)}}, true);
+        });
+    auto *vk = new KyPageVK;
+    const int vkIndex = d->stack->addWidget(vk);
+    d->pages.insert(Page_VK, vkIndex);
+    d->pages.insert(Page_VKActivityConf, vkIndex);
+    connect(vk, &KyPageBase::backHome, this, &KyMainWidget::onBackHome);
+    connect(vk, &KyPageVK::sigSwitchToRemote, this,
+        [this](const QJsonObject &data) { changePage(Page_ActivityConf, data, true); });
     qDebug() << "KyMainWidget::buildPages" << d->stack->count();
 }
 

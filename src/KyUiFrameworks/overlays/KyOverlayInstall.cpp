@@ -11,4 +11,5 @@ void KyOverlayHost::install(KyController *c)
     connect(this, &KyOverlayHost::wifiRefreshList, c, &KyController::wifiRefreshList);
     connect(this, &KyOverlayHost::wifiIgnore, c, &KyController::wifiIgnore);
     connect(this, &KyOverlayHost::simOnOff, c, &KyController::simOnOff);
+    connect(this, &KyOverlayHost::deleteMaterialFiles, c, &KyController::deleteMaterialFiles);
 }
