@@ -63,11 +63,11 @@ QJsonArray receivedSince(KyClassroomClient &control, const QJsonObject &filter, 
 }
 
 // A second control surface in a process of its own: joins, then reports what reaches it.
-int runPeer(const QString &address)
+int runPeer(const QString &address, const QString &folder)
 {
-    QTemporaryDir dir;
-    KyConfigManager::instance()->setConfigFile(dir.filePath("guiconfig.ini"));
-    qApp->setProperty("p_path_resource", dir.filePath("resource"));
+    // The folder belongs to the test, which ends this process by killing it.
+    KyConfigManager::instance()->setConfigFile(folder + "/guiconfig.ini");
+    qApp->setProperty("p_path_resource", folder + "/resource");
     ctl()->init();
     QTextStream out(stdout);
     auto say = [&out](const QString &line) { out << line << Qt::endl; };
@@ -395,7 +395,7 @@ private slots:
         const qint64 peerStart = lastSeq(a, "received");
         QProcess peer;
         peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        peer.start(QCoreApplication::applicationFilePath(), {"--peer", m_a->address()});
+        peer.start(QCoreApplication::applicationFilePath(), {"--peer", m_a->address(), m_dir.filePath("peer")});
         QStringList lines;
         auto heard = [&](const QString &line) {
             return KyTest::waitFor(
@@ -564,8 +564,8 @@ private slots:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc == 3 && QByteArray(argv[1]) == "--peer")
-        return runPeer(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && QByteArray(argv[1]) == "--peer")
+        return runPeer(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     TstKyControllerLink test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
