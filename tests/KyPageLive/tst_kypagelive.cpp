@@ -1,0 +1,123 @@
+#include "KyPageLive.h"
+#include "KyPageVK.h"
+#include "core/KyCoreIPC.h"
+#include "link/KyController.h"
+#include "live/KyCreateLiveDialog.h"
+#include "live/KyLiveButton.h"
+#include "live/KyRecordButton.h"
+
+#include "KyTestSupport.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace KyCoreIPCDef;
+
+class TestKyPageLive : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void enteredWhileRecording();
+    void recordReportsOfOtherPagesIgnored();
+    void failedLiveAddFreesTheButton();
+    void lateLiveAddIsDropped();
+    void pagesPublishTheirVideoAreas();
+    void screenshots();
+};
+
+void TestKyPageLive::initTestCase()
+{
+    KyController::instance()->setDeviceDateTime(QDateTime::currentSecsSinceEpoch());
+}
+
+// Joining an appliance that is already recording: the page shows its state and time.
+void TestKyPageLive::enteredWhileRecording()
+{
+    KyPageLive page;
+    Q_EMIT KyController::instance()->sgnlRecordStateChanged(Page_Live, KyCoreIPCDef::Record_Start, 0, 90);
+    page.resetData(false);
+    QCOMPARE(page.recordButton()->recordStatus(), ::Record_Recording);
+    QCOMPARE(page.recordButton()->elapsedText(), QStringLiteral("00:01:30"));
+    Q_EMIT KyController::instance()->sgnlRecordStateChanged(Page_Live, KyCoreIPCDef::Record_WillStop, 0, 95);
+    QCOMPARE(page.recordButton()->recordStatus(), ::Record_Saving);
+    Q_EMIT KyController::instance()->sgnlRecordStateChanged(Page_Live, KyCoreIPCDef::Record_Stop, 0, 0);
+    QCOMPARE(page.recordButton()->recordStatus(), ::Record_Idle);
+}
+
+void TestKyPageLive::recordReportsOfOtherPagesIgnored()
+{
+    KyPageLive page;
+    page.resetData(false);
+    Q_EMIT KyController::instance()->sgnlRecordStateChanged(Page_VK, KyCoreIPCDef::Record_Start, 0, 10);
+    QCOMPARE(page.recordButton()->recordStatus(), ::Record_Idle);
+    // A countdown that the user started is not undone by an idle report.
+    QTest::mouseClick(page.recordButton(), Qt::LeftButton);
+    QCOMPARE(page.recordButton()->recordStatus(), ::Record_Countdown);
+    Q_EMIT KyController::instance()->sgnlRecordStateChanged(Page_Live, KyCoreIPCDef::Record_Stop, 0, 0);
+    QCOMPARE(page.recordButton()->recordStatus(), ::Record_Countdown);
+}
+
+void TestKyPageLive::failedLiveAddFreesTheButton()
+{
+    KyPageLive page;
+    page.show();
+    page.resetData(false);
+    QTest::mouseClick(page.liveButton(), Qt::LeftButton);
+    KyCreateLiveDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = page.window()->findChild<KyCreateLiveDialog *>()) != nullptr);
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnCreate")), Qt::LeftButton);
+    QCOMPARE(page.liveButton()->liveStatus(), ::Live_Waiting);
+    Q_EMIT KyController::instance()->sgnlCloudHttpReply(QStringLiteral("live_add"), {{"code", 0}, {"msg", "quota"}});
+    QCOMPARE(page.liveButton()->liveStatus(), ::Live_Idle);
+}
+
+void TestKyPageLive::lateLiveAddIsDropped()
+{
+    KyPageLive page;
+    page.show();
+    page.resetData(false);
+    // No creation was asked for: a stray reply starts nothing.
+    QSignalSpy rects(KyCoreIPC::instance(), &KyCoreIPC::sgnlSourceRectChanged);
+    Q_EMIT KyController::instance()->sgnlCloudHttpReply(QStringLiteral("live_add"),
+        {{"code", 1}, {"data", QJsonObject{{"liveId", "7"}, {"pushUrl", "rtmp://push.invalid/7"}}}});
+    QCOMPARE(page.liveButton()->liveStatus(), ::Live_Idle);
+    QVERIFY(page.currentLive().isEmpty());
+}
+
+void TestKyPageLive::pagesPublishTheirVideoAreas()
+{
+    KyPageVK page;
+    QSignalSpy rects(KyCoreIPC::instance(), &KyCoreIPC::sgnlSourceRectChanged);
+    page.resetData(false);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTRY_VERIFY(!rects.isEmpty());
+    const auto list = rects.last().at(0).value<QList<SourceRect>>();
+    QCOMPARE(list.size(), 7);
+    QCOMPARE(list.first().type, Src_Pvs);
+    QCOMPARE(list.first().rect, QRect(23, 92, 1113, 627));
+    QCOMPARE(list.at(4).type, Src_View3);
+}
+
+void TestKyPageLive::screenshots()
+{
+    for (const QString &lang : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+        KyTest::useLanguage(lang);
+        KyPageLive live;
+        live.setStyleSheet(QStringLiteral("#KyPageLive{background:#101010;}"));
+        live.resetData(false);
+        live.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&live));
+        KyTest::screenshot(&live, QStringLiteral("page_live_%1").arg(lang));
+        KyPageVK vk;
+        vk.resetData(false);
+        vk.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&vk));
+        KyTest::screenshot(&vk, QStringLiteral("page_vk_%1").arg(lang));
+    }
+}
+
+QTEST_MAIN(TestKyPageLive)
+#include "tst_kypagelive.moc"
