@@ -109,6 +109,13 @@ void TestRtspPlay::initTestCase()
     server.addStream("green", QColor(30, 200, 60), QSize(320, 180), true);
     server.addStream("blue", QColor(30, 60, 220), QSize(320, 180));
     server.addStream("restart", QColor(200, 30, 200), QSize(320, 180));
+    // A mount of its own for each case: a client that joins a shared stream while its last
+    // client is leaving trips an assertion in the server library.
+    server.addStream("black", QColor(30, 60, 220), QSize(320, 180));
+    server.addStream("stall", QColor(30, 60, 220), QSize(320, 180));
+    server.addStream("stall2", QColor(30, 60, 220), QSize(320, 180));
+    for (int i = 0; i < 3; ++i)
+        server.addStream(QStringLiteral("tiles%1").arg(i), QColor::fromHsv(i * 100, 200, 200), QSize(320, 180));
     QVERIFY(dir.isValid());
 }
 
@@ -135,7 +142,7 @@ void TestRtspPlay::stopShowsBlack()
 {
     CountedTile counted;
     counted.tile->show();
-    counted.tile->play(server.url("blue"));
+    counted.tile->play(server.url("black"));
     QTRY_VERIFY_WITH_TIMEOUT(counted.frames > 3, 10000);
     QSignalSpy finished(counted.tile, &KyRtspPlayerWidget::stopfinished);
     counted.tile->stop();
@@ -165,11 +172,11 @@ void TestRtspPlay::stallAndReturn()
     CountedTile counted;
     counted.tile->show();
     QSignalSpy results(counted.tile, &KyRtspPlayerWidget::playResult);
-    counted.tile->play(server.url("blue"));
+    counted.tile->play(server.url("stall"));
     QTRY_VERIFY_WITH_TIMEOUT(counted.frames > 3, 10000);
-    server.setStalled("blue", true);
+    server.setStalled("stall", true);
     QTRY_VERIFY_WITH_TIMEOUT(counted.quietFor(1000), 10000);
-    server.setStalled("blue", false);
+    server.setStalled("stall", false);
     const int before = counted.frames;
     QTRY_VERIFY_WITH_TIMEOUT(counted.frames > before + 3, 10000);
     QCOMPARE(results.last().first().toBool(), true);
@@ -180,14 +187,14 @@ void TestRtspPlay::stallAndReturn()
 void TestRtspPlay::stopWhileStalled()
 {
     CountedTile counted;
-    counted.tile->play(server.url("blue"));
+    counted.tile->play(server.url("stall2"));
     QTRY_VERIFY_WITH_TIMEOUT(counted.frames > 3, 10000);
-    server.setStalled("blue", true);
+    server.setStalled("stall2", true);
     QTRY_VERIFY_WITH_TIMEOUT(counted.quietFor(500), 10000);
     // The reader is blocked in a read: the interrupt callback cuts it short.
     QSignalSpy finished(counted.tile, &KyRtspPlayerWidget::stopfinished);
     counted.tile->stop();
-    server.setStalled("blue", false);
+    server.setStalled("stall2", false);
     QCOMPARE(counted.tile->state(), 0);
     QTRY_COMPARE(finished.count(), 1);
 }
@@ -197,7 +204,7 @@ void TestRtspPlay::severalTilesStop()
     QWidget page;
     page.resize(1000, 600);
     std::vector<std::unique_ptr<CountedTile>> tiles;
-    const QStringList names{"red", "green", "blue", "red", "green", "blue", "red"};
+    const QStringList names{"tiles0", "tiles1", "tiles2", "tiles0", "tiles1", "tiles2", "tiles0"};
     for (int i = 0; i < names.size(); ++i) {
         tiles.push_back(std::make_unique<CountedTile>(&page));
         tiles.back()->tile->setGeometry((i % 3) * 330, (i / 3) * 190, 320, 180);
