@@ -77,6 +77,7 @@ private Q_SLOTS:
     void cacheRestore();
     void backInMidRun();
     void enterAndLeave();
+    void hiddenPageIsIdle();
     void trafficLabels_data();
     void trafficLabels();
     void channelSwitchSurvivesScan();
@@ -385,6 +386,22 @@ void TestKyNetworkCheckPage::enterAndLeave()
     m_sent->clear();
     QTest::qWait(KyNetworkCheck::recheckDelayMs + 200);
     QVERIFY(m_sent->all().isEmpty());
+}
+
+// The wave and the spinners cost nothing while the page is not shown.
+void TestKyNetworkCheckPage::hiddenPageIsIdle()
+{
+    QTest::mouseClick(m_page->form().checkWidget, Qt::LeftButton);
+    auto *status = m_page->form().serverConnectWidget->statusWidget();
+    QVERIFY(m_page->form().checkWidget->isAnimating());
+    QVERIFY(status->isSpinning());
+    m_page->hide();
+    QVERIFY(!m_page->form().checkWidget->isAnimating());
+    QVERIFY(!status->isSpinning());
+    for (NetworkStatusWidget *w : m_page->findChildren<NetworkStatusWidget *>())
+        QVERIFY(!w->isSpinning());
+    m_page->show();
+    QVERIFY(m_page->form().checkWidget->isAnimating());
 }
 
 void TestKyNetworkCheckPage::trafficLabels_data()
