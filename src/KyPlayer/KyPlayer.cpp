@@ -72,6 +72,8 @@ KyPlayer *KyPlayer::instance()
 KyPlayer::KyPlayer() : d(std::make_unique<KyPlayerPrivate>(this))
 {
     auto *controller = KyController::instance();
+    // The media server is reached through the tools application.
+    d->sender = [](const QJsonObject &json) { KyController::instance()->sendMqtt(KyController::T_Tools, json); };
     connect(controller, &KyController::sgnlMqttStateChanged, this, &KyPlayer::onMqttStateChanged);
     connect(controller, &KyController::sgnlMqttDataRecv, this,
         [this](KyController::MqttTarget target, QJsonObject json) { onMqttDataRecv(int(target), json); });
@@ -124,6 +126,8 @@ KyRtspPlayerWidget *KyPlayer::tile(int type)
 
 void KyPlayer::setSender(std::function<void(const QJsonObject &)> sender)
 {
+    if (!sender)
+        return;
     d->sender = std::move(sender);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/KyMainWidget.h"
 
+#include "KyPlayer.h"
+
 #include "KyLogMask.h"
 #include "KyNetworkCheck.h"
 #include "KyPageLive.h"
@@ -57,6 +59,14 @@ KyMainWidget::KyMainWidget(QWidget *parent) : QWidget(parent), d(std::make_uniqu
     setWindowIcon(QIcon(QStringLiteral(":/KyPageMain/images/zizovedur_logo.svg")));
     setWindowTitle(tr("Classroom Control"));
     d->outer->setCurrentIndex(0);
+
+    // The video lies under the whole window; pages leave holes over their video areas.
+    if (QWidget *video = KyPlayer::instance()->containerWidget()) {
+        video->setParent(this);
+        video->setGeometry(rect());
+        video->lower();
+        video->show();
+    }
 
     connect(controller, &KyController::sgnlPlayerFullscreen, this, &KyMainWidget::showPlayerFullscreen);
     connect(controller, &KyController::sgnlPageChanged, this, [this](PageType page) { changePage(page, {}, false); });
@@ -279,4 +289,6 @@ void KyMainWidget::showPlayerFullscreen(bool fullscreen)
 void KyMainWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (QWidget *video = KyPlayer::instance()->containerWidget())
+        video->setGeometry(rect());
 }

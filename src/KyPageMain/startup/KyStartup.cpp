@@ -2,6 +2,7 @@
 
 #include "KyApp/KyApp.h"
 #include "KyBuildSettings.h"
+#include "KyPlayer.h"
 #include "KyZizovEdur/KyZizovEdurController.h"
 #include "crash/SentryReporter.h"
 #include "link/KyController.h"
@@ -138,6 +139,8 @@ int run(int argc, char *argv[])
         QCoreApplication::installTranslator(translator);
 
     KyController *controller = KyController::instance();
+    // The link lies below the player, so it asks for the player's start by a signal.
+    QObject::connect(controller, &KyController::sgnlPlayerInit, KyPlayer::instance(), &KyPlayer::init);
     controller->init();
     if (crashReports) {
         reports->finishSpan(QStringLiteral("appstart"), QStringLiteral("appinit"));
