@@ -144,15 +144,16 @@ bool KyTestPort::startIfRequested()
     if (path.isEmpty() || started)
         return false;
     started = true;
-    auto *port = new KyTestPort(qApp);
+    auto *port = new KyTestPort(QCoreApplication::instance());
     return port->listen(path);
 }
 
-// The application object exists but its event loop does not run yet; the first answer can
+// The application object is still being built here (not yet a QApplication, so no qApp),
+// and its event loop does not run yet; the first answer can
 // wait for it.
 static void startTestPort()
 {
-    QTimer::singleShot(0, qApp, [] { KyTestPort::startIfRequested(); });
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { KyTestPort::startIfRequested(); });
 }
 Q_COREAPP_STARTUP_FUNCTION(startTestPort)
 
