@@ -10,7 +10,7 @@
 const int NetworkConnectTestWidget::probeOrder[probeCount] = {0, 1, 3, 4, 5, 6};
 
 namespace {
-struct RowSpec
+struct ProbeRow
 {
     int pingType;
     const char *name;
@@ -20,7 +20,7 @@ struct RowSpec
     const char *statusObject;
 };
 // Form order; the live service (5) stands below the interaction service (6).
-const RowSpec rowSpecs[] = {
+const ProbeRow probeRows[] = {
     {0, QT_TRANSLATE_NOOP("NetworkConnectTestWidget", "内网服务"), "label_8", "label_7", "intranetLabel",
         "intranetStatusWidget"},
     {1, QT_TRANSLATE_NOOP("NetworkConnectTestWidget", "公网服务"), "label_4", "label_3", "pnetworkLabel",
@@ -48,21 +48,21 @@ NetworkConnectTestWidget::NetworkConnectTestWidget(QWidget *parent) : QWidget(pa
     resize(456, 495);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(40, 0, 0, 0);
-    for (const RowSpec &spec : rowSpecs) {
+    for (const ProbeRow &probe : probeRows) {
         auto *rowWidget = new QWidget;
         auto *row = new QHBoxLayout(rowWidget);
         row->setContentsMargins(0, 0, 0, 0);
-        auto *name = new QLabel(tr(spec.name));
-        name->setObjectName(QString::fromLatin1(spec.nameObject));
+        auto *name = new QLabel(tr(probe.name));
+        name->setObjectName(QString::fromLatin1(probe.nameObject));
         auto *caption = new QLabel(tr("耗时："));
-        caption->setObjectName(QString::fromLatin1(spec.captionObject));
+        caption->setObjectName(QString::fromLatin1(probe.captionObject));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Row r;
         r.delay = new QLabel(QStringLiteral("0ms"));
-        r.delay->setObjectName(QString::fromLatin1(spec.delayObject));
+        r.delay->setObjectName(QString::fromLatin1(probe.delayObject));
         r.delay->setFixedWidth(95);
         r.status = new NetworkStatusWidget;
-        r.status->setObjectName(QString::fromLatin1(spec.statusObject));
+        r.status->setObjectName(QString::fromLatin1(probe.statusObject));
         r.status->setMinimumWidth(120);
         for (QLabel *l : {name, caption, r.delay})
             l->setStyleSheet(QString::fromLatin1(rowText));
@@ -71,8 +71,8 @@ NetworkConnectTestWidget::NetworkConnectTestWidget(QWidget *parent) : QWidget(pa
         row->addWidget(r.delay);
         row->addWidget(r.status);
         column->addWidget(rowWidget);
-        m_rows.insert(spec.pingType, r);
-        if (spec.pingType == 3) {
+        m_rows.insert(probe.pingType, r);
+        if (probe.pingType == 3) {
             rowWidget->setObjectName(QStringLiteral("dnsWidget"));
             m_dnsRow = rowWidget;
             rowWidget->hide(); // probed, never shown
