@@ -16,6 +16,9 @@ set(KY_DEVICEINFO_PORT "30045" CACHE STRING "Appliance device-information HTTP p
 set(KY_CLASSROOM_MQTT_USER "kyctl" CACHE STRING "Broker user of the simulated classroom")
 set(KY_CLASSROOM_MQTT_PASSWORD "kyctl@3588" CACHE STRING "Broker password of the simulated classroom")
 
+set(KY_REMOTE_PLATFORM_URL "https://platform.example.com" CACHE STRING
+    "Course platform address used before the appliance is bound to one")
+
 set(KY_CRASH_REPORT_DSN "https://a0b9c8d7e6f5a4b3c2d1e0f9a8b7c6d5@crashes.kaltoren.invalid/2" CACHE STRING
     "Crash-report address: its user part is the project's key, its path the project number")
 

@@ -1,0 +1,247 @@
+#include "frame/Classroom.h"
+#include "frame/ClassroomService.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QUuid>
+
+// The appliance's remote-classroom service on "/ky/remote/ipc": it performs the HTTP requests
+// that the panel relays as command 319 against a small course platform of its own, and
+// answers each with command 320 carrying the same "url" and "extend".
+//
+// State: "courses" (each with "deliverId", "courseNumber", "courseName", "coursePassword",
+// "passwordFlag", ...), "applications" (deliverIds), "history", "requests" (the last relayed
+// requests with their headers). "answer" forces the next answers: "normal", a code (403,
+// 2004, 2005, 7001, 8002), "http-error", "late" (after "lateMs") or "silent"; "answerCount"
+// is how many answers it applies to (-1: all). Requests are refused with code 401 until the
+// cloud service has a token and a tenant, and unless they carry them.
+class RemoteIpcService : public ClassroomService
+{
+public:
+    explicit RemoteIpcService(Classroom &room) : ClassroomService(room)
+    {
+        m_uuid = QStringLiteral("remote-service") + QUuid::createUuid().toString();
+        m_state = {{"uuid", m_uuid}, {"answer", "normal"}, {"answerCount", -1}, {"lateMs", 3000},
+            {"courses",
+                QJsonArray{course("1001", "200300400", "Physics", "", false),
+                    course("1002", "200300401", "Chemistry", "8907", true)}},
+            {"applications", QJsonArray{}}, {"history", QJsonArray{}}, {"requests", QJsonArray{}}, {"nextId", 1003}};
+        listen(Topic);
+    }
+
+    QString name() const override { return QStringLiteral("remote"); }
+    QStringList apps() const override { return {}; }
+
+    void topicMessage(const QString &topic, const QByteArray &payload) override
+    {
+        if (topic != Topic)
+            return;
+        const QJsonObject envelope = QJsonDocument::fromJson(payload).object();
+        if (envelope.value("type").toString() != QLatin1String("319"))
+            return;
+        const QJsonObject data = QJsonDocument::fromJson(envelope.value("data").toString().toUtf8()).object();
+        if (data.value("uuid").toString() == m_uuid)
+            return;
+        request(data);
+    }
+
+private:
+    static inline const QString Topic = QStringLiteral("/ky/remote/ipc");
+
+    static QJsonObject course(
+        const QString &id, const QString &number, const QString &name, const QString &password, bool protectedCourse)
+    {
+        return {{"deliverId", id}, {"courseNumber", number}, {"courseName", name}, {"coursePassword", password},
+            {"passwordFlag", protectedCourse ? 1 : 0}, {"courseSectionId", "S" + id}, {"teacherName", "Ms Lin"},
+            {"teachStime", "2026-12-29 08:00:00"}, {"teachEtime", "2026-12-29 08:45:00"}, {"autoSilentFlag", 0},
+            {"violenceType", 0}, {"roomId", "R" + id}};
+    }
+
+    bool authorised(const QJsonObject &header)
+    {
+        const ClassroomService *cloud = room().service(QStringLiteral("cloud"));
+        if (!cloud)
+            return false;
+        const QJsonObject state = cloud->state();
+        const QJsonObject tokens = state.value("token").toObject();
+        const QString tenant = state.value("tenant_id").toString();
+        const QString token = header.value("Authorization").toString();
+        return !tenant.isEmpty() && header.value("tenant-id").toString() == tenant && !token.isEmpty()
+            && (token == tokens.value("device").toString() || token == tokens.value("user").toString());
+    }
+
+    // The answer forced by the state, once; empty for a normal answer.
+    QString forced()
+    {
+        const QString answer = m_state.value("answer").toVariant().toString();
+        if (answer.isEmpty() || answer == QLatin1String("normal"))
+            return {};
+        const int count = m_state.value("answerCount").toInt(-1);
+        if (count == 0)
+            return {};
+        if (count > 0)
+            m_state.insert("answerCount", count - 1);
+        return answer;
+    }
+
+    void request(const QJsonObject &data)
+    {
+        const QString url = data.value("url").toString();
+        const int extend = data.value("extend").toInt();
+        QJsonArray requests = m_state.value("requests").toArray();
+        requests.append(data);
+        while (requests.size() > 50)
+            requests.removeFirst();
+        m_state.insert("requests", requests);
+
+        const QString force = forced();
+        if (force == QLatin1String("silent"))
+            return;
+        if (force == QLatin1String("http-error"))
+            return answer(QStringLiteral("http-error"), extend, QString::fromLatin1(QByteArray("99").toBase64()));
+        QJsonObject body;
+        if (!authorised(data.value("header").toObject()))
+            body = {{"code", 401}, {"msg", "token or tenant missing"}};
+        else if (!force.isEmpty() && force != QLatin1String("late"))
+            body = {{"code", force.toInt()}, {"msg", "refused"}, {"errorMsg", "refused (" + force + ")"},
+                {"data", QJsonObject{}}};
+        else
+            body = perform(QUrl(url), data.value("body").toObject());
+        if (force == QLatin1String("late")) {
+            QTimer::singleShot(
+                m_state.value("lateMs").toInt(3000), this, [this, url, extend, body] { answer(url, extend, body); });
+            return;
+        }
+        answer(url, extend, body);
+    }
+
+    void answer(const QString &url, int extend, const QJsonValue &data)
+    {
+        const QJsonObject payload{{"url", url}, {"extend", extend}, {"data", data}, {"uuid", m_uuid}};
+        const QJsonObject envelope{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)}, {"platform", "linux"},
+            {"source", "box"}, {"type", "320"}, {"action", ""}, {"sender", ""},
+            {"data", QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact))}};
+        publishRaw(Topic, QJsonDocument(envelope).toJson(QJsonDocument::Compact));
+    }
+
+    int find(const QString &key, const QString &value) const
+    {
+        const QJsonArray courses = m_state.value("courses").toArray();
+        for (int i = 0; i < courses.size(); ++i)
+            if (courses.at(i).toObject().value(key).toVariant().toString() == value)
+                return i;
+        return -1;
+    }
+
+    static QJsonObject ok(const QJsonValue &data = QJsonObject{})
+    {
+        return {{"code", 1}, {"msg", "success"}, {"data", data}};
+    }
+    static QJsonObject fail(int code, const QString &text)
+    {
+        return {{"code", code}, {"msg", text}, {"errorMsg", text}, {"data", QJsonObject{}}};
+    }
+
+    QJsonObject perform(const QUrl &url, const QJsonObject &body)
+    {
+        const QString path = url.path();
+        QJsonArray courses = m_state.value("courses").toArray();
+        const QString id = body.value("deliverId").toVariant().toString();
+        const int index = id.isEmpty() ? -1 : find("deliverId", id);
+        if (path.endsWith("/class/client/operate")) {
+            QJsonObject record = body;
+            record.remove("tokenType");
+            if (index >= 0) {
+                QJsonObject old = courses.at(index).toObject();
+                for (auto it = record.begin(); it != record.end(); ++it)
+                    old.insert(it.key(), it.value());
+                courses[index] = old;
+            } else {
+                const int next = m_state.value("nextId").toInt();
+                m_state.insert("nextId", next + 1);
+                QJsonObject created = course(QString::number(next), QString::number(200300000 + next), {}, {}, false);
+                for (auto it = record.begin(); it != record.end(); ++it)
+                    created.insert(it.key(), it.value());
+                courses.append(created);
+                m_state.insert("courses", courses);
+                return ok(created);
+            }
+            m_state.insert("courses", courses);
+            return ok(courses.at(index));
+        }
+        if (path.endsWith("/class/v1/deleteById") || path.endsWith("/exit/forever/course")) {
+            const QString queried = QUrlQuery(url).queryItemValue("deliverId", QUrl::FullyDecoded);
+            const int at = find("deliverId", queried.isEmpty() ? id : queried);
+            if (at < 0)
+                return fail(7001, "no such course");
+            QJsonArray history = m_state.value("history").toArray();
+            history.append(courses.at(at));
+            courses.removeAt(at);
+            m_state.insert("courses", courses);
+            m_state.insert("history", history);
+            return ok();
+        }
+        if (path.endsWith("/get/course/history"))
+            return ok(QJsonObject{{"list", m_state.value("history")}});
+        if (path.endsWith("/class/client/apply/cancel") || path.endsWith("/class/client/apply")) {
+            if (index < 0)
+                return fail(7001, "no such course");
+            QJsonArray applications = m_state.value("applications").toArray();
+            const bool cancel = path.endsWith("/cancel");
+            for (int i = applications.size() - 1; i >= 0; --i)
+                if (applications.at(i).toString() == id)
+                    applications.removeAt(i);
+            if (!cancel)
+                applications.append(id);
+            m_state.insert("applications", applications);
+            return ok(courses.at(index));
+        }
+        if (path.endsWith("/get/courseInfo"))
+            return index < 0 ? fail(7001, "no such course") : ok(courses.at(index));
+        if (path.endsWith("/get/course/sectionInfo")) {
+            const int at = find("courseSectionId", body.value("courseSectionId").toVariant().toString());
+            return at < 0 ? fail(7001, "no such section") : ok(courses.at(at));
+        }
+        if (path.endsWith("/get/simple/courseInfo")) {
+            const int at = find("courseNumber", body.value("courseNumber").toVariant().toString());
+            return at < 0 ? fail(8002, "no content") : ok(courses.at(at));
+        }
+        if (path.endsWith("/get/remote/courseList")) {
+            const int size = qMax(1, body.value("pageSize").toInt(10));
+            const int page = qMax(1, body.value("pageNum").toInt(1));
+            QJsonArray list;
+            for (int i = (page - 1) * size; i < courses.size() && i < page * size; ++i)
+                list.append(courses.at(i));
+            return ok(QJsonObject{{"list", list}, {"total", courses.size()}, {"pageNum", page}});
+        }
+        if (path.endsWith("/class/client/room/modify")) {
+            if (index < 0)
+                return fail(7001, "no such course");
+            QJsonObject record = courses.at(index).toObject();
+            record.insert("autoSilentFlag", body.value("autoSilentFlag"));
+            record.insert("violenceType", body.value("violenceType"));
+            courses[index] = record;
+            m_state.insert("courses", courses);
+            return ok(record);
+        }
+        if (path.endsWith("/valid/remote/course"))
+            return ok();
+        if (path.endsWith("/client/password/valid")) {
+            if (index < 0)
+                return fail(7001, "no such course");
+            return courses.at(index).toObject().value("coursePassword").toString()
+                    == body.value("password").toVariant().toString()
+                ? ok()
+                : fail(8002, "wrong password");
+        }
+        // Any other platform request (class records, pictures): a plain success.
+        return ok();
+    }
+
+    QString m_uuid;
+};
+
+KY_CLASSROOM_SERVICE(RemoteIpcService)
