@@ -19,6 +19,11 @@ set(KY_CLASSROOM_MQTT_PASSWORD "kyctl@3588" CACHE STRING "Broker password of the
 set(KY_REMOTE_PLATFORM_URL "https://platform.example.com" CACHE STRING
     "Course platform address used before the appliance is bound to one")
 
+set(KY_INTERACTIVE_PLATFORM_URL "https://interactive.example.com" CACHE STRING
+    "Interactive platform address used until the appliance names another")
+set(KY_INTERACTIVE_CLOUD_DOMAIN "interactive.example.com" CACHE STRING
+    "An address holding this text means the interactive platform's own default address")
+
 set(KY_CRASH_REPORT_DSN "https://a0b9c8d7e6f5a4b3c2d1e0f9a8b7c6d5@crashes.kaltoren.invalid/2" CACHE STRING
     "Crash-report address: its user part is the project's key, its path the project number")
 
