@@ -4,6 +4,7 @@
 
 #include "KyLogMask.h"
 #include "KyNetworkCheck.h"
+#include "KyPageFile.h"
 #include "KyPageLive.h"
 #include "KyPageVK.h"
 #include "controls/KyPageBase.h"
@@ -173,7 +174,6 @@ void KyMainWidget::buildPages()
         const char *objectName;
         QString title;
     } pages[] = {
-        {{Page_File}, "KyPageFile", tr("file manager")},
         {{Page_Setting}, "KyPageSetting", tr("setting")},
         {{Page_Call}, "KySipH323CallWidget", tr("remote interaction")},
         {{Page_CallVideo}, "KySipH323VideoWidget", tr("remote interaction")},
@@ -185,6 +185,9 @@ void KyMainWidget::buildPages()
             d->pages.insert(type, index);
         connect(stand, &KyPageBase::backHome, this, &KyMainWidget::onBackHome);
     }
+    auto *file = new KyPageFile;
+    d->pages.insert(Page_File, d->stack->addWidget(file));
+    connect(file, &KyPageBase::backHome, this, &KyMainWidget::onBackHome);
     auto *networkCheck = new KyNetworkCheck;
     d->pages.insert(Page_NetworkCheck, d->stack->addWidget(networkCheck));
     connect(networkCheck, &KyNetworkCheck::backHome, this, &KyMainWidget::onBackHome);
