@@ -15,6 +15,7 @@
 #include "overlays/KyOverlayHost.h"
 #include "shell/KyAIChartWidget.h"
 #include "shell/KyMainWidgetPrivate.h"
+#include "shell/KyPageSetting.h"
 #include "shell/KyStandInPage.h"
 
 #include <QApplication>
@@ -174,7 +175,6 @@ void KyMainWidget::buildPages()
         const char *objectName;
         QString title;
     } pages[] = {
-        {{Page_Setting}, "KyPageSetting", tr("setting")},
         {{Page_Call}, "KySipH323CallWidget", tr("remote interaction")},
         {{Page_CallVideo}, "KySipH323VideoWidget", tr("remote interaction")},
     };
@@ -188,6 +188,9 @@ void KyMainWidget::buildPages()
     auto *file = new KyPageFile;
     d->pages.insert(Page_File, d->stack->addWidget(file));
     connect(file, &KyPageBase::backHome, this, &KyMainWidget::onBackHome);
+    auto *setting = new KyPageSetting;
+    d->pages.insert(Page_Setting, d->stack->addWidget(setting));
+    connect(setting, &KyPageBase::backHome, this, &KyMainWidget::onBackHome);
     auto *networkCheck = new KyNetworkCheck;
     d->pages.insert(Page_NetworkCheck, d->stack->addWidget(networkCheck));
     connect(networkCheck, &KyNetworkCheck::backHome, this, &KyMainWidget::onBackHome);

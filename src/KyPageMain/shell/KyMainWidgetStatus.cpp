@@ -8,6 +8,7 @@
 #include "scaling/KyScaling.h"
 #include "shell/KyLoginDlg.h"
 #include "shell/KyMainWidgetPrivate.h"
+#include "shell/KyPageSetting.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -104,7 +105,11 @@ void KyMainWidget::onEthClicked()
     KyController::instance()->showMaskLayer({}, lan, true);
     lan->show();
     connect(lan, &QObject::destroyed, this, [] { KyController::instance()->closeMaskLayer(false); });
-    connect(lan, &KyLanInfoWidget::sigNetworkConfig, this, [this] { changePage(Page_Setting, {}, true); });
+    connect(lan, &KyLanInfoWidget::sigNetworkConfig, this, [this] {
+        changePage(Page_Setting, {}, true);
+        if (auto *setting = qobject_cast<KyPageSetting *>(page(Page_Setting)))
+            setting->switchToAdvancePage(KyPageSetting::AP_Network);
+    });
 }
 
 void KyMainWidget::onLoginClicked(QPoint pos)

@@ -1,0 +1,7 @@
+#include "base/KyBaseLiveRecSetting.h"
+
+KyBaseLiveRecSetting::KyBaseLiveRecSetting(QWidget *parent) : QWidget(parent) { }
+
+void KyBaseLiveRecSetting::updateLocalLive() { }
+
+void KyBaseLiveRecSetting::updateSourceNames() { }

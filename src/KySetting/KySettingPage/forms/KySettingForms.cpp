@@ -1,0 +1,82 @@
+#include "forms/KySettingForms.h"
+
+#include "link/KyController.h"
+#include "theme/KyTheme.h"
+
+#include <QComboBox>
+#include <QListView>
+
+namespace KySettingForms {
+
+QString styleSheet()
+{
+    using namespace Theme::Color;
+    return QStringLiteral(
+        "#swRight{background:%1; border-radius:4px;}"
+        "QLabel{font-size:20px; font-weight:400; color:%2;}"
+        "QPushButton{font-size:20px; font-weight:400; color:%2; background:%3; border:none; border-radius:4px;}"
+        "QPushButton:pressed{background:%4;}"
+        "QPushButton:disabled{background:%5; color:rgba(255,255,255,0.5);}"
+        "QProgressBar{max-height:8px; background:#1A2A60; border:none; border-radius:4px;}"
+        "QProgressBar::chunk{background:#2070F6; border-radius:4px;}"
+        "QSlider::groove:horizontal{background:transparent;}"
+        "QSlider::handle:horizontal{width:19px; height:19px; background:%2; border:2px solid #484848; "
+        "border-radius:11px;}"
+        "QSlider::add-page:horizontal{background:#1A2A60; margin:7px 0;}"
+        "QSlider::sub-page:horizontal{background:#2070F6; margin:7px 0;}"
+        "QComboBox{background:transparent; border:none; border-bottom:4px solid %6; font-size:21px; color:%2; "
+        "padding-left:20px;}"
+        "QComboBox::drop-down{border:none; width:40px;}"
+        "QComboBox::down-arrow{image:url(:/KySetting/images/down-arror.svg); width:22px; height:13px; "
+        "margin-right:20px;}"
+        "QComboBox QAbstractItemView{background:%7; selection-background-color:%8; color:%2; outline:none; "
+        "border:none;}"
+        "QComboBox QAbstractItemView::item{min-height:40px; border-top:1px solid rgba(255,255,255,0.2); "
+        "padding-left:20px;}"
+        "QRadioButton, QCheckBox{font-size:18px; color:%2;}"
+        "QCheckBox{spacing:10px;}"
+        "QRadioButton::indicator, QCheckBox::indicator{width:30px; height:30px;}"
+        "QRadioButton::indicator:unchecked{image:url(:/KySetting/images/radiobutton_unchecked.svg);}"
+        "QRadioButton::indicator:checked{image:url(:/KySetting/images/radiobutton_checked.svg);}"
+        "QCheckBox::indicator:unchecked{image:url(:/KySetting/images/checkbox_unchecked.svg);}"
+        "QCheckBox::indicator:checked{image:url(:/KySetting/images/checkbox_checked.svg);}"
+        "QLineEdit{font-size:20px; font-weight:400; color:%2; background:transparent; border:none; "
+        "selection-background-color:transparent;}")
+        .arg(QLatin1String(Panel), QLatin1String(Text), QLatin1String(Action), QLatin1String(AccentPressed),
+            QLatin1String(FieldDisabled), QLatin1String(Accent), QLatin1String(Field), QLatin1String(FieldPressed));
+}
+
+Layout::Row row(QLabel *&caption, const char *objectName, const QString &text, QWidget *field, int width)
+{
+    using namespace Layout;
+    return Row{Spacing{20},
+        fixedWidth(label(caption, objectName, Theme::None, text, Qt::AlignRight | Qt::AlignVCenter), width), field,
+        Stretch{}};
+}
+
+void preparePopup(QComboBox *box)
+{
+    box->setView(new QListView(box));
+    box->view()->window()->setWindowFlag(Qt::NoDropShadowWindowHint, true);
+}
+
+QString savedText()
+{
+    return QCoreApplication::translate("QObject", "Save successed");
+}
+
+bool save(const std::function<void()> &send, const QString &okText)
+{
+    KyController *controller = KyController::instance();
+    if (!controller->isOnline()) {
+        // The controller's own catalogue entry: the same words as its manager error 2.
+        static const char *const context = "KyController";
+        controller->showToast(QCoreApplication::translate(context, "Network not connected"), true);
+        return false;
+    }
+    send();
+    controller->showToast(okText, false);
+    return true;
+}
+
+} // namespace KySettingForms

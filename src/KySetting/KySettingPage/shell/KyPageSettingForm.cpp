@@ -1,0 +1,100 @@
+#include "shell/KyPageSettingForm.h"
+
+#include "controls/KyZkTitleButtonWidget.h"
+#include "forms/KySettingForms.h"
+#include "theme/KyLayout.h"
+
+#include <QStackedWidget>
+
+namespace {
+QPushButton *tabButton(QPushButton *&member, const char *objectName, const QString &text, const char *icon)
+{
+    member = new QPushButton(text);
+    member->setObjectName(QString::fromLatin1(objectName));
+    member->setCheckable(true);
+    member->setFixedSize(216, 80);
+    QIcon pictures;
+    const QString base = QStringLiteral(":/KySetting/images/%1").arg(QLatin1String(icon));
+    pictures.addFile(base + QStringLiteral(".svg"), {}, QIcon::Normal, QIcon::Off);
+    pictures.addFile(base + QStringLiteral("-checked.svg"), {}, QIcon::Normal, QIcon::On);
+    member->setIcon(pictures);
+    member->setIconSize({36, 36});
+    // The text scroller adds the icon and its padding to the label's width.
+    member->setProperty("offsetW", 72);
+    return member;
+}
+
+const char *const leftSheet = "#swLeft, #pageSimple, #pageAdvanced{background:transparent;}"
+                              "QPushButton{background:#242424; border:none; border-radius:4px; font-size:24px; "
+                              "font-weight:500; color:#FFFFFF; text-align:left; padding-left:36px;}"
+                              "QPushButton:checked{background:#1F74FB;}";
+} // namespace
+
+void KyPageSettingForm::setupUi(QWidget *page)
+{
+    using namespace Layout;
+    page->setObjectName(QStringLiteral("KyPageSetting"));
+    page->setWindowTitle(tr("Form"));
+    page->resize(1920, 1000);
+
+    pbBack = new QPushButton(tr("    返回"));
+    pbBack->setObjectName(QStringLiteral("pbBack"));
+    pbBack->setIcon(QIcon(QStringLiteral(":/KySetting/images/back.svg")));
+    pbBack->setIconSize({36, 36});
+    pbBack->setStyleSheet(QStringLiteral(
+        "QPushButton{font-size:24px; font-weight:500; color:#FFFFFF; border:none; background:transparent;}"));
+    zkButtonWidget = new KyZkTitleButtonWidget;
+    zkButtonWidget->setObjectName(QStringLiteral("zkButtonWidget"));
+
+    swLeft = new QStackedWidget;
+    swLeft->setObjectName(QStringLiteral("swLeft"));
+    swLeft->setStyleSheet(QLatin1String(leftSheet));
+    swLeft->setFixedWidth(216);
+    widget(pageSimple, "pageSimple", Theme::None,
+        Column{Margins{0}, Spacing{20}, tabButton(pbSBase, "pbSBase", tr("基础设置"), "tab-base"),
+            tabButton(pbSRecord, "pbSRecord", tr("直播/录制"), "tab-record"),
+            tabButton(pbSAdvanced, "pbSAdvanced", tr("高级设置"), "tab-advanced"), Stretch{}});
+    widget(pageAdvanced, "pageAdvanced", Theme::None,
+        Column{Margins{0}, Spacing{20}, tabButton(pbANetwork, "pbANetwork", tr("网络设置"), "tab-network"),
+            tabButton(pbAAudio, "pbAAudio", tr("音频设置"), "tab-audio"),
+            tabButton(pbAVideo, "pbAVideo", tr("视频设置"), "tab-video"),
+            tabButton(pbADirect, "pbADirect", tr("导播设置"), "tab-sourceloop"),
+            tabButton(pbALive, "pbALive", tr("录制/直播"), "tab-live"),
+            tabButton(pbAActivity, "pbAActivity", tr("远程互动"), "tab-activity"),
+            tabButton(pbASys, "pbASys", tr("系统设置"), "tab-sysinfo"),
+            tabButton(pbAOther, "pbAOther", tr("其它设置"), "tab-other"),
+            tabButton(pbABind, "pbABind", tr("绑定"), "tab-bind"), Stretch{}});
+    swLeft->addWidget(pageSimple);
+    swLeft->addWidget(pageAdvanced);
+
+    swRight = new QStackedWidget;
+    swRight->setObjectName(QStringLiteral("swRight"));
+    swRight->setAttribute(Qt::WA_StyledBackground);
+    swRight->setStyleSheet(KySettingForms::styleSheet());
+    for (int i = 0; i < KySettingTab::StackCount; ++i) {
+        const KySettingTab::Entry &e = KySettingTab::entry(KySettingTab::Page(i));
+        QWidget *form = e.make ? e.make() : KySettingTab::emptyTab();
+        form->setObjectName(QString::fromLatin1(e.objectName));
+        pages[i] = form;
+        swRight->addWidget(form);
+    }
+
+    widget(wdTop, "wdTop", Theme::None,
+        Row{Margins{40, 0, 0, 0}, pbBack, Stretch{}, Aligned{zkButtonWidget, Qt::AlignTop}});
+    wdTop->setFixedHeight(80);
+    wdTop->setAttribute(Qt::WA_StyledBackground);
+    wdTop->setStyleSheet(QStringLiteral("#wdTop{background:#242424;}"));
+    widget(wdMain, "wdMain", Theme::None,
+        Column{
+            Margins{0}, Spacing{20}, wdTop, Row{Margins{20, 0, 20, 20}, Spacing{20}, swLeft, Stretched{swRight, 1}}});
+    wdMain->setAttribute(Qt::WA_StyledBackground);
+    wdMain->setStyleSheet(QStringLiteral("#wdMain{border:none; background:#1A1A1A;}"
+                                         "QPushButton, QRadioButton, QCheckBox{outline:none;}"
+                                         "QPushButton{padding:0px;}"));
+    for (QPushButton *b : wdMain->findChildren<QPushButton *>()) {
+        if (b->isCheckable() || b == pbBack)
+            b->setFocusPolicy(Qt::NoFocus);
+    }
+    Column{Margins{0}, wdMain}.attachTo(page);
+    QMetaObject::connectSlotsByName(page);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "shell/KySettingTab.h"
+
+#include <QCoreApplication>
+#include <array>
+
+class KyZkTitleButtonWidget;
+class QPushButton;
+class QStackedWidget;
+class QWidget;
+
+// The settings page: title bar with Back, the two tab columns on the left, the forms' stack.
+struct KyPageSettingForm
+{
+    Q_DECLARE_TR_FUNCTIONS(KyPageSetting)
+public:
+    QWidget *wdMain = nullptr;
+    QWidget *wdTop = nullptr;
+    QPushButton *pbBack = nullptr;
+    KyZkTitleButtonWidget *zkButtonWidget = nullptr;
+    QStackedWidget *swLeft = nullptr;
+    QWidget *pageSimple = nullptr;
+    QWidget *pageAdvanced = nullptr;
+    QStackedWidget *swRight = nullptr;
+
+    QPushButton *pbSBase = nullptr;
+    QPushButton *pbSRecord = nullptr;
+    QPushButton *pbSAdvanced = nullptr;
+    QPushButton *pbANetwork = nullptr;
+    QPushButton *pbAAudio = nullptr;
+    QPushButton *pbAVideo = nullptr;
+    QPushButton *pbADirect = nullptr;
+    QPushButton *pbALive = nullptr;
+    QPushButton *pbAActivity = nullptr;
+    QPushButton *pbASys = nullptr;
+    QPushButton *pbAOther = nullptr;
+    QPushButton *pbABind = nullptr;
+
+    // The forms, by their place in swRight.
+    std::array<QWidget *, KySettingTab::StackCount> pages{};
+
+    void setupUi(QWidget *page);
+};

@@ -1,0 +1,115 @@
+<?xml version='1.0' encoding='utf-8'?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>KyAdvancePasswd</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>输入密码</source>
+        <translation>パスワードを入力</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>パスワードが違います</translation>
+    </message>
+</context>
+<context>
+    <name>KyOtherSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>AI分析</source>
+        <translation>AI分析</translation>
+    </message>
+    <message>
+        <source>文件上传</source>
+        <translation>ファイルアップロード</translation>
+    </message>
+    <message>
+        <source>智能笔</source>
+        <translation>スマートペン</translation>
+    </message>
+</context>
+<context>
+    <name>KyPageSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>    返回</source>
+        <translation>    戻る</translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation>基本設定</translation>
+    </message>
+    <message>
+        <source>直播/录制</source>
+        <translation>配信/録画</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>詳細設定</translation>
+    </message>
+    <message>
+        <source>网络设置</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <source>音频设置</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>视频设置</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>导播设置</source>
+        <translation>ディレクター</translation>
+    </message>
+    <message>
+        <source>录制/直播</source>
+        <translation>録画/配信</translation>
+    </message>
+    <message>
+        <source>远程互动</source>
+        <translation>リモート連携</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>其它设置</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>連携</translation>
+    </message>
+</context>
+<context>
+    <name>KySettingHTTP</name>
+    <message>
+        <source>Invalid URL</source>
+        <translation>無効なURL</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Save successed</source>
+        <translation>保存しました</translation>
+    </message>
+    <message>
+        <source>Save failed, ip address collision:</source>
+        <translation>保存に失敗しました。IPアドレスが重複しています</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,115 @@
+<?xml version='1.0' encoding='utf-8'?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>KyAdvancePasswd</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>输入密码</source>
+        <translation>输入密码</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>密码错误</translation>
+    </message>
+</context>
+<context>
+    <name>KyOtherSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>AI分析</source>
+        <translation>AI分析</translation>
+    </message>
+    <message>
+        <source>文件上传</source>
+        <translation>文件上传</translation>
+    </message>
+    <message>
+        <source>智能笔</source>
+        <translation>智能笔</translation>
+    </message>
+</context>
+<context>
+    <name>KyPageSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>    返回</source>
+        <translation>    返回</translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation>基础设置</translation>
+    </message>
+    <message>
+        <source>直播/录制</source>
+        <translation>直播/录制</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>网络设置</source>
+        <translation>网络设置</translation>
+    </message>
+    <message>
+        <source>音频设置</source>
+        <translation>音频设置</translation>
+    </message>
+    <message>
+        <source>视频设置</source>
+        <translation>视频设置</translation>
+    </message>
+    <message>
+        <source>导播设置</source>
+        <translation>导播设置</translation>
+    </message>
+    <message>
+        <source>录制/直播</source>
+        <translation>录制/直播</translation>
+    </message>
+    <message>
+        <source>远程互动</source>
+        <translation>远程互动</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>其它设置</source>
+        <translation>其它设置</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>绑定</translation>
+    </message>
+</context>
+<context>
+    <name>KySettingHTTP</name>
+    <message>
+        <source>Invalid URL</source>
+        <translation>无效的URL</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Save successed</source>
+        <translation>保存成功</translation>
+    </message>
+    <message>
+        <source>Save failed, ip address collision:</source>
+        <translation>保存失败，IP地址冲突：</translation>
+    </message>
+</context>
+</TS>
