@@ -1,6 +1,6 @@
 #include "frame/Classroom.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
@@ -35,7 +35,9 @@ void quitOnSignals(QCoreApplication &app)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Pictures with text (thumbnails, materials) need fonts, not a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("KyClassroom"));
     quitOnSignals(app);
 

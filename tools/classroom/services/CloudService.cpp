@@ -49,6 +49,9 @@ public:
         on("http", "request", [this](const QJsonObject &cmd) {
             const QString id = cmd.value("id").toString();
             const QJsonObject replies = m_state.value("replies").toObject();
+            // The live platform's requests are the studio's to answer.
+            if (!replies.contains(id) && (id == "live_add" || id == "live_list"))
+                return;
             const QJsonValue answer = replies.contains(id)
                 ? replies.value(id)
                 : QJsonValue(QJsonObject{{"code", 1}, {"data", QJsonArray{}}});

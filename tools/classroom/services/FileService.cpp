@@ -1,6 +1,10 @@
 #include "frame/Classroom.h"
 #include "frame/ClassroomService.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
 // The "file" application, as far as the controller uses it: the picture resources (listed
 // with top-level "user" and "default" arrays and served on the files port) and the DVD list.
 class FileService : public ClassroomService
@@ -59,11 +63,24 @@ private:
         notify(message, "file");
     }
 
-    // Every resource is the same one-pixel picture; the tests look at names, not colours.
-    static QByteArray picture(const QString &)
+    // A picture a material: its own colour, with its name written on it.
+    static QByteArray picture(const QString &path)
     {
-        return QByteArray::fromBase64(
-            "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGM4oaEBAALUARkFUI+kAAAAAElFTkSuQmCC");
+        QImage image(320, 180, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(int(qHash(path) % 360), 150, 200));
+        QPainter painter(&image);
+        QFont font = painter.font();
+        font.setPixelSize(28);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawEllipse(QPoint(60, 90), 36, 36);
+        painter.drawText(image.rect().adjusted(110, 0, 0, 0), Qt::AlignVCenter, path.section('/', -1));
+        painter.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
     }
 };
 

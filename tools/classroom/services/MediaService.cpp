@@ -1,5 +1,6 @@
 #include "frame/Classroom.h"
 #include "frame/ClassroomService.h"
+#include "services/StreamLook.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -130,9 +131,7 @@ public:
     }
 
 private:
-    static constexpr const char *names[]
-        = {"mix_live", "mix_vk", "mix_virtualvk", "mix_actconf", "mix_actlive", "ch0", "ch1", "ch2", "ch3", "ch4",
-            "ch5", "ch0_l", "ch1_l", "ch2_l", "ch3_l", "ch4_l", "ch5_l", "323_mix", "323_bfcp", "323_local"};
+    static constexpr const auto &names = StreamLook::names;
 
     struct Mount
     {
@@ -146,14 +145,7 @@ private:
         GstElement *caps = nullptr;
     };
 
-    // Twenty colours far enough apart to tell the tiles from each other at a glance.
-    static quint32 colourOf(int index)
-    {
-        static const quint32 colours[] = {0xffc0392b, 0xff2e86c1, 0xff8e44ad, 0xffd35400, 0xff16a085, 0xffe74c3c,
-            0xff27ae60, 0xff2980b9, 0xfff39c12, 0xff9b59b6, 0xff1abc9c, 0xff922b21, 0xff1e8449, 0xff1f618d, 0xffb9770e,
-            0xff6c3483, 0xff117864, 0xff7b241c, 0xff515a5a, 0xffa04000};
-        return colours[index % 20];
-    }
+    static quint32 colourOf(int index) { return StreamLook::colourOf(index); }
 
     void call(const std::function<void()> &function)
     {

@@ -1,5 +1,6 @@
 #include "frame/Classroom.h"
 #include "frame/ClassroomService.h"
+#include "services/StreamLook.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -10,8 +11,9 @@
 // The "zududo" application, the media core: HTTP-style requests tunnelled on the bus
 // ("http" with an "/action/..." path, answered by an "http" message that carries the path
 // and a reply), the core parameters and call books (set ones are echoed to every panel with
-// the sender's id), the page shown, recording and live streaming (reported through the
-// manager's status), and the core's own events.
+// the sender's id), the page shown (reported through the manager's status), and the core's
+// own events. Recording and live streaming are the studio service's; the cameras behind
+// "/action/actcamera" are the camera service's.
 //
 // State: two productions ("record", "cross") and two keying flavours ("matting",
 // "crossmatting"); what a request sets is what the next get answers. A request without a
@@ -31,8 +33,6 @@ public:
             reportPage();
         });
         on(QStringLiteral("page"), QStringLiteral("repeat"), [this](const QJsonObject &) { reportPage(); });
-        on(QStringLiteral("record"), QString(), [this](const QJsonObject &cmd) { onRecord(cmd); });
-        on(QStringLiteral("live"), QString(), [this](const QJsonObject &cmd) { onLive(cmd); });
         on(QStringLiteral("live_info"), QStringLiteral("set"), [this](const QJsonObject &cmd) {
             m_state.insert(QStringLiteral("live_info"), cmd.value(QStringLiteral("data")));
             reply(QStringLiteral("live_info"), QStringLiteral("set"), cmd.value(QStringLiteral("data")));
@@ -310,7 +310,6 @@ private:
             QStringLiteral("userdefinelayoutbackgroundrecord.jpg"), picture(Qt::darkBlue, QSize(384, 216), "JPG"));
         m_pictures.insert(
             QStringLiteral("userdefinelayoutbackgroundcross.jpg"), picture(Qt::darkRed, QSize(384, 216), "JPG"));
-        m_thumbnail = picture(Qt::gray, QSize(160, 90), "JPG").toBase64();
     }
 
     // ---- requests ----
@@ -463,7 +462,7 @@ private:
 
     void buildRoutes();
 
-    // ---- page, recording and live: the manager's status report says what happened ----
+    // ---- the page shown, as the manager reports it (recording and live: the studio) ----
 
     void toManager(const QJsonObject &members)
     {
@@ -478,59 +477,8 @@ private:
                 {QStringLiteral("last_type"), m_state.value(QStringLiteral("last_page")).toInt()}}}});
     }
 
-    void onRecord(const QJsonObject &cmd)
-    {
-        const QString name = cmd.value(QStringLiteral("cmd")).toString();
-        const QJsonObject data = cmd.value(QStringLiteral("data")).toObject();
-        static const QHash<QString, QString> states = {{QStringLiteral("start"), QStringLiteral("start")},
-            {QStringLiteral("pause"), QStringLiteral("pause")}, {QStringLiteral("unpause"), QStringLiteral("unpause")},
-            {QStringLiteral("stop"), QStringLiteral("stop")}};
-        if (!states.contains(name))
-            return;
-        if (name == QLatin1String("start")) {
-            m_recordPage = data.contains(QStringLiteral("page")) ? data.value(QStringLiteral("page")).toInt() : page();
-            m_recordStart = QDateTime::currentSecsSinceEpoch();
-            put("record_dir", data.value(QStringLiteral("dirName")));
-        }
-        put("record", states.value(name));
-        toManager({{QStringLiteral("record"),
-            QJsonObject{{QStringLiteral("page"), m_recordPage}, {QStringLiteral("state"), states.value(name)},
-                {QStringLiteral("startTime"), m_recordStart},
-                {QStringLiteral("duration"), QDateTime::currentSecsSinceEpoch() - m_recordStart}}}});
-    }
-
-    void onLive(const QJsonObject &cmd)
-    {
-        const QString name = cmd.value(QStringLiteral("cmd")).toString();
-        if (name != QLatin1String("start") && name != QLatin1String("stop"))
-            return;
-        const QJsonObject data = cmd.value(QStringLiteral("data")).toObject();
-        if (name == QLatin1String("start")) {
-            m_livePage = data.contains(QStringLiteral("page")) ? data.value(QStringLiteral("page")).toInt() : page();
-            m_liveStart = QDateTime::currentSecsSinceEpoch();
-            put("live_urls", QJsonArray{data.value(QStringLiteral("urlMain")), data.value(QStringLiteral("urlSub"))});
-        }
-        put("live", name);
-        toManager({{QStringLiteral("live"),
-            QJsonObject{{QStringLiteral("page"), m_livePage}, {QStringLiteral("state"), name},
-                {QStringLiteral("startTime"), m_liveStart}}}});
-        reply(QStringLiteral("live_push_state"),
-            name == QLatin1String("start") ? QStringLiteral("connect") : QStringLiteral("disconnect"),
-            QJsonArray{QStringLiteral("cloud")});
-        // A start that names an outside request asks the panel first.
-        if (name == QLatin1String("start")
-            && data.value(QStringLiteral("info")).toObject().contains(QStringLiteral("extern")))
-            reply(QStringLiteral("extern"), QStringLiteral("live_start_ask"),
-                data.value(QStringLiteral("info")).toObject());
-    }
-
     QHash<QString, Route> m_routes;
     QHash<QString, QByteArray> m_pictures;
-    QByteArray m_thumbnail;
-    int m_recordPage = 1;
-    qint64 m_recordStart = 0;
-    int m_livePage = 1;
-    qint64 m_liveStart = 0;
 };
 
 void ZududoService::buildRoutes()
@@ -861,8 +809,14 @@ void ZududoService::buildRoutes()
         return QJsonObject{{QStringLiteral("data"), m_state.value(QStringLiteral("views"))}};
     });
     route("/action/getuithumbnail", [this](const Query &query) {
-        return QJsonObject{{QStringLiteral("index"), q(query, "index").toInt()},
-            {QStringLiteral("data"), QString::fromLatin1(m_thumbnail)}};
+        const int index = q(query, "index").toInt();
+        const QSize size(qBound(16, q(query, "w").toInt(), 960), qBound(9, q(query, "h").toInt(), 540));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        StreamLook::still(StreamLook::sourceStream(index), size).save(&buffer, "JPG");
+        return QJsonObject{
+            {QStringLiteral("index"), index}, {QStringLiteral("data"), QString::fromLatin1(bytes.toBase64())}};
     });
     route("/action/getautosw", [this](const Query &) { return obj("autosw"); });
     route("/action/setautosw", [this](const Query &query) {
@@ -942,7 +896,13 @@ void ZududoService::buildRoutes()
         put("sources", sources);
         return sources;
     });
-    route("/action/actcamera", [](const Query &) { return QJsonObject(); });
+    route("/action/actcamera", [this](const Query &query) {
+        if (ClassroomService *cameras = room().service(QStringLiteral("cameras")))
+            cameras->setState({{QStringLiteral("act"),
+                QJsonObject{{QStringLiteral("index"), q(query, "index").toInt()},
+                    {QStringLiteral("cmd"), q(query, "cmd")}, {QStringLiteral("para1"), q(query, "para1").toInt()}}}});
+        return QJsonObject();
+    });
 
     // ---- playback and USB ----
     route("/action/getplaybackinfo", [](const Query &) {
