@@ -28,6 +28,13 @@ public:
     // A command {"type", "cmd", "data", ...} sent to one of apps(). The default looks the
     // pair up in the table built with on(); an unknown pair is ignored.
     virtual void handle(const QJsonObject &cmd);
+    // True for a media-core path ("/action/...") that this service answers on the media
+    // core's application, so that the media core's own service keeps silent about it.
+    virtual bool answersApi(const QString &api) const
+    {
+        Q_UNUSED(api)
+        return false;
+    }
     // A message on a topic the service subscribed with listen().
     virtual void topicMessage(const QString &topic, const QByteArray &payload) { }
 

@@ -84,8 +84,12 @@ public:
             m_state.insert("ym_audio", cmd.value("data"));
             reply("ym_audio", "get", QJsonObject{{"config", cmd.value("data")}});
         });
+        // Pairing takes a moment; state "pair_result" names how it ends.
         on("ym_audio", "pair", [this](const QJsonObject &) {
-            reply("ym_audio", "pair", QJsonObject{{"state", "paired"}});
+            reply("ym_audio", "pair", QJsonObject{{"state", "pairing"}});
+            QTimer::singleShot(m_state.value("pair_ms").toInt(800), this, [this] {
+                reply("ym_audio", "pair", QJsonObject{{"state", m_state.value("pair_result").toString("succeed")}});
+            });
         });
         on("networkConfig", "get", [this](const QJsonObject &) {
             reply("networkConfig", "getResponse", QJsonObject{{"list", m_state.value("network_cards")}});

@@ -320,11 +320,23 @@ private:
         const QString api = data.value(QStringLiteral("api")).toString();
         const Query query(data.value(QStringLiteral("query")).toString());
         const auto it = m_routes.constFind(api);
+        if (it == m_routes.cend() && answeredElsewhere(api))
+            return;
         const QJsonObject answer = it != m_routes.cend()
             ? (*it)(query)
             : QJsonObject{{QStringLiteral("code"), 404}, {QStringLiteral("msg"), QStringLiteral("no such api")}};
         reply(QStringLiteral("http"), cmd.value(QStringLiteral("cmd")).toString(),
             QJsonObject{{QStringLiteral("api"), api}, {QStringLiteral("reply"), answer}});
+    }
+
+    bool answeredElsewhere(const QString &api)
+    {
+        for (const QString &name : room().serviceNames()) {
+            ClassroomService *other = room().service(name);
+            if (other && other != this && other->answersApi(api))
+                return true;
+        }
+        return false;
     }
 
     void route(const char *api, Route handler) { m_routes.insert(QLatin1String(api), std::move(handler)); }
@@ -884,7 +896,42 @@ void ZududoService::buildRoutes()
         return QJsonObject{{QStringLiteral("value"), m_state.value(QStringLiteral("md"))}};
     });
     route("/action/getaiallinfo_new", [this](const Query &) { return obj("ai"); });
-    route("/action/setai_new", [this](const Query &) { return obj("ai"); });
+    route("/action/setai_new", [this](const Query &query) {
+        QJsonObject ai = obj("ai");
+        const int mode = q(query, "mode").toInt();
+        QJsonArray modes = ai.value(QStringLiteral("data")).toArray();
+        int at = -1;
+        for (int i = 0; i < modes.size(); ++i) {
+            if (modes[i].toObject().value(QStringLiteral("mode")).toInt() == mode)
+                at = i;
+        }
+        if (at < 0) {
+            modes.append(QJsonObject{{QStringLiteral("mode"), mode}, {QStringLiteral("data"), QJsonArray()}});
+            at = modes.size() - 1;
+        }
+        QJsonObject modeObject = modes[at].toObject();
+        QJsonArray views = modeObject.value(QStringLiteral("data")).toArray();
+        QJsonObject view{{QStringLiteral("name"), q(query, "name")},
+            {QStringLiteral("enable"), truth(q(query, "enable"))}, {QStringLiteral("source"), q(query, "source")}};
+        if (has(query, "campos"))
+            view.insert(QStringLiteral("campos"), q(query, "campos").toInt());
+        bool replaced = false;
+        for (int i = 0; i < views.size(); ++i) {
+            if (views[i].toObject().value(QStringLiteral("name")).toString()
+                == view.value(QStringLiteral("name")).toString()) {
+                views[i] = view;
+                replaced = true;
+            }
+        }
+        if (!replaced)
+            views.append(view);
+        modeObject.insert(QStringLiteral("data"), views);
+        modes[at] = modeObject;
+        ai.insert(QStringLiteral("data"), modes);
+        ai.insert(QStringLiteral("curmode"), mode);
+        put("ai", ai);
+        return ai;
+    });
     route("/action/getrecordsourcelistallinfo", [this](const Query &) { return obj("sources"); });
     route("/action/setrecordsourcelist", [this](const Query &query) {
         static const char *const keys[]
