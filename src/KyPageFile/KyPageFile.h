@@ -34,8 +34,13 @@ public:
     void importPic();
     void importPicture(const QJsonObject &message);
 
+    // Sends a command to the file service.
+    void send(const QJsonObject &command);
+
 Q_SIGNALS:
     void sigDelete();
+    // Every command the page sent to the file service, as sent.
+    void commandSent(QJsonObject command);
 
 public Q_SLOTS:
     void onMqttRecv(KyController::MqttTarget type, QJsonObject json);
@@ -96,7 +101,8 @@ private:
     void deleteReply(const QJsonObject &json);
     void renameReply(const QJsonObject &json);
     void askDelete();
-    void sendRecycle(const QString &cmd, const QJsonValue &data = {}, const char *logText = "recycle_bin send->");
+    void sendRecycle(const QString &cmd, const QJsonValue &data = QJsonValue(QJsonValue::Undefined),
+        const char *logText = "recycle_bin send->");
     void reply_getRecycleData(const QJsonObject &json);
     void reply_moveoutAskData(const QJsonObject &json);
     void updateRecycleButtons();

@@ -136,11 +136,16 @@ void KyPageFile::onMqttRecv(KyController::MqttTarget type, QJsonObject json)
     }
 }
 
+void KyPageFile::send(const QJsonObject &command)
+{
+    KyController::instance()->sendMqtt(KyController::T_File, command);
+    Q_EMIT commandSent(command);
+}
+
 void KyPageFile::requestListing()
 {
     ui->fileView->clearFiles();
-    KyController::instance()->sendMqtt(KyController::T_File,
-        QJsonObject{{"type", "file"}, {"cmd", "pathChange"}, {"data", QJsonObject{{"path", m_currentPath}}}});
+    send(QJsonObject{{"type", "file"}, {"cmd", "pathChange"}, {"data", QJsonObject{{"path", m_currentPath}}}});
 }
 
 void KyPageFile::on_closeBtn_clicked()

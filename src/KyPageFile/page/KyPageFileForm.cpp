@@ -113,6 +113,7 @@ void KyPageFileForm::setupUi(QWidget *root)
     auto recycleButton = [](QPushButton *&member, const char *name, int width) {
         auto *b = toolButton(member, name, width);
         b->setFixedHeight(70);
+        b->setStyleSheet(KyFileSheet::recycleButton());
         return b;
     };
 

@@ -22,8 +22,7 @@ constexpr int PageSize = 9;
 void KyPageFile::slotPathChanged(QString path)
 {
     qDebug() << "KyPageFile::slotPathChanged" << path;
-    KyController::instance()->sendMqtt(KyController::T_File,
-        QJsonObject{{"type", "file"}, {"cmd", "pathChange"}, {"data", QJsonObject{{"path", path}}}});
+    send(QJsonObject{{"type", "file"}, {"cmd", "pathChange"}, {"data", QJsonObject{{"path", path}}}});
     m_currentPath = path;
 }
 
@@ -105,7 +104,7 @@ void KyPageFile::askDelete()
         const QJsonObject command{{"type", "file"}, {"cmd", "deleteFile"}, {"pageNum", ui->pageCtrlWidget->curPage()},
             {"data", data}, {"total", ui->fileView->fileCount() - int(paths.size())}};
         qDebug().noquote() << "KyPageFile deleteFile" << KyLogMask::text(command);
-        controller->sendMqtt(KyController::T_File, command);
+        send(command);
     }
     controller->closeMaskLayer(false);
 }
@@ -143,11 +142,10 @@ void KyPageFile::slot_renameBtnClicked()
     KyRenameDlg dialog(controller->mainWidget());
     dialog.setFilePath(old);
     connect(&dialog, &QDialog::finished, controller, [controller] { controller->closeMaskLayer(false); });
-    connect(&dialog, &KyRenameDlg::sigNewName, this, [controller, old](const QString &sNamePath) {
+    connect(&dialog, &KyRenameDlg::sigNewName, this, [this, old](const QString &sNamePath) {
         qDebug() << "rename path:" << sNamePath;
-        controller->sendMqtt(KyController::T_File,
-            QJsonObject{{"type", "file"}, {"cmd", "slotRenameDir"},
-                {"data", QJsonObject{{"srcPath", old}, {"path", sNamePath}}}});
+        send(QJsonObject{
+            {"type", "file"}, {"cmd", "slotRenameDir"}, {"data", QJsonObject{{"srcPath", old}, {"path", sNamePath}}}});
     });
     controller->showMaskLayer({}, &dialog, true);
     dialog.exec();

@@ -38,7 +38,7 @@ void KyPageFile::sendRecycle(const QString &cmd, const QJsonValue &data, const c
     if (!data.isUndefined())
         command.insert(QStringLiteral("data"), data);
     qDebug().noquote() << logText << KyLogMask::text(command);
-    KyController::instance()->sendMqtt(KyController::T_File, command);
+    send(command);
 }
 
 void KyPageFile::slot_recycleTabBtnClicked()

@@ -6,14 +6,14 @@ namespace KyFileSheet {
 
 QString titleButton()
 {
-    return QStringLiteral("QPushButton{border:none;font-size:24px;color:#FFFFFF;text-align:left;padding-left:40px;"
+    return QStringLiteral("QPushButton{border:none;font-size:24px;color:#FFFFFF;text-align:left;padding-left:24px;"
                           "outline:none;}QPushButton:pressed{background:#1F1F1F;}");
 }
 
 QString tabButton(const QString &icon, const QString &checkedIcon)
 {
     return QStringLiteral("QPushButton{background:#242424;font-size:24px;font-weight:500;color:#FFFFFF;"
-                          "text-align:left;padding-left:36px;border-radius:4px;border:none;icon:url(%1);outline:none;}"
+                          "text-align:left;padding-left:16px;border-radius:4px;border:none;icon:url(%1);outline:none;}"
                           "QPushButton:checked{background:#1F74FB;icon:url(%2);}")
         .arg(icon, checkedIcon);
 }
@@ -26,7 +26,8 @@ QString toolBar()
 
 QString toolButton()
 {
-    return QStringLiteral("QPushButton{border:none;font-size:24px;font-weight:500;color:#FFFFFF;background:#242424;"
+    return QStringLiteral("QPushButton{border:none;border-bottom:1px solid #4B4B4B;font-size:24px;font-weight:500;"
+                          "color:#FFFFFF;background:#242424;"
                           "outline:none;}QPushButton:disabled{color:#8C8C8C;}QPushButton:pressed{background:#1F1F1F;}");
 }
 
@@ -35,6 +36,11 @@ QString selectAllFile()
     return toolButton()
         + QStringLiteral("QPushButton{text-align:left;icon:url(:/icon/res/uncheck.svg);}"
                          "QPushButton:checked{icon:url(:/icon/res/check.svg);}");
+}
+
+QString recycleButton()
+{
+    return toolButton() + QStringLiteral("QPushButton{font-size:20px;}");
 }
 
 QString recycleBar()

@@ -10,6 +10,7 @@ QString toolBar();
 QString toolButton();
 QString selectAllFile();
 QString recycleBar();
+QString recycleButton();
 QString hint();
 QString placeholder();
 QString panel(const char *objectName);

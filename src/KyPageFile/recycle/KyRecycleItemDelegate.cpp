@@ -71,7 +71,7 @@ void KyRecycleItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     painter->setPen(dim);
     painter->setFont(pixelFont(18));
     const QRect sizeBox(
-        box.right() + Theme::px(20), nameBox.bottom() + Theme::px(fileRow ? 10 : 6), Theme::px(1000), Theme::px(20));
+        box.right() + Theme::px(20), nameBox.bottom() + Theme::px(fileRow ? 10 : 6), Theme::px(1000), Theme::px(26));
     painter->drawText(sizeBox, Qt::AlignLeft | Qt::AlignTop, tr("FileSize ") + info.sizeText);
     painter->restore();
 

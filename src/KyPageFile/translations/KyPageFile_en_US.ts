@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BreadcrumbsWidget</name>
+    <message>
+        <source>levelup</source>
+        <translation>Level Up</translation>
+    </message>
+</context>
+<context>
     <name>FileItemDelegate</name>
     <message>
         <source>FileSize </source>

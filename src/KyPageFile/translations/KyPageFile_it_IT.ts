@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>BreadcrumbsWidget</name>
+    <message>
+        <source>levelup</source>
+        <translation>Livello superiore</translation>
+    </message>
+</context>
+<context>
     <name>FileItemDelegate</name>
     <message>
         <source>FileSize </source>

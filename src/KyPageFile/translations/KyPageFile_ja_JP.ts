@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>BreadcrumbsWidget</name>
+    <message>
+        <source>levelup</source>
+        <translation>上へ</translation>
+    </message>
+</context>
+<context>
     <name>FileItemDelegate</name>
     <message>
         <source>FileSize </source>

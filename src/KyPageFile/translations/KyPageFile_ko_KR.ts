@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>BreadcrumbsWidget</name>
+    <message>
+        <source>levelup</source>
+        <translation>상위로</translation>
+    </message>
+</context>
+<context>
     <name>FileItemDelegate</name>
     <message>
         <source>FileSize </source>

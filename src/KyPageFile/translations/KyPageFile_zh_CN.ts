@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BreadcrumbsWidget</name>
+    <message>
+        <source>levelup</source>
+        <translation>上一级</translation>
+    </message>
+</context>
+<context>
     <name>FileItemDelegate</name>
     <message>
         <source>FileSize </source>
