@@ -70,6 +70,7 @@ void KySettingHTTP::get(const QString &api)
     qDebug() << "KySettingHTTP::get" << api;
     const QJsonObject command{{"type", "http"}, {"cmd", "get"}, {"data", QJsonObject{{"api", api}}}};
     controller()->sendMqtt(KyController::T_ZUDudo, command, KyController::AtMostOnce);
+    Q_EMIT requestSent(command);
 }
 
 void KySettingHTTP::post(const QString &api, const QUrlQuery &query)
@@ -78,13 +79,17 @@ void KySettingHTTP::post(const QString &api, const QUrlQuery &query)
     const QJsonObject data{{"api", api}, {"query", query.toString(QUrl::FullyEncoded)}};
     const QJsonObject command{{"type", "http"}, {"cmd", "post"}, {"data", data}};
     controller()->sendMqtt(KyController::T_ZUDudo, command, KyController::AtMostOnce);
+    Q_EMIT requestSent(command);
 }
 
 void KySettingHTTP::setUrlQuery(const QJsonObject &object, QUrlQuery &query)
 {
     for (const QString &key : object.keys()) {
         const QJsonValue value = object.value(key);
-        const QString text = value.isDouble() ? QString::number(value.toInt(0)) : value.toString();
+        QString text = value.isDouble() ? QString::number(value.toInt(0)) : value.toString();
+        if (text.isNull())
+            text = QStringLiteral(""); // "on=": the item keeps its "="
+
         if (KyLogMask::isSecretKey(key))
             qDebug() << "Key:" << key << "Value:";
         else // a camera URL may carry its user and password

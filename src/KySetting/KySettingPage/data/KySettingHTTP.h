@@ -102,6 +102,8 @@ Q_SIGNALS:
     // Emitted only by the video-input dialogs, which use the instance as their bus.
     void sigShowManageCamera();
     void sigEditVideoDevice(QJsonObject entry);
+    // Every request as it goes to the media core.
+    void requestSent(QJsonObject command);
 
 private:
     KySettingHTTP();

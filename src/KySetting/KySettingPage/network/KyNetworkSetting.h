@@ -4,7 +4,11 @@
 
 #include <QWidget>
 
-// The network form: one panel a network card (addresses, DHCP or manual) and Save.
+class KyIPConfig;
+class QPushButton;
+
+// The network form: panels for the outer and inner wired cards and Wi-Fi, and Save, which
+// sends the two wired records; the appliance answers with its address check.
 class KyNetworkSetting : public QWidget
 {
     Q_OBJECT
@@ -13,4 +17,12 @@ public:
 
     void updateNetworkInfo();
     void onDeviceTypeChanged(DeviceType type);
+
+    KyIPConfig *widgetEth0 = nullptr;
+    KyIPConfig *widgetEth1 = nullptr;
+    KyIPConfig *widgetWifi = nullptr;
+    QPushButton *pbNetSave = nullptr;
+
+private Q_SLOTS:
+    void on_pbNetSave_clicked();
 };

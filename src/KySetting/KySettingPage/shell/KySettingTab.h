@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 #include <functional>
+
+class KyBaseSetting;
 
 // The forms of the settings page and what the page needs of each: how it is made and what a
 // click on its tab refreshes. The table lives in KySettingTabs.cpp, one line a form; a form
@@ -39,6 +42,15 @@ struct Entry
 };
 
 const Entry &entry(Page page);
+
+// Pieces of the basic form that other forms provide; empty ones leave their place blank.
+struct BaseHooks
+{
+    std::function<QWidget *()> makeDiskChart;                         // the disk usage bar
+    std::function<void(QWidget *, const QList<int> &)> setDiskValues; // total, used, recycle bin (GB)
+    std::function<void(KyBaseSetting *)> showCustomSetting;           // the device customisation page
+};
+const BaseHooks &baseHooks();
 
 // A form not built yet: an empty, transparent page.
 QWidget *emptyTab();

@@ -60,4 +60,10 @@ const Entry &entry(Page page)
     return table[page];
 }
 
+const BaseHooks &baseHooks()
+{
+    static const BaseHooks hooks{{}, {}, {}};
+    return hooks;
+}
+
 } // namespace KySettingTab

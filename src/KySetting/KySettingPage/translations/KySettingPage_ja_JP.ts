@@ -17,6 +17,265 @@
     </message>
 </context>
 <context>
+    <name>KyBaseLiveRecSetting</name>
+    <message>
+        <source>The push stream uses the live main codestream parameters</source>
+        <translation>配信はライブのメインストリーム設定を使用します</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>同时开启平台和三方推流，若出现视频卡顿，请尝试减少推流数量</source>
+        <translation>プラットフォームと外部配信を同時に行って映像が遅れる場合は、配信数を減らしてください</translation>
+    </message>
+    <message>
+        <source>平台直播</source>
+        <translation>プラットフォーム配信</translation>
+    </message>
+    <message>
+        <source>开机自动开始</source>
+        <translation>起動時に自動開始</translation>
+    </message>
+    <message>
+        <source>输入流地址</source>
+        <translation>ストリームアドレスを入力</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>单文件时长</source>
+        <translation>1ファイルの長さ</translation>
+    </message>
+    <message>
+        <source>循环录制</source>
+        <translation>ループ録画</translation>
+    </message>
+    <message>
+        <source>录制到U盘</source>
+        <translation>USBに録画</translation>
+    </message>
+    <message>
+        <source>第三方推流</source>
+        <translation>外部配信</translation>
+    </message>
+</context>
+<context>
+    <name>KyBaseSetting</name>
+    <message>
+        <source>开启</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>时间校准</source>
+        <translation>時刻同期</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>時刻変更</translation>
+    </message>
+    <message>
+        <source>回收站自动清理</source>
+        <translation>ごみ箱の自動削除</translation>
+    </message>
+    <message>
+        <source>天前的视频</source>
+        <translation>日前の動画</translation>
+    </message>
+    <message>
+        <source>内存使用率：</source>
+        <translation>メモリ使用率</translation>
+    </message>
+    <message>
+        <source>CPU使用率：</source>
+        <translation>CPU使用率</translation>
+    </message>
+    <message>
+        <source>语言切换</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>字体滚动</source>
+        <translation>文字スクロール</translation>
+    </message>
+    <message>
+        <source>系统时区</source>
+        <translation>タイムゾーン:</translation>
+    </message>
+    <message>
+        <source>系统时间</source>
+        <translation>システム時刻</translation>
+    </message>
+    <message>
+        <source>磁盘空间</source>
+        <translation>ディスク容量</translation>
+    </message>
+    <message>
+        <source>运行内存：</source>
+        <translation>メモリ</translation>
+    </message>
+    <message>
+        <source>设备编号：</source>
+        <translation>デバイスID:</translation>
+    </message>
+    <message>
+        <source>录播系统：</source>
+        <translation>録画システム:</translation>
+    </message>
+    <message>
+        <source>设备型号：</source>
+        <translation>デバイスモデル:</translation>
+    </message>
+    <message>
+        <source>板载传感器1温度</source>
+        <translation>センサー1温度</translation>
+    </message>
+    <message>
+        <source>板载传感器2温度</source>
+        <translation>センサー2温度</translation>
+    </message>
+    <message>
+        <source>板载传感器3温度</source>
+        <translation>センサー3温度</translation>
+    </message>
+    <message>
+        <source>板载传感器4温度</source>
+        <translation>センサー4温度</translation>
+    </message>
+    <message>
+        <source>CPU温度</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>电池温度</source>
+        <translation>バッテリー</translation>
+    </message>
+    <message>
+        <source>软件</source>
+        <translation>ソフトウェア</translation>
+    </message>
+    <message>
+        <source>硬件</source>
+        <translation>ハードウェア</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>音频</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>温度：</source>
+        <translation>温度:</translation>
+    </message>
+    <message>
+        <source>版本：</source>
+        <translation>バージョン:</translation>
+    </message>
+    <message>
+        <source>Time sync failure</source>
+        <translation>時刻同期に失敗しました</translation>
+    </message>
+    <message>
+        <source>Time syncing</source>
+        <translation>時刻同期中</translation>
+    </message>
+    <message>
+        <source>Sync time</source>
+        <translation>時刻同期</translation>
+    </message>
+    <message>
+        <source>Time sync successful</source>
+        <translation>時刻同期に成功しました</translation>
+    </message>
+</context>
+<context>
+    <name>KyIPConfig</name>
+    <message>
+        <source>自动</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <translation>サブネットマスク</translation>
+    </message>
+    <message>
+        <source>网关</source>
+        <translation>ゲートウェイ</translation>
+    </message>
+    <message>
+        <source>硬件地址</source>
+        <translation>MACアドレス</translation>
+    </message>
+    <message>
+        <source>IPV6链路地址</source>
+        <translation>IPv6リンクアドレス</translation>
+    </message>
+    <message>
+        <source>IPV6公网地址</source>
+        <translation>IPv6パブリックアドレス</translation>
+    </message>
+</context>
+<context>
+    <name>KyLanguageChangeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>切换语言需要重新启动录播主机</source>
+        <translation>言語を切り替えるには録画装置の再起動が必要です</translation>
+    </message>
+    <message>
+        <source>确定切换吗？</source>
+        <translation>言語を切り替えますか？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KyNetworkSetting</name>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>outer net</source>
+        <translation>外部ネット</translation>
+    </message>
+    <message>
+        <source>inner net</source>
+        <translation>内部ネット</translation>
+    </message>
+</context>
+<context>
     <name>KyOtherSetting</name>
     <message>
         <source>Form</source>
@@ -95,6 +354,17 @@
     </message>
 </context>
 <context>
+    <name>KyPageZoneWidget</name>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>KySettingHTTP</name>
     <message>
         <source>Invalid URL</source>
@@ -110,6 +380,58 @@
     <message>
         <source>Save failed, ip address collision:</source>
         <translation>保存に失敗しました。IPアドレスが重複しています</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Infinite time</source>
+        <translation>無制限</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Custom single file duration</source>
+        <translation>1ファイルの長さを指定</translation>
+    </message>
+    <message>
+        <source>Automatically record to another file after exceeded</source>
+        <translation>長さを超えると新しいファイルに録画します</translation>
+    </message>
+    <message>
+        <source>The file loops through the recording</source>
+        <translation>ファイルをループ録画します</translation>
+    </message>
+    <message>
+        <source>Record the file to both local and USB drive simultaneously</source>
+        <translation>本体とUSBに同時に録画します</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中国語</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>SouthKorea</source>
+        <translation>韓国語</translation>
+    </message>
+    <message>
+        <source>config error</source>
+        <translation>設定エラー</translation>
     </message>
 </context>
 </TS>

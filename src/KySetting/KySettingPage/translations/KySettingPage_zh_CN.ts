@@ -17,6 +17,265 @@
     </message>
 </context>
 <context>
+    <name>KyBaseLiveRecSetting</name>
+    <message>
+        <source>The push stream uses the live main codestream parameters</source>
+        <translation>推流使用直播主码流参数</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>同时开启平台和三方推流，若出现视频卡顿，请尝试减少推流数量</source>
+        <translation>同时开启平台和三方推流，若出现视频卡顿，请尝试减少推流数量</translation>
+    </message>
+    <message>
+        <source>平台直播</source>
+        <translation>平台直播</translation>
+    </message>
+    <message>
+        <source>开机自动开始</source>
+        <translation>开机自动开始</translation>
+    </message>
+    <message>
+        <source>输入流地址</source>
+        <translation>输入流地址</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>单文件时长</source>
+        <translation>单文件时长</translation>
+    </message>
+    <message>
+        <source>循环录制</source>
+        <translation>循环录制</translation>
+    </message>
+    <message>
+        <source>录制到U盘</source>
+        <translation>录制到U盘</translation>
+    </message>
+    <message>
+        <source>第三方推流</source>
+        <translation>第三方推流</translation>
+    </message>
+</context>
+<context>
+    <name>KyBaseSetting</name>
+    <message>
+        <source>开启</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>时间校准</source>
+        <translation>时间校准</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <source>回收站自动清理</source>
+        <translation>回收站自动清理</translation>
+    </message>
+    <message>
+        <source>天前的视频</source>
+        <translation>天前的视频</translation>
+    </message>
+    <message>
+        <source>内存使用率：</source>
+        <translation>内存使用率：</translation>
+    </message>
+    <message>
+        <source>CPU使用率：</source>
+        <translation>CPU使用率：</translation>
+    </message>
+    <message>
+        <source>语言切换</source>
+        <translation>语言切换</translation>
+    </message>
+    <message>
+        <source>字体滚动</source>
+        <translation>字体滚动</translation>
+    </message>
+    <message>
+        <source>系统时区</source>
+        <translation>系统时区</translation>
+    </message>
+    <message>
+        <source>系统时间</source>
+        <translation>系统时间</translation>
+    </message>
+    <message>
+        <source>磁盘空间</source>
+        <translation>磁盘空间</translation>
+    </message>
+    <message>
+        <source>运行内存：</source>
+        <translation>运行内存：</translation>
+    </message>
+    <message>
+        <source>设备编号：</source>
+        <translation>设备编号：</translation>
+    </message>
+    <message>
+        <source>录播系统：</source>
+        <translation>录播系统：</translation>
+    </message>
+    <message>
+        <source>设备型号：</source>
+        <translation>设备型号：</translation>
+    </message>
+    <message>
+        <source>板载传感器1温度</source>
+        <translation>板载传感器1温度</translation>
+    </message>
+    <message>
+        <source>板载传感器2温度</source>
+        <translation>板载传感器2温度</translation>
+    </message>
+    <message>
+        <source>板载传感器3温度</source>
+        <translation>板载传感器3温度</translation>
+    </message>
+    <message>
+        <source>板载传感器4温度</source>
+        <translation>板载传感器4温度</translation>
+    </message>
+    <message>
+        <source>CPU温度</source>
+        <translation>CPU温度</translation>
+    </message>
+    <message>
+        <source>电池温度</source>
+        <translation>电池温度</translation>
+    </message>
+    <message>
+        <source>软件</source>
+        <translation>软件</translation>
+    </message>
+    <message>
+        <source>硬件</source>
+        <translation>硬件</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>音频</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>温度：</source>
+        <translation>温度：</translation>
+    </message>
+    <message>
+        <source>版本：</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>Time sync failure</source>
+        <translation>时间校准失败</translation>
+    </message>
+    <message>
+        <source>Time syncing</source>
+        <translation>时间校准中</translation>
+    </message>
+    <message>
+        <source>Sync time</source>
+        <translation>时间校准</translation>
+    </message>
+    <message>
+        <source>Time sync successful</source>
+        <translation>时间校准成功</translation>
+    </message>
+</context>
+<context>
+    <name>KyIPConfig</name>
+    <message>
+        <source>自动</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>网关</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>硬件地址</source>
+        <translation>硬件地址</translation>
+    </message>
+    <message>
+        <source>IPV6链路地址</source>
+        <translation>IPV6链路地址</translation>
+    </message>
+    <message>
+        <source>IPV6公网地址</source>
+        <translation>IPV6公网地址</translation>
+    </message>
+</context>
+<context>
+    <name>KyLanguageChangeDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>切换语言需要重新启动录播主机</source>
+        <translation>切换语言需要重新启动录播主机</translation>
+    </message>
+    <message>
+        <source>确定切换吗？</source>
+        <translation>确定切换吗？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>KyNetworkSetting</name>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>outer net</source>
+        <translation>外网</translation>
+    </message>
+    <message>
+        <source>inner net</source>
+        <translation>内网</translation>
+    </message>
+</context>
+<context>
     <name>KyOtherSetting</name>
     <message>
         <source>Form</source>
@@ -95,6 +354,17 @@
     </message>
 </context>
 <context>
+    <name>KyPageZoneWidget</name>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>KySettingHTTP</name>
     <message>
         <source>Invalid URL</source>
@@ -110,6 +380,58 @@
     <message>
         <source>Save failed, ip address collision:</source>
         <translation>保存失败，IP地址冲突：</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Infinite time</source>
+        <translation>不限时长</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Custom single file duration</source>
+        <translation>自定义单文件时长</translation>
+    </message>
+    <message>
+        <source>Automatically record to another file after exceeded</source>
+        <translation>超过时长后自动录制到新文件</translation>
+    </message>
+    <message>
+        <source>The file loops through the recording</source>
+        <translation>文件循环录制</translation>
+    </message>
+    <message>
+        <source>Record the file to both local and USB drive simultaneously</source>
+        <translation>同时录制到本机和U盘</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日文</translation>
+    </message>
+    <message>
+        <source>SouthKorea</source>
+        <translation>韩文</translation>
+    </message>
+    <message>
+        <source>config error</source>
+        <translation>配置错误</translation>
     </message>
 </context>
 </TS>

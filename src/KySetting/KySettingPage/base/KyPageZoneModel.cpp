@@ -1,0 +1,125 @@
+#include "base/KyPageZoneModel.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+
+int KyPageZoneInfoModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_items.size());
+}
+
+QVariant KyPageZoneInfoModel::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(m_items.size()))
+        return {};
+    return QVariant::fromValue(static_cast<const KyPageZoneInfo *>(m_items[size_t(index.row())].get()));
+}
+
+void KyPageZoneInfoModel::appendItem(const KyPageZoneInfo &item)
+{
+    const int row = int(m_items.size());
+    beginInsertRows({}, row, row);
+    m_items.push_back(std::make_unique<KyPageZoneInfo>(item));
+    endInsertRows();
+}
+
+void KyPageZoneInfoModel::clear()
+{
+    if (m_items.empty())
+        return;
+    beginResetModel();
+    m_items.clear();
+    endResetModel();
+}
+
+int KyPageZoneInfoModel::indexOf(const QString &name) const
+{
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i]->name == name)
+            return int(i);
+    }
+    return -1;
+}
+
+void KyPageZoneInfoModel::setSelected(const QString &name)
+{
+    for (auto &item : m_items)
+        item->selected = item->name == name;
+    if (!m_items.empty())
+        Q_EMIT dataChanged(index(0), index(int(m_items.size()) - 1));
+}
+
+const KyPageZoneInfo *KyPageZoneInfoModel::item(int row) const
+{
+    return row >= 0 && row < int(m_items.size()) ? m_items[size_t(row)].get() : nullptr;
+}
+
+KyPageZoneInfoDelegate::KyPageZoneInfoDelegate(QObject *parent) : QStyledItemDelegate(parent)
+{
+    const QVariant scale = qApp->property("appScale");
+    m_scale = scale.isValid() ? scale.toDouble() : 1.0;
+    m_arrow = new QSvgRenderer(QStringLiteral(":/KySetting/images/arrow.svg"), this);
+    m_arrowSelect = new QSvgRenderer(QStringLiteral(":/KySetting/images/arrow_select.svg"), this);
+}
+
+KyPageZoneInfoDelegate::Rects KyPageZoneInfoDelegate::itemRects(const QRect &option) const
+{
+    const double s = m_scale;
+    const QRect bg = option.adjusted(10, 0, -10, 0);
+    return {bg, QRect(bg.left() + int(10 * s), bg.top() + int(15 * s), int(100 * s), int(22 * s)),
+        QRect(bg.right() - int(20 * s), bg.top() + int(15 * s), int(10 * s), int(18 * s))};
+}
+
+QSize KyPageZoneInfoDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    const QVariant v = qApp->property("appScale");
+    const double s = v.isValid() ? v.toDouble() : 1.0;
+    return {qRound(140 * s), qRound(50 * s)};
+}
+
+void KyPageZoneInfoDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const auto *item = index.data().value<const KyPageZoneInfo *>();
+    if (!item)
+        return;
+    const Rects r = itemRects(option.rect);
+    painter->save();
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter->setPen(Qt::NoPen);
+    QPainterPath shape;
+    shape.addRoundedRect(r.background, 4, 4);
+    painter->fillPath(shape, QColor(item->selected ? "#1F74FB" : "#3E3E3E"));
+    if (item->selected)
+        painter->setClipPath(shape);
+    if (item->hasSub)
+        (item->selected ? m_arrowSelect : m_arrow)->render(painter, r.arrow);
+    QFont font;
+    font.setPixelSize(int(16 * m_scale));
+    painter->setFont(font);
+    painter->setPen(QColor("#FFFFFF"));
+    painter->drawText(r.text, Qt::AlignLeft | Qt::AlignVCenter, item->name);
+    painter->restore();
+}
+
+bool KyPageZoneInfoDelegate::editorEvent(
+    QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    auto *zones = qobject_cast<KyPageZoneInfoModel *>(model);
+    const KyPageZoneInfo *item = zones && index.isValid() ? zones->item(index.row()) : nullptr;
+    if (!item)
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    if (event->type() == QEvent::MouseMove) {
+        m_moved = true;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        // A drag that scrolled the list selects nothing.
+        if (!m_moved && itemRects(option.rect).background.contains(mouse->pos()))
+            Q_EMIT sigSelect(item->name);
+        m_moved = false;
+    }
+    return true;
+}

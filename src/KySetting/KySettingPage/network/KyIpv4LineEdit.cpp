@@ -1,0 +1,76 @@
+#include "network/KyIpv4LineEdit.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+namespace {
+// No leading zeros; the first octet is never 0.
+const char *const firstOctet = "([1-9])|([1-9][0-9])|(1[0-9][0-9])|(2[0-4][0-9])|(25[0-5])";
+const char *const otherOctet = "([0-9])|([1-9][0-9])|(1[0-9][0-9])|(2[0-4][0-9])|(25[0-5])";
+} // namespace
+
+KyIpv4LineEdit::KyIpv4LineEdit(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (int i = 0; i < 4; ++i) {
+        auto *field = new QLineEdit;
+        field->setObjectName(QStringLiteral("octet%1").arg(i + 1));
+        field->setMaxLength(3);
+        const QRegularExpression pattern(QLatin1String(i == 0 ? firstOctet : otherOctet));
+        field->setValidator(new QRegularExpressionValidator(pattern, field));
+        field->setInputMethodHints(Qt::ImhDigitsOnly);
+        field->setProperty("ipv4KeyBoard", true);
+        field->setAlignment(Qt::AlignCenter);
+        field->setFixedSize(60, 60);
+        field->setStyleSheet(QStringLiteral(
+            "QLineEdit{border:none;border-radius:4px;background:#242424;font-size: 20px;color: "
+            "rgb(255,255,255);padding:0px;}QLineEdit:disabled{border:none;border-radius:4px;background:transparent;"
+            "font-size: 20px;color: rgba(255,255,255,0.5);padding:0px;}"));
+        if (i > 0) {
+            auto *dot = new QLabel(QStringLiteral("."), this);
+            dot->setAlignment(Qt::AlignCenter);
+            dot->setStyleSheet(QStringLiteral("font-size: 20px;color: #FFFFFF;"));
+            layout->addWidget(dot);
+        }
+        layout->addWidget(field);
+        m_fields.append(field);
+    }
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit *next = m_fields.at(i + 1);
+        connect(m_fields.at(i), &QLineEdit::textChanged, next, [next](const QString &text) {
+            if (text.size() == 3) {
+                next->setFocus(Qt::OtherFocusReason);
+                next->selectAll();
+            }
+        });
+    }
+}
+
+QString KyIpv4LineEdit::text() const
+{
+    QStringList parts;
+    for (const QLineEdit *field : m_fields)
+        parts.append(field->text());
+    return parts.join(QLatin1Char('.'));
+}
+
+void KyIpv4LineEdit::setText(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const QStringList parts = text.split(QLatin1Char('.'));
+    for (int i = 0; i < std::min<int>(4, parts.size()); ++i)
+        m_fields.at(i)->setText(parts.at(i).left(3));
+}
+
+void KyIpv4LineEdit::setEditable(bool editable)
+{
+    for (QLineEdit *field : m_fields) {
+        field->setEnabled(editable);
+        field->setReadOnly(!editable);
+    }
+}

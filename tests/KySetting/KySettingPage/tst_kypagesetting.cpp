@@ -1,0 +1,196 @@
+#include "FakeControllerUi.h"
+#include "KyBuildSettings.h"
+#include "KyTestSupport.h"
+#include "base/KyAdvancePasswd.h"
+#include "shell/KyOtherSetting.h"
+#include "shell/KyPageSetting.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace {
+void type(KyAdvancePasswd *pad, const QString &digits)
+{
+    for (QChar c : digits)
+        pad->form().digits[c.digitValue()]->click();
+}
+QString cells(KyAdvancePasswd *pad)
+{
+    QString s;
+    for (QLabel *cell : pad->form().cells)
+        s += cell->text().isEmpty() ? QStringLiteral("_") : cell->text();
+    return s;
+}
+} // namespace
+
+// The settings page's PIN gate and its two columns.
+class TstKyPageSetting : public QObject
+{
+    Q_OBJECT
+    FakeControllerUi m_ui;
+    std::unique_ptr<KyPageSetting> m_page;
+
+    KyAdvancePasswd *pad() const { return qobject_cast<KyAdvancePasswd *>(m_page->formPage(KySettingTab::SAdvanced)); }
+    QWidget *shown() const { return m_page->form().swRight->currentWidget(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        KyController::instance()->setUi(&m_ui);
+        m_page = std::make_unique<KyPageSetting>();
+        m_page->resize(1920, 1000);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    }
+    void init()
+    {
+        // Each case starts on Basic in the simple column.
+        Q_EMIT KyController::instance()->sgnlChangeMqtt();
+    }
+
+    // With no password reported, the build's administrator password opens the pad.
+    void padChecksThePassword_data()
+    {
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<bool>("correct");
+        QTest::newRow("build setting") << QString::fromLatin1(KyBuild::adminPassword) << true;
+        QTest::newRow("wrong") << "123456" << false;
+    }
+    void padChecksThePassword()
+    {
+        QFETCH(QString, digits);
+        QFETCH(bool, correct);
+        QCOMPARE(KyController::instance()->adminPasswd(), QString::fromLatin1(KyBuild::adminPassword));
+        QSignalSpy ok(pad(), &KyAdvancePasswd::correctPassword);
+        type(pad(), digits);
+        QCOMPARE(cells(pad()), QString("******"));
+        type(pad(), "1"); // a seventh key before the check is ignored
+        QCOMPARE(pad()->typed(), 6);
+        QTRY_COMPARE(pad()->typed(), 0);
+        QCOMPARE(ok.size(), correct ? 1 : 0);
+        QCOMPARE(pad()->form().passwordTips->isVisibleTo(pad()), !correct);
+        QCOMPARE(cells(pad()), QString("______"));
+        if (!correct) {
+            type(pad(), "4"); // typing again hides the error line
+            QVERIFY(!pad()->form().passwordTips->isVisibleTo(pad()));
+        }
+    }
+
+    void backspace()
+    {
+        pad()->form().pbBackspace->click();
+        QCOMPARE(pad()->typed(), 0);
+        type(pad(), "123");
+        pad()->form().pbBackspace->click();
+        QCOMPARE(cells(pad()), QString("**____"));
+    }
+
+    // The LAN icon's road: PIN pad, then the network tab; Back shows an empty pad, Back
+    // again goes home from Basic.
+    void pinGateAndBack()
+    {
+        m_page->switchToAdvancePage(KyPageSetting::AP_Network);
+        QCOMPARE(shown(), m_page->formPage(KySettingTab::SAdvanced));
+        type(pad(), QString::fromLatin1(KyBuild::adminPassword));
+        QTRY_VERIFY(m_page->isAdvancedShown());
+        QVERIFY(m_page->form().pbANetwork->isChecked());
+        QCOMPARE(shown(), m_page->formPage(KySettingTab::ANetwork));
+        KyTest::screenshot(m_page.get(), "setting_advanced_network");
+
+        m_page->switchToAdvancePage(KyPageSetting::AP_Other);
+        QCOMPARE(shown(), m_page->formPage(KySettingTab::AOther));
+
+        QSignalSpy home(m_page.get(), &KyPageBase::backHome);
+        type(pad(), "12");
+        m_page->form().pbBack->click();
+        QVERIFY(!m_page->isAdvancedShown());
+        QCOMPARE(shown(), m_page->formPage(KySettingTab::SAdvanced));
+        QCOMPARE(pad()->typed(), 0);
+        QCOMPARE(home.size(), 0);
+        m_page->form().pbBack->click();
+        QCOMPARE(home.size(), 1);
+        QVERIFY(m_page->form().pbSBase->isChecked());
+        QCOMPARE(shown(), m_page->formPage(KySettingTab::SBase));
+    }
+
+    // After the PIN the stored tab opens; a tab asked for in the advanced column opens at once.
+    void storedAdvancedTab()
+    {
+        m_page->switchToAdvancePage(KyPageSetting::AP_Sys);
+        type(pad(), QString::fromLatin1(KyBuild::adminPassword));
+        QTRY_VERIFY(m_page->isAdvancedShown());
+        QCOMPARE(shown(), m_page->formPage(KySettingTab::ASys));
+        m_page->switchToAdvancePage(KyPageSetting::AP_Bind);
+        QCOMPARE(shown(), m_page->formPage(KySettingTab::ABind));
+    }
+
+    // The next appliance shows nothing of the unlocked column without its own PIN.
+    void leavingTheApplianceLocks()
+    {
+        m_page->switchToAdvancePage(KyPageSetting::AP_Audio);
+        type(pad(), QString::fromLatin1(KyBuild::adminPassword));
+        QTRY_VERIFY(m_page->isAdvancedShown());
+        type(pad(), "12");
+        Q_EMIT KyController::instance()->sgnlChangeMqtt();
+        QVERIFY(!m_page->isAdvancedShown());
+        QCOMPARE(shown(), m_page->formPage(KySettingTab::SBase));
+        QCOMPARE(m_page->currentAdvancedPage(), KyPageSetting::AP_Network);
+        QCOMPARE(pad()->typed(), 0);
+        // A mere page change keeps the column.
+        m_page->switchToAdvancePage(KyPageSetting::AP_Network);
+        type(pad(), QString::fromLatin1(KyBuild::adminPassword));
+        QTRY_VERIFY(m_page->isAdvancedShown());
+        m_page->aboutToHide();
+        m_page->resetData(false);
+        QVERIFY(m_page->isAdvancedShown());
+    }
+
+    void ipCheckToasts_data()
+    {
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("saved") << true << "Save successed192.168.1.20";
+        QTest::newRow("collision") << false << "Save failed, ip address collision:192.168.1.20";
+    }
+    void ipCheckToasts()
+    {
+        QFETCH(bool, result);
+        QFETCH(QString, text);
+        m_ui.toasts.clear();
+        const QJsonObject message{{"type", "networkConfig"}, {"cmd", "ipCheckResult"},
+            {"data", QJsonObject{{"result", result}, {"ip", "192.168.1.20"}}}};
+        m_page->slotMqttDataRecv(KyController::T_ZUDudo, message);
+        QCOMPARE(m_ui.toasts.size(), 0);
+        m_page->slotMqttDataRecv(KyController::T_Tools, message);
+        QCOMPARE(m_ui.toasts.size(), 1);
+        QCOMPARE(m_ui.toasts.first().text, text);
+        QCOMPARE(m_ui.toasts.first().background, QColor(KyController::okToastColor));
+    }
+
+    void screenshots_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en_US";
+        QTest::newRow("zh") << "zh_CN";
+    }
+    void screenshots()
+    {
+        QFETCH(QString, language);
+        QVERIFY(KyTest::useLanguage(language));
+        KyPageSetting page;
+        page.resize(1920, 1000);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        KyTest::screenshot(&page, "setting_basic_" + language);
+        page.form().pbSRecord->click();
+        KyTest::screenshot(&page, "setting_liverec_" + language);
+        page.form().pbSAdvanced->click();
+        KyTest::screenshot(&page, "setting_pin_" + language);
+    }
+};
+
+QTEST_MAIN(TstKyPageSetting)
+#include "tst_kypagesetting.moc"

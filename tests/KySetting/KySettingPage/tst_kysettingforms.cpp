@@ -1,0 +1,285 @@
+#include "FakeControllerUi.h"
+#include "KyTestSupport.h"
+#include "base/KyBaseLiveRecSetting.h"
+#include "base/KyBaseSetting.h"
+#include "base/KyPageZoneModel.h"
+#include "base/KyPageZoneWidget.h"
+#include "data/KySettingHTTP.h"
+#include "forms/KySettingForms.h"
+#include "network/KyIPConfig.h"
+#include "network/KyIpv4LineEdit.h"
+#include "network/KyNetworkSetting.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimeZone>
+#include <QtTest>
+
+namespace {
+const QString zones = QStringLiteral("Asia/Shanghai\nAsia/Tokyo\nAmerica/Argentina/Buenos_Aires\n"
+                                     "America/Argentina/Cordoba\nAmerica/New_York\nUTC\n\n");
+
+// Taps a row of a zone list as a finger does: press and release without moving.
+void tap(QListView *view, const QString &name)
+{
+    auto *model = qobject_cast<KyPageZoneInfoModel *>(view->model());
+    const int row = model->indexOf(name);
+    QVERIFY2(row >= 0, qPrintable(name));
+    const QRect r = view->visualRect(model->index(row));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+}
+QStringList names(KyPageZoneInfoModel *model)
+{
+    QStringList list;
+    for (int i = 0; i < model->rowCount(); ++i)
+        list << model->item(i)->name;
+    return list;
+}
+} // namespace
+
+// The basic forms: zone picker, time, recycle bin, live and record, network panels, saving.
+class TstKySettingForms : public QObject
+{
+    Q_OBJECT
+    FakeControllerUi m_ui;
+
+private Q_SLOTS:
+    void initTestCase() { KyController::instance()->setUi(&m_ui); }
+    void init() { m_ui.toasts.clear(); }
+
+    // A three-part zone is its region and the rest, in the list and as the current zone, so
+    // OK with nothing changed sends the zone the appliance has.
+    void zonePickerThreeParts()
+    {
+        KyPageZoneWidget picker;
+        QSignalSpy chosen(&picker, &KyPageZoneWidget::sigSetZone);
+        picker.setZoneData({{"content", zones}, {"currentZone", "America/Argentina/Buenos_Aires"}});
+        QCOMPARE(names(picker.firstModel()), (QStringList{"Asia", "America", "UTC"}));
+        QCOMPARE(names(picker.secondModel()), (QStringList{"Argentina/Buenos_Aires", "Argentina/Cordoba", "New_York"}));
+        QVERIFY(picker.secondModel()->item(0)->selected);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        picker.okBtn->click();
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first().at(0).toString(), QString("America/Argentina/Buenos_Aires"));
+    }
+
+    void zonePickerChoosing()
+    {
+        KyPageZoneWidget picker;
+        QSignalSpy chosen(&picker, &KyPageZoneWidget::sigSetZone);
+        picker.setZoneData({{"content", zones}, {"currentZone", "Asia/Shanghai"}});
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        // A region with cities waits for a city.
+        tap(picker.listView1, "America");
+        QVERIFY(names(picker.secondModel()).contains("New_York"));
+        QVERIFY(!picker.secondModel()->item(0)->selected);
+        picker.okBtn->click();
+        QCOMPARE(chosen.size(), 0);
+        QVERIFY(picker.isVisible());
+        tap(picker.listView2, "New_York");
+        picker.okBtn->click();
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.last().at(0).toString(), QString("America/New_York"));
+        // A bare region.
+        picker.setZoneData({{"content", zones}, {"currentZone", "Asia/Tokyo"}});
+        picker.show();
+        tap(picker.listView1, "UTC");
+        QCOMPARE(picker.secondModel()->rowCount(), 0);
+        picker.okBtn->click();
+        QCOMPARE(chosen.last().at(0).toString(), QString("UTC"));
+    }
+
+    // However the popup goes away, a tap outside included, the mask goes with it.
+    void zonePickerHidingClosesTheMask()
+    {
+        KyPageZoneWidget picker;
+        picker.setZoneData({{"content", zones}, {"currentZone", "UTC"}});
+        KyController::instance()->showMaskLayer({}, &picker, true);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QVERIFY(m_ui.maskVisible);
+        picker.hide(); // what a tap outside a popup does
+        QVERIFY(!m_ui.maskVisible);
+    }
+
+    // The label shows the appliance's wall time: 08:00 picked is 08:00 there.
+    void pickedTimeIsTheAppliancesWallTime()
+    {
+        const QVariant old = qApp->property("app_timezone");
+        qApp->setProperty("app_timezone", "America/New_York");
+        const QDateTime picked(QDate(2026, 3, 2), QTime(8, 0), QTimeZone("Asia/Tokyo"));
+        const qint64 secs = KyBaseSetting::pickedEpoch(picked);
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(secs, QTimeZone("America/New_York")).time(), QTime(8, 0));
+        qApp->setProperty("app_timezone", old);
+    }
+
+    void deviceClockAndSync()
+    {
+        KyBaseSetting form;
+        form.parseDatetime({{"type", "datetime"}, {"cmd", "update"}, {"data", 1714550589}});
+        QCOMPARE(KyController::instance()->currentSecsSinceEpoch() / 10, 1714550589 / 10);
+        form.parseZoneInfo({{"cmd", "get_zoneInfo"}, {"data", QJsonObject{{"currentZone", "Asia/Tokyo"}}}});
+        QCOMPARE(form.form().zoneBtn->text(), QString("Asia/Tokyo"));
+        form.form().pbSyncTime->click();
+        QVERIFY(form.isSyncing());
+        QVERIFY(!form.form().btnEditDateTime->isEnabled());
+        form.parseDatetime({{"cmd", "sync"}, {"data", QJsonObject{{"result", true}}}});
+        QVERIFY(!form.isSyncing());
+        QVERIFY(form.form().pbSyncTime->isEnabled());
+        QCOMPARE(m_ui.toasts.size(), 1);
+    }
+
+    // Showing the appliance's age never sends it: only the user's own choice does.
+    void recycleBinOnlyOnTheUsersChoice()
+    {
+        KyBaseSetting form;
+        QSignalSpy changed(form.form().cbAutoTrash, qOverload<int>(&QComboBox::activated));
+        form.updateAutoTrash();
+        QCOMPARE(form.form().cbAutoTrash->currentText(), QString("7"));
+        QCOMPARE(changed.size(), 0);
+    }
+
+    // Channel reports relabel the push sources without touching the user's choices.
+    void pushSourcesKeepTheirSelection()
+    {
+        KyBaseLiveRecSetting form;
+        form.updateSourceNames();
+        const auto &boxes = form.form().cbLocalLive;
+        QCOMPARE(boxes[0]->currentData().toString(), QString("viewpvs"));
+        QCOMPARE(boxes[3]->currentData().toString(), QString("view2"));
+        boxes[1]->setCurrentIndex(6);
+        form.updateSourceNames();
+        QCOMPARE(boxes[1]->currentData().toString(), QString("view5"));
+        QCOMPARE(boxes[2]->currentData().toString(), QString("view1"));
+    }
+
+    void customDuration()
+    {
+        KyBaseLiveRecSetting form;
+        QComboBox *box = form.form().fileTimeRecCmb;
+        int answer = 100;
+        bool confirm = true;
+        int asked = 0;
+        KyBaseLiveRecSetting::customValueAsker() = [&](QWidget *, int initial, int &value) {
+            asked = initial;
+            value = answer;
+            return confirm;
+        };
+        box->setCurrentIndex(box->findData(-1)); // Infinite time
+        box->setCurrentIndex(box->findData("custom"));
+        QCOMPARE(asked, 45);
+        QCOMPARE(box->currentText(), QString("100Min"));
+        answer = 90;
+        box->setCurrentIndex(box->findData("custom"));
+        QCOMPARE(box->currentData().toInt(), 90);
+        QVERIFY(box->findText("100Min") >= 0);
+        confirm = false;
+        box->setCurrentIndex(box->findData("custom"));
+        QCOMPARE(box->currentData().toInt(), 90);
+        form.slotGetRecordGlobal({{"splitminus", 75}, {"looprecord", true}});
+        QCOMPARE(box->currentText(), QString("75Min"));
+        QCOMPARE(box->findText("100Min"), -1);
+        QCOMPARE(
+            form.recordGlobal(), (QJsonObject{{"splitminus", 75}, {"looprecord", "true"}, {"record2usb", "false"}}));
+    }
+
+    // Offline a save sends nothing and says so; the command would simply be lost.
+    void saveOfflineSendsNothing()
+    {
+        QVERIFY(!KyController::instance()->isOnline());
+        QSignalSpy spy(KySettingHTTP::instance(), &KySettingHTTP::requestSent);
+        KyBaseLiveRecSetting form;
+        form.form().saveRecBtn->click();
+        QCOMPARE(spy.size(), 0);
+        QCOMPARE(m_ui.toasts.size(), 1);
+        QCOMPARE(m_ui.toasts.first().text, QString("Network not connected"));
+        QCOMPARE(m_ui.toasts.first().background, QColor(KyController::errorToastColor));
+    }
+
+    void ipv4Editor()
+    {
+        KyIpv4LineEdit edit;
+        QCOMPARE(edit.text(), QString("..."));
+        edit.setText("1.2");
+        edit.setText("10.0.0.1");
+        edit.setText("9.8");
+        QCOMPARE(edit.text(), QString("9.8.0.1"));
+        edit.setText({});
+        QCOMPARE(edit.text(), QString("9.8.0.1"));
+        int pos = 0;
+        QString zero("0");
+        QCOMPARE(edit.fields()[0]->validator()->validate(zero, pos), QValidator::Invalid);
+        QCOMPARE(edit.fields()[1]->validator()->validate(zero, pos), QValidator::Acceptable);
+        QString lead("01");
+        QCOMPARE(edit.fields()[1]->validator()->validate(lead, pos), QValidator::Invalid);
+        QString high("256");
+        QCOMPARE(edit.fields()[2]->validator()->validate(high, pos), QValidator::Invalid);
+    }
+
+    void networkPanels()
+    {
+        KyNetworkSetting page;
+        page.show();
+        const QJsonArray cards{
+            QJsonObject{{"name", "eth0"}, {"static", true}, {"mac", "aa:bb:cc:dd:ee:ff"}, {"ip", "10.77.0.2"},
+                {"mask", "255.255.255.0"}, {"gateway", ""}, {"dns", "10.77.0.1"}},
+            QJsonObject{{"name", "eth1"}, {"ip", "192.168.2.1"}, {"mask", "255.255.255.0"}}};
+        KyController::instance()->setNetworkCardInfo(cards);
+        page.updateNetworkInfo();
+        QJsonObject eth0 = page.widgetEth0->getData();
+        QCOMPARE(eth0.value("mac").toString(), QString("aa.bb.cc.dd.ee.ff"));
+        QCOMPARE(eth0.value("auto").toBool(), false);
+        QCOMPARE(eth0.value("oldDns").toString(), QString("10.77.0.1"));
+        // Manual with an empty gateway: the panel's title and the error, nothing sent.
+        page.pbNetSave->click();
+        QCOMPARE(m_ui.toasts.size(), 1);
+        QVERIFY(m_ui.toasts.first().text.endsWith("config error"));
+        QVERIFY(m_ui.toasts.first().text.startsWith(page.widgetEth0->lbName->text()));
+        // Leaving the appliance empties all three panels.
+        Q_EMIT KyController::instance()->sgnlChangeMqtt();
+        for (KyIPConfig *panel : {page.widgetEth0, page.widgetEth1, page.widgetWifi}) {
+            QCOMPARE(panel->getData().value("ip").toString(), QString("..."));
+            QCOMPARE(panel->getData().value("name").toString(), QString());
+            QCOMPARE(panel->lbName->text(), QString("WiFi"));
+        }
+        KyController::instance()->setNetworkCardInfo({});
+    }
+
+    void screenshots_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en_US";
+        QTest::newRow("zh") << "zh_CN";
+    }
+    void screenshots()
+    {
+        QFETCH(QString, language);
+        QVERIFY(KyTest::useLanguage(language));
+        KyNetworkSetting page;
+        page.resize(1644, 940);
+        page.setStyleSheet(KySettingForms::styleSheet() + "KyNetworkSetting{background:#242424;}");
+        KyController::instance()->setNetworkCardInfo(
+            {QJsonObject{{"name", "eth0"}, {"static", false}, {"mac", "aa:bb:cc:dd:ee:ff"}, {"ip", "10.77.0.2"},
+                 {"mask", "255.255.255.0"}, {"gateway", "10.77.0.1"}, {"dns", "10.77.0.1"}, {"ipv6", "fe80::1"}},
+                QJsonObject{{"name", "eth1"}, {"ip", "192.168.2.1"}, {"mask", "255.255.255.0"}},
+                QJsonObject{{"name", "wlan0"}, {"wifi", true}, {"labelName", "WLAN"}, {"ip", "192.168.8.3"}}});
+        page.updateNetworkInfo();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        KyTest::screenshot(&page, "setting_network_" + language);
+        KyPageZoneWidget picker;
+        picker.setZoneData({{"content", zones}, {"currentZone", "America/Argentina/Buenos_Aires"}});
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        KyTest::screenshot(&picker, "setting_zone_" + language);
+        KyController::instance()->setNetworkCardInfo({});
+    }
+};
+
+QTEST_MAIN(TstKySettingForms)
+#include "tst_kysettingforms.moc"
