@@ -41,6 +41,8 @@ inline constexpr const char *CardText = "#E5FFFFFF";
 inline constexpr const char *CardPill = "#19FFFFFF"; // white at alpha 25
 inline constexpr const char *Remove = "#D54941";
 inline constexpr const char *Favourite = "#366EF4";
+inline constexpr const char *RowLine = "#4B4B4B";    // line under a list row
+inline constexpr const char *TrackEmpty = "#1A2A60"; // unfilled part of a progress track
 } // namespace Color
 
 inline constexpr int Radius = 4;
