@@ -28,27 +28,6 @@ QString checkText(int code)
     }
 }
 
-QString writeStepText(int status)
-{
-    switch (status) {
-    case 3:
-        return KyPageFile::tr("Burning Project");
-    case 4:
-        return KyPageFile::tr("Writing Lead-In");
-    case 5:
-        return KyPageFile::tr("Writing Lead-Out");
-    case 8:
-        return KyPageFile::tr("Writing pregap");
-    case 9:
-        return KyPageFile::tr("Closing track");
-    case 10:
-        return KyPageFile::tr("Closing session");
-    case 11:
-        return KyPageFile::tr("Formatting");
-    default:
-        return {};
-    }
-}
 } // namespace
 
 void KyPageFile::handleDiscMessage(const QString &cmd, const QJsonObject &json)
@@ -73,16 +52,11 @@ void KyPageFile::handleDiscMessage(const QString &cmd, const QJsonObject &json)
     } else if (cmd == QLatin1String("progress")) {
         const QString step = data.value(QLatin1String("step")).toString();
         double value = data.value(QLatin1String("value")).toDouble();
-        QString text;
-        if (step == QLatin1String("iso")) {
-            text = tr("Generate an image");
-        } else if (step == QLatin1String("write")) {
-            text = writeStepText(int(data.value(QLatin1String("status")).toDouble()));
-        } else if (step == QLatin1String("end")) {
-            text = tr("Burning completed");
+        // The row holds the step as a code; its text is looked up where it is shown.
+        const KyTransferState state = KyTransfer::discStep(step, int(data.value(QLatin1String("status")).toDouble()));
+        if (step == QLatin1String("end"))
             value = 100;
-        }
-        copies->dvdWriteProgress(path, text, value / 100, data, data.value(QLatin1String("name")).toString());
+        copies->dvdWriteProgress(path, state, value / 100, data, data.value(QLatin1String("name")).toString());
         if (value == 100)
             copies->removeByPath(path);
     } else if (cmd == QLatin1String("error")) {

@@ -98,42 +98,6 @@
         <translation>Insufficient disc space</translation>
     </message>
     <message>
-        <source>Burning Project</source>
-        <translation>Burning Project</translation>
-    </message>
-    <message>
-        <source>Writing Lead-In</source>
-        <translation>Writing Lead-In</translation>
-    </message>
-    <message>
-        <source>Writing Lead-Out</source>
-        <translation>Writing Lead-Out</translation>
-    </message>
-    <message>
-        <source>Writing pregap</source>
-        <translation>Writing pregap</translation>
-    </message>
-    <message>
-        <source>Closing track</source>
-        <translation>Closing track</translation>
-    </message>
-    <message>
-        <source>Closing session</source>
-        <translation>Closing session</translation>
-    </message>
-    <message>
-        <source>Formatting</source>
-        <translation>Formatting</translation>
-    </message>
-    <message>
-        <source>Generate an image</source>
-        <translation>Generate an image</translation>
-    </message>
-    <message>
-        <source>Burning completed</source>
-        <translation>Burning completed</translation>
-    </message>
-    <message>
         <source>Burning failed</source>
         <translation>Burning failed</translation>
     </message>
@@ -234,6 +198,69 @@
     <message>
         <source>Duplicate folder names</source>
         <translation>Duplicate folder names</translation>
+    </message>
+</context>
+<context>
+    <name>KyTransfer</name>
+    <message>
+        <source>waiting</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>uploading</source>
+        <translation>Uploading</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>Copying</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>wait cancel</source>
+        <translation>Waiting for cancellation to end</translation>
+    </message>
+    <message>
+        <source>Generate an image</source>
+        <translation>Generate an image</translation>
+    </message>
+    <message>
+        <source>Burning Project</source>
+        <translation>Burning Project</translation>
+    </message>
+    <message>
+        <source>Writing Lead-In</source>
+        <translation>Writing Lead-In</translation>
+    </message>
+    <message>
+        <source>Writing Lead-Out</source>
+        <translation>Writing Lead-Out</translation>
+    </message>
+    <message>
+        <source>Writing pregap</source>
+        <translation>Writing pregap</translation>
+    </message>
+    <message>
+        <source>Closing track</source>
+        <translation>Closing track</translation>
+    </message>
+    <message>
+        <source>Closing session</source>
+        <translation>Closing session</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>Formatting</translation>
+    </message>
+    <message>
+        <source>Burning completed</source>
+        <translation>Burning completed</translation>
     </message>
 </context>
 <context>

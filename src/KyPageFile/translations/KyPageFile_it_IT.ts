@@ -98,42 +98,6 @@
         <translation>Spazio su disco insufficiente</translation>
     </message>
     <message>
-        <source>Burning Project</source>
-        <translation>Progetto di masterizzazione</translation>
-    </message>
-    <message>
-        <source>Writing Lead-In</source>
-        <translation>Scrittura lead-in</translation>
-    </message>
-    <message>
-        <source>Writing Lead-Out</source>
-        <translation>Scrittura lead-out</translation>
-    </message>
-    <message>
-        <source>Writing pregap</source>
-        <translation>Scrittura pregap</translation>
-    </message>
-    <message>
-        <source>Closing track</source>
-        <translation>Chiusura traccia</translation>
-    </message>
-    <message>
-        <source>Closing session</source>
-        <translation>Chiusura sessione</translation>
-    </message>
-    <message>
-        <source>Formatting</source>
-        <translation>Formattazione</translation>
-    </message>
-    <message>
-        <source>Generate an image</source>
-        <translation>Creazione immagine</translation>
-    </message>
-    <message>
-        <source>Burning completed</source>
-        <translation>Masterizzazione completata</translation>
-    </message>
-    <message>
         <source>Burning failed</source>
         <translation>Masterizzazione non riuscita</translation>
     </message>
@@ -234,6 +198,69 @@
     <message>
         <source>Duplicate folder names</source>
         <translation>Nome cartella già esistente</translation>
+    </message>
+</context>
+<context>
+    <name>KyTransfer</name>
+    <message>
+        <source>waiting</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>uploading</source>
+        <translation>Caricamento</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>Copia in corso</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>wait cancel</source>
+        <translation>In attesa della fine dell'annullamento</translation>
+    </message>
+    <message>
+        <source>Generate an image</source>
+        <translation>Creazione dell'immagine</translation>
+    </message>
+    <message>
+        <source>Burning Project</source>
+        <translation>Masterizzazione del progetto</translation>
+    </message>
+    <message>
+        <source>Writing Lead-In</source>
+        <translation>Scrittura del lead-in</translation>
+    </message>
+    <message>
+        <source>Writing Lead-Out</source>
+        <translation>Scrittura del lead-out</translation>
+    </message>
+    <message>
+        <source>Writing pregap</source>
+        <translation>Scrittura del pregap</translation>
+    </message>
+    <message>
+        <source>Closing track</source>
+        <translation>Chiusura della traccia</translation>
+    </message>
+    <message>
+        <source>Closing session</source>
+        <translation>Chiusura della sessione</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>Formattazione</translation>
+    </message>
+    <message>
+        <source>Burning completed</source>
+        <translation>Masterizzazione completata</translation>
     </message>
 </context>
 <context>

@@ -98,42 +98,6 @@
         <translation>ディスクの空き容量が不足しています</translation>
     </message>
     <message>
-        <source>Burning Project</source>
-        <translation>書き込みプロジェクト</translation>
-    </message>
-    <message>
-        <source>Writing Lead-In</source>
-        <translation>リードイン書き込み中</translation>
-    </message>
-    <message>
-        <source>Writing Lead-Out</source>
-        <translation>リードアウト書き込み中</translation>
-    </message>
-    <message>
-        <source>Writing pregap</source>
-        <translation>プリギャップ書き込み中</translation>
-    </message>
-    <message>
-        <source>Closing track</source>
-        <translation>トラックを閉じています</translation>
-    </message>
-    <message>
-        <source>Closing session</source>
-        <translation>セッションを閉じています</translation>
-    </message>
-    <message>
-        <source>Formatting</source>
-        <translation>フォーマット中</translation>
-    </message>
-    <message>
-        <source>Generate an image</source>
-        <translation>イメージを生成中</translation>
-    </message>
-    <message>
-        <source>Burning completed</source>
-        <translation>書き込み完了</translation>
-    </message>
-    <message>
         <source>Burning failed</source>
         <translation>書き込みに失敗しました</translation>
     </message>
@@ -234,6 +198,69 @@
     <message>
         <source>Duplicate folder names</source>
         <translation>フォルダー名が重複しています</translation>
+    </message>
+</context>
+<context>
+    <name>KyTransfer</name>
+    <message>
+        <source>waiting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>uploading</source>
+        <translation>アップロード中</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>コピー中</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>wait cancel</source>
+        <translation>キャンセルの完了を待っています</translation>
+    </message>
+    <message>
+        <source>Generate an image</source>
+        <translation>イメージを作成中</translation>
+    </message>
+    <message>
+        <source>Burning Project</source>
+        <translation>プロジェクトを書き込み中</translation>
+    </message>
+    <message>
+        <source>Writing Lead-In</source>
+        <translation>リードインを書き込み中</translation>
+    </message>
+    <message>
+        <source>Writing Lead-Out</source>
+        <translation>リードアウトを書き込み中</translation>
+    </message>
+    <message>
+        <source>Writing pregap</source>
+        <translation>プリギャップを書き込み中</translation>
+    </message>
+    <message>
+        <source>Closing track</source>
+        <translation>トラックを閉じています</translation>
+    </message>
+    <message>
+        <source>Closing session</source>
+        <translation>セッションを閉じています</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>フォーマット中</translation>
+    </message>
+    <message>
+        <source>Burning completed</source>
+        <translation>書き込み完了</translation>
     </message>
 </context>
 <context>

@@ -98,42 +98,6 @@
         <translation>디스크 공간이 부족합니다</translation>
     </message>
     <message>
-        <source>Burning Project</source>
-        <translation>굽기 프로젝트</translation>
-    </message>
-    <message>
-        <source>Writing Lead-In</source>
-        <translation>리드인 쓰는 중</translation>
-    </message>
-    <message>
-        <source>Writing Lead-Out</source>
-        <translation>리드아웃 쓰는 중</translation>
-    </message>
-    <message>
-        <source>Writing pregap</source>
-        <translation>프리갭 쓰는 중</translation>
-    </message>
-    <message>
-        <source>Closing track</source>
-        <translation>트랙 닫는 중</translation>
-    </message>
-    <message>
-        <source>Closing session</source>
-        <translation>세션 닫는 중</translation>
-    </message>
-    <message>
-        <source>Formatting</source>
-        <translation>포맷 중</translation>
-    </message>
-    <message>
-        <source>Generate an image</source>
-        <translation>이미지 생성 중</translation>
-    </message>
-    <message>
-        <source>Burning completed</source>
-        <translation>굽기 완료</translation>
-    </message>
-    <message>
         <source>Burning failed</source>
         <translation>굽기 실패</translation>
     </message>
@@ -234,6 +198,69 @@
     <message>
         <source>Duplicate folder names</source>
         <translation>폴더 이름이 중복됩니다</translation>
+    </message>
+</context>
+<context>
+    <name>KyTransfer</name>
+    <message>
+        <source>waiting</source>
+        <translation>대기 중</translation>
+    </message>
+    <message>
+        <source>uploading</source>
+        <translation>업로드 중</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>일시 중지됨</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>복사 중</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>wait cancel</source>
+        <translation>취소가 끝나기를 기다리는 중</translation>
+    </message>
+    <message>
+        <source>Generate an image</source>
+        <translation>이미지 생성 중</translation>
+    </message>
+    <message>
+        <source>Burning Project</source>
+        <translation>프로젝트 굽는 중</translation>
+    </message>
+    <message>
+        <source>Writing Lead-In</source>
+        <translation>리드인 쓰는 중</translation>
+    </message>
+    <message>
+        <source>Writing Lead-Out</source>
+        <translation>리드아웃 쓰는 중</translation>
+    </message>
+    <message>
+        <source>Writing pregap</source>
+        <translation>프리갭 쓰는 중</translation>
+    </message>
+    <message>
+        <source>Closing track</source>
+        <translation>트랙 닫는 중</translation>
+    </message>
+    <message>
+        <source>Closing session</source>
+        <translation>세션 닫는 중</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>포맷 중</translation>
+    </message>
+    <message>
+        <source>Burning completed</source>
+        <translation>굽기 완료</translation>
     </message>
 </context>
 <context>

@@ -98,42 +98,6 @@
         <translation>光盘空间不足</translation>
     </message>
     <message>
-        <source>Burning Project</source>
-        <translation>刻录项目</translation>
-    </message>
-    <message>
-        <source>Writing Lead-In</source>
-        <translation>写入导入区</translation>
-    </message>
-    <message>
-        <source>Writing Lead-Out</source>
-        <translation>写入导出区</translation>
-    </message>
-    <message>
-        <source>Writing pregap</source>
-        <translation>写入预间隙</translation>
-    </message>
-    <message>
-        <source>Closing track</source>
-        <translation>关闭轨道</translation>
-    </message>
-    <message>
-        <source>Closing session</source>
-        <translation>关闭会话</translation>
-    </message>
-    <message>
-        <source>Formatting</source>
-        <translation>格式化</translation>
-    </message>
-    <message>
-        <source>Generate an image</source>
-        <translation>生成镜像</translation>
-    </message>
-    <message>
-        <source>Burning completed</source>
-        <translation>刻录完成</translation>
-    </message>
-    <message>
         <source>Burning failed</source>
         <translation>刻录失败</translation>
     </message>
@@ -234,6 +198,69 @@
     <message>
         <source>Duplicate folder names</source>
         <translation>文件夹名称重复</translation>
+    </message>
+</context>
+<context>
+    <name>KyTransfer</name>
+    <message>
+        <source>waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>uploading</source>
+        <translation>上传中</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>拷贝中</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>wait cancel</source>
+        <translation>等待取消结束</translation>
+    </message>
+    <message>
+        <source>Generate an image</source>
+        <translation>生成镜像</translation>
+    </message>
+    <message>
+        <source>Burning Project</source>
+        <translation>刻录项目</translation>
+    </message>
+    <message>
+        <source>Writing Lead-In</source>
+        <translation>写入导入区</translation>
+    </message>
+    <message>
+        <source>Writing Lead-Out</source>
+        <translation>写入导出区</translation>
+    </message>
+    <message>
+        <source>Writing pregap</source>
+        <translation>写入预间隙</translation>
+    </message>
+    <message>
+        <source>Closing track</source>
+        <translation>关闭轨道</translation>
+    </message>
+    <message>
+        <source>Closing session</source>
+        <translation>关闭会话</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>格式化</translation>
+    </message>
+    <message>
+        <source>Burning completed</source>
+        <translation>刻录完成</translation>
     </message>
 </context>
 <context>
