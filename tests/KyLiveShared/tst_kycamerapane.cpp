@@ -29,6 +29,7 @@ private Q_SLOTS:
     void automaticModeMasks();
     void remoteControlPage();
     void popupFollowsReports();
+    void styledAndWholeInThePagesBar();
     void screenshots();
 
 private:
@@ -219,6 +220,27 @@ void TestKyCameraPane::popupFollowsReports()
     info.wired = true;
     popup.sltSourceInfoUpdate(Src_View2, info);
     QVERIFY(!wired->isChecked());
+}
+
+// On a page the pane lies under a host with a sheet of its own, in a bar 330 high.
+void TestKyCameraPane::styledAndWholeInThePagesBar()
+{
+    QWidget host;
+    host.setObjectName(QStringLiteral("host"));
+    host.setStyleSheet(QStringLiteral("#host{background:#101010;}"));
+    host.resize(1200, 400);
+    auto *pane = new KyCameraPane(new QWidget(&host));
+    pane->init();
+    pane->setGeometry(0, 0, 1113, 330);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    auto *save = pane->findChild<QPushButton *>(QStringLiteral("btnSavePosition"));
+    QCOMPARE(save->grab().toImage().pixelColor(6, save->height() / 2), QColor(0x2174FF));
+    auto *last = pane->findChild<QPushButton *>(QStringLiteral("btnSavePosition_8"));
+    const QRect shown(last->mapTo(pane, QPoint(0, 0)), last->size());
+    QVERIFY2(pane->rect().contains(shown), qPrintable(QStringLiteral("preset 8 at y %1").arg(shown.bottom())));
+    QCOMPARE(last->visibleRegion().boundingRect().size(), last->size());
+    KyTest::screenshot(&host, QStringLiteral("live_camera_pane_in_bar"));
 }
 
 void TestKyCameraPane::screenshots()

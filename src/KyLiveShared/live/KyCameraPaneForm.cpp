@@ -90,6 +90,9 @@ void KyCameraPaneForm::setupUi(QWidget *pane)
         pane->setObjectName(QStringLiteral("KyCameraPane"));
     pane->resize(1000, 420);
     pane->setAttribute(Qt::WA_StyledBackground);
+    // Before the children: set later, under a host that has a sheet of its own, it
+    // would not reach them.
+    pane->setStyleSheet(sheet());
 
     make(scrollArea, "scrollArea");
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -123,8 +126,9 @@ void KyCameraPaneForm::setupUi(QWidget *pane)
 
     make(page_21, "page_21");
     Row{Margins{20, 12, 10, 12}, Spacing{30},
-        Column{Spacing{10}, Layout::label(label_2, "label_2", Theme::None, tr("设置预置位")),
-            Row{Spacing{10}, comboBoxPosition,
+        // The saving row carries its own label, so that both preset rows fit the page's bar.
+        Column{Spacing{6},
+            Row{Spacing{10}, Layout::label(label_2, "label_2", Theme::None, tr("设置预置位")), comboBoxPosition,
                 fixed(button(btnSavePosition, "btnSavePosition", tr("保存"), Theme::None), 90, 50), Stretch{}},
             Layout::label(label_3, "label_3", Theme::None, tr("调用预置位")),
             Layout::widget(widget_9, "widget_9", Theme::None,
@@ -184,5 +188,4 @@ void KyCameraPaneForm::setupUi(QWidget *pane)
     btnBrightness->setCursor(Qt::PointingHandCursor);
     btnBrightness->setIcon(QIcon(QStringLiteral(":/KyLive/icons/brightness.svg")));
     btnBrightness->setIconSize(QSize(28, 28));
-    pane->setStyleSheet(sheet());
 }

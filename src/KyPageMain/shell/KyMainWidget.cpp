@@ -244,8 +244,13 @@ void KyMainWidget::changePage(const PageType &page, const QJsonObject &data, boo
     }
     const int index = d->pages.value(page, 0);
     if (index == d->stack->currentIndex()) {
-        if (page == Page_Live && last == Page_ActivityConf) {
-            qDebug() << "ActivityConf to Live change.";
+        // One page object serves two page types (1 and 3, 2 and 4): a change of type re-enters
+        // it in the other mode.
+        if (page != last && d->pages.value(last, -1) == index) {
+            if (page == Page_Live && last == Page_ActivityConf)
+                qDebug() << "ActivityConf to Live change.";
+            else
+                qDebug() << "page mode change:" << int(last) << "to" << int(page);
         } else {
             qDebug() << "no change.";
             return;

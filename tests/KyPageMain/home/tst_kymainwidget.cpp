@@ -8,6 +8,7 @@
 
 #include "KyTestSupport.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -43,6 +44,8 @@ class TestKyMainWidget : public QObject
 private Q_SLOTS:
     void initTestCase();
     void pageHooks();
+    void modeChangeReentersThePage_data();
+    void modeChangeReentersThePage();
     void power_data();
     void power();
     void enableWithdrawsDisabledReport();
@@ -96,6 +99,41 @@ void TestKyMainWidget::pageHooks()
     // Unknown pages resolve to the home page.
     m_window->changePage(Page_Remote, {}, false);
     QCOMPARE(m_window->pageStack()->currentWidget(), m_window->page(Page_Home));
+}
+
+void TestKyMainWidget::modeChangeReentersThePage_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("reentered");
+    QTest::newRow("activity to live") << int(Page_ActivityConf) << int(Page_Live) << true;
+    QTest::newRow("live to activity") << int(Page_Live) << int(Page_ActivityConf) << true;
+    QTest::newRow("keying to activity keying") << int(Page_VK) << int(Page_VKActivityConf) << true;
+    QTest::newRow("activity keying to keying") << int(Page_VKActivityConf) << int(Page_VK) << true;
+    QTest::newRow("the same type") << int(Page_VK) << int(Page_VK) << false;
+}
+
+// The page serving both types reads its mode from the facade's page type on entry.
+void TestKyMainWidget::modeChangeReentersThePage()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, reentered);
+    KyCoreIPC *core = KyCoreIPC::instance();
+    core->setCurPageType(PageType(from));
+    m_window->changePage(PageType(from), {}, false);
+    QWidget *page = m_window->pageStack()->currentWidget();
+    QCOMPARE(page, m_window->page(PageType(to)));
+    auto *title = page->findChild<QLabel *>(QStringLiteral("lbTitle"));
+    QVERIFY(title);
+    const QString before = title->text();
+    core->setLastPageType(PageType(from));
+    core->setCurPageType(PageType(to));
+    m_window->changePage(PageType(to), {}, false);
+    QCOMPARE(m_window->pageStack()->currentWidget(), page);
+    QCOMPARE(title->text() != before, reentered);
+    core->setLastPageType(PageType(to));
+    m_window->changePage(Page_Home, {}, false);
 }
 
 void TestKyMainWidget::power_data()
