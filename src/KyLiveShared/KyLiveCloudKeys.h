@@ -29,4 +29,9 @@ inline constexpr const char *LiveLink = "liveLink";
 inline constexpr const char *PublicLiveLink = "publicLiveLink";
 inline constexpr const char *LivePublicFlag = "livePublicFlag";
 
+// The platform's page on which a phone creates a live for this appliance: the platform's
+// address, this path, and the appliance's serial number as "sn".
+inline constexpr const char *CreateLivePath = "/mobile/live/create";
+inline constexpr const char *CreateLiveSerial = "sn";
+
 } // namespace KyLiveCloud

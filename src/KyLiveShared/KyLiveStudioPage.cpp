@@ -39,6 +39,8 @@ void KyLiveStudioPage::buildForm()
                        "#controlBar{background:#242424;border-radius:4px;}"
                        "#btnLiveList{background:#3E3E3E;border:none;border-radius:4px;color:#FFFFFF;font-size:18px;}"
                        "#btnLiveList:pressed{background:#2B2B2B;}"
+                       "#btnLiveQRCode{background:#3E3E3E;border:none;border-radius:4px;}"
+                       "#btnLiveQRCode:pressed{background:#2B2B2B;}"
                        "#btnRecord,#btnLive{background:#3E3E3E;border:none;border-radius:4px;}"
                        "#btnRecord:pressed,#btnLive:pressed{background:#2B2B2B;}"));
     resize(1920, 1080);
@@ -76,6 +78,12 @@ void KyLiveStudioPage::buildForm()
     m_listButton->setIcon(QIcon(QStringLiteral(":/KyLive/icons/liveList.svg")));
     m_listButton->setIconSize(QSize(24, 24));
     m_listButton->setFixedSize(220, 50);
+    m_qrButton = new QPushButton;
+    m_qrButton->setObjectName(QStringLiteral("btnLiveQRCode"));
+    m_qrButton->setIcon(QIcon(QStringLiteral(":/KyLive/icons/qrCode.svg")));
+    m_qrButton->setIconSize(QSize(28, 28));
+    m_qrButton->setFixedSize(50, 50);
+    m_qrButton->setCursor(Qt::PointingHandCursor);
     m_volume = new KyVolumeCtrlWidget;
     m_volume->setObjectName(QStringLiteral("volumeWidget"));
     m_volume->setFixedHeight(50);
@@ -83,7 +91,7 @@ void KyLiveStudioPage::buildForm()
     m_strip->setObjectName(QStringLiteral("controlStrip"));
     auto *right = new QWidget(bar);
     Column{Margins{20, 20, 20, 20}, Spacing{16}, Row{Spacing{20}, m_record, m_liveButton, Stretch{}},
-        Row{Spacing{20}, m_listButton, m_volume, Stretch{}}, Stretched{m_strip, 1}}
+        Row{Spacing{20}, m_listButton, m_qrButton, m_volume, Stretch{}}, Stretched{m_strip, 1}}
         .attachTo(right);
     right->setGeometry(1113, 0, 1877 - 1113, 330);
 

@@ -47,6 +47,7 @@ public:
     KyRecordButton *recordButton() const { return m_record; }
     KyLiveButton *liveButton() const { return m_liveButton; }
     QPushButton *liveListButton() const { return m_listButton; }
+    QPushButton *qrButton() const { return m_qrButton; }
     KyPageVKListWidget *liveList() const { return m_list; }
     QWidget *controlStrip() const { return m_strip; }
     // The video areas as the player lays them out: the programme, then the six sources.
@@ -84,6 +85,9 @@ private:
     void onLiveDelayAsk(PageType page, bool show, qlonglong startTime, qlonglong duration);
     void openCreateLive();
     void openLiveList();
+    // The running live's join code, or without a live the code to create one by phone.
+    void openQRCode();
+    QString createLiveLink() const;
     void startLive(const QJsonObject &live);
     void liveFailed(const QString &text);
 
@@ -99,6 +103,7 @@ private:
     KyRecordButton *m_record = nullptr;
     KyLiveButton *m_liveButton = nullptr;
     QPushButton *m_listButton = nullptr;
+    QPushButton *m_qrButton = nullptr;
     KyVolumeCtrlWidget *m_volume = nullptr;
     QWidget *m_strip = nullptr;
     KyPageVKListWidget *m_list = nullptr;

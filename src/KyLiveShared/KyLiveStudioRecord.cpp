@@ -100,6 +100,7 @@ void KyLiveStudioPage::connectLive()
     connect(
         m_liveButton, &KyLiveButton::sigCreateLiveError, this, [this] { liveFailed(tr("Creating the live failed")); });
     connect(m_listButton, &QPushButton::clicked, this, &KyLiveStudioPage::openLiveList);
+    connect(m_qrButton, &QPushButton::clicked, this, &KyLiveStudioPage::openQRCode);
     connect(
         m_list, &KyPageVKListWidget::sigBeginLive, this, [this](bool, const QJsonObject &live) { startLive(live); });
     connect(link, &KyController::sgnlLiveStateChanged, this, &KyLiveStudioPage::onLiveState);

@@ -8,9 +8,11 @@
 
 #include "KyTestSupport.h"
 
+#include <QDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace KyCoreIPCDef;
 
@@ -24,6 +26,7 @@ private Q_SLOTS:
     void failedLiveAddFreesTheButton();
     void lateLiveAddIsDropped();
     void pagesPublishTheirVideoAreas();
+    void qrCodeCreatesOrJoins();
     void screenshots();
 };
 
@@ -99,6 +102,47 @@ void TestKyPageLive::pagesPublishTheirVideoAreas()
     QCOMPARE(list.first().type, Src_Pvs);
     QCOMPARE(list.first().rect, QRect(23, 92, 1113, 627));
     QCOMPARE(list.at(4).type, Src_View3);
+}
+
+// Without a live the code opens the platform's creation page; with one, viewers join it.
+void TestKyPageLive::qrCodeCreatesOrJoins()
+{
+    qApp->setProperty("api_host", QStringLiteral("https://platform.invalid"));
+    qApp->setProperty("api_device_sn", QStringLiteral("SN 1&2"));
+    KyPageLive page;
+    page.show();
+    page.resetData(false);
+    QTest::mouseClick(page.qrButton(), Qt::LeftButton);
+    QWidget *popup = nullptr;
+    QTRY_VERIFY((popup = page.findChild<QWidget *>(QStringLiteral("KyQRCodeWidget"))) && popup->isVisible());
+    KyTest::screenshot(popup, QStringLiteral("live_qr_create"));
+    popup->close();
+
+    // Creating a live: the create dialog, then the platform's answer.
+    QTest::mouseClick(page.liveButton(), Qt::LeftButton);
+    KyCreateLiveDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = page.window()->findChild<KyCreateLiveDialog *>()) != nullptr);
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnCreate")), Qt::LeftButton);
+    Q_EMIT KyController::instance()->sgnlCloudHttpReply(QStringLiteral("live_add"),
+        {{"code", 1},
+            {"data",
+                QJsonObject{
+                    {"liveId", "7"}, {"pushUrl", "rtmp://push.invalid/7"}, {"liveLink", "https://live.invalid/7"}}}});
+    QCOMPARE(page.currentLive().value("liveLink").toString(), QStringLiteral("https://live.invalid/7"));
+    bool joined = false;
+    QTimer::singleShot(0, [&] {
+        QDialog *qr = nullptr;
+        QVERIFY(KyTest::waitFor([&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->inherits("KyPageQRDiaog") && w->isVisible())
+                    qr = qobject_cast<QDialog *>(w);
+            return qr != nullptr;
+        }));
+        joined = true;
+        QTest::mouseClick(qr->findChild<QPushButton *>(QStringLiteral("okBtn")), Qt::LeftButton);
+    });
+    QTest::mouseClick(page.qrButton(), Qt::LeftButton);
+    QVERIFY(joined);
 }
 
 void TestKyPageLive::screenshots()

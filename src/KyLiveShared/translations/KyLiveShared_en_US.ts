@@ -267,6 +267,10 @@
         <source>The live stream was disconnected</source>
         <translation>The live stream was disconnected</translation>
     </message>
+    <message>
+        <source>The device is not bound to the platform</source>
+        <translation>The device is not bound to the platform</translation>
+    </message>
 </context>
 <context>
     <name>KyLiveTitleBar</name>

@@ -267,6 +267,10 @@
         <source>The live stream was disconnected</source>
         <translation>Il flusso della diretta si è interrotto</translation>
     </message>
+    <message>
+        <source>The device is not bound to the platform</source>
+        <translation>Il dispositivo non è associato alla piattaforma</translation>
+    </message>
 </context>
 <context>
     <name>KyLiveTitleBar</name>

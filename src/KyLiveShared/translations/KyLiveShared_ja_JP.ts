@@ -267,6 +267,10 @@
         <source>The live stream was disconnected</source>
         <translation>配信が切断されました</translation>
     </message>
+    <message>
+        <source>The device is not bound to the platform</source>
+        <translation>デバイスはプラットフォームにバインドされていません</translation>
+    </message>
 </context>
 <context>
     <name>KyLiveTitleBar</name>

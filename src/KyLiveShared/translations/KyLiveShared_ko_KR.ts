@@ -267,6 +267,10 @@
         <source>The live stream was disconnected</source>
         <translation>라이브 송출이 끊겼습니다</translation>
     </message>
+    <message>
+        <source>The device is not bound to the platform</source>
+        <translation>장치가 플랫폼에 연결되어 있지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>KyLiveTitleBar</name>

@@ -267,6 +267,10 @@
         <source>The live stream was disconnected</source>
         <translation>直播推流已断开</translation>
     </message>
+    <message>
+        <source>The device is not bound to the platform</source>
+        <translation>设备未绑定平台</translation>
+    </message>
 </context>
 <context>
     <name>KyLiveTitleBar</name>
