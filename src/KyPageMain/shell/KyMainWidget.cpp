@@ -7,6 +7,8 @@
 #include "KyPageFile.h"
 #include "KyPageLive.h"
 #include "KyPageVK.h"
+#include "KySipH323CallWidget.h"
+#include "KySipH323VideoWidget.h"
 #include "controls/KyPageBase.h"
 #include "core/KyCoreIPC.h"
 #include "dialogs/KyScreenLockLayer.h"
@@ -16,7 +18,6 @@
 #include "shell/KyAIChartWidget.h"
 #include "shell/KyMainWidgetPrivate.h"
 #include "shell/KyPageSetting.h"
-#include "shell/KyStandInPage.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -168,29 +169,13 @@ void KyMainWidget::buildAIOverlays()
 
 void KyMainWidget::buildPages()
 {
-    // Pages whose modules are not in this build stand in with their names and a way back.
-    const struct
-    {
-        QList<PageType> types;
-        const char *objectName;
-        QString title;
-    } pages[] = {
-        {{Page_Call}, "KySipH323CallWidget", tr("remote interaction")},
-        {{Page_CallVideo}, "KySipH323VideoWidget", tr("remote interaction")},
-    };
-    for (const auto &p : pages) {
-        auto *stand = new KyStandInPage(QLatin1String(p.objectName), p.title);
-        const int index = d->stack->addWidget(stand);
-        for (PageType type : p.types)
-            d->pages.insert(type, index);
-        connect(stand, &KyPageBase::backHome, this, &KyMainWidget::onBackHome);
-    }
     auto *file = new KyPageFile;
     d->pages.insert(Page_File, d->stack->addWidget(file));
     connect(file, &KyPageBase::backHome, this, &KyMainWidget::onBackHome);
     auto *setting = new KyPageSetting;
     d->pages.insert(Page_Setting, d->stack->addWidget(setting));
     connect(setting, &KyPageBase::backHome, this, &KyMainWidget::onBackHome);
+    buildCallPages();
     auto *networkCheck = new KyNetworkCheck;
     d->pages.insert(Page_NetworkCheck, d->stack->addWidget(networkCheck));
     connect(networkCheck, &KyNetworkCheck::backHome, this, &KyMainWidget::onBackHome);
@@ -213,6 +198,21 @@ void KyMainWidget::buildPages()
     connect(vk, &KyPageVK::sigSwitchToRemote, this,
         [this](const QJsonObject &data) { changePage(Page_ActivityConf, data, true); });
     qDebug() << "KyMainWidget::buildPages" << d->stack->count();
+}
+
+void KyMainWidget::buildCallPages()
+{
+    auto *dial = new KySipH323CallWidget(this);
+    d->pages.insert(Page_Call, d->stack->addWidget(dial));
+    auto *video = new KySipH323VideoWidget(this);
+    d->pages.insert(Page_CallVideo, d->stack->addWidget(video));
+    connect(dial, &KyPageBase::backHome, this, [this] { changePage(Page_ActivityConf, {}, true); });
+    connect(dial, &KySipH323CallWidget::sigCallSuccess, this, [this](const QString &address, QJsonObject set) {
+        set.insert(QStringLiteral("num"), address);
+        changePage(Page_CallVideo, set, true);
+    });
+    connect(video, &KyPageBase::backHome, this, [this] { changePage(Page_Call, {}, true); });
+    connect(video, &KySipH323VideoWidget::sigCallOver, this, [this] { changePage(Page_Call, {}, true); });
 }
 
 QStackedWidget *KyMainWidget::pageStack() const

@@ -56,6 +56,7 @@ protected:
 
 private:
     void buildPages();
+    void buildCallPages();
     void buildAIOverlays();
     void connectDevice();
     void connectScreenLock();

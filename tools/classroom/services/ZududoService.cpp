@@ -274,8 +274,16 @@ private:
                     {QStringLiteral("logo"), QJsonObject{{QStringLiteral("index"), 1}, {QStringLiteral("pos"), 0}}},
                     {QStringLiteral("ftp"), QJsonObject{{QStringLiteral("turnon"), false}}}, {QStringLiteral("poe"), 0},
                     {QStringLiteral("ai_number"), false}}},
+            // One call book a protocol, each with an entry of its own.
             {QStringLiteral("contacts"),
-                QJsonObject{{QStringLiteral("h323"), QJsonObject()}, {QStringLiteral("sip"), QJsonObject()}}},
+                QJsonObject{{QStringLiteral("h323"),
+                                QJsonObject{{QStringLiteral("book"),
+                                    QJsonArray{QJsonObject{{QStringLiteral("num"), QStringLiteral("10.77.0.60")},
+                                        {QStringLiteral("name"), QStringLiteral("Hall")}}}}}},
+                    {QStringLiteral("sip"),
+                        QJsonObject{{QStringLiteral("book"),
+                            QJsonArray{QJsonObject{{QStringLiteral("num"), QStringLiteral("10.77.0.50")},
+                                {QStringLiteral("name"), QStringLiteral("Room 2")}}}}}}}},
             {QStringLiteral("live_info"), QJsonObject()},
             {QStringLiteral("record"), QStringLiteral("stop")},
             {QStringLiteral("live"), QStringLiteral("stop")},
@@ -968,17 +976,9 @@ void ZududoService::buildRoutes()
     route("/action/getcrossglobal", [this](const Query &) {
         return QJsonObject{{QStringLiteral("crossmode"), m_state.value(QStringLiteral("crossmode"))}};
     });
-    for (const char *api : {"/action/acth323", "/action/actsip"}) {
-        const QString topic = QLatin1String(api).endsWith(QLatin1String("h323")) ? QStringLiteral("h323.event")
-                                                                                 : QStringLiteral("sip.event");
-        route(api, [this, topic](const Query &query) {
-            if (q(query, "act") == QLatin1String("sendcall"))
-                event(topic,
-                    QJsonObject{{QStringLiteral("type"), QStringLiteral("sendcall")},
-                        {QStringLiteral("url"), q(query, "url")}});
-            return QJsonObject();
-        });
-    }
+    // The call itself and its far end are the call service's.
+    for (const char *api : {"/action/acth323", "/action/actsip"})
+        route(api, [](const Query &) { return QJsonObject(); });
     route("/action/h323layout", [](const Query &) { return QJsonObject(); });
     route("/action/siplayout", [](const Query &) { return QJsonObject(); });
     route("/action/setuih323layout", [](const Query &) { return QJsonObject(); });
