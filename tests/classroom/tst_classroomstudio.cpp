@@ -69,15 +69,16 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(
             states("record"), (QStringList{"start", "pause", "unpause", "willstop", "stop"}), 5000);
         QCOMPARE(reports("record").first().value("page").toInt(), 2);
-        const QJsonArray files = control().state("file").value("recordings").toArray();
-        QCOMPARE(files.size(), 1);
-        QCOMPARE(files.at(0).toObject().value("folder").toString(), QStringLiteral("lesson_1"));
+        const QString root = control().state("filebrowse").value("root").toString();
+        QVERIFY(!root.isEmpty());
+        QVERIFY(QFileInfo(root + "/lesson_1").isDir());
+        QCOMPARE(control().state("studio").value("recordings").toArray().size(), 1);
         QCOMPARE(control().state("zududo").value("record_dir").toString(), QStringLiteral("lesson_1"));
         // A stop while idle only repeats the idle state.
         QVERIFY(control().command("zududo", {{"type", "record"}, {"cmd", "stop"}}));
         QTRY_COMPARE(states("record").size(), 6);
         QCOMPARE(states("record").last(), QStringLiteral("stop"));
-        QCOMPARE(control().state("file").value("recordings").toArray().size(), 1);
+        QCOMPARE(control().state("studio").value("recordings").toArray().size(), 1);
     }
 
     void liveIsCreatedListedAndExtended()

@@ -6,8 +6,8 @@
 #include <QTimer>
 
 // Recording and live streaming as the media core runs them and the manager reports them. A
-// stopped recording passes through "willstop" while its file is saved, then joins the file
-// service's "recordings". A live asks some time before its end whether to go on; "live"
+// stopped recording passes through "willstop" while its file is saved, then appears as a
+// folder of the file service. A live asks some time before its end whether to go on; "live"
 // "delay" of the cloud extends it, no answer ends it. The live platform behind the cloud
 // creates lives ("live_add") and lists them ("live_list").
 //
@@ -140,8 +140,9 @@ private:
             {"duration", m_recordedBefore}, {"size", 1048576 + m_recordedBefore * 262144},
             {"time", started.toString("yyyy-MM-dd hh:mm:ss")}, {"page", m_recordPage}});
         m_state.insert("recordings", recordings);
-        if (ClassroomService *file = room().service("file"))
-            file->setState({{"recordings", recordings}});
+        // The file service lists it as a folder of its own.
+        if (ClassroomService *files = room().service("filebrowse"))
+            files->setState({{"mkdir", folder}});
         m_recordState = "stop";
         reportRecord();
     }
