@@ -3,6 +3,7 @@
 #include "KyLiveTitleBar.h"
 #include "core/KyCoreIPC.h"
 #include "live/KyLayoutButton.h"
+#include "live/KyVideoPreviewLayout.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -28,7 +29,7 @@ KyPageLive::KyPageLive(QWidget *parent) : KyLiveStudioPage(Page_Live, Page_Activ
         group->addButton(button);
         row->addWidget(button);
         m_layouts << button;
-        connect(button, &QPushButton::clicked, this, [layout] { KyCoreIPC::instance()->setMixLayout(layout); });
+        connect(button, &QPushButton::clicked, this, [this, layout] { onLayoutClicked(layout); });
     }
     row->addStretch();
     connect(KyCoreIPC::instance(), &KyCoreIPC::sgnlParamChanged, this, [this](PageType page, Param param) {
@@ -56,6 +57,59 @@ void KyPageLive::switchPage()
 void KyPageLive::onEntered()
 {
     refreshLayouts();
+}
+
+int KyPageLive::positionsOf(MixLayout layout)
+{
+    switch (layout) {
+    case Mix_1:
+        return 1;
+    case Mix_11:
+    case Mix_10:
+        return 2;
+    case Mix_12:
+        return 3;
+    case Mix_22:
+    case Mix_13:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+void KyPageLive::onLayoutClicked(MixLayout layout)
+{
+    KyCoreIPC *core = KyCoreIPC::instance();
+    KyVideoPreviewLayout *grid = sourceGrid();
+    if (grid->editingLayout() == int(layout)) {
+        core->setLayoutChannels(layout, grid->layoutSources());
+        endLayoutEditing();
+        return;
+    }
+    endLayoutEditing();
+    if (core->getMixLayout() != layout || core->getAutoSwitchMode() >= Auto_All) {
+        core->setMixLayout(layout);
+        return;
+    }
+    // Every position starts with its source of now, else the channels in order.
+    QList<SourceType> sources = core->layoutChannels().value(layout);
+    const int n = positionsOf(layout);
+    while (sources.size() < n)
+        sources << SourceType(sources.size());
+    grid->setLayoutSources(sources.mid(0, n));
+    grid->setEditingLayout(layout);
+}
+
+void KyPageLive::endLayoutEditing()
+{
+    sourceGrid()->setEditingLayout(Mix_None);
+    sourceGrid()->setLayoutSources({});
+}
+
+void KyPageLive::aboutToHide()
+{
+    endLayoutEditing();
+    KyLiveStudioPage::aboutToHide();
 }
 
 void KyPageLive::refreshLayouts()

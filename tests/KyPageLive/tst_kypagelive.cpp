@@ -3,8 +3,11 @@
 #include "core/KyCoreIPC.h"
 #include "link/KyController.h"
 #include "live/KyCreateLiveDialog.h"
+#include "live/KyLayoutButton.h"
 #include "live/KyLiveButton.h"
 #include "live/KyRecordButton.h"
+#include "live/KyVideoPreview.h"
+#include "live/KyVideoPreviewLayout.h"
 
 #include "KyTestSupport.h"
 
@@ -27,6 +30,7 @@ private Q_SLOTS:
     void lateLiveAddIsDropped();
     void pagesPublishTheirVideoAreas();
     void qrCodeCreatesOrJoins();
+    void layoutPositionsAreEditedOnTheTiles();
     void screenshots();
 };
 
@@ -143,6 +147,44 @@ void TestKyPageLive::qrCodeCreatesOrJoins()
     });
     QTest::mouseClick(page.qrButton(), Qt::LeftButton);
     QVERIFY(joined);
+}
+
+// The layout shown, tapped again, puts position badges on the tiles; a third tap applies.
+void TestKyPageLive::layoutPositionsAreEditedOnTheTiles()
+{
+    KyTest::useLanguage(QStringLiteral("en_US"));
+    KyPageLive page;
+    page.show();
+    page.resetData(false);
+    const MixLayout current = KyCoreIPC::instance()->getMixLayout();
+    if (KyPageLive::positionsOf(current) == 0)
+        QSKIP("the mirror holds no standard layout");
+    KyLayoutButton *shown = nullptr;
+    KyLayoutButton *other = nullptr;
+    for (KyLayoutButton *b : page.layoutButtons())
+        (b->mixLayout() == current ? shown : other) = b;
+    QTest::mouseClick(shown, Qt::LeftButton);
+    KyVideoPreviewLayout *grid = page.sourceGrid();
+    QCOMPARE(grid->editingLayout(), int(current));
+    QCOMPARE(grid->layoutSources().size(), KyPageLive::positionsOf(current));
+    KyTest::screenshot(&page, QStringLiteral("page_live_layout_editing"));
+    // Position 0 takes the source of tile 5 from its badge: the badge lies centred at width/(n+1).
+    KyVideoPreview *tile = grid->tile(5);
+    const int n = KyPageLive::positionsOf(current);
+    const QPoint badge(tile->width() / (n + 1), tile->height() - 10 - 30);
+    QTest::mousePress(tile, Qt::LeftButton, {}, badge);
+    QTest::mouseRelease(tile, Qt::LeftButton, {}, badge);
+    QCOMPARE(grid->layoutSources().value(0), Src_View5);
+    QTest::mouseClick(shown, Qt::LeftButton);
+    QCOMPARE(grid->editingLayout(), 0);
+    // Another layout, or leaving the page, ends the editing without applying it.
+    QTest::mouseClick(shown, Qt::LeftButton);
+    QCOMPARE(grid->editingLayout(), int(current));
+    page.aboutToHide();
+    QCOMPARE(grid->editingLayout(), 0);
+    QTest::mouseClick(shown, Qt::LeftButton);
+    QTest::mouseClick(other, Qt::LeftButton);
+    QCOMPARE(grid->editingLayout(), 0);
 }
 
 void TestKyPageLive::screenshots()
