@@ -107,6 +107,8 @@ private:
     void reply_moveoutAskData(const QJsonObject &json);
     void updateRecycleButtons();
     void initHandUploadPTData(bool isOnline);
+    // Clears and closes the picture import when the drive it browses goes away.
+    void closeImportFor(const QString &mountPath);
     void updateRenameButton();
 
     std::unique_ptr<KyPageFileForm> ui;

@@ -4,6 +4,7 @@
 #include "controls/KyZkTitleButtonWidget.h"
 #include "core/KyCoreIPC.h"
 #include "drives/KyDeviceManage.h"
+#include "drives/KyHotplugWatcher.h"
 #include "grid/KyFileTableWidget.h"
 #include "page/KyPageFileForm.h"
 #include "pager/KyPageControl.h"
@@ -85,7 +86,11 @@ KyPageFile::KyPageFile(QWidget *parent) : KyPageBase(parent), ui(std::make_uniqu
     updateRenameButton();
 }
 
-KyPageFile::~KyPageFile() = default;
+KyPageFile::~KyPageFile()
+{
+    // The program keeps its page to the end; a page made and dropped (tests) ends its thread.
+    delete m_hotplugWatcher;
+}
 
 void KyPageFile::resetData(bool)
 {

@@ -173,6 +173,42 @@
         <source>Rename failed</source>
         <translation>Rename failed</translation>
     </message>
+    <message>
+        <source>Copy finished</source>
+        <translation>Copy finished</translation>
+    </message>
+    <message>
+        <source>Uploaded successfully</source>
+        <translation>Uploaded successfully</translation>
+    </message>
+    <message>
+        <source>Current USB limit single file copies must not exceed 4GB</source>
+        <translation>Current USB limit single file copies must not exceed 4GB</translation>
+    </message>
+    <message>
+        <source>USB drive out of space</source>
+        <translation>USB drive out of space</translation>
+    </message>
+    <message>
+        <source>Please select the download directory</source>
+        <translation>Please select the download directory</translation>
+    </message>
+    <message>
+        <source>The device is unbound, please bind</source>
+        <translation>The device is unbound, please bind</translation>
+    </message>
+    <message>
+        <source>Start FTP upload</source>
+        <translation>Start FTP upload</translation>
+    </message>
+    <message>
+        <source>The large file is being verified</source>
+        <translation>The large file is being verified</translation>
+    </message>
+    <message>
+        <source>Unplug USB</source>
+        <translation>USB unplugged</translation>
+    </message>
 </context>
 <context>
     <name>KyRecycleItemDelegate</name>

@@ -173,6 +173,42 @@
         <source>Rename failed</source>
         <translation>Rinomina non riuscita</translation>
     </message>
+    <message>
+        <source>Copy finished</source>
+        <translation>Copia completata</translation>
+    </message>
+    <message>
+        <source>Uploaded successfully</source>
+        <translation>Caricamento riuscito</translation>
+    </message>
+    <message>
+        <source>Current USB limit single file copies must not exceed 4GB</source>
+        <translation>Con l'USB attuale un singolo file copiato non può superare 4 GB</translation>
+    </message>
+    <message>
+        <source>USB drive out of space</source>
+        <translation>Spazio insufficiente sull'unità USB</translation>
+    </message>
+    <message>
+        <source>Please select the download directory</source>
+        <translation>Seleziona la cartella di download</translation>
+    </message>
+    <message>
+        <source>The device is unbound, please bind</source>
+        <translation>Il dispositivo non è associato, associalo</translation>
+    </message>
+    <message>
+        <source>Start FTP upload</source>
+        <translation>Avvio caricamento FTP</translation>
+    </message>
+    <message>
+        <source>The large file is being verified</source>
+        <translation>Verifica del file di grandi dimensioni in corso</translation>
+    </message>
+    <message>
+        <source>Unplug USB</source>
+        <translation>USB scollegata</translation>
+    </message>
 </context>
 <context>
     <name>KyRecycleItemDelegate</name>

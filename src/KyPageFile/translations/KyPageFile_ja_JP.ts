@@ -173,6 +173,42 @@
         <source>Rename failed</source>
         <translation>名前の変更に失敗しました</translation>
     </message>
+    <message>
+        <source>Copy finished</source>
+        <translation>コピーが完了しました</translation>
+    </message>
+    <message>
+        <source>Uploaded successfully</source>
+        <translation>アップロードに成功しました</translation>
+    </message>
+    <message>
+        <source>Current USB limit single file copies must not exceed 4GB</source>
+        <translation>現在のUSBでは1ファイルのコピーは4GBまでです</translation>
+    </message>
+    <message>
+        <source>USB drive out of space</source>
+        <translation>USBドライブの空き容量が不足しています</translation>
+    </message>
+    <message>
+        <source>Please select the download directory</source>
+        <translation>ダウンロード先のフォルダーを選択してください</translation>
+    </message>
+    <message>
+        <source>The device is unbound, please bind</source>
+        <translation>デバイスが未登録です。登録してください</translation>
+    </message>
+    <message>
+        <source>Start FTP upload</source>
+        <translation>FTPアップロードを開始します</translation>
+    </message>
+    <message>
+        <source>The large file is being verified</source>
+        <translation>大きなファイルを検証しています</translation>
+    </message>
+    <message>
+        <source>Unplug USB</source>
+        <translation>USBが取り外されました</translation>
+    </message>
 </context>
 <context>
     <name>KyRecycleItemDelegate</name>

@@ -173,6 +173,42 @@
         <source>Rename failed</source>
         <translation>이름 변경 실패</translation>
     </message>
+    <message>
+        <source>Copy finished</source>
+        <translation>복사 완료</translation>
+    </message>
+    <message>
+        <source>Uploaded successfully</source>
+        <translation>업로드 성공</translation>
+    </message>
+    <message>
+        <source>Current USB limit single file copies must not exceed 4GB</source>
+        <translation>현재 USB는 파일 하나당 4GB를 넘겨 복사할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>USB drive out of space</source>
+        <translation>USB 드라이브 공간 부족</translation>
+    </message>
+    <message>
+        <source>Please select the download directory</source>
+        <translation>다운로드 폴더를 선택하세요</translation>
+    </message>
+    <message>
+        <source>The device is unbound, please bind</source>
+        <translation>장치가 연결되지 않았습니다. 연결하세요</translation>
+    </message>
+    <message>
+        <source>Start FTP upload</source>
+        <translation>FTP 업로드 시작</translation>
+    </message>
+    <message>
+        <source>The large file is being verified</source>
+        <translation>큰 파일을 확인하는 중입니다</translation>
+    </message>
+    <message>
+        <source>Unplug USB</source>
+        <translation>USB가 분리되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>KyRecycleItemDelegate</name>

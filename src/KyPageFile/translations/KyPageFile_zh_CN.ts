@@ -173,6 +173,42 @@
         <source>Rename failed</source>
         <translation>重命名失败</translation>
     </message>
+    <message>
+        <source>Copy finished</source>
+        <translation>拷贝完成</translation>
+    </message>
+    <message>
+        <source>Uploaded successfully</source>
+        <translation>上传成功</translation>
+    </message>
+    <message>
+        <source>Current USB limit single file copies must not exceed 4GB</source>
+        <translation>当前U盘限制单个文件拷贝不能超过4GB</translation>
+    </message>
+    <message>
+        <source>USB drive out of space</source>
+        <translation>U盘空间不足</translation>
+    </message>
+    <message>
+        <source>Please select the download directory</source>
+        <translation>请选择下载目录</translation>
+    </message>
+    <message>
+        <source>The device is unbound, please bind</source>
+        <translation>设备未绑定，请先绑定</translation>
+    </message>
+    <message>
+        <source>Start FTP upload</source>
+        <translation>开始FTP上传</translation>
+    </message>
+    <message>
+        <source>The large file is being verified</source>
+        <translation>大文件正在校验中</translation>
+    </message>
+    <message>
+        <source>Unplug USB</source>
+        <translation>U盘已拔出</translation>
+    </message>
 </context>
 <context>
     <name>KyRecycleItemDelegate</name>
