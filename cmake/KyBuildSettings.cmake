@@ -9,6 +9,8 @@ else()
     set(KY_VERSION "${PROJECT_VERSION}")
 endif()
 set(KY_ADMIN_PASSWORD "739158" CACHE STRING "Administrator password for protected settings")
+set(KY_SIP_DEFAULT_PROXY "sip.example.com" CACHE STRING "SIP proxy the call settings offer before the appliance answers")
+set(KY_SIP_DEFAULT_PASSWORD "586" CACHE STRING "SIP password the call settings offer before the appliance answers")
 set(KY_MQTT_PORT "1883" CACHE STRING "Appliance broker port")
 set(KY_CAMERA_TEST_URL "rtsp://admin:vexul@192.168.1.64:5000/main.h264" CACHE STRING
     "Camera address a stream reader holds until it is given one")

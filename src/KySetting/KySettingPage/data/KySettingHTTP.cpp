@@ -151,9 +151,13 @@ void KySettingHTTP::setCameraSearch(const QJsonObject &object)
 
 void KySettingHTTP::onChannelParams(const QJsonObject &answer)
 {
-    // One pass asks for the six channels; the seventh reply starts the next pass.
-    if (m_videoChanParaList.size() >= maxChannelParams)
-        m_videoChanParaList.clear();
+    // One record per channel, replaced by its newer reply: counting replies would let one lost
+    // answer shift every later pass, and a bound camera would lose its protection.
+    const int index = answer.value("index").toInt();
+    for (int i = m_videoChanParaList.size() - 1; i >= 0; --i) {
+        if (m_videoChanParaList.at(i).value("index").toInt() == index)
+            m_videoChanParaList.removeAt(i);
+    }
     m_videoChanParaList.append(answer);
     Q_EMIT sigGetVideoChanPara(answer);
 }

@@ -1,11 +1,16 @@
 #include "shell/KySettingTab.h"
 
+#include "ai/KyAISetting.h"
+#include "audio/KyAudioSetting2.h"
 #include "base/KyAdvancePasswd.h"
 #include "base/KyBaseLiveRecSetting.h"
 #include "base/KyBaseSetting.h"
+#include "call/KyAActivitySetting.h"
 #include "data/KySettingHTTP.h"
+#include "directing/KyDirectSetting.h"
 #include "network/KyNetworkSetting.h"
 #include "shell/KyOtherSetting.h"
+#include "video/KyVideoSettingWidget.h"
 
 namespace KySettingTab {
 
@@ -45,15 +50,22 @@ const Entry &entry(Page page)
             },
             {}},
         {"pageSAdvanced", make<KyAdvancePasswd>, {}, {}}, {"pageANetwork", make<KyNetworkSetting>, {}, {}},
-        pending("pageAVideo"),    // KyVideoSettingWidget: updateChannels, then KySettingHTTP::getVideoDeviceList
-        pending("pageADirect"),   // KyDirectSetting: updateData
-        pending("pageALive"),     // KyLiveRecordSetting: requestSettings, then initPublicLive
-        pending("pageAActivity"), // KyAActivitySetting: initData
+        {"pageAVideo", make<KyVideoSettingWidget>,
+            [](QWidget *w) {
+                as<KyVideoSettingWidget>(w)->updateChannels();
+                KySettingHTTP::instance()->getVideoDeviceList();
+            },
+            {}},
+        {"pageADirect", make<KyDirectSetting>, [](QWidget *w) { as<KyDirectSetting>(w)->updateData(); }, {}},
+        pending("pageALive"), // KyLiveRecordSetting: requestSettings, then initPublicLive
+        {"pageAActivity", make<KyAActivitySetting>, [](QWidget *w) { as<KyAActivitySetting>(w)->initData(); }, {}},
         {"pageAOther", make<KyOtherSetting>, [](QWidget *w) { as<KyOtherSetting>(w)->initData(); }, {}},
-        pending("pageASys"),     // KySysSetting: initData (also on parameter 18)
-        pending("pageABind"),    // KyBindSetting: init
-        pending("pageAAudio"),   // KyAudioSetting2: initData; stopDetect
-        pending("pageAI"),       // KyAISetting: initData
+        pending("pageASys"),  // KySysSetting: initData (also on parameter 18)
+        pending("pageABind"), // KyBindSetting: init
+        {"pageAAudio", make<KyAudioSetting2>, [](QWidget *w) { as<KyAudioSetting2>(w)->initData(); },
+            [](QWidget *w) { as<KyAudioSetting2>(w)->stopDetect(); }},
+        // The Other form asks for the AI reply after this refresh.
+        {"pageAI", make<KyAISetting>, [](QWidget *w) { as<KyAISetting>(w)->initData(); }, {}},
         pending("pageFile"),     // KyFileSetting: initData
         pending("pageSmartPen"), // ShortCutWidget
     };

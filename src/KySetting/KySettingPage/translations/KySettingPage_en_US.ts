@@ -2,6 +2,303 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>KyAActivitySetting</name>
+    <message>
+        <source>Switching protocols requires a reboot of the device, is it a reboot?</source>
+        <translation>Switching protocols requires a reboot of the device. Reboot now?</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>主讲设置</source>
+        <translation>Lecture Setup</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>RES</translation>
+    </message>
+    <message>
+        <source>码率</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>听讲设置</source>
+        <translation>Listening settings</translation>
+    </message>
+    <message>
+        <source>监听端口</source>
+        <translation>Listening Port</translation>
+    </message>
+    <message>
+        <source>呼叫速率</source>
+        <translation>Call Rate</translation>
+    </message>
+    <message>
+        <source>启动注册</source>
+        <translation>Registration</translation>
+    </message>
+    <message>
+        <source>自动接听</source>
+        <translation>Automatic Answering</translation>
+    </message>
+    <message>
+        <source>H323设置</source>
+        <translation>H323 Settings</translation>
+    </message>
+    <message>
+        <source>网关</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>显示名字</source>
+        <translation>Display Name</translation>
+    </message>
+    <message>
+        <source>服务器端口</source>
+        <translation>Server Port</translation>
+    </message>
+    <message>
+        <source>比特率</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>传输协议</source>
+        <translation>Transmission Protocol</translation>
+    </message>
+    <message>
+        <source>SIP注册</source>
+        <translation>SIP Registration</translation>
+    </message>
+    <message>
+        <source>代理服务器</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>验证名</source>
+        <translation>Authentication</translation>
+    </message>
+    <message>
+        <source>协议选择</source>
+        <translation>Protocol Selection</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>KyAISetting</name>
+    <message>
+        <source>AI分析模式一</source>
+        <translation>AI Analysis Model I</translation>
+    </message>
+    <message>
+        <source>AI分析模式二</source>
+        <translation>AI Analysis Model II</translation>
+    </message>
+    <message>
+        <source>行为分析</source>
+        <translation>Behavioral analysis</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>相机位置</source>
+        <translation>Cam Position</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Mid</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>教师全景</source>
+        <translation>Tr Panorama</translation>
+    </message>
+    <message>
+        <source>学生全景</source>
+        <translation>St Panorama</translation>
+    </message>
+    <message>
+        <source>学生全景1</source>
+        <translation>Student Panorama1</translation>
+    </message>
+    <message>
+        <source>学生全景2</source>
+        <translation>Student Panorama2</translation>
+    </message>
+    <message>
+        <source>识别方式</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <source>本地离线</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>实时在线</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>角色区分</source>
+        <translation>Role Differentiation</translation>
+    </message>
+    <message>
+        <source>数据展示</source>
+        <translation>Data Display</translation>
+    </message>
+    <message>
+        <source>举手、趴桌、站立等数量展示</source>
+        <translation>Specific Quantity Display</translation>
+    </message>
+    <message>
+        <source>自动下载</source>
+        <translation>Automatic Download</translation>
+    </message>
+    <message>
+        <source>生成类别</source>
+        <translation>Category Generation</translation>
+    </message>
+    <message>
+        <source>直播报告</source>
+        <translation>Live Report</translation>
+    </message>
+    <message>
+        <source>录制报告</source>
+        <translation>Recording Report</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>语音识别</source>
+        <translation>ASR</translation>
+    </message>
+    <message>
+        <source>首页数据展示</source>
+        <translation>Home data display</translation>
+    </message>
+    <message>
+        <source>报告生成</source>
+        <translation>Report Generation</translation>
+    </message>
+    <message>
+        <source>结束后自动生成并下载AI分析报告到本地文件管理</source>
+        <translation>After completion, auto-generate and download the AI analysis report to local file management</translation>
+    </message>
+    <message>
+        <source>（请结束后2分钟，到对应文件夹内查看下载报告）</source>
+        <translation>(Please check the downloaded report in the folder after 2 minutes)</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>KyAddDlg</name>
+    <message>
+        <source>VISCA</source>
+        <translation>VISCA</translation>
+    </message>
+    <message>
+        <source>CAVISCA</source>
+        <translation>CAVISCA</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>新增设备</source>
+        <translation>New Equipment</translation>
+    </message>
+    <message>
+        <source>码流地址</source>
+        <translation>Stream Address</translation>
+    </message>
+    <message>
+        <source>请输入码流地址</source>
+        <translation>Please enter stream address</translation>
+    </message>
+    <message>
+        <source>码流地址不可为空</source>
+        <translation>Stream Address cannot be empty</translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation>Please enter an account</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Please enter the password</translation>
+    </message>
+    <message>
+        <source>端口编号</source>
+        <translation>Port Number</translation>
+    </message>
+    <message>
+        <source>请输入端口编号</source>
+        <translation>Please enter the Port Number</translation>
+    </message>
+    <message>
+        <source>端口协议</source>
+        <translation>Port Protocol</translation>
+    </message>
+    <message>
+        <source>控制</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>KyAdvancePasswd</name>
     <message>
         <source>Form</source>
@@ -14,6 +311,119 @@
     <message>
         <source>密码错误</source>
         <translation>Invalid Password</translation>
+    </message>
+</context>
+<context>
+    <name>KyAudioSetting2</name>
+    <message>
+        <source>无线圆盘麦</source>
+        <translation>Wireless circular mic</translation>
+    </message>
+    <message>
+        <source>无线麦克风</source>
+        <translation>Wireless Mic</translation>
+    </message>
+    <message>
+        <source>回音消除</source>
+        <translation>AEC</translation>
+    </message>
+    <message>
+        <source>扩音</source>
+        <translation>AMP</translation>
+    </message>
+    <message>
+        <source>配对</source>
+        <translation>pair</translation>
+    </message>
+    <message>
+        <source>内置扬声器</source>
+        <translation>Speakers</translation>
+    </message>
+    <message>
+        <source>输入设置</source>
+        <translation>Input Settings</translation>
+    </message>
+    <message>
+        <source>输入源</source>
+        <translation>Input Source</translation>
+    </message>
+    <message>
+        <source>输入降噪</source>
+        <translation>Input Noise Reduction</translation>
+    </message>
+    <message>
+        <source>输入音量</source>
+        <translation>Input Volume</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>绿色范围内效果最佳</source>
+        <translation>Best performance in green range</translation>
+    </message>
+    <message>
+        <source>输出设置</source>
+        <translation>Output Settings</translation>
+    </message>
+    <message>
+        <source>输出源</source>
+        <translation>Output Source</translation>
+    </message>
+    <message>
+        <source>输出音量</source>
+        <translation>Output Volume</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>stop detect</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>start detect</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>KyAudioSoundWaveWgt</name>
+    <message>
+        <source>Scope of proposal</source>
+        <translation>Suggested range</translation>
+    </message>
+</context>
+<context>
+    <name>KyAutoFullSetting</name>
+    <message>
+        <source>Permanently</source>
+        <translation>Permanently</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>超时后切换到</source>
+        <translation>switch to</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Longest retention time</source>
+        <translation>Longest retention time </translation>
+    </message>
+    <message>
+        <source>The time is at least 5 seconds</source>
+        <translation>The time is at least 5 seconds</translation>
     </message>
 </context>
 <context>
@@ -203,6 +613,146 @@
     </message>
 </context>
 <context>
+    <name>KyCameraSearchDlg</name>
+    <message>
+        <source>发现</source>
+        <translation>Discover</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>设备码流地址</source>
+        <translation>Device Stream Address</translation>
+    </message>
+    <message>
+        <source>是否添加</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>Initialize</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>Searching</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>Not added</source>
+        <translation>Not Added</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>Initialization</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>No free address in this network</source>
+        <translation>No free address in this network</translation>
+    </message>
+    <message>
+        <source>Camera initialized. Rebooting.</source>
+        <translation>Camera initialized. Rebooting.</translation>
+    </message>
+</context>
+<context>
+    <name>KyChannelEditDlg</name>
+    <message>
+        <source>修改通道名称</source>
+        <translation>Please modify the channel name</translation>
+    </message>
+    <message>
+        <source>通道名称不能多于4个字符</source>
+        <translation>The channel name cannot be longer than 4 characters</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The name cannot be empty</source>
+        <translation>The name cannot be empty</translation>
+    </message>
+    <message>
+        <source>The name already exists</source>
+        <translation>The name already exists</translation>
+    </message>
+</context>
+<context>
+    <name>KyDirectMeeting</name>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Mic</translation>
+    </message>
+    <message>
+        <source>视频画面</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>预置位</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>是否开启</source>
+        <translation>On/Off</translation>
+    </message>
+    <message>
+        <source>No one speaks</source>
+        <translation>No one speaks</translation>
+    </message>
+    <message>
+        <source>Direct switch</source>
+        <translation>Direct switch</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>KyDirectSetting</name>
+    <message>
+        <source>自动轮巡</source>
+        <translation>Automatic patrol</translation>
+    </message>
+    <message>
+        <source>会议模式</source>
+        <translation>Mode of meeting</translation>
+    </message>
+    <message>
+        <source>全自动</source>
+        <translation>Full Auto</translation>
+    </message>
+</context>
+<context>
     <name>KyIPConfig</name>
     <message>
         <source>自动</source>
@@ -257,6 +807,73 @@
     </message>
     <message>
         <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KyManageCamerasDlg</name>
+    <message>
+        <source>管理摄像头</source>
+        <translation>Camera Manager</translation>
+    </message>
+    <message>
+        <source>设备码流地址</source>
+        <translation>Device Stream Address</translation>
+    </message>
+    <message>
+        <source>启用云台</source>
+        <translation>Enable PTZ</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>发现新设备</source>
+        <translation>New Device Found</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>新增设备</source>
+        <translation>New Equipment</translation>
+    </message>
+    <message>
+        <source>ture</source>
+        <translation>true</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>false</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>The device is already in use and cannot be edited</source>
+        <translation>The device is already in use and cannot be edited</translation>
+    </message>
+    <message>
+        <source>The device is already in use and cannot be delete</source>
+        <translation>The device is already in use and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Whether to remove this device?</source>
+        <translation>Are you sure you want to remove this device?</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
 </context>
@@ -372,6 +989,174 @@
     </message>
 </context>
 <context>
+    <name>KySourceLoop</name>
+    <message>
+        <source>教师全景</source>
+        <translation>Tr Panorama</translation>
+    </message>
+    <message>
+        <source>间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>有效时间 1-360 秒</source>
+        <translation>Valid time 1-360 seconds</translation>
+    </message>
+    <message>
+        <source>保留时间</source>
+        <translation>Retention time</translation>
+    </message>
+    <message>
+        <source>开启后不轮巡并根据灵敏度设置自动切换</source>
+        <translation>Activates without patrol and auto-switches based on sensitivity</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>automatic switching</source>
+        <translation> automatic switching</translation>
+    </message>
+    <message>
+        <source>Please check the time setting as it is out of range</source>
+        <translation>Please check the time setting as it is out of range</translation>
+    </message>
+</context>
+<context>
+    <name>KySwitchCHDlg</name>
+    <message>
+        <source>切换设备</source>
+        <translation>Switch Equipment</translation>
+    </message>
+    <message>
+        <source>新增设备</source>
+        <translation>New Equipment</translation>
+    </message>
+    <message>
+        <source>设备码流地址</source>
+        <translation>Device Stream Address</translation>
+    </message>
+    <message>
+        <source>启用云台</source>
+        <translation>Enable PTZ</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KyVideoChannel</name>
+    <message>
+        <source>Channel One</source>
+        <translation>Channel One</translation>
+    </message>
+    <message>
+        <source>Channel Two</source>
+        <translation>Channel Two</translation>
+    </message>
+    <message>
+        <source>Channel Three</source>
+        <translation>Channel Three</translation>
+    </message>
+    <message>
+        <source>Channel Four</source>
+        <translation>Channel Four</translation>
+    </message>
+    <message>
+        <source>Channel Five</source>
+        <translation>Channel Five</translation>
+    </message>
+    <message>
+        <source>Channel Six</source>
+        <translation>Channel Six</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>通道一</source>
+        <translation>Channel One</translation>
+    </message>
+    <message>
+        <source>设备地址</source>
+        <translation>Device Address</translation>
+    </message>
+    <message>
+        <source>解绑</source>
+        <translation>Unbind</translation>
+    </message>
+    <message>
+        <source>是否开启</source>
+        <translation>On/Off</translation>
+    </message>
+    <message>
+        <source>切换</source>
+        <translation>Switch</translation>
+    </message>
+</context>
+<context>
+    <name>KyVideoSettingWidget</name>
+    <message>
+        <source>视频通道</source>
+        <translation>Video Channel</translation>
+    </message>
+    <message>
+        <source>管理摄像头</source>
+        <translation>Camera Manager</translation>
+    </message>
+    <message>
+        <source>POE供电</source>
+        <translation>POE Power Supply</translation>
+    </message>
+    <message>
+        <source>跟踪机IP</source>
+        <translation>Tracking IP</translation>
+    </message>
+    <message>
+        <source>HDMI-OUT1输出</source>
+        <translation>HDMI-OUT1</translation>
+    </message>
+    <message>
+        <source>视频源</source>
+        <translation>Video source</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>RES</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Composite frames</source>
+        <translation>Composite frames</translation>
+    </message>
+    <message>
+        <source>HDBaseT Powered</source>
+        <translation>HDBaseT Power</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Save successed</source>
@@ -432,6 +1217,46 @@
     <message>
         <source>config error</source>
         <translation>config error</translation>
+    </message>
+    <message>
+        <source>Behavioral analysis video sources cannot be the same</source>
+        <translation>Behavioral analysis video sources cannot be the same</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>Mid</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>veryhigh</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>pairing</source>
+        <translation>pairing</translation>
+    </message>
+    <message>
+        <source>Pairing failure</source>
+        <translation>Pairing failure</translation>
+    </message>
+    <message>
+        <source>Pairing successful</source>
+        <translation>Pairing successful</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>pair</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,303 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>KyAActivitySetting</name>
+    <message>
+        <source>Switching protocols requires a reboot of the device, is it a reboot?</source>
+        <translation>Il cambio di protocollo richiede il riavvio del dispositivo. Riavviare ora?</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>主讲设置</source>
+        <translation>Lezione</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>码率</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>听讲设置</source>
+        <translation>Ascolto</translation>
+    </message>
+    <message>
+        <source>监听端口</source>
+        <translation>Porta di ascolto</translation>
+    </message>
+    <message>
+        <source>呼叫速率</source>
+        <translation>Velocità di chiamata</translation>
+    </message>
+    <message>
+        <source>启动注册</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message>
+        <source>自动接听</source>
+        <translation>Risposta automatica</translation>
+    </message>
+    <message>
+        <source>H323设置</source>
+        <translation>Impostazioni H323</translation>
+    </message>
+    <message>
+        <source>网关</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>显示名字</source>
+        <translation>Nome visualizzato</translation>
+    </message>
+    <message>
+        <source>服务器端口</source>
+        <translation>Porta del server</translation>
+    </message>
+    <message>
+        <source>比特率</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>传输协议</source>
+        <translation>Protocollo di trasporto</translation>
+    </message>
+    <message>
+        <source>SIP注册</source>
+        <translation>Registrazione SIP</translation>
+    </message>
+    <message>
+        <source>代理服务器</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>验证名</source>
+        <translation>Autenticazione</translation>
+    </message>
+    <message>
+        <source>协议选择</source>
+        <translation>Scelta del protocollo</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>KyAISetting</name>
+    <message>
+        <source>AI分析模式一</source>
+        <translation>Analisi AI modalità I</translation>
+    </message>
+    <message>
+        <source>AI分析模式二</source>
+        <translation>Analisi AI modalità II</translation>
+    </message>
+    <message>
+        <source>行为分析</source>
+        <translation>Analisi del comportamento</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Disattivo</translation>
+    </message>
+    <message>
+        <source>相机位置</source>
+        <translation>Posizione camera</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>教师全景</source>
+        <translation>Panoramica docente</translation>
+    </message>
+    <message>
+        <source>学生全景</source>
+        <translation>Panoramica studenti</translation>
+    </message>
+    <message>
+        <source>学生全景1</source>
+        <translation>Panoramica studenti 1</translation>
+    </message>
+    <message>
+        <source>学生全景2</source>
+        <translation>Panoramica studenti 2</translation>
+    </message>
+    <message>
+        <source>识别方式</source>
+        <translation>Motore</translation>
+    </message>
+    <message>
+        <source>本地离线</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>实时在线</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>角色区分</source>
+        <translation>Distinzione dei ruoli</translation>
+    </message>
+    <message>
+        <source>数据展示</source>
+        <translation>Visualizzazione dati</translation>
+    </message>
+    <message>
+        <source>举手、趴桌、站立等数量展示</source>
+        <translation>Conteggio di mani alzate, teste sul banco, persone in piedi</translation>
+    </message>
+    <message>
+        <source>自动下载</source>
+        <translation>Download automatico</translation>
+    </message>
+    <message>
+        <source>生成类别</source>
+        <translation>Tipo di report</translation>
+    </message>
+    <message>
+        <source>直播报告</source>
+        <translation>Report della diretta</translation>
+    </message>
+    <message>
+        <source>录制报告</source>
+        <translation>Report della registrazione</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>语音识别</source>
+        <translation>Riconoscimento vocale</translation>
+    </message>
+    <message>
+        <source>首页数据展示</source>
+        <translation>Dati nella pagina iniziale</translation>
+    </message>
+    <message>
+        <source>报告生成</source>
+        <translation>Generazione report</translation>
+    </message>
+    <message>
+        <source>结束后自动生成并下载AI分析报告到本地文件管理</source>
+        <translation>Al termine, il report di analisi AI viene generato e scaricato nella gestione file locale</translation>
+    </message>
+    <message>
+        <source>（请结束后2分钟，到对应文件夹内查看下载报告）</source>
+        <translation>(Controllare il report scaricato nella cartella dopo 2 minuti)</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>KyAddDlg</name>
+    <message>
+        <source>VISCA</source>
+        <translation>VISCA</translation>
+    </message>
+    <message>
+        <source>CAVISCA</source>
+        <translation>CAVISCA</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Disattivo</translation>
+    </message>
+    <message>
+        <source>新增设备</source>
+        <translation>Nuovo dispositivo</translation>
+    </message>
+    <message>
+        <source>码流地址</source>
+        <translation>Indirizzo del flusso</translation>
+    </message>
+    <message>
+        <source>请输入码流地址</source>
+        <translation>Inserire l'indirizzo del flusso</translation>
+    </message>
+    <message>
+        <source>码流地址不可为空</source>
+        <translation>L'indirizzo del flusso non può essere vuoto</translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation>Inserire un account</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Inserire la password</translation>
+    </message>
+    <message>
+        <source>端口编号</source>
+        <translation>Numero di porta</translation>
+    </message>
+    <message>
+        <source>请输入端口编号</source>
+        <translation>Inserire il numero di porta</translation>
+    </message>
+    <message>
+        <source>端口协议</source>
+        <translation>Protocollo della porta</translation>
+    </message>
+    <message>
+        <source>控制</source>
+        <translation>Controllo</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>KyAdvancePasswd</name>
     <message>
         <source>Form</source>
@@ -14,6 +311,119 @@
     <message>
         <source>密码错误</source>
         <translation>Password errata</translation>
+    </message>
+</context>
+<context>
+    <name>KyAudioSetting2</name>
+    <message>
+        <source>无线圆盘麦</source>
+        <translation>Microfono circolare wireless</translation>
+    </message>
+    <message>
+        <source>无线麦克风</source>
+        <translation>Microfono wireless</translation>
+    </message>
+    <message>
+        <source>回音消除</source>
+        <translation>AEC</translation>
+    </message>
+    <message>
+        <source>扩音</source>
+        <translation>AMP</translation>
+    </message>
+    <message>
+        <source>配对</source>
+        <translation>Abbina</translation>
+    </message>
+    <message>
+        <source>内置扬声器</source>
+        <translation>Altoparlanti</translation>
+    </message>
+    <message>
+        <source>输入设置</source>
+        <translation>Ingressi</translation>
+    </message>
+    <message>
+        <source>输入源</source>
+        <translation>Sorgente di ingresso</translation>
+    </message>
+    <message>
+        <source>输入降噪</source>
+        <translation>Riduzione del rumore</translation>
+    </message>
+    <message>
+        <source>输入音量</source>
+        <translation>Volume di ingresso</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>绿色范围内效果最佳</source>
+        <translation>Risultato migliore nella fascia verde</translation>
+    </message>
+    <message>
+        <source>输出设置</source>
+        <translation>Uscite</translation>
+    </message>
+    <message>
+        <source>输出源</source>
+        <translation>Sorgente di uscita</translation>
+    </message>
+    <message>
+        <source>输出音量</source>
+        <translation>Volume di uscita</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>stop detect</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>start detect</source>
+        <translation>Avvia</translation>
+    </message>
+</context>
+<context>
+    <name>KyAudioSoundWaveWgt</name>
+    <message>
+        <source>Scope of proposal</source>
+        <translation>Intervallo consigliato</translation>
+    </message>
+</context>
+<context>
+    <name>KyAutoFullSetting</name>
+    <message>
+        <source>Permanently</source>
+        <translation>Sempre</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Secondi</translation>
+    </message>
+    <message>
+        <source>超时后切换到</source>
+        <translation>poi passa a</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Longest retention time</source>
+        <translation>Permanenza massima su </translation>
+    </message>
+    <message>
+        <source>The time is at least 5 seconds</source>
+        <translation>Il tempo minimo è di 5 secondi</translation>
     </message>
 </context>
 <context>
@@ -203,6 +613,146 @@
     </message>
 </context>
 <context>
+    <name>KyCameraSearchDlg</name>
+    <message>
+        <source>发现</source>
+        <translation>Rileva</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>设备码流地址</source>
+        <translation>Indirizzo del flusso</translation>
+    </message>
+    <message>
+        <source>是否添加</source>
+        <translation>Aggiunto</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>Inizializza</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Azioni</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Disattivo</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>Ricerca…</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>Aggiunto</translation>
+    </message>
+    <message>
+        <source>Not added</source>
+        <translation>Non aggiunto</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>Inizializza</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>No free address in this network</source>
+        <translation>Nessun indirizzo libero in questa rete</translation>
+    </message>
+    <message>
+        <source>Camera initialized. Rebooting.</source>
+        <translation>Telecamera inizializzata. Riavvio in corso.</translation>
+    </message>
+</context>
+<context>
+    <name>KyChannelEditDlg</name>
+    <message>
+        <source>修改通道名称</source>
+        <translation>Modifica il nome del canale</translation>
+    </message>
+    <message>
+        <source>通道名称不能多于4个字符</source>
+        <translation>Il nome del canale non può superare 4 caratteri</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The name cannot be empty</source>
+        <translation>Il nome non può essere vuoto</translation>
+    </message>
+    <message>
+        <source>The name already exists</source>
+        <translation>Il nome esiste già</translation>
+    </message>
+</context>
+<context>
+    <name>KyDirectMeeting</name>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>视频画面</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>预置位</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>是否开启</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>No one speaks</source>
+        <translation>Nessuno parla</translation>
+    </message>
+    <message>
+        <source>Direct switch</source>
+        <translation>Commutazione diretta</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Preset </translation>
+    </message>
+</context>
+<context>
+    <name>KyDirectSetting</name>
+    <message>
+        <source>自动轮巡</source>
+        <translation>Rotazione automatica</translation>
+    </message>
+    <message>
+        <source>会议模式</source>
+        <translation>Modalità riunione</translation>
+    </message>
+    <message>
+        <source>全自动</source>
+        <translation>Automatico</translation>
+    </message>
+</context>
+<context>
     <name>KyIPConfig</name>
     <message>
         <source>自动</source>
@@ -257,6 +807,73 @@
     </message>
     <message>
         <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KyManageCamerasDlg</name>
+    <message>
+        <source>管理摄像头</source>
+        <translation>Gestione telecamere</translation>
+    </message>
+    <message>
+        <source>设备码流地址</source>
+        <translation>Indirizzo del flusso</translation>
+    </message>
+    <message>
+        <source>启用云台</source>
+        <translation>PTZ attivo</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Azioni</translation>
+    </message>
+    <message>
+        <source>发现新设备</source>
+        <translation>Rileva dispositivi</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Disattivo</translation>
+    </message>
+    <message>
+        <source>新增设备</source>
+        <translation>Nuovo dispositivo</translation>
+    </message>
+    <message>
+        <source>ture</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>The device is already in use and cannot be edited</source>
+        <translation>Il dispositivo è in uso e non può essere modificato</translation>
+    </message>
+    <message>
+        <source>The device is already in use and cannot be delete</source>
+        <translation>Il dispositivo è in uso e non può essere eliminato</translation>
+    </message>
+    <message>
+        <source>Whether to remove this device?</source>
+        <translation>Rimuovere questo dispositivo?</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
 </context>
@@ -372,6 +989,174 @@
     </message>
 </context>
 <context>
+    <name>KySourceLoop</name>
+    <message>
+        <source>教师全景</source>
+        <translation>Panoramica docente</translation>
+    </message>
+    <message>
+        <source>间隔</source>
+        <translation>Intervallo</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Secondi</translation>
+    </message>
+    <message>
+        <source>有效时间 1-360 秒</source>
+        <translation>Tempo valido 1-360 secondi</translation>
+    </message>
+    <message>
+        <source>保留时间</source>
+        <translation>Permanenza</translation>
+    </message>
+    <message>
+        <source>开启后不轮巡并根据灵敏度设置自动切换</source>
+        <translation>Quando è attivo non c'è rotazione: si passa automaticamente secondo la sensibilità</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>automatic switching</source>
+        <translation>: commutazione automatica</translation>
+    </message>
+    <message>
+        <source>Please check the time setting as it is out of range</source>
+        <translation>Controllare il tempo: è fuori intervallo</translation>
+    </message>
+</context>
+<context>
+    <name>KySwitchCHDlg</name>
+    <message>
+        <source>切换设备</source>
+        <translation>Cambia dispositivo</translation>
+    </message>
+    <message>
+        <source>新增设备</source>
+        <translation>Nuovo dispositivo</translation>
+    </message>
+    <message>
+        <source>设备码流地址</source>
+        <translation>Indirizzo del flusso</translation>
+    </message>
+    <message>
+        <source>启用云台</source>
+        <translation>PTZ attivo</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KyVideoChannel</name>
+    <message>
+        <source>Channel One</source>
+        <translation>Canale 1</translation>
+    </message>
+    <message>
+        <source>Channel Two</source>
+        <translation>Canale 2</translation>
+    </message>
+    <message>
+        <source>Channel Three</source>
+        <translation>Canale 3</translation>
+    </message>
+    <message>
+        <source>Channel Four</source>
+        <translation>Canale 4</translation>
+    </message>
+    <message>
+        <source>Channel Five</source>
+        <translation>Canale 5</translation>
+    </message>
+    <message>
+        <source>Channel Six</source>
+        <translation>Canale 6</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>通道一</source>
+        <translation>Canale 1</translation>
+    </message>
+    <message>
+        <source>设备地址</source>
+        <translation>Indirizzo dispositivo</translation>
+    </message>
+    <message>
+        <source>解绑</source>
+        <translation>Scollega</translation>
+    </message>
+    <message>
+        <source>是否开启</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>切换</source>
+        <translation>Cambia</translation>
+    </message>
+</context>
+<context>
+    <name>KyVideoSettingWidget</name>
+    <message>
+        <source>视频通道</source>
+        <translation>Canali video</translation>
+    </message>
+    <message>
+        <source>管理摄像头</source>
+        <translation>Gestione telecamere</translation>
+    </message>
+    <message>
+        <source>POE供电</source>
+        <translation>Alimentazione PoE</translation>
+    </message>
+    <message>
+        <source>跟踪机IP</source>
+        <translation>IP di tracciamento</translation>
+    </message>
+    <message>
+        <source>HDMI-OUT1输出</source>
+        <translation>HDMI-OUT1</translation>
+    </message>
+    <message>
+        <source>视频源</source>
+        <translation>Sorgente video</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Composite frames</source>
+        <translation>Immagine composta</translation>
+    </message>
+    <message>
+        <source>HDBaseT Powered</source>
+        <translation>Alimentazione HDBaseT</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Save successed</source>
@@ -432,6 +1217,46 @@
     <message>
         <source>config error</source>
         <translation>configurazione errata</translation>
+    </message>
+    <message>
+        <source>Behavioral analysis video sources cannot be the same</source>
+        <translation>Le sorgenti video dell'analisi non possono coincidere</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>veryhigh</source>
+        <translation>Massima</translation>
+    </message>
+    <message>
+        <source>pairing</source>
+        <translation>abbinamento…</translation>
+    </message>
+    <message>
+        <source>Pairing failure</source>
+        <translation>Abbinamento non riuscito</translation>
+    </message>
+    <message>
+        <source>Pairing successful</source>
+        <translation>Abbinamento riuscito</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>Abbina</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,303 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>KyAActivitySetting</name>
+    <message>
+        <source>Switching protocols requires a reboot of the device, is it a reboot?</source>
+        <translation>プロトコルの切り替えにはデバイスの再起動が必要です。再起動しますか？</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>主讲设置</source>
+        <translation>講義側設定</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>码率</source>
+        <translation>ビットレート</translation>
+    </message>
+    <message>
+        <source>听讲设置</source>
+        <translation>受講側設定</translation>
+    </message>
+    <message>
+        <source>监听端口</source>
+        <translation>待ち受けポート</translation>
+    </message>
+    <message>
+        <source>呼叫速率</source>
+        <translation>通話レート</translation>
+    </message>
+    <message>
+        <source>启动注册</source>
+        <translation>登録</translation>
+    </message>
+    <message>
+        <source>自动接听</source>
+        <translation>自動応答</translation>
+    </message>
+    <message>
+        <source>H323设置</source>
+        <translation>H323設定</translation>
+    </message>
+    <message>
+        <source>网关</source>
+        <translation>ゲートウェイ</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>显示名字</source>
+        <translation>表示名</translation>
+    </message>
+    <message>
+        <source>服务器端口</source>
+        <translation>サーバーポート</translation>
+    </message>
+    <message>
+        <source>比特率</source>
+        <translation>ビットレート</translation>
+    </message>
+    <message>
+        <source>传输协议</source>
+        <translation>転送プロトコル</translation>
+    </message>
+    <message>
+        <source>SIP注册</source>
+        <translation>SIP登録</translation>
+    </message>
+    <message>
+        <source>代理服务器</source>
+        <translation>プロキシ</translation>
+    </message>
+    <message>
+        <source>验证名</source>
+        <translation>認証名</translation>
+    </message>
+    <message>
+        <source>协议选择</source>
+        <translation>プロトコル選択</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>KyAISetting</name>
+    <message>
+        <source>AI分析模式一</source>
+        <translation>AI分析モード1</translation>
+    </message>
+    <message>
+        <source>AI分析模式二</source>
+        <translation>AI分析モード2</translation>
+    </message>
+    <message>
+        <source>行为分析</source>
+        <translation>行動分析</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>相机位置</source>
+        <translation>カメラ位置</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>教师全景</source>
+        <translation>教師全景</translation>
+    </message>
+    <message>
+        <source>学生全景</source>
+        <translation>学生全景</translation>
+    </message>
+    <message>
+        <source>学生全景1</source>
+        <translation>学生全景1</translation>
+    </message>
+    <message>
+        <source>学生全景2</source>
+        <translation>学生全景2</translation>
+    </message>
+    <message>
+        <source>识别方式</source>
+        <translation>認識方式</translation>
+    </message>
+    <message>
+        <source>本地离线</source>
+        <translation>ローカル（オフライン）</translation>
+    </message>
+    <message>
+        <source>实时在线</source>
+        <translation>リアルタイム（オンライン）</translation>
+    </message>
+    <message>
+        <source>角色区分</source>
+        <translation>話者区別</translation>
+    </message>
+    <message>
+        <source>数据展示</source>
+        <translation>データ表示</translation>
+    </message>
+    <message>
+        <source>举手、趴桌、站立等数量展示</source>
+        <translation>挙手・うつ伏せ・起立などの人数表示</translation>
+    </message>
+    <message>
+        <source>自动下载</source>
+        <translation>自動ダウンロード</translation>
+    </message>
+    <message>
+        <source>生成类别</source>
+        <translation>生成種別</translation>
+    </message>
+    <message>
+        <source>直播报告</source>
+        <translation>ライブレポート</translation>
+    </message>
+    <message>
+        <source>录制报告</source>
+        <translation>録画レポート</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>语音识别</source>
+        <translation>音声認識</translation>
+    </message>
+    <message>
+        <source>首页数据展示</source>
+        <translation>ホーム画面のデータ表示</translation>
+    </message>
+    <message>
+        <source>报告生成</source>
+        <translation>レポート生成</translation>
+    </message>
+    <message>
+        <source>结束后自动生成并下载AI分析报告到本地文件管理</source>
+        <translation>終了後、AI分析レポートを自動生成してローカルのファイル管理にダウンロードします</translation>
+    </message>
+    <message>
+        <source>（请结束后2分钟，到对应文件夹内查看下载报告）</source>
+        <translation>（終了から2分後に該当フォルダーでレポートをご確認ください）</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>KyAddDlg</name>
+    <message>
+        <source>VISCA</source>
+        <translation>VISCA</translation>
+    </message>
+    <message>
+        <source>CAVISCA</source>
+        <translation>CAVISCA</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>新增设备</source>
+        <translation>デバイス追加</translation>
+    </message>
+    <message>
+        <source>码流地址</source>
+        <translation>ストリームアドレス</translation>
+    </message>
+    <message>
+        <source>请输入码流地址</source>
+        <translation>ストリームアドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>码流地址不可为空</source>
+        <translation>ストリームアドレスは空にできません</translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation>アカウント</translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation>アカウントを入力してください</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>端口编号</source>
+        <translation>ポート番号</translation>
+    </message>
+    <message>
+        <source>请输入端口编号</source>
+        <translation>ポート番号を入力してください</translation>
+    </message>
+    <message>
+        <source>端口协议</source>
+        <translation>ポートプロトコル</translation>
+    </message>
+    <message>
+        <source>控制</source>
+        <translation>制御</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>KyAdvancePasswd</name>
     <message>
         <source>Form</source>
@@ -14,6 +311,119 @@
     <message>
         <source>密码错误</source>
         <translation>パスワードが違います</translation>
+    </message>
+</context>
+<context>
+    <name>KyAudioSetting2</name>
+    <message>
+        <source>无线圆盘麦</source>
+        <translation>ワイヤレス円盤マイク</translation>
+    </message>
+    <message>
+        <source>无线麦克风</source>
+        <translation>ワイヤレスマイク</translation>
+    </message>
+    <message>
+        <source>回音消除</source>
+        <translation>エコー除去</translation>
+    </message>
+    <message>
+        <source>扩音</source>
+        <translation>拡声</translation>
+    </message>
+    <message>
+        <source>配对</source>
+        <translation>ペアリング</translation>
+    </message>
+    <message>
+        <source>内置扬声器</source>
+        <translation>内蔵スピーカー</translation>
+    </message>
+    <message>
+        <source>输入设置</source>
+        <translation>入力設定</translation>
+    </message>
+    <message>
+        <source>输入源</source>
+        <translation>入力ソース</translation>
+    </message>
+    <message>
+        <source>输入降噪</source>
+        <translation>入力ノイズ低減</translation>
+    </message>
+    <message>
+        <source>输入音量</source>
+        <translation>入力音量</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>绿色范围内效果最佳</source>
+        <translation>緑の範囲内が最適です</translation>
+    </message>
+    <message>
+        <source>输出设置</source>
+        <translation>出力設定</translation>
+    </message>
+    <message>
+        <source>输出源</source>
+        <translation>出力先</translation>
+    </message>
+    <message>
+        <source>输出音量</source>
+        <translation>出力音量</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>stop detect</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>start detect</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>KyAudioSoundWaveWgt</name>
+    <message>
+        <source>Scope of proposal</source>
+        <translation>推奨範囲</translation>
+    </message>
+</context>
+<context>
+    <name>KyAutoFullSetting</name>
+    <message>
+        <source>Permanently</source>
+        <translation>無期限</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>超时后切换到</source>
+        <translation>超過後の切り替え先</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Longest retention time</source>
+        <translation>最長保持時間</translation>
+    </message>
+    <message>
+        <source>The time is at least 5 seconds</source>
+        <translation>時間は5秒以上にしてください</translation>
     </message>
 </context>
 <context>
@@ -203,6 +613,146 @@
     </message>
 </context>
 <context>
+    <name>KyCameraSearchDlg</name>
+    <message>
+        <source>发现</source>
+        <translation>検出</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>设备码流地址</source>
+        <translation>デバイスのストリームアドレス</translation>
+    </message>
+    <message>
+        <source>是否添加</source>
+        <translation>追加状態</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>初期化</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>検索中</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>追加済み</translation>
+    </message>
+    <message>
+        <source>Not added</source>
+        <translation>未追加</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>初期化</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>No free address in this network</source>
+        <translation>このネットワークに空きアドレスがありません</translation>
+    </message>
+    <message>
+        <source>Camera initialized. Rebooting.</source>
+        <translation>カメラを初期化しました。再起動しています。</translation>
+    </message>
+</context>
+<context>
+    <name>KyChannelEditDlg</name>
+    <message>
+        <source>修改通道名称</source>
+        <translation>チャンネル名の変更</translation>
+    </message>
+    <message>
+        <source>通道名称不能多于4个字符</source>
+        <translation>チャンネル名は4文字以内にしてください</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The name cannot be empty</source>
+        <translation>名前は空にできません</translation>
+    </message>
+    <message>
+        <source>The name already exists</source>
+        <translation>その名前は既に存在します</translation>
+    </message>
+</context>
+<context>
+    <name>KyDirectMeeting</name>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>视频画面</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>预置位</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>是否开启</source>
+        <translation>オン/オフ</translation>
+    </message>
+    <message>
+        <source>No one speaks</source>
+        <translation>発言なし</translation>
+    </message>
+    <message>
+        <source>Direct switch</source>
+        <translation>直接切り替え</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>プリセット</translation>
+    </message>
+</context>
+<context>
+    <name>KyDirectSetting</name>
+    <message>
+        <source>自动轮巡</source>
+        <translation>自動巡回</translation>
+    </message>
+    <message>
+        <source>会议模式</source>
+        <translation>会議モード</translation>
+    </message>
+    <message>
+        <source>全自动</source>
+        <translation>全自動</translation>
+    </message>
+</context>
+<context>
     <name>KyIPConfig</name>
     <message>
         <source>自动</source>
@@ -257,6 +807,73 @@
     </message>
     <message>
         <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KyManageCamerasDlg</name>
+    <message>
+        <source>管理摄像头</source>
+        <translation>カメラ管理</translation>
+    </message>
+    <message>
+        <source>设备码流地址</source>
+        <translation>デバイスのストリームアドレス</translation>
+    </message>
+    <message>
+        <source>启用云台</source>
+        <translation>PTZ有効</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>发现新设备</source>
+        <translation>新しいデバイスを検出</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>新增设备</source>
+        <translation>デバイス追加</translation>
+    </message>
+    <message>
+        <source>ture</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>The device is already in use and cannot be edited</source>
+        <translation>デバイスは使用中のため編集できません</translation>
+    </message>
+    <message>
+        <source>The device is already in use and cannot be delete</source>
+        <translation>デバイスは使用中のため削除できません</translation>
+    </message>
+    <message>
+        <source>Whether to remove this device?</source>
+        <translation>このデバイスを削除しますか？</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
 </context>
@@ -372,6 +989,174 @@
     </message>
 </context>
 <context>
+    <name>KySourceLoop</name>
+    <message>
+        <source>教师全景</source>
+        <translation>教師全景</translation>
+    </message>
+    <message>
+        <source>间隔</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>有效时间 1-360 秒</source>
+        <translation>有効時間 1～360 秒</translation>
+    </message>
+    <message>
+        <source>保留时间</source>
+        <translation>保持時間</translation>
+    </message>
+    <message>
+        <source>开启后不轮巡并根据灵敏度设置自动切换</source>
+        <translation>オンにすると巡回せず、感度設定に従って自動で切り替えます</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>automatic switching</source>
+        <translation>自動切り替え</translation>
+    </message>
+    <message>
+        <source>Please check the time setting as it is out of range</source>
+        <translation>時間設定が範囲外です。確認してください</translation>
+    </message>
+</context>
+<context>
+    <name>KySwitchCHDlg</name>
+    <message>
+        <source>切换设备</source>
+        <translation>デバイス切り替え</translation>
+    </message>
+    <message>
+        <source>新增设备</source>
+        <translation>デバイス追加</translation>
+    </message>
+    <message>
+        <source>设备码流地址</source>
+        <translation>デバイスのストリームアドレス</translation>
+    </message>
+    <message>
+        <source>启用云台</source>
+        <translation>PTZ有効</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KyVideoChannel</name>
+    <message>
+        <source>Channel One</source>
+        <translation>チャンネル1</translation>
+    </message>
+    <message>
+        <source>Channel Two</source>
+        <translation>チャンネル2</translation>
+    </message>
+    <message>
+        <source>Channel Three</source>
+        <translation>チャンネル3</translation>
+    </message>
+    <message>
+        <source>Channel Four</source>
+        <translation>チャンネル4</translation>
+    </message>
+    <message>
+        <source>Channel Five</source>
+        <translation>チャンネル5</translation>
+    </message>
+    <message>
+        <source>Channel Six</source>
+        <translation>チャンネル6</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>通道一</source>
+        <translation>チャンネル1</translation>
+    </message>
+    <message>
+        <source>设备地址</source>
+        <translation>デバイスアドレス</translation>
+    </message>
+    <message>
+        <source>解绑</source>
+        <translation>解除</translation>
+    </message>
+    <message>
+        <source>是否开启</source>
+        <translation>オン/オフ</translation>
+    </message>
+    <message>
+        <source>切换</source>
+        <translation>切替</translation>
+    </message>
+</context>
+<context>
+    <name>KyVideoSettingWidget</name>
+    <message>
+        <source>视频通道</source>
+        <translation>映像チャンネル</translation>
+    </message>
+    <message>
+        <source>管理摄像头</source>
+        <translation>カメラ管理</translation>
+    </message>
+    <message>
+        <source>POE供电</source>
+        <translation>PoE給電</translation>
+    </message>
+    <message>
+        <source>跟踪机IP</source>
+        <translation>トラッキングIP</translation>
+    </message>
+    <message>
+        <source>HDMI-OUT1输出</source>
+        <translation>HDMI-OUT1出力</translation>
+    </message>
+    <message>
+        <source>视频源</source>
+        <translation>映像ソース</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Composite frames</source>
+        <translation>合成画面</translation>
+    </message>
+    <message>
+        <source>HDBaseT Powered</source>
+        <translation>HDBaseT給電</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Save successed</source>
@@ -432,6 +1217,46 @@
     <message>
         <source>config error</source>
         <translation>設定エラー</translation>
+    </message>
+    <message>
+        <source>Behavioral analysis video sources cannot be the same</source>
+        <translation>行動分析の映像ソースを同じにすることはできません</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>veryhigh</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>pairing</source>
+        <translation>ペアリング中</translation>
+    </message>
+    <message>
+        <source>Pairing failure</source>
+        <translation>ペアリングに失敗しました</translation>
+    </message>
+    <message>
+        <source>Pairing successful</source>
+        <translation>ペアリングに成功しました</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>ペアリング</translation>
     </message>
 </context>
 </TS>

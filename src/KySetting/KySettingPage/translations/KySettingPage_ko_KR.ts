@@ -2,6 +2,303 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>KyAActivitySetting</name>
+    <message>
+        <source>Switching protocols requires a reboot of the device, is it a reboot?</source>
+        <translation>프로토콜을 전환하려면 장치를 다시 시작해야 합니다. 다시 시작할까요?</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>主讲设置</source>
+        <translation>강의 설정</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>해상도</translation>
+    </message>
+    <message>
+        <source>码率</source>
+        <translation>비트레이트</translation>
+    </message>
+    <message>
+        <source>听讲设置</source>
+        <translation>수강 설정</translation>
+    </message>
+    <message>
+        <source>监听端口</source>
+        <translation>수신 포트</translation>
+    </message>
+    <message>
+        <source>呼叫速率</source>
+        <translation>통화 속도</translation>
+    </message>
+    <message>
+        <source>启动注册</source>
+        <translation>등록</translation>
+    </message>
+    <message>
+        <source>自动接听</source>
+        <translation>자동 응답</translation>
+    </message>
+    <message>
+        <source>H323设置</source>
+        <translation>H323 설정</translation>
+    </message>
+    <message>
+        <source>网关</source>
+        <translation>게이트웨이</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>사용자 이름</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>显示名字</source>
+        <translation>표시 이름</translation>
+    </message>
+    <message>
+        <source>服务器端口</source>
+        <translation>서버 포트</translation>
+    </message>
+    <message>
+        <source>比特率</source>
+        <translation>비트레이트</translation>
+    </message>
+    <message>
+        <source>传输协议</source>
+        <translation>전송 프로토콜</translation>
+    </message>
+    <message>
+        <source>SIP注册</source>
+        <translation>SIP 등록</translation>
+    </message>
+    <message>
+        <source>代理服务器</source>
+        <translation>프록시</translation>
+    </message>
+    <message>
+        <source>验证名</source>
+        <translation>인증 이름</translation>
+    </message>
+    <message>
+        <source>协议选择</source>
+        <translation>프로토콜 선택</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
+    <name>KyAISetting</name>
+    <message>
+        <source>AI分析模式一</source>
+        <translation>AI 분석 모드 1</translation>
+    </message>
+    <message>
+        <source>AI分析模式二</source>
+        <translation>AI 분석 모드 2</translation>
+    </message>
+    <message>
+        <source>行为分析</source>
+        <translation>행동 분석</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>相机位置</source>
+        <translation>카메라 위치</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>가운데</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>教师全景</source>
+        <translation>교사 전경</translation>
+    </message>
+    <message>
+        <source>学生全景</source>
+        <translation>학생 전경</translation>
+    </message>
+    <message>
+        <source>学生全景1</source>
+        <translation>학생 전경 1</translation>
+    </message>
+    <message>
+        <source>学生全景2</source>
+        <translation>학생 전경 2</translation>
+    </message>
+    <message>
+        <source>识别方式</source>
+        <translation>인식 방식</translation>
+    </message>
+    <message>
+        <source>本地离线</source>
+        <translation>로컬 오프라인</translation>
+    </message>
+    <message>
+        <source>实时在线</source>
+        <translation>실시간 온라인</translation>
+    </message>
+    <message>
+        <source>角色区分</source>
+        <translation>역할 구분</translation>
+    </message>
+    <message>
+        <source>数据展示</source>
+        <translation>데이터 표시</translation>
+    </message>
+    <message>
+        <source>举手、趴桌、站立等数量展示</source>
+        <translation>손들기, 엎드림, 서 있기 등의 인원 표시</translation>
+    </message>
+    <message>
+        <source>自动下载</source>
+        <translation>자동 다운로드</translation>
+    </message>
+    <message>
+        <source>生成类别</source>
+        <translation>생성 유형</translation>
+    </message>
+    <message>
+        <source>直播报告</source>
+        <translation>라이브 보고서</translation>
+    </message>
+    <message>
+        <source>录制报告</source>
+        <translation>녹화 보고서</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>语音识别</source>
+        <translation>음성 인식</translation>
+    </message>
+    <message>
+        <source>首页数据展示</source>
+        <translation>홈 화면 데이터 표시</translation>
+    </message>
+    <message>
+        <source>报告生成</source>
+        <translation>보고서 생성</translation>
+    </message>
+    <message>
+        <source>结束后自动生成并下载AI分析报告到本地文件管理</source>
+        <translation>종료 후 AI 분석 보고서를 자동 생성하여 로컬 파일 관리로 다운로드합니다</translation>
+    </message>
+    <message>
+        <source>（请结束后2分钟，到对应文件夹内查看下载报告）</source>
+        <translation>(종료 2분 후 해당 폴더에서 보고서를 확인하세요)</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
+    <name>KyAddDlg</name>
+    <message>
+        <source>VISCA</source>
+        <translation>VISCA</translation>
+    </message>
+    <message>
+        <source>CAVISCA</source>
+        <translation>CAVISCA</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>新增设备</source>
+        <translation>장치 추가</translation>
+    </message>
+    <message>
+        <source>码流地址</source>
+        <translation>스트림 주소</translation>
+    </message>
+    <message>
+        <source>请输入码流地址</source>
+        <translation>스트림 주소를 입력하세요</translation>
+    </message>
+    <message>
+        <source>码流地址不可为空</source>
+        <translation>스트림 주소는 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation>계정</translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation>계정을 입력하세요</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>비밀번호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>端口编号</source>
+        <translation>포트 번호</translation>
+    </message>
+    <message>
+        <source>请输入端口编号</source>
+        <translation>포트 번호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>端口协议</source>
+        <translation>포트 프로토콜</translation>
+    </message>
+    <message>
+        <source>控制</source>
+        <translation>제어</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>KyAdvancePasswd</name>
     <message>
         <source>Form</source>
@@ -14,6 +311,119 @@
     <message>
         <source>密码错误</source>
         <translation>비밀번호 오류</translation>
+    </message>
+</context>
+<context>
+    <name>KyAudioSetting2</name>
+    <message>
+        <source>无线圆盘麦</source>
+        <translation>무선 원형 마이크</translation>
+    </message>
+    <message>
+        <source>无线麦克风</source>
+        <translation>무선 마이크</translation>
+    </message>
+    <message>
+        <source>回音消除</source>
+        <translation>에코 제거</translation>
+    </message>
+    <message>
+        <source>扩音</source>
+        <translation>확성</translation>
+    </message>
+    <message>
+        <source>配对</source>
+        <translation>페어링</translation>
+    </message>
+    <message>
+        <source>内置扬声器</source>
+        <translation>내장 스피커</translation>
+    </message>
+    <message>
+        <source>输入设置</source>
+        <translation>입력 설정</translation>
+    </message>
+    <message>
+        <source>输入源</source>
+        <translation>입력 소스</translation>
+    </message>
+    <message>
+        <source>输入降噪</source>
+        <translation>입력 노이즈 감소</translation>
+    </message>
+    <message>
+        <source>输入音量</source>
+        <translation>입력 볼륨</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>绿色范围内效果最佳</source>
+        <translation>녹색 범위에서 가장 좋습니다</translation>
+    </message>
+    <message>
+        <source>输出设置</source>
+        <translation>출력 설정</translation>
+    </message>
+    <message>
+        <source>输出源</source>
+        <translation>출력 소스</translation>
+    </message>
+    <message>
+        <source>输出音量</source>
+        <translation>출력 볼륨</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>stop detect</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>start detect</source>
+        <translation>시작</translation>
+    </message>
+</context>
+<context>
+    <name>KyAudioSoundWaveWgt</name>
+    <message>
+        <source>Scope of proposal</source>
+        <translation>권장 범위</translation>
+    </message>
+</context>
+<context>
+    <name>KyAutoFullSetting</name>
+    <message>
+        <source>Permanently</source>
+        <translation>영구</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>超时后切换到</source>
+        <translation>초과 후 전환 대상</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Longest retention time</source>
+        <translation>최장 유지 시간 </translation>
+    </message>
+    <message>
+        <source>The time is at least 5 seconds</source>
+        <translation>시간은 최소 5초입니다</translation>
     </message>
 </context>
 <context>
@@ -203,6 +613,146 @@
     </message>
 </context>
 <context>
+    <name>KyCameraSearchDlg</name>
+    <message>
+        <source>发现</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>设备码流地址</source>
+        <translation>장치 스트림 주소</translation>
+    </message>
+    <message>
+        <source>是否添加</source>
+        <translation>추가 여부</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>작업</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>검색 중</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>추가됨</translation>
+    </message>
+    <message>
+        <source>Not added</source>
+        <translation>추가 안 됨</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>No free address in this network</source>
+        <translation>이 네트워크에 사용 가능한 주소가 없습니다</translation>
+    </message>
+    <message>
+        <source>Camera initialized. Rebooting.</source>
+        <translation>카메라가 초기화되었습니다. 다시 시작하는 중입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>KyChannelEditDlg</name>
+    <message>
+        <source>修改通道名称</source>
+        <translation>채널 이름 변경</translation>
+    </message>
+    <message>
+        <source>通道名称不能多于4个字符</source>
+        <translation>채널 이름은 4자를 넘을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>The name cannot be empty</source>
+        <translation>이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The name already exists</source>
+        <translation>이미 있는 이름입니다</translation>
+    </message>
+</context>
+<context>
+    <name>KyDirectMeeting</name>
+    <message>
+        <source>保存</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>마이크</translation>
+    </message>
+    <message>
+        <source>视频画面</source>
+        <translation>영상</translation>
+    </message>
+    <message>
+        <source>预置位</source>
+        <translation>프리셋</translation>
+    </message>
+    <message>
+        <source>是否开启</source>
+        <translation>켜기/끄기</translation>
+    </message>
+    <message>
+        <source>No one speaks</source>
+        <translation>발언자 없음</translation>
+    </message>
+    <message>
+        <source>Direct switch</source>
+        <translation>직접 전환</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>프리셋 </translation>
+    </message>
+</context>
+<context>
+    <name>KyDirectSetting</name>
+    <message>
+        <source>自动轮巡</source>
+        <translation>자동 순환</translation>
+    </message>
+    <message>
+        <source>会议模式</source>
+        <translation>회의 모드</translation>
+    </message>
+    <message>
+        <source>全自动</source>
+        <translation>완전 자동</translation>
+    </message>
+</context>
+<context>
     <name>KyIPConfig</name>
     <message>
         <source>自动</source>
@@ -257,6 +807,73 @@
     </message>
     <message>
         <source>确定</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>KyManageCamerasDlg</name>
+    <message>
+        <source>管理摄像头</source>
+        <translation>카메라 관리</translation>
+    </message>
+    <message>
+        <source>设备码流地址</source>
+        <translation>장치 스트림 주소</translation>
+    </message>
+    <message>
+        <source>启用云台</source>
+        <translation>PTZ 사용</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>작업</translation>
+    </message>
+    <message>
+        <source>发现新设备</source>
+        <translation>새 장치 검색</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>新增设备</source>
+        <translation>장치 추가</translation>
+    </message>
+    <message>
+        <source>ture</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>The device is already in use and cannot be edited</source>
+        <translation>장치가 사용 중이어서 편집할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The device is already in use and cannot be delete</source>
+        <translation>장치가 사용 중이어서 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Whether to remove this device?</source>
+        <translation>이 장치를 삭제할까요?</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation>확인</translation>
     </message>
 </context>
@@ -372,6 +989,174 @@
     </message>
 </context>
 <context>
+    <name>KySourceLoop</name>
+    <message>
+        <source>教师全景</source>
+        <translation>교사 전경</translation>
+    </message>
+    <message>
+        <source>间隔</source>
+        <translation>간격</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>有效时间 1-360 秒</source>
+        <translation>유효 시간 1-360초</translation>
+    </message>
+    <message>
+        <source>保留时间</source>
+        <translation>유지 시간</translation>
+    </message>
+    <message>
+        <source>开启后不轮巡并根据灵敏度设置自动切换</source>
+        <translation>켜면 순환하지 않고 민감도 설정에 따라 자동 전환합니다</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>automatic switching</source>
+        <translation> 자동 전환</translation>
+    </message>
+    <message>
+        <source>Please check the time setting as it is out of range</source>
+        <translation>시간 설정이 범위를 벗어났습니다. 확인하세요</translation>
+    </message>
+</context>
+<context>
+    <name>KySwitchCHDlg</name>
+    <message>
+        <source>切换设备</source>
+        <translation>장치 전환</translation>
+    </message>
+    <message>
+        <source>新增设备</source>
+        <translation>장치 추가</translation>
+    </message>
+    <message>
+        <source>设备码流地址</source>
+        <translation>장치 스트림 주소</translation>
+    </message>
+    <message>
+        <source>启用云台</source>
+        <translation>PTZ 사용</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>KyVideoChannel</name>
+    <message>
+        <source>Channel One</source>
+        <translation>채널 1</translation>
+    </message>
+    <message>
+        <source>Channel Two</source>
+        <translation>채널 2</translation>
+    </message>
+    <message>
+        <source>Channel Three</source>
+        <translation>채널 3</translation>
+    </message>
+    <message>
+        <source>Channel Four</source>
+        <translation>채널 4</translation>
+    </message>
+    <message>
+        <source>Channel Five</source>
+        <translation>채널 5</translation>
+    </message>
+    <message>
+        <source>Channel Six</source>
+        <translation>채널 6</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>通道一</source>
+        <translation>채널 1</translation>
+    </message>
+    <message>
+        <source>设备地址</source>
+        <translation>장치 주소</translation>
+    </message>
+    <message>
+        <source>解绑</source>
+        <translation>해제</translation>
+    </message>
+    <message>
+        <source>是否开启</source>
+        <translation>켜기/끄기</translation>
+    </message>
+    <message>
+        <source>切换</source>
+        <translation>전환</translation>
+    </message>
+</context>
+<context>
+    <name>KyVideoSettingWidget</name>
+    <message>
+        <source>视频通道</source>
+        <translation>비디오 채널</translation>
+    </message>
+    <message>
+        <source>管理摄像头</source>
+        <translation>카메라 관리</translation>
+    </message>
+    <message>
+        <source>POE供电</source>
+        <translation>PoE 전원</translation>
+    </message>
+    <message>
+        <source>跟踪机IP</source>
+        <translation>추적기 IP</translation>
+    </message>
+    <message>
+        <source>HDMI-OUT1输出</source>
+        <translation>HDMI-OUT1 출력</translation>
+    </message>
+    <message>
+        <source>视频源</source>
+        <translation>비디오 소스</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>해상도</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Composite frames</source>
+        <translation>합성 화면</translation>
+    </message>
+    <message>
+        <source>HDBaseT Powered</source>
+        <translation>HDBaseT 전원</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Save successed</source>
@@ -432,6 +1217,46 @@
     <message>
         <source>config error</source>
         <translation>설정 오류</translation>
+    </message>
+    <message>
+        <source>Behavioral analysis video sources cannot be the same</source>
+        <translation>행동 분석 비디오 소스는 같을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>낮음</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>중간</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>높음</translation>
+    </message>
+    <message>
+        <source>veryhigh</source>
+        <translation>최대</translation>
+    </message>
+    <message>
+        <source>pairing</source>
+        <translation>페어링 중</translation>
+    </message>
+    <message>
+        <source>Pairing failure</source>
+        <translation>페어링 실패</translation>
+    </message>
+    <message>
+        <source>Pairing successful</source>
+        <translation>페어링 성공</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>페어링</translation>
     </message>
 </context>
 </TS>

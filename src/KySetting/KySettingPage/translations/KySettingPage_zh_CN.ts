@@ -2,6 +2,303 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>KyAActivitySetting</name>
+    <message>
+        <source>Switching protocols requires a reboot of the device, is it a reboot?</source>
+        <translation>切换协议需要重启设备，是否重启？</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>主讲设置</source>
+        <translation>主讲设置</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>码率</source>
+        <translation>码率</translation>
+    </message>
+    <message>
+        <source>听讲设置</source>
+        <translation>听讲设置</translation>
+    </message>
+    <message>
+        <source>监听端口</source>
+        <translation>监听端口</translation>
+    </message>
+    <message>
+        <source>呼叫速率</source>
+        <translation>呼叫速率</translation>
+    </message>
+    <message>
+        <source>启动注册</source>
+        <translation>启动注册</translation>
+    </message>
+    <message>
+        <source>自动接听</source>
+        <translation>自动接听</translation>
+    </message>
+    <message>
+        <source>H323设置</source>
+        <translation>H323设置</translation>
+    </message>
+    <message>
+        <source>网关</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>显示名字</source>
+        <translation>显示名字</translation>
+    </message>
+    <message>
+        <source>服务器端口</source>
+        <translation>服务器端口</translation>
+    </message>
+    <message>
+        <source>比特率</source>
+        <translation>比特率</translation>
+    </message>
+    <message>
+        <source>传输协议</source>
+        <translation>传输协议</translation>
+    </message>
+    <message>
+        <source>SIP注册</source>
+        <translation>SIP注册</translation>
+    </message>
+    <message>
+        <source>代理服务器</source>
+        <translation>代理服务器</translation>
+    </message>
+    <message>
+        <source>验证名</source>
+        <translation>验证名</translation>
+    </message>
+    <message>
+        <source>协议选择</source>
+        <translation>协议选择</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>KyAISetting</name>
+    <message>
+        <source>AI分析模式一</source>
+        <translation>AI分析模式一</translation>
+    </message>
+    <message>
+        <source>AI分析模式二</source>
+        <translation>AI分析模式二</translation>
+    </message>
+    <message>
+        <source>行为分析</source>
+        <translation>行为分析</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>相机位置</source>
+        <translation>相机位置</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>教师全景</source>
+        <translation>教师全景</translation>
+    </message>
+    <message>
+        <source>学生全景</source>
+        <translation>学生全景</translation>
+    </message>
+    <message>
+        <source>学生全景1</source>
+        <translation>学生全景1</translation>
+    </message>
+    <message>
+        <source>学生全景2</source>
+        <translation>学生全景2</translation>
+    </message>
+    <message>
+        <source>识别方式</source>
+        <translation>识别方式</translation>
+    </message>
+    <message>
+        <source>本地离线</source>
+        <translation>本地离线</translation>
+    </message>
+    <message>
+        <source>实时在线</source>
+        <translation>实时在线</translation>
+    </message>
+    <message>
+        <source>角色区分</source>
+        <translation>角色区分</translation>
+    </message>
+    <message>
+        <source>数据展示</source>
+        <translation>数据展示</translation>
+    </message>
+    <message>
+        <source>举手、趴桌、站立等数量展示</source>
+        <translation>举手、趴桌、站立等数量展示</translation>
+    </message>
+    <message>
+        <source>自动下载</source>
+        <translation>自动下载</translation>
+    </message>
+    <message>
+        <source>生成类别</source>
+        <translation>生成类别</translation>
+    </message>
+    <message>
+        <source>直播报告</source>
+        <translation>直播报告</translation>
+    </message>
+    <message>
+        <source>录制报告</source>
+        <translation>录制报告</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>语音识别</source>
+        <translation>语音识别</translation>
+    </message>
+    <message>
+        <source>首页数据展示</source>
+        <translation>首页数据展示</translation>
+    </message>
+    <message>
+        <source>报告生成</source>
+        <translation>报告生成</translation>
+    </message>
+    <message>
+        <source>结束后自动生成并下载AI分析报告到本地文件管理</source>
+        <translation>结束后自动生成并下载AI分析报告到本地文件管理</translation>
+    </message>
+    <message>
+        <source>（请结束后2分钟，到对应文件夹内查看下载报告）</source>
+        <translation>（请结束后2分钟，到对应文件夹内查看下载报告）</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>KyAddDlg</name>
+    <message>
+        <source>VISCA</source>
+        <translation>VISCA</translation>
+    </message>
+    <message>
+        <source>CAVISCA</source>
+        <translation>CAVISCA</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>新增设备</source>
+        <translation>新增设备</translation>
+    </message>
+    <message>
+        <source>码流地址</source>
+        <translation>码流地址</translation>
+    </message>
+    <message>
+        <source>请输入码流地址</source>
+        <translation>请输入码流地址</translation>
+    </message>
+    <message>
+        <source>码流地址不可为空</source>
+        <translation>码流地址不可为空</translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation>账号</translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation>请输入账号</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>端口编号</source>
+        <translation>端口编号</translation>
+    </message>
+    <message>
+        <source>请输入端口编号</source>
+        <translation>请输入端口编号</translation>
+    </message>
+    <message>
+        <source>端口协议</source>
+        <translation>端口协议</translation>
+    </message>
+    <message>
+        <source>控制</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>KyAdvancePasswd</name>
     <message>
         <source>Form</source>
@@ -14,6 +311,119 @@
     <message>
         <source>密码错误</source>
         <translation>密码错误</translation>
+    </message>
+</context>
+<context>
+    <name>KyAudioSetting2</name>
+    <message>
+        <source>无线圆盘麦</source>
+        <translation>无线圆盘麦</translation>
+    </message>
+    <message>
+        <source>无线麦克风</source>
+        <translation>无线麦克风</translation>
+    </message>
+    <message>
+        <source>回音消除</source>
+        <translation>回音消除</translation>
+    </message>
+    <message>
+        <source>扩音</source>
+        <translation>扩音</translation>
+    </message>
+    <message>
+        <source>配对</source>
+        <translation>配对</translation>
+    </message>
+    <message>
+        <source>内置扬声器</source>
+        <translation>内置扬声器</translation>
+    </message>
+    <message>
+        <source>输入设置</source>
+        <translation>输入设置</translation>
+    </message>
+    <message>
+        <source>输入源</source>
+        <translation>输入源</translation>
+    </message>
+    <message>
+        <source>输入降噪</source>
+        <translation>输入降噪</translation>
+    </message>
+    <message>
+        <source>输入音量</source>
+        <translation>输入音量</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>开始检测</translation>
+    </message>
+    <message>
+        <source>绿色范围内效果最佳</source>
+        <translation>绿色范围内效果最佳</translation>
+    </message>
+    <message>
+        <source>输出设置</source>
+        <translation>输出设置</translation>
+    </message>
+    <message>
+        <source>输出源</source>
+        <translation>输出源</translation>
+    </message>
+    <message>
+        <source>输出音量</source>
+        <translation>输出音量</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>stop detect</source>
+        <translation>停止检测</translation>
+    </message>
+    <message>
+        <source>start detect</source>
+        <translation>开始检测</translation>
+    </message>
+</context>
+<context>
+    <name>KyAudioSoundWaveWgt</name>
+    <message>
+        <source>Scope of proposal</source>
+        <translation>建议范围</translation>
+    </message>
+</context>
+<context>
+    <name>KyAutoFullSetting</name>
+    <message>
+        <source>Permanently</source>
+        <translation>永久</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>超时后切换到</source>
+        <translation>超时后切换到</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Longest retention time</source>
+        <translation>最长停留时间</translation>
+    </message>
+    <message>
+        <source>The time is at least 5 seconds</source>
+        <translation>时间至少为5秒</translation>
     </message>
 </context>
 <context>
@@ -203,6 +613,146 @@
     </message>
 </context>
 <context>
+    <name>KyCameraSearchDlg</name>
+    <message>
+        <source>发现</source>
+        <translation>发现</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>设备码流地址</source>
+        <translation>设备码流地址</translation>
+    </message>
+    <message>
+        <source>是否添加</source>
+        <translation>是否添加</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>初始化</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>搜索中</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <source>Not added</source>
+        <translation>未添加</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>初始化</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>No free address in this network</source>
+        <translation>该网段没有可用地址</translation>
+    </message>
+    <message>
+        <source>Camera initialized. Rebooting.</source>
+        <translation>摄像头已初始化，正在重启。</translation>
+    </message>
+</context>
+<context>
+    <name>KyChannelEditDlg</name>
+    <message>
+        <source>修改通道名称</source>
+        <translation>修改通道名称</translation>
+    </message>
+    <message>
+        <source>通道名称不能多于4个字符</source>
+        <translation>通道名称不能多于4个字符</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>The name cannot be empty</source>
+        <translation>名称不能为空</translation>
+    </message>
+    <message>
+        <source>The name already exists</source>
+        <translation>名称已存在</translation>
+    </message>
+</context>
+<context>
+    <name>KyDirectMeeting</name>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>视频画面</source>
+        <translation>视频画面</translation>
+    </message>
+    <message>
+        <source>预置位</source>
+        <translation>预置位</translation>
+    </message>
+    <message>
+        <source>是否开启</source>
+        <translation>是否开启</translation>
+    </message>
+    <message>
+        <source>No one speaks</source>
+        <translation>无人发言</translation>
+    </message>
+    <message>
+        <source>Direct switch</source>
+        <translation>直接切换</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>预置位</translation>
+    </message>
+</context>
+<context>
+    <name>KyDirectSetting</name>
+    <message>
+        <source>自动轮巡</source>
+        <translation>自动轮巡</translation>
+    </message>
+    <message>
+        <source>会议模式</source>
+        <translation>会议模式</translation>
+    </message>
+    <message>
+        <source>全自动</source>
+        <translation>全自动</translation>
+    </message>
+</context>
+<context>
     <name>KyIPConfig</name>
     <message>
         <source>自动</source>
@@ -257,6 +807,73 @@
     </message>
     <message>
         <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>KyManageCamerasDlg</name>
+    <message>
+        <source>管理摄像头</source>
+        <translation>管理摄像头</translation>
+    </message>
+    <message>
+        <source>设备码流地址</source>
+        <translation>设备码流地址</translation>
+    </message>
+    <message>
+        <source>启用云台</source>
+        <translation>启用云台</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>发现新设备</source>
+        <translation>发现新设备</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>新增设备</source>
+        <translation>新增设备</translation>
+    </message>
+    <message>
+        <source>ture</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>The device is already in use and cannot be edited</source>
+        <translation>设备正在使用中，无法编辑</translation>
+    </message>
+    <message>
+        <source>The device is already in use and cannot be delete</source>
+        <translation>设备正在使用中，无法删除</translation>
+    </message>
+    <message>
+        <source>Whether to remove this device?</source>
+        <translation>是否删除该设备？</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation>确定</translation>
     </message>
 </context>
@@ -372,6 +989,174 @@
     </message>
 </context>
 <context>
+    <name>KySourceLoop</name>
+    <message>
+        <source>教师全景</source>
+        <translation>教师全景</translation>
+    </message>
+    <message>
+        <source>间隔</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>有效时间 1-360 秒</source>
+        <translation>有效时间 1-360 秒</translation>
+    </message>
+    <message>
+        <source>保留时间</source>
+        <translation>保留时间</translation>
+    </message>
+    <message>
+        <source>开启后不轮巡并根据灵敏度设置自动切换</source>
+        <translation>开启后不轮巡并根据灵敏度设置自动切换</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>automatic switching</source>
+        <translation>自动切换</translation>
+    </message>
+    <message>
+        <source>Please check the time setting as it is out of range</source>
+        <translation>时间设置超出范围，请检查</translation>
+    </message>
+</context>
+<context>
+    <name>KySwitchCHDlg</name>
+    <message>
+        <source>切换设备</source>
+        <translation>切换设备</translation>
+    </message>
+    <message>
+        <source>新增设备</source>
+        <translation>新增设备</translation>
+    </message>
+    <message>
+        <source>设备码流地址</source>
+        <translation>设备码流地址</translation>
+    </message>
+    <message>
+        <source>启用云台</source>
+        <translation>启用云台</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>KyVideoChannel</name>
+    <message>
+        <source>Channel One</source>
+        <translation>通道一</translation>
+    </message>
+    <message>
+        <source>Channel Two</source>
+        <translation>通道二</translation>
+    </message>
+    <message>
+        <source>Channel Three</source>
+        <translation>通道三</translation>
+    </message>
+    <message>
+        <source>Channel Four</source>
+        <translation>通道四</translation>
+    </message>
+    <message>
+        <source>Channel Five</source>
+        <translation>通道五</translation>
+    </message>
+    <message>
+        <source>Channel Six</source>
+        <translation>通道六</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>通道一</source>
+        <translation>通道一</translation>
+    </message>
+    <message>
+        <source>设备地址</source>
+        <translation>设备地址</translation>
+    </message>
+    <message>
+        <source>解绑</source>
+        <translation>解绑</translation>
+    </message>
+    <message>
+        <source>是否开启</source>
+        <translation>是否开启</translation>
+    </message>
+    <message>
+        <source>切换</source>
+        <translation>切换</translation>
+    </message>
+</context>
+<context>
+    <name>KyVideoSettingWidget</name>
+    <message>
+        <source>视频通道</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>管理摄像头</source>
+        <translation>管理摄像头</translation>
+    </message>
+    <message>
+        <source>POE供电</source>
+        <translation>POE供电</translation>
+    </message>
+    <message>
+        <source>跟踪机IP</source>
+        <translation>跟踪机IP</translation>
+    </message>
+    <message>
+        <source>HDMI-OUT1输出</source>
+        <translation>HDMI-OUT1输出</translation>
+    </message>
+    <message>
+        <source>视频源</source>
+        <translation>视频源</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Composite frames</source>
+        <translation>合成画面</translation>
+    </message>
+    <message>
+        <source>HDBaseT Powered</source>
+        <translation>HDBaseT供电</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Save successed</source>
@@ -432,6 +1217,46 @@
     <message>
         <source>config error</source>
         <translation>配置错误</translation>
+    </message>
+    <message>
+        <source>Behavioral analysis video sources cannot be the same</source>
+        <translation>行为分析视频源不能相同</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>veryhigh</source>
+        <translation>极高</translation>
+    </message>
+    <message>
+        <source>pairing</source>
+        <translation>配对中</translation>
+    </message>
+    <message>
+        <source>Pairing failure</source>
+        <translation>配对失败</translation>
+    </message>
+    <message>
+        <source>Pairing successful</source>
+        <translation>配对成功</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>配对</translation>
     </message>
 </context>
 </TS>

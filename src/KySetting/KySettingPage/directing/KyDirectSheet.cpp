@@ -1,0 +1,36 @@
+#include "directing/KyDirectSheet.h"
+
+#include "theme/KyTheme.h"
+
+namespace KyDirectSheet {
+
+QString switchButton()
+{
+    return QStringLiteral("QPushButton{border:none;background:transparent;image:url(:/KySetting/images/check-off.svg);}"
+                          "QPushButton:checked{image:url(:/KySetting/images/check-on.svg);}");
+}
+
+QString meeting()
+{
+    return switchButton()
+        + QStringLiteral("QComboBox{font-size:16px;color:#FFFFFF;background:%1;border:none;border-radius:4px;"
+                         "padding-left:10px;}"
+                         "QComboBox:disabled{color:rgba(255,255,255,0.5);}"
+                         "QComboBox::drop-down{border:none;width:30px;}"
+                         "QComboBox::down-arrow{image:url(:/KySetting/images/down-arror.svg);width:20px;height:20px;}"
+                         "QComboBox QAbstractItemView{background:%1;color:#FFFFFF;outline:none;}"
+                         "QComboBox QAbstractItemView::item{height:40px;}"
+                         "QLabel{color:#FFFFFF;background:transparent;}")
+              .arg(QLatin1String(Theme::Color::Field));
+}
+
+QString tabs()
+{
+    return QStringLiteral("#wdTop{border-bottom:1px solid #33FFFFFF;}"
+                          "#wdTop QPushButton{font-size:24px;color:#FFFFFF;background:transparent;border:none;"
+                          "border-bottom:4px solid transparent;padding:0px 20px;}"
+                          "#wdTop QPushButton:checked{color:%1;border-bottom:4px solid %1;}")
+        .arg(QLatin1String(Theme::Color::Action));
+}
+
+} // namespace KyDirectSheet

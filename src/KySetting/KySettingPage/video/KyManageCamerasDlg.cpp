@@ -1,0 +1,173 @@
+#include "video/KyManageCamerasDlg.h"
+
+#include "data/KySettingHTTP.h"
+#include "dialogs/KyPageBlockDialog.h"
+#include "link/KyController.h"
+#include "overlays/KyOverlayHost.h"
+#include "theme/KyLayout.h"
+#include "video/KyThinScroll.h"
+#include "video/KyVideoSheet.h"
+
+#include "KyLogMask.h"
+
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QTableWidget>
+
+KyManageCamerasDlg::KyManageCamerasDlg(QWidget *parent) : QWidget(parent)
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    using namespace Layout;
+    setObjectName(QStringLiteral("KyManageCamerasDlg"));
+    setFixedSize(900, 740);
+    QWidget *back = nullptr, *header = nullptr;
+    QLabel *unused = nullptr;
+    QPushButton *search = nullptr, *cancel = nullptr, *add = nullptr;
+    make(m_table, "tableWidget");
+    Column{Margins{0},
+        Layout::widget(back, "wdBack", Theme::DialogPanel,
+            Column{Margins{18, 0, 18, 20}, Spacing{0},
+                fixedHeight(
+                    Layout::widget(header, "titleStrip", Theme::None,
+                        Row{Margins{12, 0, 0, 0}, Layout::label(unused, "label", Theme::Title, tr("管理摄像头"))}),
+                    64),
+                KyVideoSheet::header("widget",
+                    {{"label_3", tr("设备码流地址"), 518}, {"label_7", tr("启用云台"), 108},
+                        {"label_9", tr("操作"), 119}}),
+                Stretched{m_table, 1}, Space{20},
+                Row{fixed(button(search, "searchBtn", tr("发现新设备"), Theme::LinkButton), 110, 60), Stretch{},
+                    fixed(button(cancel, "cancelBtn", tr("关闭"), Theme::GreyButton), 160, 60), Stretch{},
+                    fixed(button(add, "addBtn", tr("新增设备"), Theme::LinkButton), 80, 60)}})}
+        .attachTo(this);
+    initUi();
+    QMetaObject::connectSlotsByName(this);
+}
+
+void KyManageCamerasDlg::initUi()
+{
+    KyVideoSheet::prepareTable(m_table, 3);
+    connect(
+        KySettingHTTP::instance(), &KySettingHTTP::sigAddVideoDevice, this, &KyManageCamerasDlg::slotAddVideoDevice);
+}
+
+void KyManageCamerasDlg::refreshTable()
+{
+    const double scale = Theme::scale();
+    m_table->setColumnWidth(0, int(560 * scale));
+    m_table->setColumnWidth(1, int(149 * scale));
+    m_table->setColumnWidth(2, int(149 * scale));
+    slotVideoDeviceList(KySettingHTTP::instance()->getLocalVideoDeviceList());
+}
+
+bool KyManageCamerasDlg::inUse(const QString &uuid)
+{
+    for (const QJsonObject &record : KySettingHTTP::instance()->videoChanParaList()) {
+        if (record.value(QStringLiteral("uuid")).toString() == uuid)
+            return true;
+    }
+    return false;
+}
+
+void KyManageCamerasDlg::slotVideoDeviceList(const QJsonObject &list)
+{
+    for (int row = m_table->rowCount() - 1; row >= 0; --row)
+        m_table->removeRow(row);
+    for (const QJsonValue &v : list.value(QStringLiteral("devices")).toArray()) {
+        const QJsonObject device = v.toObject();
+        if (device.value(QStringLiteral("type")).toString().toLower() != QLatin1String("vi"))
+            slotAddVideoDevice(device);
+    }
+}
+
+void KyManageCamerasDlg::slotAddVideoDevice(const QJsonObject &device)
+{
+    const QString uuid = device.value(QStringLiteral("uuid")).toString();
+    const QColor color(inUse(uuid) ? QStringLiteral("#8C8C8C") : QStringLiteral("#FFFFFF"));
+    const int row = m_table->rowCount();
+    m_table->insertRow(row);
+    auto *url = new QTableWidgetItem(device.value(QStringLiteral("url")).toString());
+    url->setData(uuidRole, uuid);
+    auto *ptz = new QTableWidgetItem(device.value(QStringLiteral("camenable")).toBool() ? tr("ture") : tr("false"));
+    for (QTableWidgetItem *item : {url, ptz}) {
+        item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        item->setForeground(color);
+    }
+    m_table->setItem(row, 0, url);
+    m_table->setItem(row, 1, ptz);
+    m_table->setCellWidget(row, 2, createOperationWidget(uuid, device));
+}
+
+QWidget *KyManageCamerasDlg::createOperationWidget(const QString &uuid, const QJsonObject &device)
+{
+    auto *cell = new QWidget;
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(5);
+    auto *edit = new QPushButton(tr("Edit"));
+    auto *remove = new QPushButton(tr("Delete"));
+    for (QPushButton *b : {edit, remove}) {
+        b->setStyleSheet(KyVideoSheet::rowButton());
+        row->addWidget(b);
+    }
+    edit->setObjectName(QStringLiteral("editBtn"));
+    remove->setObjectName(QStringLiteral("deleteBtn"));
+    connect(edit, &QPushButton::clicked, this, [this, uuid, device] { editDevice(uuid, device); });
+    connect(remove, &QPushButton::clicked, this, [this, uuid] { askDelete(uuid); });
+    return cell;
+}
+
+void KyManageCamerasDlg::editDevice(const QString &uuid, const QJsonObject &device)
+{
+    if (inUse(uuid)) {
+        KyController::instance()->showToast(tr("The device is already in use and cannot be edited"), false);
+        return;
+    }
+    Q_EMIT KySettingHTTP::instance()->sigEditVideoDevice(device);
+    Q_EMIT sigHide();
+    hide();
+}
+
+void KyManageCamerasDlg::askDelete(const QString &uuid)
+{
+    if (inUse(uuid)) {
+        KyController::instance()->showToast(tr("The device is already in use and cannot be delete"), false);
+        return;
+    }
+    KyPageBlockDialog dialog;
+    dialog.setText(tr("Whether to remove this device?"), QString());
+    dialog.setButtonText(tr("cancel"), tr("OK"));
+    if (dialog.exec() == QDialog::Accepted)
+        deleteVideoDevice(uuid);
+}
+
+void KyManageCamerasDlg::deleteVideoDevice(const QString &uuid)
+{
+    qDebug() << "KyManageCamerasDlg::deleteVideoDevice" << uuid;
+    KySettingHTTP::instance()->deleteVideoDevice({{QStringLiteral("uuid"), uuid}});
+    for (int row = m_table->rowCount() - 1; row >= 0; --row) {
+        if (m_table->item(row, 0) && m_table->item(row, 0)->data(uuidRole).toString() == uuid) {
+            m_table->removeRow(row);
+            break;
+        }
+    }
+    m_table->viewport()->update();
+}
+
+void KyManageCamerasDlg::on_addBtn_clicked()
+{
+    Q_EMIT sigAddDevice();
+    hide();
+}
+
+void KyManageCamerasDlg::on_cancelBtn_clicked()
+{
+    Q_EMIT sigHide();
+    hide();
+}
+
+void KyManageCamerasDlg::on_searchBtn_clicked()
+{
+    hide();
+    Q_EMIT sigShowCameraSearch();
+}

@@ -1,0 +1,73 @@
+#include "video/KyVideoSheet.h"
+
+#include "theme/KyTheme.h"
+#include "video/KyThinScroll.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+namespace KyVideoSheet {
+
+QWidget *header(const char *objectName, const QList<Column> &columns)
+{
+    auto *strip = new QWidget;
+    strip->setObjectName(QLatin1String(objectName));
+    strip->setFixedHeight(70);
+    strip->setStyleSheet(QStringLiteral("#%1{background:#3E3E3E;border-bottom:1px solid #4B4B4B;}"
+                                        "#%1 QLabel{font-size:20px;color:#FFFFFF;border-left:4px solid #1F74FB;"
+                                        "padding-left:12px;background:transparent;}"
+                                        "#%1 QLabel[separator=\"true\"]{background:#4B4B4B;border:none;padding:0px;}")
+                             .arg(QLatin1String(objectName)));
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(16, 0, 0, 0);
+    row->setSpacing(16);
+    for (int i = 0; i < columns.size(); ++i) {
+        if (i > 0) {
+            auto *separator = new QLabel;
+            separator->setProperty("separator", true);
+            separator->setFixedSize(1, 40);
+            row->addWidget(separator);
+        }
+        auto *title = new QLabel(columns[i].text);
+        title->setObjectName(QLatin1String(columns[i].objectName));
+        if (columns[i].width > 0)
+            title->setFixedWidth(columns[i].width);
+        row->addWidget(title, columns[i].width > 0 ? 0 : 1);
+    }
+    row->addStretch();
+    return strip;
+}
+
+void prepareTable(QTableWidget *table, int columns)
+{
+    table->setColumnCount(columns);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(70);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setWordWrap(false);
+    table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table->setFrameShape(QFrame::NoFrame);
+    table->setStyleSheet(QStringLiteral("QTableWidget{background:#3E3E3E;gridline-color:#4B4B4B;color:#FFFFFF;"
+                                        "font-size:20px;border:none;}"));
+    KyThinScroll::apply(table);
+}
+
+QString rowButton()
+{
+    return QStringLiteral("QPushButton{color:#309CFF;outline:none;background:#3E3E3E;border:none;font-size:20px;}"
+                          "QPushButton:pressed{color:#2373BD;}"
+                          "QPushButton:disabled{color: rgba(255,255,255,0.5);}");
+}
+
+QString statusLabel(bool added)
+{
+    return added ? QStringLiteral("QLabel{color:rgba(255,255,255,0.5);}")
+                 : QStringLiteral("QLabel{color:rgb(255,255,255);}");
+}
+
+} // namespace KyVideoSheet
