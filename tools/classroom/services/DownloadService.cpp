@@ -1,17 +1,21 @@
 #include "frame/Classroom.h"
 #include "frame/ClassroomService.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <httplib.h>
 #include <thread>
 
-// The appliance's download port (30043): GET /download<path> serves the recording at path.
-// Bodies are made from the path, so two copies of one file are byte-identical and a test can
-// compute what it should have got. State "files" maps a path to its size ("defaultBytes"
-// otherwise); "throttleBytesPerSec" slows every body, "cut" lists paths whose connection is
+// The appliance's download port (30043): GET /download<path> serves the recording at path: the
+// real file where the browsing service keeps one, otherwise a body made from the path, so two
+// copies of one file are byte-identical and a test can compute what it should have got. State "files" maps a path to
+// its size ("defaultBytes" otherwise); "throttleBytesPerSec" slows every body, "cut" lists paths whose connection is
 // closed halfway, "missing" paths that answer 404. "gets", "active" and "maxActive" count the
 // requests. Bodies stream from the server's own threads, so a 2 GiB file costs no memory.
 class DownloadService : public ClassroomService
@@ -24,6 +28,14 @@ public:
         m_state = {{"files", QJsonObject{}}, {"defaultBytes", 256 * 1024}, {"throttleBytesPerSec", 0},
             {"cut", QJsonArray{}}, {"missing", QJsonArray{}}};
         m_options = m_state;
+        // Real files are served only from the recordings' folder; the browsing service may be
+        // built after this one, so its folder is read once all are up.
+        QTimer::singleShot(0, this, [this, &room] {
+            if (ClassroomService *browse = room.service(QStringLiteral("filebrowse"))) {
+                QMutexLocker lock(&m_mutex);
+                m_recordings = browse->state().value("root").toString();
+            }
+        });
         m_server.set_keep_alive_timeout(1);
         m_server.Get(
             R"(/download(/.*))", [this](const httplib::Request &in, httplib::Response &out) { serve(in, out); });
@@ -81,9 +93,11 @@ private:
     {
         const QString path = QString::fromStdString(in.matches[1].str());
         QJsonObject options;
+        QString recordings;
         {
             QMutexLocker lock(&m_mutex);
             options = m_options;
+            recordings = m_recordings;
         }
         ++m_gets;
         if (options.value("missing").toArray().contains(path)) {
@@ -91,8 +105,13 @@ private:
             out.set_content("no such file", "text/plain");
             return;
         }
-        const qint64 size
-            = qint64(options.value("files").toObject().value(path).toDouble(options.value("defaultBytes").toDouble()));
+        auto real = std::make_shared<QFile>(path);
+        const QString clean = QDir::cleanPath(path);
+        const bool isReal = !recordings.isEmpty() && clean.startsWith(recordings + QLatin1Char('/'))
+            && QFileInfo(clean).isFile() && real->open(QIODevice::ReadOnly);
+        const qint64 size = isReal
+            ? real->size()
+            : qint64(options.value("files").toObject().value(path).toDouble(options.value("defaultBytes").toDouble()));
         const bool cut = options.value("cut").toArray().contains(path);
         const qint64 throttle = qint64(options.value("throttleBytesPerSec").toDouble());
         const quint32 seed = seedOf(path);
@@ -101,7 +120,8 @@ private:
         auto started = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
         out.set_content_provider(
             size_t(size), "video/mp4",
-            [this, size, cut, throttle, seed, started](size_t offset, size_t length, httplib::DataSink &sink) {
+            [this, size, cut, throttle, seed, started, real, isReal](
+                size_t offset, size_t length, httplib::DataSink &sink) {
                 if (m_stopping)
                     return false;
                 // A cut connection ends halfway through; the client sees a short body.
@@ -116,8 +136,13 @@ private:
                 if (cut)
                     piece = std::min<size_t>(piece, size_t(size / 2) - offset);
                 std::string chunk(piece, '\0');
-                for (size_t i = 0; i < piece; ++i)
-                    chunk[i] = byteOf(seed, qint64(offset + i));
+                if (isReal) {
+                    if (!real->seek(qint64(offset)) || real->read(chunk.data(), qint64(piece)) != qint64(piece))
+                        return false;
+                } else {
+                    for (size_t i = 0; i < piece; ++i)
+                        chunk[i] = byteOf(seed, qint64(offset + i));
+                }
                 return sink.write(chunk.data(), chunk.size());
             },
             [this](bool) { --m_active; });
@@ -128,6 +153,7 @@ private:
     std::atomic_bool m_stopping{false};
     QMutex m_mutex;
     QJsonObject m_options;
+    QString m_recordings;
     std::atomic_int m_gets{0};
     std::atomic_int m_active{0};
     std::atomic_int m_maxActive{0};

@@ -2,6 +2,7 @@
 #include "frame/ClassroomService.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QTimer>
@@ -110,6 +111,13 @@ private:
 
     QJsonArray filesOf(const QString &folder) const
     {
+        // The recordings' real folder (browsing service) first, then the staged library.
+        if (QFileInfo(folder).isDir()) {
+            QJsonArray files;
+            for (const QFileInfo &f : QDir(folder).entryInfoList(QDir::Files, QDir::Name))
+                files.append(QJsonObject{{"name", f.fileName()}, {"size", double(f.size())}});
+            return files;
+        }
         const QJsonObject library = m_state.value("library").toObject();
         return library.contains(folder) ? library.value(folder).toArray() : m_state.value("defaultFiles").toArray();
     }
@@ -117,6 +125,8 @@ private:
     qint64 sizeOf(const QString &path) const
     {
         const QFileInfo info(path);
+        if (info.isFile())
+            return info.size();
         for (const QJsonValue &f : filesOf(info.path())) {
             if (f.toObject().value("name").toString() == info.fileName())
                 return qint64(f.toObject().value("size").toDouble());
@@ -147,7 +157,7 @@ private:
         QJsonArray folders, loose;
         for (const QJsonValue &v : cmd.value("data").toArray()) {
             const QString path = v.toObject().value("absoluteFilePath").toString();
-            if (QFileInfo(path).suffix().isEmpty()) {
+            if (QFileInfo(path).isDir() || (!QFileInfo(path).isFile() && QFileInfo(path).suffix().isEmpty())) {
                 QJsonArray files;
                 for (const QJsonValue &f : filesOf(path)) {
                     const QString file = path + "/" + f.toObject().value("name").toString();
