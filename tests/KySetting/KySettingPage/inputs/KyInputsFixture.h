@@ -3,6 +3,8 @@
 #include "FakeControllerUi.h"
 #include "KyJourney.h"
 #include "KyTestSupport.h"
+#include "data/KySettingHTTP.h"
+#include "forms/KySettingForms.h"
 #include "link/KyController.h"
 #include "settings/KyConfigManager.h"
 
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrlQuery>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
 
@@ -28,6 +31,8 @@ public:
         qApp->setProperty("p_path_resource", m_dir.filePath("resource"));
         KyController::instance()->setUi(&ui);
         KyController::instance()->init();
+        // As the settings page does at start-up: the data layer fills its caches on connecting.
+        KySettingHTTP::instance();
         if (!m_room->start())
             return false;
         if (!coreState.isEmpty() && !control().setState("zududo", coreState))
@@ -66,17 +71,13 @@ public:
     {
         return query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
     }
-    // The http commands in the order the appliance received them, as "api" or "api?key=value".
-    QStringList sequence(const QString &key = {})
+    // The posts in the order the appliance received them.
+    QStringList sequence()
     {
         QStringList list;
-        for (const QJsonValue &v : control().received({{"to", "zududo"}, {"type", "http"}})) {
+        for (const QJsonValue &v : control().received({{"to", "zududo"}, {"type", "http"}, {"cmd", "post"}})) {
             const QJsonObject data = command(v).value("data").toObject();
-            QString s = data.value("api").toString();
-            if (!key.isEmpty())
-                s += "?" + key + "="
-                    + QUrlQuery(data.value("query").toString()).queryItemValue(key, QUrl::FullyDecoded);
-            list.append(s);
+            list.append(data.value("api").toString());
         }
         return list;
     }
@@ -111,6 +112,21 @@ public:
             timer->deleteLater();
         });
         timer->start();
+    }
+
+    // A form inside a stand-in for the settings page's stack, which carries the forms' sheet.
+    static std::unique_ptr<QWidget> host(QWidget *form)
+    {
+        auto stack = std::make_unique<QWidget>();
+        stack->setObjectName("swRight");
+        stack->setAttribute(Qt::WA_StyledBackground);
+        stack->setStyleSheet(KySettingForms::styleSheet());
+        auto *layout = new QVBoxLayout(stack.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(form);
+        stack->resize(1720, 1011);
+        stack->show();
+        return stack;
     }
 
     FakeControllerUi ui;

@@ -289,13 +289,12 @@ private slots:
         m_page->initData();
         for (const QString &language : {QString("en_US"), QString("zh_CN")}) {
             QVERIFY(KyTest::useLanguage(language));
-            KyAudioSetting2 page;
-            page.resize(1720, 1011);
+            auto *page = new KyAudioSetting2;
+            const auto host = KyInputsFixture::host(page);
             Q_EMIT KyController::instance()->sgnlDeviceInfoChanged(KyController::instance()->deviceInfo());
-            page.initData();
-            page.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&page));
-            KyTest::screenshot(&page, "settings_audio_" + language);
+            page->initData();
+            QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+            KyTest::screenshot(host.get(), "settings_audio_" + language);
         }
         QVERIFY(KyTest::useLanguage("en_US"));
     }
