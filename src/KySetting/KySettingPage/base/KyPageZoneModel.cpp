@@ -69,7 +69,9 @@ KyPageZoneInfoDelegate::Rects KyPageZoneInfoDelegate::itemRects(const QRect &opt
 {
     const double s = m_scale;
     const QRect bg = option.adjusted(10, 0, -10, 0);
-    return {bg, QRect(bg.left() + int(10 * s), bg.top() + int(15 * s), int(100 * s), int(22 * s)),
+    // Wider rows give the text their width, short of the arrow.
+    const int textWidth = std::max(int(100 * s), bg.width() - int(40 * s));
+    return {bg, QRect(bg.left() + int(10 * s), bg.top() + int(15 * s), textWidth, int(22 * s)),
         QRect(bg.right() - int(20 * s), bg.top() + int(15 * s), int(10 * s), int(18 * s))};
 }
 
@@ -101,7 +103,8 @@ void KyPageZoneInfoDelegate::paint(
     font.setPixelSize(int(16 * m_scale));
     painter->setFont(font);
     painter->setPen(QColor("#FFFFFF"));
-    painter->drawText(r.text, Qt::AlignLeft | Qt::AlignVCenter, item->name);
+    const QString text = painter->fontMetrics().elidedText(item->name, Qt::ElideRight, r.text.width());
+    painter->drawText(r.text, Qt::AlignLeft | Qt::AlignVCenter, text);
     painter->restore();
 }
 
@@ -112,7 +115,10 @@ bool KyPageZoneInfoDelegate::editorEvent(
     const KyPageZoneInfo *item = zones && index.isValid() ? zones->item(index.row()) : nullptr;
     if (!item)
         return QStyledItemDelegate::editorEvent(event, model, option, index);
-    if (event->type() == QEvent::MouseMove) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        // The release that ends a scroll goes to the scroller, not here; a new touch starts clean.
+        m_moved = false;
+    } else if (event->type() == QEvent::MouseMove) {
         m_moved = true;
     } else if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
