@@ -152,15 +152,18 @@ private Q_SLOTS:
 
     void channelParameters()
     {
+        // One record per channel: a newer reply replaces its channel's.
         for (int i = 0; i < 7; ++i)
             receive("/action/getvideochanpara", {{"code", 0}, {"index", i % 6}});
-        QCOMPARE(http()->videoChanParaList().size(), 1);
+        QCOMPARE(http()->videoChanParaList().size(), 6);
+        QCOMPARE(http()->videoChanParaList().last().value("index").toInt(), 0);
+        Q_EMIT KyController::instance()->sgnlChangeMqtt();
         receive("/action/getvideochanpara", {{"code", 0}, {"index", 2}, {"uuid", "u2"}});
         receive("/action/getvideochanpara", {{"code", 0}, {"index", 3}});
         QSignalSpy selected(http(), &KySettingHTTP::sigSelectVideoDevice);
         receive("/action/selectvideodevice", {{"code", 0}, {"index", 4}});
         QCOMPARE(selected.size(), 1);
-        QCOMPARE(http()->videoChanParaList().size(), 3);
+        QCOMPARE(http()->videoChanParaList().size(), 2);
         QSignalSpy spy(http(), &KySettingHTTP::requestSent);
         http()->clearVideoDevice({{"index", 2}});
         QCOMPARE(
