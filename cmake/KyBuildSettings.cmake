@@ -15,6 +15,8 @@ set(KY_MQTT_PORT "1883" CACHE STRING "Appliance broker port")
 set(KY_CAMERA_TEST_URL "rtsp://admin:vexul@192.168.1.64:5000/main.h264" CACHE STRING
     "Camera address a stream reader holds until it is given one")
 set(KY_DEVICEINFO_PORT "30045" CACHE STRING "Appliance device-information HTTP port")
+set(KY_DOCUMENT_SERVICE_URL "" CACHE STRING
+    "Where uploaded pictures are registered as documents; empty: they are not registered")
 set(KY_CLASSROOM_MQTT_USER "kyctl" CACHE STRING "Broker user of the simulated classroom")
 set(KY_CLASSROOM_MQTT_PASSWORD "kyctl@3588" CACHE STRING "Broker password of the simulated classroom")
 

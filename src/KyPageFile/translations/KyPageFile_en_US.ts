@@ -46,6 +46,17 @@
     </message>
 </context>
 <context>
+    <name>KyDeviceDialog</name>
+    <message>
+        <source>选择设备</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>KyFileAskDlg</name>
     <message>
         <source>取消</source>
@@ -54,6 +65,44 @@
     <message>
         <source>恢复</source>
         <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>KyImportDlg</name>
+    <message>
+        <source>Network not connected</source>
+        <translation>Network not connected</translation>
+    </message>
+    <message>
+        <source>The import was successful</source>
+        <translation>The import was successful</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Select File</translation>
+    </message>
+    <message>
+        <source>U盘</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>本地文件夹</source>
+        <translation>Local Folder</translation>
+    </message>
+    <message>
+        <source>本地</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KyLocalImportDlg</name>
+    <message>
+        <source>Connect to the server failed</source>
+        <translation>Connect to the server failed</translation>
     </message>
 </context>
 <context>
@@ -208,6 +257,10 @@
     <message>
         <source>Unplug USB</source>
         <translation>USB unplugged</translation>
+    </message>
+    <message>
+        <source>USB inserted</source>
+        <translation>USB inserted</translation>
     </message>
 </context>
 <context>

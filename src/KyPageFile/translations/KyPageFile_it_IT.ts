@@ -46,6 +46,17 @@
     </message>
 </context>
 <context>
+    <name>KyDeviceDialog</name>
+    <message>
+        <source>选择设备</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>KyFileAskDlg</name>
     <message>
         <source>取消</source>
@@ -54,6 +65,44 @@
     <message>
         <source>恢复</source>
         <translation>Ripristina</translation>
+    </message>
+</context>
+<context>
+    <name>KyImportDlg</name>
+    <message>
+        <source>Network not connected</source>
+        <translation>Rete non connessa</translation>
+    </message>
+    <message>
+        <source>The import was successful</source>
+        <translation>Importazione riuscita</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Seleziona file</translation>
+    </message>
+    <message>
+        <source>U盘</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>本地文件夹</source>
+        <translation>Cartella locale</translation>
+    </message>
+    <message>
+        <source>本地</source>
+        <translation>Locale</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>KyLocalImportDlg</name>
+    <message>
+        <source>Connect to the server failed</source>
+        <translation>Connessione al server non riuscita</translation>
     </message>
 </context>
 <context>
@@ -208,6 +257,10 @@
     <message>
         <source>Unplug USB</source>
         <translation>USB scollegata</translation>
+    </message>
+    <message>
+        <source>USB inserted</source>
+        <translation>USB inserita</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,17 @@
     </message>
 </context>
 <context>
+    <name>KyDeviceDialog</name>
+    <message>
+        <source>选择设备</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>KyFileAskDlg</name>
     <message>
         <source>取消</source>
@@ -54,6 +65,44 @@
     <message>
         <source>恢复</source>
         <translation>復元</translation>
+    </message>
+</context>
+<context>
+    <name>KyImportDlg</name>
+    <message>
+        <source>Network not connected</source>
+        <translation>ネットワークに接続されていません</translation>
+    </message>
+    <message>
+        <source>The import was successful</source>
+        <translation>インポートに成功しました</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>U盘</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>本地文件夹</source>
+        <translation>ローカルフォルダー</translation>
+    </message>
+    <message>
+        <source>本地</source>
+        <translation>ローカル</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KyLocalImportDlg</name>
+    <message>
+        <source>Connect to the server failed</source>
+        <translation>サーバーへの接続に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -208,6 +257,10 @@
     <message>
         <source>Unplug USB</source>
         <translation>USBが取り外されました</translation>
+    </message>
+    <message>
+        <source>USB inserted</source>
+        <translation>USBが挿入されました</translation>
     </message>
 </context>
 <context>

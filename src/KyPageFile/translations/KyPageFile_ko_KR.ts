@@ -46,6 +46,17 @@
     </message>
 </context>
 <context>
+    <name>KyDeviceDialog</name>
+    <message>
+        <source>选择设备</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>KyFileAskDlg</name>
     <message>
         <source>取消</source>
@@ -54,6 +65,44 @@
     <message>
         <source>恢复</source>
         <translation>복원</translation>
+    </message>
+</context>
+<context>
+    <name>KyImportDlg</name>
+    <message>
+        <source>Network not connected</source>
+        <translation>네트워크가 연결되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The import was successful</source>
+        <translation>가져오기에 성공했습니다</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>파일 선택</translation>
+    </message>
+    <message>
+        <source>U盘</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>本地文件夹</source>
+        <translation>로컬 폴더</translation>
+    </message>
+    <message>
+        <source>本地</source>
+        <translation>로컬</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KyLocalImportDlg</name>
+    <message>
+        <source>Connect to the server failed</source>
+        <translation>서버 연결에 실패했습니다</translation>
     </message>
 </context>
 <context>
@@ -208,6 +257,10 @@
     <message>
         <source>Unplug USB</source>
         <translation>USB가 분리되었습니다</translation>
+    </message>
+    <message>
+        <source>USB inserted</source>
+        <translation>USB가 연결되었습니다</translation>
     </message>
 </context>
 <context>

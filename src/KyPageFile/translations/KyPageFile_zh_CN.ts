@@ -46,6 +46,17 @@
     </message>
 </context>
 <context>
+    <name>KyDeviceDialog</name>
+    <message>
+        <source>选择设备</source>
+        <translation>选择设备</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>KyFileAskDlg</name>
     <message>
         <source>取消</source>
@@ -54,6 +65,44 @@
     <message>
         <source>恢复</source>
         <translation>恢复</translation>
+    </message>
+</context>
+<context>
+    <name>KyImportDlg</name>
+    <message>
+        <source>Network not connected</source>
+        <translation>网络未连接</translation>
+    </message>
+    <message>
+        <source>The import was successful</source>
+        <translation>导入成功</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>U盘</source>
+        <translation>U盘</translation>
+    </message>
+    <message>
+        <source>本地文件夹</source>
+        <translation>本地文件夹</translation>
+    </message>
+    <message>
+        <source>本地</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KyLocalImportDlg</name>
+    <message>
+        <source>Connect to the server failed</source>
+        <translation>连接服务器失败</translation>
     </message>
 </context>
 <context>
@@ -208,6 +257,10 @@
     <message>
         <source>Unplug USB</source>
         <translation>U盘已拔出</translation>
+    </message>
+    <message>
+        <source>USB inserted</source>
+        <translation>U盘已插入</translation>
     </message>
 </context>
 <context>
