@@ -120,6 +120,8 @@ void KyVideoSettingWidget::initUi()
 
 void KyVideoSettingWidget::updateChannels()
 {
+    // Names that arrived before this page existed.
+    updateSourceNames();
     for (int i = 0; i < 6; ++i)
         m_cards[size_t(i)]->setChannelIndex(i);
     const SourceNameTable defaults = KyController::instance()->defaultSourceNames();
