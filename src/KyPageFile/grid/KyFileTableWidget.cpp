@@ -49,6 +49,14 @@ void KyFileTableWidget::setFileList(const QJsonObject &reply, bool isRoot)
     applyColumnWidths();
 }
 
+QString KyFileTableWidget::shownText() const
+{
+    QStringList names;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        names.append(m_model->index(row, 0).data(FileSystemModel::NameRole).toString());
+    return names.join(QLatin1Char('\n'));
+}
+
 void KyFileTableWidget::clearFiles()
 {
     m_model->clearFiles();

@@ -12,6 +12,8 @@ class FileItemDelegate;
 class KyFileTableWidget : public QTableView
 {
     Q_OBJECT
+    // The names of the rows on show, one a line, for screen readers and scripts.
+    Q_PROPERTY(QString text READ shownText)
 public:
     explicit KyFileTableWidget(QWidget *parent = nullptr);
 
@@ -26,6 +28,7 @@ public:
     // Every page of the listing: after a copy or an upload no unseen mark may stay behind.
     void uncheckAll();
     FileSystemModel *fileModel() const { return m_model; }
+    QString shownText() const;
 
 public Q_SLOTS:
     void selectAll() override;

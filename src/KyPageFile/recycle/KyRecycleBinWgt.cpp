@@ -126,6 +126,14 @@ void KyRecycleBinWgt::setPage(int page, bool notify)
     }
 }
 
+QString KyRecycleBinWgt::shownText() const
+{
+    QStringList names;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        names.append(m_model->item(row)->data(InfoRole).value<RecycleFileInfo>().name);
+    return names.join(QLatin1Char('\n'));
+}
+
 void KyRecycleBinWgt::clear()
 {
     m_model->clear();

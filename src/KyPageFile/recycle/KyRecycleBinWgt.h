@@ -16,6 +16,8 @@ class KyRecycleItemDelegate;
 class KyRecycleBinWgt : public QWidget
 {
     Q_OBJECT
+    // The names of the rows on show, one a line, for screen readers and scripts.
+    Q_PROPERTY(QString text READ shownText)
 public:
     static constexpr int PageSize = 9;
     enum Role { InfoRole = Qt::UserRole + 1, CheckRole = Qt::UserRole + 2 };
@@ -31,6 +33,7 @@ public:
     void setAllChecked(bool on);
     int totalCount() const { return int(m_folders.size() + m_files.size()); }
     QListView *listView() const { return m_listView; }
+    QString shownText() const;
 
     static RecycleFileInfo parseEntry(const QJsonObject &o);
 
