@@ -127,6 +127,8 @@ public:
     void parseAsr(const QJsonObject &json);
     void parseAsrZq(const QJsonObject &json);
     void parseCloud(const QJsonObject &json);
+    void parseBindInfo(const QJsonObject &data);
+    void parseUser(const QJsonObject &json);
     void parseLivePushToast(const QJsonObject &json);
     void setRoomInfo(const QJsonObject &room);
     bool publicLive() const;

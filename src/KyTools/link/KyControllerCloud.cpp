@@ -28,10 +28,9 @@ void KyController::parseCloud(const QJsonObject &json)
         }
         emit sgnlCloudHttpReply(id, reply);
     } else if (type == QLatin1String("bind_info")) {
-        d->cloud.bindInfo = data;
-        emit sgnlBindInfoChanged(data);
+        parseBindInfo(data);
     } else if (type == QLatin1String("user")) {
-        emit sgnlLoginInfo(json);
+        parseUser(json);
     } else if (type == QLatin1String("token")) {
         qApp->setProperty("api_token_device", data.value("device").toString());
         qApp->setProperty("api_token_user", data.value("user").toString());
@@ -51,6 +50,18 @@ void KyController::parseCloud(const QJsonObject &json)
                 stored.insert(it.key(), it.value());
         }
     }
+}
+
+void KyController::parseBindInfo(const QJsonObject &data)
+{
+    d->cloud.bindInfo = data;
+    emit sgnlBindInfoChanged(data);
+}
+
+// Receivers read "cmd" and "data" themselves.
+void KyController::parseUser(const QJsonObject &json)
+{
+    emit sgnlLoginInfo(json);
 }
 
 void KyController::parseLivePushToast(const QJsonObject &json)

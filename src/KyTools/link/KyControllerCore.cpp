@@ -2,6 +2,7 @@
 
 #include "core/KyCoreHttp.h"
 #include "core/KyCoreIPC.h"
+#include "core/KyCoreNames.h"
 
 namespace KyControllerCore {
 
@@ -71,43 +72,26 @@ void behaviorUpdate(const QJsonObject &json)
     emit KyCoreIPC::instance()->sgnlBehaviorUpdate(json);
 }
 
+// One table for the core's words: the mirror's.
 bool sourceOfViewName(const QString &name, KyCoreIPCDef::SourceType &type)
 {
-    if (name == QLatin1String("viewpvs")) {
-        type = KyCoreIPCDef::Src_Pvs;
-        return true;
-    }
-    for (int i = 0; i <= 5; ++i) {
-        if (name == QStringLiteral("view%1").arg(i)) {
-            type = KyCoreIPCDef::SourceType(i);
-            return true;
-        }
-    }
-    return false;
+    if (!KyCoreNames::hasWord(KyCoreNames::Views, name))
+        return false;
+    type = KyCoreIPCDef::SourceType(KyCoreNames::value(KyCoreNames::Views, name));
+    return true;
 }
 
 bool sourceOfChannelKey(const QString &key, KyCoreIPCDef::SourceType &type)
 {
-    if (key == QLatin1String("Chpvs")) {
-        type = KyCoreIPCDef::Src_Pvs;
-        return true;
-    }
-    for (int i = 0; i <= 5; ++i) {
-        if (key == QStringLiteral("Ch%1").arg(i)) {
-            type = KyCoreIPCDef::SourceType(i);
-            return true;
-        }
-    }
-    return false;
+    if (!KyCoreNames::hasWord(KyCoreNames::Channels, key))
+        return false;
+    type = KyCoreIPCDef::SourceType(KyCoreNames::value(KyCoreNames::Channels, key));
+    return true;
 }
 
 QString channelKeyOfSource(KyCoreIPCDef::SourceType type)
 {
-    if (type == KyCoreIPCDef::Src_Pvs)
-        return QStringLiteral("Chpvs");
-    if (type >= KyCoreIPCDef::Src_View0 && type <= KyCoreIPCDef::Src_View5)
-        return QStringLiteral("Ch%1").arg(int(type));
-    return {};
+    return KyCoreNames::word(KyCoreNames::Channels, int(type));
 }
 
 } // namespace KyControllerCore
