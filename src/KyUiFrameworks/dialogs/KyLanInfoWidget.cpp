@@ -19,23 +19,24 @@ KyLanInfoWidget::KyLanInfoWidget(QWidget *parent) : QWidget(parent)
     QWidget *page = nullptr, *page_2 = nullptr;
     stackedWidget = make(stackedWidget, "stackedWidget");
     stackedWidget->addWidget(Layout::widget(page, "page", Theme::None,
-        Row{Spacer{132, 20, QSizePolicy::Expanding, QSizePolicy::Minimum},
-            Column{Spacer{20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding},
-                Column{Spacing{21},
-                    Row{Layout::label(label, "label", Theme::DialogText, tr("ip地址：")),
+        Row{Name{"horizontalLayout_3"}, Spacer{132, 20, QSizePolicy::Expanding, QSizePolicy::Minimum},
+            Column{Name{"verticalLayout_4"}, Spacer{20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding},
+                Column{Name{"verticalLayout_3"}, Spacing{21},
+                    Row{Name{"horizontalLayout_2"}, Spacing{0},
+                        Layout::label(label, "label", Theme::DialogText, tr("ip地址：")),
                         Layout::label(labelIp, "labelIp", Theme::Body, QStringLiteral("192.168.1.1"))},
                     Layout::label(label_2, "label_2", Theme::DialogText, tr("是否修改网络设置？"), Qt::AlignCenter)},
                 Spacer{20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding}},
             Spacer{131, 20, QSizePolicy::Expanding, QSizePolicy::Minimum}}));
     stackedWidget->addWidget(Layout::widget(page_2, "page_2", Theme::None,
-        Column{Spacing{21},
+        Column{Name{"verticalLayout_5"}, Spacing{21},
             Aligned{Layout::label(label_3, "label_3", Theme::Body, tr("网络异常")), Qt::AlignHCenter | Qt::AlignBottom},
             Aligned{Layout::label(label_4, "label_4", Theme::DialogText, tr("是否进行网络配置？")),
                 Qt::AlignHCenter | Qt::AlignTop}}));
-    Column{Margins{9},
+    Column{Name{"verticalLayout"}, Margins{9},
         fixed(Layout::widget(bgWidget, "bgWidget", Theme::DialogPanel,
-                  Column{Margins{9, 28, 9, 41}, stackedWidget,
-                      Row{Spacing{20}, Stretch{},
+                  Column{Name{"verticalLayout_2"}, Margins{9, 28, 9, 41}, stackedWidget,
+                      Row{Name{"horizontalLayout"}, Spacing{20}, Stretch{},
                           fixed(button(btnCancel, "btnCancel", tr("取消"), Theme::GreyButton), 200, 60),
                           fixed(button(btnConfig, "btnConfig", tr("确定"), Theme::ActionButton), 200, 60), Stretch{}}}),
             505, 326)}
