@@ -28,6 +28,9 @@ set(KY_INTERACTIVE_PLATFORM_URL "https://interactive.example.com" CACHE STRING
 set(KY_INTERACTIVE_CLOUD_DOMAIN "interactive.example.com" CACHE STRING
     "An address holding this text means the interactive platform's own default address")
 
+set(KY_WEB_BROWSER_HOME "https://duckduckgo.com/" CACHE STRING
+    "Start address of the optional browser plug-in: a public search engine's home page")
+
 set(KY_CRASH_REPORT_DSN "https://a0b9c8d7e6f5a4b3c2d1e0f9a8b7c6d5@crashes.kaltoren.invalid/2" CACHE STRING
     "Crash-report address: its user part is the project's key, its path the project number")
 
