@@ -14,16 +14,6 @@ ZKFramelessHelper::~ZKFramelessHelper()
         removeWidget(widget);
 }
 
-ZKFramelessHelper::Edges ZKFramelessHelper::edgesAt(const QPoint &p, const QRect &f, int b)
-{
-    Edges e;
-    e.left = f.x() <= p.x() && p.x() <= f.x() + b;
-    e.right = f.x() + f.width() - b <= p.x() && p.x() <= f.x() + f.width();
-    e.top = f.y() <= p.y() && p.y() <= f.y() + b;
-    e.bottom = f.y() + f.height() - b <= p.y() && p.y() <= f.y() + f.height();
-    return e;
-}
-
 void ZKFramelessHelper::addWidget(QWidget *widget)
 {
     if (!widget || m_states.contains(widget))
@@ -67,18 +57,9 @@ void ZKFramelessHelper::updateCursor(State &state, const QPoint &global)
         state.cursorChanged = false;
         return;
     }
-    const Edges e = edgesAt(global, w->frameGeometry());
-    Qt::CursorShape shape = Qt::ArrowCursor;
-    if ((e.top && e.left) || (e.bottom && e.right))
-        shape = Qt::SizeFDiagCursor;
-    else if ((e.top && e.right) || (e.bottom && e.left))
-        shape = Qt::SizeBDiagCursor;
-    else if (e.left || e.right)
-        shape = Qt::SizeHorCursor;
-    else if (e.top || e.bottom)
-        shape = Qt::SizeVerCursor;
+    const KyFrameEdges e = KyFrameEdges::at(global, w->frameGeometry(), EdgeWidth);
     if (e.any()) {
-        w->setCursor(shape);
+        w->setCursor(e.cursor());
         state.cursorChanged = true;
     } else {
         w->setCursor(m_cursor);
@@ -89,25 +70,8 @@ void ZKFramelessHelper::resizeTo(State &state, const QPoint &g)
 {
     QWidget *w = state.widget;
     const QRect old = w->frameGeometry();
-    QRect r = old;
-    if (state.edges.left)
-        r.setLeft(g.x());
-    if (state.edges.right)
-        r.setRight(g.x());
-    if (state.edges.top)
-        r.setTop(g.y());
-    if (state.edges.bottom)
-        r.setBottom(g.y());
-    // A side that would make the window smaller than its minimum stays where it was.
-    if (r.width() < w->minimumWidth()) {
-        r.setLeft(old.left());
-        r.setRight(old.right());
-    }
-    if (r.height() < w->minimumHeight()) {
-        r.setTop(old.top());
-        r.setBottom(old.bottom());
-    }
-    if (!r.isValid())
+    const QRect r = state.edges.resized(old, g, w->minimumSize());
+    if (r == old)
         return;
     if (state.rubberBand && m_rubberResize)
         state.rubberBand->setGeometry(r);
@@ -128,7 +92,7 @@ bool ZKFramelessHelper::eventFilter(QObject *watched, QEvent *event)
         if (mouse->button() != Qt::LeftButton)
             break;
         state.pressed = true;
-        state.edges = edgesAt(mouse->globalPos(), widget->frameGeometry());
+        state.edges = KyFrameEdges::at(mouse->globalPos(), widget->frameGeometry(), EdgeWidth);
         state.dragOffset = mouse->globalPos() - widget->frameGeometry().topLeft();
         const bool resizing = state.edges.any() && m_resizable;
         if (state.rubberBand && ((resizing && m_rubberResize) || (!resizing && m_rubberMove))) {

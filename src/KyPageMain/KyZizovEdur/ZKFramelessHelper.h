@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/KyFrameEdges.h"
+
 #include <QCursor>
 #include <QHash>
 #include <QObject>
@@ -28,13 +30,6 @@ public:
     bool movable() const { return m_movable; }
     bool resizable() const { return m_resizable; }
 
-    struct Edges
-    {
-        bool left = false, right = false, top = false, bottom = false;
-        bool any() const { return left || right || top || bottom; }
-    };
-    static Edges edgesAt(const QPoint &point, const QRect &frame, int border = EdgeWidth);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -46,7 +41,7 @@ private:
         QRubberBand *rubberBand = nullptr;
         bool pressed = false;
         QPoint dragOffset;
-        Edges edges;
+        KyFrameEdges edges;
         bool cursorChanged = false;
     };
     void updateCursor(State &state, const QPoint &global);

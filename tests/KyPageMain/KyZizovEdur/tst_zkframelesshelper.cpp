@@ -6,41 +6,11 @@ class TestFrameless : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void edges_data();
-    void edges();
+    void resizesByItsBorders_data();
+    void resizesByItsBorders();
     void fixedWindowNeitherMovesNorResizes();
     void movableWindowFollowsTheMouse();
 };
-
-void TestFrameless::edges_data()
-{
-    QTest::addColumn<QPoint>("point");
-    QTest::addColumn<QString>("expect"); // letters l r t b
-    QTest::newRow("inside") << QPoint(200, 100) << "";
-    QTest::newRow("left border") << QPoint(110, 100) << "l";
-    QTest::newRow("right border") << QPoint(290, 100) << "r";
-    QTest::newRow("top-left corner") << QPoint(105, 25) << "lt";
-    QTest::newRow("bottom-right corner") << QPoint(300, 220) << "rb";
-    QTest::newRow("just past the border") << QPoint(111, 100) << "";
-}
-
-void TestFrameless::edges()
-{
-    QFETCH(QPoint, point);
-    QFETCH(QString, expect);
-    const auto e = ZKFramelessHelper::edgesAt(point, QRect(100, 20, 200, 200));
-    QString got;
-    if (e.left)
-        got += 'l';
-    if (e.right)
-        got += 'r';
-    if (e.top)
-        got += 't';
-    if (e.bottom)
-        got += 'b';
-    QCOMPARE(got, expect);
-    QCOMPARE(e.any(), !expect.isEmpty());
-}
 
 namespace {
 void drag(QWidget *w, const QPoint &from, const QPoint &to)
@@ -83,6 +53,35 @@ void TestFrameless::movableWindowFollowsTheMouse()
     const QRect before = window.frameGeometry();
     drag(&window, before.center(), before.center() + QPoint(80, 60));
     QTRY_COMPARE(window.frameGeometry().topLeft(), before.topLeft() + QPoint(80, 60));
+}
+
+void TestFrameless::resizesByItsBorders_data()
+{
+    QTest::addColumn<QPoint>("grab"); // relative to the frame's top-left; a border goes to the pointer
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<QRect>("expect"); // relative to the frame before
+    QTest::newRow("right border") << QPoint(399, 150) << QPoint(100, 40) << QRect(0, 0, 500, 300);
+    QTest::newRow("top-left corner") << QPoint(0, 0) << QPoint(-30, -20) << QRect(-30, -20, 430, 320);
+    QTest::newRow("below the minimum width") << QPoint(0, 150) << QPoint(250, 0) << QRect(0, 0, 400, 300);
+    QTest::newRow("inside moves") << QPoint(200, 150) << QPoint(15, 25) << QRect(15, 25, 400, 300);
+}
+
+// Borders and corners resize with the shared frame geometry; the minimum size holds.
+void TestFrameless::resizesByItsBorders()
+{
+    QFETCH(QPoint, grab);
+    QFETCH(QPoint, by);
+    QFETCH(QRect, expect);
+    QWidget window;
+    window.setMinimumSize(200, 150);
+    window.setGeometry(100, 100, 400, 300);
+    ZKFramelessHelper helper;
+    helper.addWidget(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect before = window.frameGeometry();
+    drag(&window, before.topLeft() + grab, before.topLeft() + grab + by);
+    QTRY_COMPARE(window.frameGeometry(), expect.translated(before.topLeft()));
 }
 
 QTEST_MAIN(TestFrameless)
