@@ -1,6 +1,7 @@
 #include "KyTestPort.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -74,6 +75,13 @@ QString widgetText(const QWidget *w)
         return t->toPlainText();
     if (auto *p = qobject_cast<const QPlainTextEdit *>(w))
         return p->toPlainText();
+    // A painted list: the words of its rows, one a line.
+    if (auto *v = qobject_cast<const QAbstractItemView *>(w); v && v->model()) {
+        QStringList rows;
+        for (int row = 0; row < v->model()->rowCount(v->rootIndex()); ++row)
+            rows << v->model()->index(row, 0, v->rootIndex()).data(Qt::AccessibleTextRole).toString();
+        return rows.join(QLatin1Char('\n'));
+    }
     return w->property("text").toString();
 }
 

@@ -29,9 +29,17 @@ int KyZKDevicesModel::columnCount(const QModelIndex &parent) const
 
 QVariant KyZKDevicesModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_devices.size())
+    if (!index.isValid() || index.row() >= m_devices.size())
         return {};
-    return QVariant::fromValue(m_devices.at(index.row()));
+    const KyZKDeviceItem &item = m_devices.at(index.row());
+    if (role == Qt::DisplayRole)
+        return QVariant::fromValue(item);
+    // The card is painted; readers of the screen get its words.
+    if (role == Qt::AccessibleTextRole)
+        return QStringLiteral("%1 %2 %3")
+            .arg(item.roomName, item.ip,
+                QCoreApplication::translate("KyZKDevicesListDelegate", item.isOnline ? "online" : "offline"));
+    return {};
 }
 
 QVariant KyZKDevicesModel::headerData(int section, Qt::Orientation orientation, int role) const

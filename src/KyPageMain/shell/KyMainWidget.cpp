@@ -1,5 +1,6 @@
 #include "shell/KyMainWidget.h"
 
+#include "KyGuiLib.h"
 #include "KyPlayer.h"
 
 #include "KyLogMask.h"
@@ -18,10 +19,14 @@
 #include "shell/KyAIChartWidget.h"
 #include "shell/KyMainWidgetPrivate.h"
 #include "shell/KyPageSetting.h"
+#include "shell/KyWebBrowserPlugin.h"
+
+#include "KyBuildSettings.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLibrary>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -91,10 +96,12 @@ KyMainWidget::KyMainWidget(QWidget *parent) : QWidget(parent), d(std::make_uniqu
     connect(d->home, &KyPageMain::sgnlSimClicked, this, &KyMainWidget::onSimClicked);
     connect(d->home, &KyPageMain::sgnlUDiskClicked, this, &KyMainWidget::onUDiskClicked);
     connect(d->home, &KyPageMain::sgnlUpdatelist, this, &KyMainWidget::onUpdateList);
+    connect(d->home, &KyPageMain::sgnlShowWebBrowser, this, &KyMainWidget::showWebBroswer);
     connect(d->home, &KyPageMain::sgnlLoginClicked, this, &KyMainWidget::onLoginClicked);
     connect(d->home, &KyPageMain::sgnlReboot, this, [this] { showRebootDialog(true, true); });
     connect(d->home, &KyPageMain::sgnlShutdown, this, [this] { showShutdownDialog(true, true); });
 
+    initPageAct();
     buildPages();
     connectScreenLock();
     connectDevice();
@@ -167,6 +174,17 @@ void KyMainWidget::buildAIOverlays()
         });
 }
 
+void KyMainWidget::initPageAct()
+{
+    // The module exists only for the first call protocol, the state before any appliance answered.
+    if (KyCoreIPC::instance()->currentAcProtocol() != 0)
+        return;
+    d->guiLib = new KyGuiLib(this);
+    connect(KyController::instance(), &KyController::sgnlChangeMqtt, d->guiLib, &KyGuiLib::changeMqtt);
+    qDebug() << "KyMainWidget::initPageAct"
+             << "page RemoteGui done.";
+}
+
 void KyMainWidget::buildPages()
 {
     auto *file = new KyPageFile;
@@ -230,6 +248,11 @@ KyPageMain *KyMainWidget::homePage() const
     return d->home;
 }
 
+KyGuiLib *KyMainWidget::guiLib() const
+{
+    return d->guiLib;
+}
+
 void KyMainWidget::changePage(const PageType &page, const QJsonObject &data, bool sync)
 {
     KyCoreIPC *core = KyCoreIPC::instance();
@@ -285,6 +308,14 @@ void KyMainWidget::changePage(const PageType &page, const QJsonObject &data, boo
     controller->closeMaskLayer(true);
     if (page == Page_Home)
         core->exitUIToEmpty();
+}
+
+void KyMainWidget::showWebBroswer()
+{
+    if (!d->webBrowser)
+        d->webBrowser = new QLibrary(this);
+    KyWebBrowserPlugin::show(
+        *d->webBrowser, QLatin1String(WebBrowserPlugin), d->stack, QString::fromUtf8(KyBuild::webBrowserHome));
 }
 
 void KyMainWidget::onBackHome()

@@ -10,6 +10,7 @@
 class QStackedWidget;
 class KyPageBase;
 class KyPageMain;
+class KyGuiLib;
 class KyScreenLockLayer;
 class KyUpdateInfoDialog;
 class KyUpdateTipButton;
@@ -29,6 +30,7 @@ public:
     QStackedWidget *pageStack() const;
     QWidget *page(PageType type) const;
     KyPageMain *homePage() const;
+    KyGuiLib *guiLib() const;
     KyScreenLockLayer *screenLockLayer() const;
     KyUpdateInfoDialog *updateDialog() const;
     KyUpdateTipButton *updateTipButton() const;
@@ -43,6 +45,7 @@ public Q_SLOTS:
     void onSimClicked();
     void onUDiskClicked();
     void onUpdateList();
+    void showWebBroswer();
     void onLoginClicked(QPoint pos);
     void showLoginDialog(QPoint globalTopLeft);
     void showRebootDialog(bool ask, bool reboot);
@@ -58,6 +61,7 @@ private:
     void buildPages();
     void buildCallPages();
     void buildAIOverlays();
+    void initPageAct();
     void connectDevice();
     void connectScreenLock();
     void onLoginInfo(const QJsonObject &json);

@@ -8,6 +8,8 @@
 class KyLoginDlg;
 class QPushButton;
 class KyProgressDialog;
+class QLibrary;
+class KyGuiLib;
 
 struct KyMainWidget::Private
 {
@@ -15,6 +17,7 @@ struct KyMainWidget::Private
     QStackedWidget *stack = nullptr;
     QHash<int, int> pages; // page type -> index in the stack
     KyPageMain *home = nullptr;
+    KyGuiLib *guiLib = nullptr; // the remote-classroom module; null when not created
     KyScreenLockLayer *lock = nullptr;
     KyUpdateInfoDialog *updateDialog = nullptr;
     KyUpdateTipButton *updateTip = nullptr;
@@ -27,4 +30,5 @@ struct KyMainWidget::Private
     int disableUiShow = 0;
     QPointer<QDialog> disabledDialog;
     QTimer *disableTimer = nullptr;
+    QLibrary *webBrowser = nullptr; // created on first use, loaded only during a call
 };

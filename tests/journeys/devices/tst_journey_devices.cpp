@@ -58,6 +58,14 @@ void TestJourneyDevices::addByAddressSurvivesRestart()
     QVERIFY(m_program.waitVisible("devicesPage", true, 8000));
     QVERIFY(m_program.tap("saveDevicesButton"));
     QVERIFY(m_program.waitVisible("saveView", true, 8000)); // read back from devices.json
+    // A saved appliance that falls silent turns offline, and online again when it answers.
+    QTRY_VERIFY_WITH_TIMEOUT(m_program.text("saveView/iconView").contains("10.77.0.21 online"), 10000);
+    KyJourney::Appliance &a = *m_rooms[0];
+    QVERIFY(a.control().setState("discovery", {{"silent", true}}));
+    QTRY_VERIFY_WITH_TIMEOUT(m_program.text("saveView/iconView").contains("10.77.0.21 offline"), 35000);
+    m_program.screenshot("journey-devices-offline");
+    QVERIFY(a.control().setState("discovery", {{"silent", false}}));
+    QTRY_VERIFY_WITH_TIMEOUT(m_program.text("saveView/iconView").contains("10.77.0.21 online"), 35000);
 
     // The same address again is refused.
     QVERIFY(m_program.tap("addButton"));
