@@ -1,5 +1,6 @@
 #include "home/InfoListView.h"
 
+#include "theme/KyFitText.h"
 #include "theme/KySvg.h"
 #include "theme/KyTheme.h"
 
@@ -56,14 +57,10 @@ void paintTag(QPainter *p, const QRect &tag, const QString &picture, const QStri
     if (!picture.isEmpty())
         KySvg::render(*p, picture, tag);
     p->setPen(Qt::white);
-    // A caption longer than the tag gets a smaller type rather than being cut.
-    double px = 16 * s;
-    p->setFont(font(px));
-    while (px > 9 * s && p->fontMetrics().horizontalAdvance(text) > tag.width() - 4) {
-        px -= 1;
-        p->setFont(font(px));
-    }
-    p->drawText(tag.adjusted(0, 0, 0, -int(8 * s)), Qt::AlignCenter | Qt::TextWordWrap, text);
+    // A caption longer than the tag gets a smaller type, and a narrower one, rather than being cut.
+    p->setFont(font(16 * s));
+    KyFitText::draw(
+        *p, tag.adjusted(2, 0, -2, -int(8 * s)), Qt::AlignCenter | Qt::TextWordWrap, text, qMax(1, int(9 * s)));
 }
 
 void clipCard(QPainter *p, const QRect &r, double s)

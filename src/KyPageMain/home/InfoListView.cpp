@@ -72,7 +72,8 @@ void InfoListView::paintEvent(QPaintEvent *event)
         font.setPixelSize(int(20 * s));
         painter.setFont(font);
         painter.setPen(QColor(QStringLiteral("#929292")));
-        painter.drawText(QRect(picture.bottomLeft(), QSize(int(151 * s), int(60 * s))), Qt::AlignCenter, tr("empty"));
+        // The caption may be wider than the picture: it is centred on the whole list.
+        painter.drawText(QRect(0, picture.bottom(), viewport()->width(), int(60 * s)), Qt::AlignCenter, tr("empty"));
     }
     QListView::paintEvent(event);
 }

@@ -1,4 +1,5 @@
 #include "charts/KyAIChartView.h"
+#include "theme/KyFitText.h"
 
 #include "theme/KyTheme.h"
 
@@ -149,13 +150,8 @@ void KyAIChartView::paintEvent(QPaintEvent *)
             const QRect r(p.left() + i * slot, p.bottom() + int(30 * s), slot, int(20 * s));
             painter.setPen(QPen(m_series[i].color, 1));
             const QRect nameBox(r.center().x(), r.top(), r.width() / 2, r.height());
-            // A long name takes a smaller type rather than being cut by the next slot.
-            QFont legend = font;
-            while (legend.pixelSize() > 9 && QFontMetrics(legend).horizontalAdvance(m_series[i].name) > nameBox.width())
-                legend.setPixelSize(legend.pixelSize() - 1);
-            painter.setFont(legend);
-            painter.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter, m_series[i].name);
-            painter.setFont(font);
+            // A long name takes a smaller type, and a narrower one, rather than being cut by the next slot.
+            KyFitText::draw(painter, nameBox, Qt::AlignLeft | Qt::AlignVCenter, m_series[i].name, qMax(1, int(9 * s)));
             painter.drawLine(r.center().x() - int(6 * s), r.center().y(), r.center().x() - int(36 * s), r.center().y());
         }
     }
