@@ -9,6 +9,52 @@
     </message>
 </context>
 <context>
+    <name>CVqCalendar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>SUN</translation>
+    </message>
+    <message>
+        <source>MON</source>
+        <translation>MON</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>TUE</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>WED</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>THU</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>FRI</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>SAT</translation>
+    </message>
+    <message>
+        <source>%1Y%2M</source>
+        <translation>%1Y%2M</translation>
+    </message>
+</context>
+<context>
+    <name>CVqCalendarItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>KyMessageDialog</name>
     <message>
         <source>Dialog</source>
@@ -25,6 +71,133 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KyRemoteCalendar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>SUN</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>MON</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation>TUE</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation>WED</translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation>THU</translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation>FRI</translation>
+    </message>
+    <message>
+        <source>六</source>
+        <translation>SAT</translation>
+    </message>
+</context>
+<context>
+    <name>VqPopupCalendar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>SUN</translation>
+    </message>
+    <message>
+        <source>MON</source>
+        <translation>MON</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>TUE</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>WED</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>THU</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>FRI</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>SAT</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <translation>%1-%2</translation>
+    </message>
+</context>
+<context>
+    <name>VqPopupCalendarItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>VqRemoteCalendar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>SUN</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>MON</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation>TUE</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation>WED</translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation>THU</translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation>FRI</translation>
+    </message>
+    <message>
+        <source>六</source>
+        <translation>SAT</translation>
+    </message>
+</context>
+<context>
+    <name>VqRemoteCalendarItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,52 @@
     </message>
 </context>
 <context>
+    <name>CVqCalendar</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>DOM</translation>
+    </message>
+    <message>
+        <source>MON</source>
+        <translation>LUN</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>MAR</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>MER</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>GIO</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>VEN</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>SAB</translation>
+    </message>
+    <message>
+        <source>%1Y%2M</source>
+        <translation>%2/%1</translation>
+    </message>
+</context>
+<context>
+    <name>CVqCalendarItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+</context>
+<context>
     <name>KyMessageDialog</name>
     <message>
         <source>Dialog</source>
@@ -25,6 +71,133 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KyRemoteCalendar</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>DOM</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>LUN</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation>MAR</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation>MER</translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation>GIO</translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation>VEN</translation>
+    </message>
+    <message>
+        <source>六</source>
+        <translation>SAB</translation>
+    </message>
+</context>
+<context>
+    <name>VqPopupCalendar</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>DOM</translation>
+    </message>
+    <message>
+        <source>MON</source>
+        <translation>LUN</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>MAR</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>MER</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>GIO</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>VEN</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>SAB</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <translation>%2-%1</translation>
+    </message>
+</context>
+<context>
+    <name>VqPopupCalendarItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+</context>
+<context>
+    <name>VqRemoteCalendar</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>DOM</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>LUN</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation>MAR</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation>MER</translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation>GIO</translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation>VEN</translation>
+    </message>
+    <message>
+        <source>六</source>
+        <translation>SAB</translation>
+    </message>
+</context>
+<context>
+    <name>VqRemoteCalendarItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,52 @@
     </message>
 </context>
 <context>
+    <name>CVqCalendar</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>일</translation>
+    </message>
+    <message>
+        <source>MON</source>
+        <translation>월</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>화</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>수</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>목</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>금</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>토</translation>
+    </message>
+    <message>
+        <source>%1Y%2M</source>
+        <translation>%1년 %2월</translation>
+    </message>
+</context>
+<context>
+    <name>CVqCalendarItem</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+</context>
+<context>
     <name>KyMessageDialog</name>
     <message>
         <source>Dialog</source>
@@ -25,6 +71,133 @@
     <message>
         <source>确定</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>KyRemoteCalendar</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>일</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>월</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation>화</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation>수</translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation>목</translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation>금</translation>
+    </message>
+    <message>
+        <source>六</source>
+        <translation>토</translation>
+    </message>
+</context>
+<context>
+    <name>VqPopupCalendar</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>일</translation>
+    </message>
+    <message>
+        <source>MON</source>
+        <translation>월</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>화</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>수</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>목</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>금</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>토</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <translation>%1-%2</translation>
+    </message>
+</context>
+<context>
+    <name>VqPopupCalendarItem</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+</context>
+<context>
+    <name>VqRemoteCalendar</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>일</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>월</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation>화</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation>수</translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation>목</translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation>금</translation>
+    </message>
+    <message>
+        <source>六</source>
+        <translation>토</translation>
+    </message>
+</context>
+<context>
+    <name>VqRemoteCalendarItem</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,52 @@
     </message>
 </context>
 <context>
+    <name>CVqCalendar</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>MON</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>二</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>五</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>六</translation>
+    </message>
+    <message>
+        <source>%1Y%2M</source>
+        <translation>%1年%2月</translation>
+    </message>
+</context>
+<context>
+    <name>CVqCalendarItem</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
     <name>KyMessageDialog</name>
     <message>
         <source>Dialog</source>
@@ -25,6 +71,133 @@
     <message>
         <source>确定</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>KyRemoteCalendar</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation>二</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation>五</translation>
+    </message>
+    <message>
+        <source>六</source>
+        <translation>六</translation>
+    </message>
+</context>
+<context>
+    <name>VqPopupCalendar</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>MON</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>二</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>五</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>六</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <translation>%1-%2</translation>
+    </message>
+</context>
+<context>
+    <name>VqPopupCalendarItem</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>VqRemoteCalendar</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation>二</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation>五</translation>
+    </message>
+    <message>
+        <source>六</source>
+        <translation>六</translation>
+    </message>
+</context>
+<context>
+    <name>VqRemoteCalendarItem</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
     </message>
 </context>
 </TS>
