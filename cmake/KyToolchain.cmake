@@ -9,6 +9,9 @@ find_program(KY_MOLD mold)
 if(KY_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+# Each test executable carries the debug information of every module it links: compressed,
+# it takes half the disk.
+add_link_options(LINKER:--compress-debug-sections=zlib)
 
 option(KY_WERROR "Treat warnings as errors" ON)
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
