@@ -441,6 +441,42 @@ void TestKyRemoteKit::screenshots()
         picker->setViewOptions(7, QString(), 2);
         picker->setFontPixelSizes(20, 14);
         picker->setGeometry(920, 20, 100, 320);
+        auto *image = new KyImageButton(m_dir.filePath("fam"), &board);
+        image->setCheckable(true);
+        image->move(20, 380);
+        auto *imageChecked = new KyImageButton(m_dir.filePath("fam"), &board);
+        imageChecked->setCheckable(true);
+        imageChecked->setChecked(true);
+        imageChecked->move(80, 380);
+        auto *super = new KySuperButton(m_dir.filePath("only"), &board);
+        super->setText(language == "zh_CN" ? "导播" : "Director");
+        super->move(140, 380);
+        auto *radio = new KyRadioButton(&board);
+        radio->setIconName(m_dir.filePath("fam"));
+        radio->setText(language == "zh_CN" ? "15分钟" : "15 minutes");
+        radio->setTextStyle(16, Qt::white);
+        radio->move(20, 440);
+        auto *border = new KyBorderButton(&board);
+        border->setText("Border");
+        border->setCheckable(true);
+        border->setChecked(true);
+        border->updateStyleSheet();
+        border->setGeometry(20, 500, 120, 40);
+        auto *list = new QListWidget(&board);
+        list->setGeometry(300, 380, 200, 200);
+        list->setStyleSheet("QListWidget{background:#242424;color:white;border:none;}");
+        auto *bar = new KyHoverScrollBar(Qt::Vertical, list);
+        bar->setScrollArea(list);
+        for (int i = 0; i < 40; ++i)
+            list->addItem(QString("Course %1").arg(i));
+        auto *mask = new KyMaskWidget(&board);
+        mask->setGeometry(560, 460, 300, 200);
+        mask->setStyleSheet("#KyMaskWidgetObj{background-color:rgba(0, 0, 0, 160);}");
+        auto *tipsHost = new QWidget(&board);
+        tipsHost->setGeometry(880, 460, 300, 200);
+        auto *tips = new CFloatTipsWidget(tipsHost);
+        tips->setWindowFlags(Qt::FramelessWindowHint);
+        tips->showTips(language == "zh_CN" ? "保存成功" : "Saved", 60000);
         auto *slider = new KyRemoteSlider(&board);
         slider->setOrientation(Qt::Horizontal);
         slider->setRange(0, 100);
@@ -454,6 +490,15 @@ void TestKyRemoteKit::screenshots()
         loading->show();
         QVERIFY(!KyTest::screenshot(&message, "kyremotekit_message_" + language).isEmpty());
         QVERIFY(!KyTest::screenshot(loading, "kyremotekit_loading_" + language).isEmpty());
+        KyPopupWidget popup;
+        popup.setStyleSheet("KyPopupWidget{background:#242424;border-radius:4px;}");
+        auto *inside = new QLabel(language == "zh_CN" ? "网络良好" : "Network good", &popup);
+        inside->setStyleSheet("color:white;font-size:16px;");
+        inside->move(20, 20);
+        popup.resize(200, 70);
+        popup.show();
+        QVERIFY(!KyTest::screenshot(&popup, "kyremotekit_popup_" + language).isEmpty());
+        popup.hide();
     }
 }
 
