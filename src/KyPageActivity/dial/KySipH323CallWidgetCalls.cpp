@@ -61,6 +61,11 @@ void KySipH323CallWidget::dial(const QString &num, KyRecentCallListModel *from)
     m_calling = new KyH323CallingDialog(this);
     m_calling->setCallInfo(number, name);
     controller->showMaskLayer({}, m_calling, false);
+    if (QWidget *main = controller->mainWidget()) {
+        QRect r(QPoint(), m_calling->size());
+        r.moveCenter(main->mapToGlobal(main->rect().center()));
+        m_calling->move(r.topLeft());
+    }
     const int result = m_calling->exec();
     // Only Cancel Calling gives up the call; a forced close (a page change) leaves it.
     if (result == QDialog::Rejected) {

@@ -79,7 +79,7 @@ void KySipH323CallWidgetForm::setupUi(QWidget *page)
                                        Layout::label(labelIp, "labelIp", Theme::None, QStringLiteral("192.168.1.1"))}),
                                btnDateTime}),
                72),
-        Row{Margins{20, 20, 20, 20}, Spacing{20},
+        Row{Margins{10, 20, 10, 20}, Spacing{10},
             fixedWidth(
                 Layout::widget(widget_2, "widget_2", Theme::None,
                     Column{fixedHeight(
@@ -87,7 +87,7 @@ void KySipH323CallWidgetForm::setupUi(QWidget *page)
                         list(listView, "listView")}),
                 466),
             Layout::widget(widget_3, "widget_3", Theme::None,
-                Column{Margins{20, 20, 20, 20}, Spacing{20},
+                Column{Margins{10, 20, 10, 20}, Spacing{20},
                     Row{Spacing{20},
                         fixed(Layout::widget(widget_5, "widget_5", Theme::None,
                                   Row{Margins{20, 0, 14, 0}, Spacing{8}, lineEdit, btnClean}),
