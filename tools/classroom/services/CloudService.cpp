@@ -49,8 +49,11 @@ public:
         on("http", "request", [this](const QJsonObject &cmd) {
             const QString id = cmd.value("id").toString();
             const QJsonObject replies = m_state.value("replies").toObject();
-            // The live platform's requests are the studio's to answer.
-            if (!replies.contains(id) && (id == "live_add" || id == "live_list"))
+            // The live platform's requests are the studio's to answer, the binding requests the
+            // platform service's, unless a test set a reply.
+            static const QStringList elsewhere{"live_add", "live_list", "search_school", "building_list", "floor_list",
+                "classroom_list", "check_host", "update_record", "delete_record"};
+            if (!replies.contains(id) && elsewhere.contains(id))
                 return;
             const QJsonValue answer = replies.contains(id)
                 ? replies.value(id)

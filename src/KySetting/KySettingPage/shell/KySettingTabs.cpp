@@ -6,10 +6,15 @@
 #include "base/KyBaseLiveRecSetting.h"
 #include "base/KyBaseSetting.h"
 #include "call/KyAActivitySetting.h"
+#include "cloud/KyBindSetting.h"
+#include "cloud/KyFileSetting.h"
+#include "custom/ShortCutWidget.h"
 #include "data/KySettingHTTP.h"
 #include "directing/KyDirectSetting.h"
 #include "network/KyNetworkSetting.h"
+#include "record/KyLiveRecordSetting.h"
 #include "shell/KyOtherSetting.h"
+#include "system/KySysSetting.h"
 #include "video/KyVideoSettingWidget.h"
 
 namespace KySettingTab {
@@ -49,7 +54,8 @@ const Entry &entry(Page page)
                 as<KyBaseLiveRecSetting>(w)->updateLocalLive();
             },
             {}},
-        {"pageSAdvanced", make<KyAdvancePasswd>, {}, {}}, {"pageANetwork", make<KyNetworkSetting>, {}, {}},
+        {"pageSAdvanced", make<KyAdvancePasswd>, {}, {}},
+        {"pageANetwork", make<KyNetworkSetting>, {}, {}},
         {"pageAVideo", make<KyVideoSettingWidget>,
             [](QWidget *w) {
                 as<KyVideoSettingWidget>(w)->updateChannels();
@@ -57,17 +63,22 @@ const Entry &entry(Page page)
             },
             {}},
         {"pageADirect", make<KyDirectSetting>, [](QWidget *w) { as<KyDirectSetting>(w)->updateData(); }, {}},
-        pending("pageALive"), // KyLiveRecordSetting: requestSettings, then initPublicLive
+        {"pageALive", make<KyLiveRecordSetting>,
+            [](QWidget *w) {
+                as<KyLiveRecordSetting>(w)->requestSettings();
+                as<KyLiveRecordSetting>(w)->initPublicLive();
+            },
+            {}},
         {"pageAActivity", make<KyAActivitySetting>, [](QWidget *w) { as<KyAActivitySetting>(w)->initData(); }, {}},
         {"pageAOther", make<KyOtherSetting>, [](QWidget *w) { as<KyOtherSetting>(w)->initData(); }, {}},
-        pending("pageASys"),  // KySysSetting: initData (also on parameter 18)
-        pending("pageABind"), // KyBindSetting: init
+        {"pageASys", make<KySysSetting>, [](QWidget *w) { as<KySysSetting>(w)->initData(); }, {}},
+        {"pageABind", make<KyBindSetting>, [](QWidget *w) { as<KyBindSetting>(w)->init(); }, {}},
         {"pageAAudio", make<KyAudioSetting2>, [](QWidget *w) { as<KyAudioSetting2>(w)->initData(); },
             [](QWidget *w) { as<KyAudioSetting2>(w)->stopDetect(); }},
         // The Other form asks for the AI reply after this refresh.
         {"pageAI", make<KyAISetting>, [](QWidget *w) { as<KyAISetting>(w)->initData(); }, {}},
-        pending("pageFile"),     // KyFileSetting: initData
-        pending("pageSmartPen"), // ShortCutWidget
+        {"pageFile", make<KyFileSetting>, [](QWidget *w) { as<KyFileSetting>(w)->initData(); }, {}},
+        {"pageSmartPen", make<ShortCutWidget>, {}, {}},
     };
     return table[page];
 }

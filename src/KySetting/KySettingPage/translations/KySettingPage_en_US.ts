@@ -613,6 +613,125 @@
     </message>
 </context>
 <context>
+    <name>KyBindSetting</name>
+    <message>
+        <source>checking</source>
+        <translation>Checking</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Platform address error please check</source>
+        <translation>Please check the Platform Address</translation>
+    </message>
+    <message>
+        <source>The device is unbound, please bind</source>
+        <translation>Device not linked, please link</translation>
+    </message>
+    <message>
+        <source>please select</source>
+        <translation>Please select</translation>
+    </message>
+    <message>
+        <source>The school code does not exist</source>
+        <translation>No school ID</translation>
+    </message>
+    <message>
+        <source>bind succeed</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>unbind succeed</source>
+        <translation>unbind succeed</translation>
+    </message>
+    <message>
+        <source>Unbinding failed</source>
+        <translation>Unbinding failed</translation>
+    </message>
+    <message>
+        <source>The account has been logged in, please log out first and then unbind it</source>
+        <translation>The account is logged in, please log out first and then unbind</translation>
+    </message>
+    <message>
+        <source>Determine the detaching equipment</source>
+        <translation>Unlink this device?</translation>
+    </message>
+    <message>
+        <source>Use cautiously for unbinding due to server address changes</source>
+        <translation>Only for unlinking after a server address change; use with care</translation>
+    </message>
+    <message>
+        <source>学校：</source>
+        <translation>School:</translation>
+    </message>
+    <message>
+        <source>教学楼：</source>
+        <translation>Teaching Building:</translation>
+    </message>
+    <message>
+        <source>楼层：</source>
+        <translation>Floor:</translation>
+    </message>
+    <message>
+        <source>教室：</source>
+        <translation>Classroom:</translation>
+    </message>
+    <message>
+        <source>例</source>
+        <translation>eg.</translation>
+    </message>
+    <message>
+        <source>6位学校码</source>
+        <translation>6-digit School ID</translation>
+    </message>
+    <message>
+        <source>学校码：</source>
+        <translation>School ID</translation>
+    </message>
+    <message>
+        <source>学校码无效</source>
+        <translation>Invalid School ID</translation>
+    </message>
+    <message>
+        <source>请选择教学楼</source>
+        <translation>Please select a building</translation>
+    </message>
+    <message>
+        <source>请选择楼层</source>
+        <translation>Please select a floor</translation>
+    </message>
+    <message>
+        <source>请选择教室</source>
+        <translation>Please select a classroom</translation>
+    </message>
+    <message>
+        <source>服务器：</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>平台地址：</source>
+        <translation>Platform Address</translation>
+    </message>
+    <message>
+        <source>平台地址无效</source>
+        <translation>Invalid Platform Address</translation>
+    </message>
+    <message>
+        <source>强制解绑</source>
+        <translation>Mandatory Unbinding</translation>
+    </message>
+    <message>
+        <source>解绑</source>
+        <translation>Unbind</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
     <name>KyCameraSearchDlg</name>
     <message>
         <source>发现</source>
@@ -753,6 +872,85 @@
     </message>
 </context>
 <context>
+    <name>KyFileSetting</name>
+    <message>
+        <source>The address cannot be empty</source>
+        <translation>The address cannot be empty</translation>
+    </message>
+    <message>
+        <source>The FTP information is incorrect</source>
+        <translation>The FTP information is incorrect</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>平台类型</source>
+        <translation>Platform Type</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>平台地址</source>
+        <translation>Platform Address</translation>
+    </message>
+    <message>
+        <source>例:192.168.1.100</source>
+        <translation>Example: 192.168.1.100</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>请输入用户名</source>
+        <translation>Please enter Username</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Please enter the password</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>请输入端口</source>
+        <translation>Please enter port</translation>
+    </message>
+    <message>
+        <source>上传目录</source>
+        <translation>Upload Directory</translation>
+    </message>
+    <message>
+        <source>自动新建目录，请输入目录名称</source>
+        <translation>Auto-create directory, enter name</translation>
+    </message>
+    <message>
+        <source>是否开启</source>
+        <translation>On/Off</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
     <name>KyIPConfig</name>
     <message>
         <source>自动</source>
@@ -808,6 +1006,69 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KyLiveRecordSetting</name>
+    <message>
+        <source>record bitrate 1000-40000,live bitrate 500-6000</source>
+        <translation>Record Bitrate 1000-40000,Live Bitrate 500-6000</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>RES</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>文件格式</source>
+        <translation>File Format</translation>
+    </message>
+    <message>
+        <source>码率</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>编码格式</source>
+        <translation>Encoding Formats</translation>
+    </message>
+    <message>
+        <source>关键帧间隔</source>
+        <translation>key frame interval</translation>
+    </message>
+    <message>
+        <source>录制设置</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>资源录制设置</source>
+        <translation>Rec Settings</translation>
+    </message>
+    <message>
+        <source>自动编码</source>
+        <translation>Auto Coding</translation>
+    </message>
+    <message>
+        <source>录制参数设置后，应用到所有通道</source>
+        <translation>After setting, apply to all channels</translation>
+    </message>
+    <message>
+        <source>平台直播-主码流</source>
+        <translation>Live Setting - Master Stream</translation>
+    </message>
+    <message>
+        <source>平台直播-子码流</source>
+        <translation>Live Setting - Sub Stream</translation>
+    </message>
+    <message>
+        <source>公网直播</source>
+        <translation>Public Network Live</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1243,37 @@
     </message>
 </context>
 <context>
+    <name>KyRestoreDefaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>格式化磁盘</source>
+        <translation>Format the Disk</translation>
+    </message>
+    <message>
+        <source>解绑设备</source>
+        <translation>Unbind Device</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Factory Reset</translation>
+    </message>
+    <message>
+        <source>清空所有用户设置，请谨慎操作</source>
+        <translation>Clearing user settings. Proceed with caution</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>KySettingHTTP</name>
     <message>
         <source>Invalid URL</source>
@@ -1052,6 +1344,173 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KySysSetting</name>
+    <message>
+        <source>never</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Auto Sleep</source>
+        <translation>Auto Sleep</translation>
+    </message>
+    <message>
+        <source>Auto Off</source>
+        <translation>Auto Off</translation>
+    </message>
+    <message>
+        <source>Please bind and then check for updates</source>
+        <translation>Please bind and then check for updates</translation>
+    </message>
+    <message>
+        <source>checking</source>
+        <translation>Checking</translation>
+    </message>
+    <message>
+        <source>local update</source>
+        <translation>Local Update</translation>
+    </message>
+    <message>
+        <source>online update</source>
+        <translation>Online Update</translation>
+    </message>
+    <message>
+        <source>USB not detected</source>
+        <translation>USB not detected</translation>
+    </message>
+    <message>
+        <source>Whether it is formatted or not?</source>
+        <translation>Format the hard disk?</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>Formatting</translation>
+    </message>
+    <message>
+        <source>Start formatting</source>
+        <translation>Formatting</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Formatting complete</source>
+        <translation>Formatting complete</translation>
+    </message>
+    <message>
+        <source>Formatting now</source>
+        <translation>Formatting</translation>
+    </message>
+    <message>
+        <source>No Harddisk found</source>
+        <translation>No Harddisk found</translation>
+    </message>
+    <message>
+        <source>Disk cannot be uninstalled</source>
+        <translation>Disk can't unload</translation>
+    </message>
+    <message>
+        <source>Recording now</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>No proper zoning</source>
+        <translation>No suitable partition</translation>
+    </message>
+    <message>
+        <source>Check failed, try again later</source>
+        <translation>Check failed, try again later</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the download directory</source>
+        <translation>Please select the download directory</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Select File</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>Restoring factory settings</translation>
+    </message>
+    <message>
+        <source>自动息屏</source>
+        <translation>Auto screen off</translation>
+    </message>
+    <message>
+        <source>通电自动开机</source>
+        <translation>Auto power on when plugged in</translation>
+    </message>
+    <message>
+        <source>远程开机</source>
+        <translation>Remote power on</translation>
+    </message>
+    <message>
+        <source>允许USB拷贝</source>
+        <translation>Allow USB copying</translation>
+    </message>
+    <message>
+        <source>磁盘</source>
+        <translation>Disk</translation>
+    </message>
+    <message>
+        <source>格式化</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>在线更新</source>
+        <translation>Online Update</translation>
+    </message>
+    <message>
+        <source>本地更新</source>
+        <translation>Local Update</translation>
+    </message>
+    <message>
+        <source>调试</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>导出日志</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>导出配置</source>
+        <translation>Export Config</translation>
+    </message>
+    <message>
+        <source>导入配置</source>
+        <translation>Import Config</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Factory Reset</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1716,121 @@
     <message>
         <source>pair</source>
         <translation>pair</translation>
+    </message>
+    <message>
+        <source>Public Network Server(basic)</source>
+        <translation>Public Network Server(basic)</translation>
+    </message>
+    <message>
+        <source>Public Network Server(higher)</source>
+        <translation>Public Network Server(higher)</translation>
+    </message>
+    <message>
+        <source>Overseas Public Network Server</source>
+        <translation>Overseas Public Network Server</translation>
+    </message>
+    <message>
+        <source>Public Network Server</source>
+        <translation>Public Network Server</translation>
+    </message>
+    <message>
+        <source>Private Network Server</source>
+        <translation>Private Network Server</translation>
+    </message>
+    <message>
+        <source>Platform service exception</source>
+        <translation>Platform service exception</translation>
+    </message>
+    <message>
+        <source>Failed, The current equipment is bound to the classroom</source>
+        <translation>Failed, this device is already bound to a classroom</translation>
+    </message>
+    <message>
+        <source>Failed, The server has reached its maximum capacity</source>
+        <translation>Failed, the server has reached its maximum capacity</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Composite screen recording configuration</source>
+        <translation>CGI Rec Settings</translation>
+    </message>
+    <message>
+        <source>Six resource screen recording settings</source>
+        <translation>Recording settings of the six sources</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Unused</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>RecycleBin</translation>
+    </message>
+</context>
+<context>
+    <name>ShortCutWidget</name>
+    <message>
+        <source>ShortCut Stop</source>
+        <translation>determine</translation>
+    </message>
+    <message>
+        <source>ShortCut Start</source>
+        <translation>modify</translation>
+    </message>
+    <message>
+        <source>开始/停止录制</source>
+        <translation>Start/Stop Recording</translation>
+    </message>
+    <message>
+        <source>暂停/恢复录制</source>
+        <translation>Pause/resume recording</translation>
+    </message>
+    <message>
+        <source>显示/隐藏人像</source>
+        <translation>Show/Hide Portrait</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Next Page</translation>
+    </message>
+    <message>
+        <source>上一个视频源</source>
+        <translation>Previous video source</translation>
+    </message>
+    <message>
+        <source>下一个视频源</source>
+        <translation>Next video source</translation>
+    </message>
+    <message>
+        <source>绿幕IP</source>
+        <translation>Green Screen IP</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
     </message>
 </context>
 </TS>

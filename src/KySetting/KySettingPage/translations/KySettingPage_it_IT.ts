@@ -613,6 +613,125 @@
     </message>
 </context>
 <context>
+    <name>KyBindSetting</name>
+    <message>
+        <source>checking</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Platform address error please check</source>
+        <translation>Indirizzo della piattaforma errato, controllare</translation>
+    </message>
+    <message>
+        <source>The device is unbound, please bind</source>
+        <translation>Dispositivo non associato, associarlo</translation>
+    </message>
+    <message>
+        <source>please select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>The school code does not exist</source>
+        <translation>Codice scuola inesistente</translation>
+    </message>
+    <message>
+        <source>bind succeed</source>
+        <translation>Associato</translation>
+    </message>
+    <message>
+        <source>unbind succeed</source>
+        <translation>Associazione rimossa</translation>
+    </message>
+    <message>
+        <source>Unbinding failed</source>
+        <translation>Rimozione dell'associazione non riuscita</translation>
+    </message>
+    <message>
+        <source>The account has been logged in, please log out first and then unbind it</source>
+        <translation>Un account ha effettuato l'accesso: esci prima di rimuovere l'associazione</translation>
+    </message>
+    <message>
+        <source>Determine the detaching equipment</source>
+        <translation>Rimuovere l'associazione del dispositivo?</translation>
+    </message>
+    <message>
+        <source>Use cautiously for unbinding due to server address changes</source>
+        <translation>Solo per rimuovere l'associazione dopo un cambio di server; usare con cautela</translation>
+    </message>
+    <message>
+        <source>学校：</source>
+        <translation>Scuola:</translation>
+    </message>
+    <message>
+        <source>教学楼：</source>
+        <translation>Edificio:</translation>
+    </message>
+    <message>
+        <source>楼层：</source>
+        <translation>Piano:</translation>
+    </message>
+    <message>
+        <source>教室：</source>
+        <translation>Aula:</translation>
+    </message>
+    <message>
+        <source>例</source>
+        <translation>es.</translation>
+    </message>
+    <message>
+        <source>6位学校码</source>
+        <translation>Codice scuola di 6 caratteri</translation>
+    </message>
+    <message>
+        <source>学校码：</source>
+        <translation>Codice scuola</translation>
+    </message>
+    <message>
+        <source>学校码无效</source>
+        <translation>Codice scuola non valido</translation>
+    </message>
+    <message>
+        <source>请选择教学楼</source>
+        <translation>Seleziona un edificio</translation>
+    </message>
+    <message>
+        <source>请选择楼层</source>
+        <translation>Seleziona un piano</translation>
+    </message>
+    <message>
+        <source>请选择教室</source>
+        <translation>Seleziona un'aula</translation>
+    </message>
+    <message>
+        <source>服务器：</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>平台地址：</source>
+        <translation>Indirizzo piattaforma</translation>
+    </message>
+    <message>
+        <source>平台地址无效</source>
+        <translation>Indirizzo piattaforma non valido</translation>
+    </message>
+    <message>
+        <source>强制解绑</source>
+        <translation>Rimozione forzata</translation>
+    </message>
+    <message>
+        <source>解绑</source>
+        <translation>Rimuovi associazione</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
     <name>KyCameraSearchDlg</name>
     <message>
         <source>发现</source>
@@ -753,6 +872,85 @@
     </message>
 </context>
 <context>
+    <name>KyFileSetting</name>
+    <message>
+        <source>The address cannot be empty</source>
+        <translation>L'indirizzo non può essere vuoto</translation>
+    </message>
+    <message>
+        <source>The FTP information is incorrect</source>
+        <translation>Le informazioni FTP non sono corrette</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Disattivo</translation>
+    </message>
+    <message>
+        <source>平台类型</source>
+        <translation>Tipo di piattaforma</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>平台地址</source>
+        <translation>Indirizzo piattaforma</translation>
+    </message>
+    <message>
+        <source>例:192.168.1.100</source>
+        <translation>Esempio: 192.168.1.100</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>请输入用户名</source>
+        <translation>Inserisci il nome utente</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Inserisci la password</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>请输入端口</source>
+        <translation>Inserisci la porta</translation>
+    </message>
+    <message>
+        <source>上传目录</source>
+        <translation>Cartella di caricamento</translation>
+    </message>
+    <message>
+        <source>自动新建目录，请输入目录名称</source>
+        <translation>Cartella creata automaticamente, inserisci il nome</translation>
+    </message>
+    <message>
+        <source>是否开启</source>
+        <translation>Attivo/Disattivo</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
     <name>KyIPConfig</name>
     <message>
         <source>自动</source>
@@ -808,6 +1006,69 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KyLiveRecordSetting</name>
+    <message>
+        <source>record bitrate 1000-40000,live bitrate 500-6000</source>
+        <translation>Bitrate registrazione 1000-40000, bitrate diretta 500-6000</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>文件格式</source>
+        <translation>Formato file</translation>
+    </message>
+    <message>
+        <source>码率</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>编码格式</source>
+        <translation>Codifica</translation>
+    </message>
+    <message>
+        <source>关键帧间隔</source>
+        <translation>Intervallo fotogrammi chiave</translation>
+    </message>
+    <message>
+        <source>录制设置</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message>
+        <source>资源录制设置</source>
+        <translation>Registrazione delle sorgenti</translation>
+    </message>
+    <message>
+        <source>自动编码</source>
+        <translation>Codifica automatica</translation>
+    </message>
+    <message>
+        <source>录制参数设置后，应用到所有通道</source>
+        <translation>Le impostazioni valgono per tutti i canali</translation>
+    </message>
+    <message>
+        <source>平台直播-主码流</source>
+        <translation>Diretta - flusso principale</translation>
+    </message>
+    <message>
+        <source>平台直播-子码流</source>
+        <translation>Diretta - flusso secondario</translation>
+    </message>
+    <message>
+        <source>公网直播</source>
+        <translation>Diretta pubblica</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1243,37 @@
     </message>
 </context>
 <context>
+    <name>KyRestoreDefaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>格式化磁盘</source>
+        <translation>Formatta il disco</translation>
+    </message>
+    <message>
+        <source>解绑设备</source>
+        <translation>Rimuovi associazione del dispositivo</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Ripristino di fabbrica</translation>
+    </message>
+    <message>
+        <source>清空所有用户设置，请谨慎操作</source>
+        <translation>Tutte le impostazioni utente verranno cancellate. Procedere con cautela</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>KySettingHTTP</name>
     <message>
         <source>Invalid URL</source>
@@ -1052,6 +1344,173 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KySysSetting</name>
+    <message>
+        <source>never</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Auto Sleep</source>
+        <translation>Sospensione automatica</translation>
+    </message>
+    <message>
+        <source>Auto Off</source>
+        <translation>Spegnimento automatico</translation>
+    </message>
+    <message>
+        <source>Please bind and then check for updates</source>
+        <translation>Associa il dispositivo prima di cercare aggiornamenti</translation>
+    </message>
+    <message>
+        <source>checking</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>local update</source>
+        <translation>Aggiornamento locale</translation>
+    </message>
+    <message>
+        <source>online update</source>
+        <translation>Aggiornamento online</translation>
+    </message>
+    <message>
+        <source>USB not detected</source>
+        <translation>USB non rilevata</translation>
+    </message>
+    <message>
+        <source>Whether it is formatted or not?</source>
+        <translation>Formattare il disco rigido?</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>Formattazione</translation>
+    </message>
+    <message>
+        <source>Start formatting</source>
+        <translation>Formattazione avviata</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>Formatta</translation>
+    </message>
+    <message>
+        <source>Formatting complete</source>
+        <translation>Formattazione completata</translation>
+    </message>
+    <message>
+        <source>Formatting now</source>
+        <translation>Formattazione in corso</translation>
+    </message>
+    <message>
+        <source>No Harddisk found</source>
+        <translation>Nessun disco rigido trovato</translation>
+    </message>
+    <message>
+        <source>Disk cannot be uninstalled</source>
+        <translation>Impossibile smontare il disco</translation>
+    </message>
+    <message>
+        <source>Recording now</source>
+        <translation>Registrazione in corso</translation>
+    </message>
+    <message>
+        <source>No proper zoning</source>
+        <translation>Nessuna partizione adatta</translation>
+    </message>
+    <message>
+        <source>Check failed, try again later</source>
+        <translation>Verifica non riuscita, riprova più tardi</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the download directory</source>
+        <translation>Seleziona la cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Seleziona file</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>Ripristino delle impostazioni di fabbrica</translation>
+    </message>
+    <message>
+        <source>自动息屏</source>
+        <translation>Spegnimento automatico dello schermo</translation>
+    </message>
+    <message>
+        <source>通电自动开机</source>
+        <translation>Accensione automatica all'alimentazione</translation>
+    </message>
+    <message>
+        <source>远程开机</source>
+        <translation>Accensione remota</translation>
+    </message>
+    <message>
+        <source>允许USB拷贝</source>
+        <translation>Consenti la copia su USB</translation>
+    </message>
+    <message>
+        <source>磁盘</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>格式化</source>
+        <translation>Formatta</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>在线更新</source>
+        <translation>Aggiornamento online</translation>
+    </message>
+    <message>
+        <source>本地更新</source>
+        <translation>Aggiornamento locale</translation>
+    </message>
+    <message>
+        <source>调试</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>导出日志</source>
+        <translation>Esporta log</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>导出配置</source>
+        <translation>Esporta configurazione</translation>
+    </message>
+    <message>
+        <source>导入配置</source>
+        <translation>Importa configurazione</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Ripristino di fabbrica</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1716,121 @@
     <message>
         <source>pair</source>
         <translation>Abbina</translation>
+    </message>
+    <message>
+        <source>Public Network Server(basic)</source>
+        <translation>Server pubblico (base)</translation>
+    </message>
+    <message>
+        <source>Public Network Server(higher)</source>
+        <translation>Server pubblico (avanzato)</translation>
+    </message>
+    <message>
+        <source>Overseas Public Network Server</source>
+        <translation>Server pubblico estero</translation>
+    </message>
+    <message>
+        <source>Public Network Server</source>
+        <translation>Server pubblico</translation>
+    </message>
+    <message>
+        <source>Private Network Server</source>
+        <translation>Server privato</translation>
+    </message>
+    <message>
+        <source>Platform service exception</source>
+        <translation>Errore del servizio della piattaforma</translation>
+    </message>
+    <message>
+        <source>Failed, The current equipment is bound to the classroom</source>
+        <translation>Non riuscito: il dispositivo è già associato a un'aula</translation>
+    </message>
+    <message>
+        <source>Failed, The server has reached its maximum capacity</source>
+        <translation>Non riuscito: il server ha raggiunto la capacità massima</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Composite screen recording configuration</source>
+        <translation>Registrazione dell'immagine composta</translation>
+    </message>
+    <message>
+        <source>Six resource screen recording settings</source>
+        <translation>Registrazione delle sei sorgenti</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Cestino</translation>
+    </message>
+</context>
+<context>
+    <name>ShortCutWidget</name>
+    <message>
+        <source>ShortCut Stop</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>ShortCut Start</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>开始/停止录制</source>
+        <translation>Avvia/ferma registrazione</translation>
+    </message>
+    <message>
+        <source>暂停/恢复录制</source>
+        <translation>Pausa/riprendi registrazione</translation>
+    </message>
+    <message>
+        <source>显示/隐藏人像</source>
+        <translation>Mostra/nascondi ritratto</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Pagina successiva</translation>
+    </message>
+    <message>
+        <source>上一个视频源</source>
+        <translation>Sorgente video precedente</translation>
+    </message>
+    <message>
+        <source>下一个视频源</source>
+        <translation>Sorgente video successiva</translation>
+    </message>
+    <message>
+        <source>绿幕IP</source>
+        <translation>IP green screen</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Cancella</translation>
     </message>
 </context>
 </TS>

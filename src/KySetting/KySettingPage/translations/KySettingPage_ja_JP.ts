@@ -613,6 +613,125 @@
     </message>
 </context>
 <context>
+    <name>KyBindSetting</name>
+    <message>
+        <source>checking</source>
+        <translation>確認中</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Platform address error please check</source>
+        <translation>プラットフォームアドレスが正しくありません。確認してください</translation>
+    </message>
+    <message>
+        <source>The device is unbound, please bind</source>
+        <translation>デバイスは未連携です。連携してください</translation>
+    </message>
+    <message>
+        <source>please select</source>
+        <translation>選択してください</translation>
+    </message>
+    <message>
+        <source>The school code does not exist</source>
+        <translation>学校コードが存在しません</translation>
+    </message>
+    <message>
+        <source>bind succeed</source>
+        <translation>連携しました</translation>
+    </message>
+    <message>
+        <source>unbind succeed</source>
+        <translation>連携を解除しました</translation>
+    </message>
+    <message>
+        <source>Unbinding failed</source>
+        <translation>連携解除に失敗しました</translation>
+    </message>
+    <message>
+        <source>The account has been logged in, please log out first and then unbind it</source>
+        <translation>アカウントがログイン中です。ログアウトしてから連携を解除してください</translation>
+    </message>
+    <message>
+        <source>Determine the detaching equipment</source>
+        <translation>このデバイスの連携を解除しますか？</translation>
+    </message>
+    <message>
+        <source>Use cautiously for unbinding due to server address changes</source>
+        <translation>サーバーアドレス変更に伴う連携解除用です。慎重に使用してください</translation>
+    </message>
+    <message>
+        <source>学校：</source>
+        <translation>学校：</translation>
+    </message>
+    <message>
+        <source>教学楼：</source>
+        <translation>校舎：</translation>
+    </message>
+    <message>
+        <source>楼层：</source>
+        <translation>階：</translation>
+    </message>
+    <message>
+        <source>教室：</source>
+        <translation>教室：</translation>
+    </message>
+    <message>
+        <source>例</source>
+        <translation>例</translation>
+    </message>
+    <message>
+        <source>6位学校码</source>
+        <translation>6桁の学校コード</translation>
+    </message>
+    <message>
+        <source>学校码：</source>
+        <translation>学校コード：</translation>
+    </message>
+    <message>
+        <source>学校码无效</source>
+        <translation>学校コードが無効です</translation>
+    </message>
+    <message>
+        <source>请选择教学楼</source>
+        <translation>校舎を選択してください</translation>
+    </message>
+    <message>
+        <source>请选择楼层</source>
+        <translation>階を選択してください</translation>
+    </message>
+    <message>
+        <source>请选择教室</source>
+        <translation>教室を選択してください</translation>
+    </message>
+    <message>
+        <source>服务器：</source>
+        <translation>サーバー：</translation>
+    </message>
+    <message>
+        <source>平台地址：</source>
+        <translation>プラットフォームアドレス：</translation>
+    </message>
+    <message>
+        <source>平台地址无效</source>
+        <translation>プラットフォームアドレスが無効です</translation>
+    </message>
+    <message>
+        <source>强制解绑</source>
+        <translation>強制連携解除</translation>
+    </message>
+    <message>
+        <source>解绑</source>
+        <translation>連携解除</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
     <name>KyCameraSearchDlg</name>
     <message>
         <source>发现</source>
@@ -753,6 +872,85 @@
     </message>
 </context>
 <context>
+    <name>KyFileSetting</name>
+    <message>
+        <source>The address cannot be empty</source>
+        <translation>アドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>The FTP information is incorrect</source>
+        <translation>FTP情報が正しくありません</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>平台类型</source>
+        <translation>プラットフォーム種別</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>平台地址</source>
+        <translation>プラットフォームアドレス</translation>
+    </message>
+    <message>
+        <source>例:192.168.1.100</source>
+        <translation>例：192.168.1.100</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>请输入用户名</source>
+        <translation>ユーザー名を入力してください</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>请输入端口</source>
+        <translation>ポートを入力してください</translation>
+    </message>
+    <message>
+        <source>上传目录</source>
+        <translation>アップロード先</translation>
+    </message>
+    <message>
+        <source>自动新建目录，请输入目录名称</source>
+        <translation>フォルダを自動作成します。名前を入力してください</translation>
+    </message>
+    <message>
+        <source>是否开启</source>
+        <translation>オン/オフ</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
     <name>KyIPConfig</name>
     <message>
         <source>自动</source>
@@ -808,6 +1006,69 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KyLiveRecordSetting</name>
+    <message>
+        <source>record bitrate 1000-40000,live bitrate 500-6000</source>
+        <translation>録画ビットレート1000-40000、ライブビットレート500-6000</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>フレームレート</translation>
+    </message>
+    <message>
+        <source>文件格式</source>
+        <translation>ファイル形式</translation>
+    </message>
+    <message>
+        <source>码率</source>
+        <translation>ビットレート</translation>
+    </message>
+    <message>
+        <source>编码格式</source>
+        <translation>エンコード形式</translation>
+    </message>
+    <message>
+        <source>关键帧间隔</source>
+        <translation>キーフレーム間隔</translation>
+    </message>
+    <message>
+        <source>录制设置</source>
+        <translation>録画設定</translation>
+    </message>
+    <message>
+        <source>资源录制设置</source>
+        <translation>ソース録画設定</translation>
+    </message>
+    <message>
+        <source>自动编码</source>
+        <translation>自動エンコード</translation>
+    </message>
+    <message>
+        <source>录制参数设置后，应用到所有通道</source>
+        <translation>設定はすべてのチャンネルに適用されます</translation>
+    </message>
+    <message>
+        <source>平台直播-主码流</source>
+        <translation>ライブ配信 - メインストリーム</translation>
+    </message>
+    <message>
+        <source>平台直播-子码流</source>
+        <translation>ライブ配信 - サブストリーム</translation>
+    </message>
+    <message>
+        <source>公网直播</source>
+        <translation>公開ライブ</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1243,37 @@
     </message>
 </context>
 <context>
+    <name>KyRestoreDefaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>格式化磁盘</source>
+        <translation>ディスクをフォーマット</translation>
+    </message>
+    <message>
+        <source>解绑设备</source>
+        <translation>デバイスの連携を解除</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>工場出荷時設定に戻す</translation>
+    </message>
+    <message>
+        <source>清空所有用户设置，请谨慎操作</source>
+        <translation>すべてのユーザー設定が消去されます。慎重に操作してください</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>KySettingHTTP</name>
     <message>
         <source>Invalid URL</source>
@@ -1052,6 +1344,173 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KySysSetting</name>
+    <message>
+        <source>never</source>
+        <translation>しない</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Auto Sleep</source>
+        <translation>自動スリープ</translation>
+    </message>
+    <message>
+        <source>Auto Off</source>
+        <translation>自動消灯</translation>
+    </message>
+    <message>
+        <source>Please bind and then check for updates</source>
+        <translation>連携してから更新を確認してください</translation>
+    </message>
+    <message>
+        <source>checking</source>
+        <translation>確認中</translation>
+    </message>
+    <message>
+        <source>local update</source>
+        <translation>ローカル更新</translation>
+    </message>
+    <message>
+        <source>online update</source>
+        <translation>オンライン更新</translation>
+    </message>
+    <message>
+        <source>USB not detected</source>
+        <translation>USBが検出されません</translation>
+    </message>
+    <message>
+        <source>Whether it is formatted or not?</source>
+        <translation>ハードディスクをフォーマットしますか？</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>フォーマット中</translation>
+    </message>
+    <message>
+        <source>Start formatting</source>
+        <translation>フォーマットを開始しました</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>フォーマット</translation>
+    </message>
+    <message>
+        <source>Formatting complete</source>
+        <translation>フォーマットが完了しました</translation>
+    </message>
+    <message>
+        <source>Formatting now</source>
+        <translation>フォーマット中です</translation>
+    </message>
+    <message>
+        <source>No Harddisk found</source>
+        <translation>ハードディスクが見つかりません</translation>
+    </message>
+    <message>
+        <source>Disk cannot be uninstalled</source>
+        <translation>ディスクをアンマウントできません</translation>
+    </message>
+    <message>
+        <source>Recording now</source>
+        <translation>録画中です</translation>
+    </message>
+    <message>
+        <source>No proper zoning</source>
+        <translation>適切なパーティションがありません</translation>
+    </message>
+    <message>
+        <source>Check failed, try again later</source>
+        <translation>確認に失敗しました。後でもう一度お試しください</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the download directory</source>
+        <translation>保存先を選択してください</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>工場出荷時設定に戻しています</translation>
+    </message>
+    <message>
+        <source>自动息屏</source>
+        <translation>画面の自動消灯</translation>
+    </message>
+    <message>
+        <source>通电自动开机</source>
+        <translation>通電時に自動起動</translation>
+    </message>
+    <message>
+        <source>远程开机</source>
+        <translation>リモート起動</translation>
+    </message>
+    <message>
+        <source>允许USB拷贝</source>
+        <translation>USBコピーを許可</translation>
+    </message>
+    <message>
+        <source>磁盘</source>
+        <translation>ディスク</translation>
+    </message>
+    <message>
+        <source>格式化</source>
+        <translation>フォーマット</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>在线更新</source>
+        <translation>オンライン更新</translation>
+    </message>
+    <message>
+        <source>本地更新</source>
+        <translation>ローカル更新</translation>
+    </message>
+    <message>
+        <source>调试</source>
+        <translation>デバッグ</translation>
+    </message>
+    <message>
+        <source>导出日志</source>
+        <translation>ログを書き出す</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>导出配置</source>
+        <translation>設定を書き出す</translation>
+    </message>
+    <message>
+        <source>导入配置</source>
+        <translation>設定を読み込む</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>工場出荷時設定に戻す</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1716,121 @@
     <message>
         <source>pair</source>
         <translation>ペアリング</translation>
+    </message>
+    <message>
+        <source>Public Network Server(basic)</source>
+        <translation>公開サーバー（ベーシック）</translation>
+    </message>
+    <message>
+        <source>Public Network Server(higher)</source>
+        <translation>公開サーバー（アドバンス）</translation>
+    </message>
+    <message>
+        <source>Overseas Public Network Server</source>
+        <translation>海外公開サーバー</translation>
+    </message>
+    <message>
+        <source>Public Network Server</source>
+        <translation>公開サーバー</translation>
+    </message>
+    <message>
+        <source>Private Network Server</source>
+        <translation>プライベートサーバー</translation>
+    </message>
+    <message>
+        <source>Platform service exception</source>
+        <translation>プラットフォームサービスの異常</translation>
+    </message>
+    <message>
+        <source>Failed, The current equipment is bound to the classroom</source>
+        <translation>失敗しました。このデバイスは既に教室に連携されています</translation>
+    </message>
+    <message>
+        <source>Failed, The server has reached its maximum capacity</source>
+        <translation>失敗しました。サーバーが上限に達しています</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Composite screen recording configuration</source>
+        <translation>合成画面の録画設定</translation>
+    </message>
+    <message>
+        <source>Six resource screen recording settings</source>
+        <translation>6系統ソースの録画設定</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>ごみ箱</translation>
+    </message>
+</context>
+<context>
+    <name>ShortCutWidget</name>
+    <message>
+        <source>ShortCut Stop</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>ShortCut Start</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>开始/停止录制</source>
+        <translation>録画の開始/停止</translation>
+    </message>
+    <message>
+        <source>暂停/恢复录制</source>
+        <translation>録画の一時停止/再開</translation>
+    </message>
+    <message>
+        <source>显示/隐藏人像</source>
+        <translation>人物の表示/非表示</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>前のページ</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>次のページ</translation>
+    </message>
+    <message>
+        <source>上一个视频源</source>
+        <translation>前の映像ソース</translation>
+    </message>
+    <message>
+        <source>下一个视频源</source>
+        <translation>次の映像ソース</translation>
+    </message>
+    <message>
+        <source>绿幕IP</source>
+        <translation>グリーンバックIP</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>クリア</translation>
     </message>
 </context>
 </TS>

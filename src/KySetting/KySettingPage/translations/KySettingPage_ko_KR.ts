@@ -613,6 +613,125 @@
     </message>
 </context>
 <context>
+    <name>KyBindSetting</name>
+    <message>
+        <source>checking</source>
+        <translation>확인 중</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Platform address error please check</source>
+        <translation>플랫폼 주소를 확인하세요</translation>
+    </message>
+    <message>
+        <source>The device is unbound, please bind</source>
+        <translation>장치가 연결되지 않았습니다. 연결하세요</translation>
+    </message>
+    <message>
+        <source>please select</source>
+        <translation>선택하세요</translation>
+    </message>
+    <message>
+        <source>The school code does not exist</source>
+        <translation>학교 코드가 없습니다</translation>
+    </message>
+    <message>
+        <source>bind succeed</source>
+        <translation>연결되었습니다</translation>
+    </message>
+    <message>
+        <source>unbind succeed</source>
+        <translation>연결이 해제되었습니다</translation>
+    </message>
+    <message>
+        <source>Unbinding failed</source>
+        <translation>연결 해제에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>The account has been logged in, please log out first and then unbind it</source>
+        <translation>계정이 로그인되어 있습니다. 먼저 로그아웃한 후 연결을 해제하세요</translation>
+    </message>
+    <message>
+        <source>Determine the detaching equipment</source>
+        <translation>이 장치의 연결을 해제할까요?</translation>
+    </message>
+    <message>
+        <source>Use cautiously for unbinding due to server address changes</source>
+        <translation>서버 주소 변경에 따른 연결 해제용입니다. 신중하게 사용하세요</translation>
+    </message>
+    <message>
+        <source>学校：</source>
+        <translation>학교:</translation>
+    </message>
+    <message>
+        <source>教学楼：</source>
+        <translation>건물:</translation>
+    </message>
+    <message>
+        <source>楼层：</source>
+        <translation>층:</translation>
+    </message>
+    <message>
+        <source>教室：</source>
+        <translation>교실:</translation>
+    </message>
+    <message>
+        <source>例</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>6位学校码</source>
+        <translation>6자리 학교 코드</translation>
+    </message>
+    <message>
+        <source>学校码：</source>
+        <translation>학교 코드:</translation>
+    </message>
+    <message>
+        <source>学校码无效</source>
+        <translation>학교 코드가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>请选择教学楼</source>
+        <translation>건물을 선택하세요</translation>
+    </message>
+    <message>
+        <source>请选择楼层</source>
+        <translation>층을 선택하세요</translation>
+    </message>
+    <message>
+        <source>请选择教室</source>
+        <translation>교실을 선택하세요</translation>
+    </message>
+    <message>
+        <source>服务器：</source>
+        <translation>서버:</translation>
+    </message>
+    <message>
+        <source>平台地址：</source>
+        <translation>플랫폼 주소:</translation>
+    </message>
+    <message>
+        <source>平台地址无效</source>
+        <translation>플랫폼 주소가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>强制解绑</source>
+        <translation>강제 연결 해제</translation>
+    </message>
+    <message>
+        <source>解绑</source>
+        <translation>연결 해제</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
     <name>KyCameraSearchDlg</name>
     <message>
         <source>发现</source>
@@ -753,6 +872,85 @@
     </message>
 </context>
 <context>
+    <name>KyFileSetting</name>
+    <message>
+        <source>The address cannot be empty</source>
+        <translation>주소를 입력하세요</translation>
+    </message>
+    <message>
+        <source>The FTP information is incorrect</source>
+        <translation>FTP 정보가 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>平台类型</source>
+        <translation>플랫폼 유형</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>平台地址</source>
+        <translation>플랫폼 주소</translation>
+    </message>
+    <message>
+        <source>例:192.168.1.100</source>
+        <translation>예: 192.168.1.100</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>사용자 이름</translation>
+    </message>
+    <message>
+        <source>请输入用户名</source>
+        <translation>사용자 이름을 입력하세요</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>비밀번호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>포트</translation>
+    </message>
+    <message>
+        <source>请输入端口</source>
+        <translation>포트를 입력하세요</translation>
+    </message>
+    <message>
+        <source>上传目录</source>
+        <translation>업로드 폴더</translation>
+    </message>
+    <message>
+        <source>自动新建目录，请输入目录名称</source>
+        <translation>폴더가 자동으로 만들어집니다. 이름을 입력하세요</translation>
+    </message>
+    <message>
+        <source>是否开启</source>
+        <translation>켜기/끄기</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
     <name>KyIPConfig</name>
     <message>
         <source>自动</source>
@@ -808,6 +1006,69 @@
     <message>
         <source>确定</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>KyLiveRecordSetting</name>
+    <message>
+        <source>record bitrate 1000-40000,live bitrate 500-6000</source>
+        <translation>녹화 비트레이트 1000-40000, 라이브 비트레이트 500-6000</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>해상도</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>프레임 속도</translation>
+    </message>
+    <message>
+        <source>文件格式</source>
+        <translation>파일 형식</translation>
+    </message>
+    <message>
+        <source>码率</source>
+        <translation>비트레이트</translation>
+    </message>
+    <message>
+        <source>编码格式</source>
+        <translation>인코딩 형식</translation>
+    </message>
+    <message>
+        <source>关键帧间隔</source>
+        <translation>키 프레임 간격</translation>
+    </message>
+    <message>
+        <source>录制设置</source>
+        <translation>녹화 설정</translation>
+    </message>
+    <message>
+        <source>资源录制设置</source>
+        <translation>소스 녹화 설정</translation>
+    </message>
+    <message>
+        <source>自动编码</source>
+        <translation>자동 인코딩</translation>
+    </message>
+    <message>
+        <source>录制参数设置后，应用到所有通道</source>
+        <translation>설정은 모든 채널에 적용됩니다</translation>
+    </message>
+    <message>
+        <source>平台直播-主码流</source>
+        <translation>라이브 - 메인 스트림</translation>
+    </message>
+    <message>
+        <source>平台直播-子码流</source>
+        <translation>라이브 - 서브 스트림</translation>
+    </message>
+    <message>
+        <source>公网直播</source>
+        <translation>공개 라이브</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>저장</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1243,37 @@
     </message>
 </context>
 <context>
+    <name>KyRestoreDefaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>格式化磁盘</source>
+        <translation>디스크 포맷</translation>
+    </message>
+    <message>
+        <source>解绑设备</source>
+        <translation>장치 연결 해제</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>清空所有用户设置，请谨慎操作</source>
+        <translation>모든 사용자 설정이 지워집니다. 신중하게 진행하세요</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>KySettingHTTP</name>
     <message>
         <source>Invalid URL</source>
@@ -1052,6 +1344,173 @@
     <message>
         <source>确定</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>KySysSetting</name>
+    <message>
+        <source>never</source>
+        <translation>안 함</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>Auto Sleep</source>
+        <translation>자동 절전</translation>
+    </message>
+    <message>
+        <source>Auto Off</source>
+        <translation>자동 꺼짐</translation>
+    </message>
+    <message>
+        <source>Please bind and then check for updates</source>
+        <translation>연결한 후 업데이트를 확인하세요</translation>
+    </message>
+    <message>
+        <source>checking</source>
+        <translation>확인 중</translation>
+    </message>
+    <message>
+        <source>local update</source>
+        <translation>로컬 업데이트</translation>
+    </message>
+    <message>
+        <source>online update</source>
+        <translation>온라인 업데이트</translation>
+    </message>
+    <message>
+        <source>USB not detected</source>
+        <translation>USB가 감지되지 않습니다</translation>
+    </message>
+    <message>
+        <source>Whether it is formatted or not?</source>
+        <translation>하드 디스크를 포맷할까요?</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>포맷 중</translation>
+    </message>
+    <message>
+        <source>Start formatting</source>
+        <translation>포맷을 시작했습니다</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>포맷</translation>
+    </message>
+    <message>
+        <source>Formatting complete</source>
+        <translation>포맷이 완료되었습니다</translation>
+    </message>
+    <message>
+        <source>Formatting now</source>
+        <translation>포맷 중입니다</translation>
+    </message>
+    <message>
+        <source>No Harddisk found</source>
+        <translation>하드 디스크가 없습니다</translation>
+    </message>
+    <message>
+        <source>Disk cannot be uninstalled</source>
+        <translation>디스크를 분리할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Recording now</source>
+        <translation>녹화 중입니다</translation>
+    </message>
+    <message>
+        <source>No proper zoning</source>
+        <translation>적절한 파티션이 없습니다</translation>
+    </message>
+    <message>
+        <source>Check failed, try again later</source>
+        <translation>확인에 실패했습니다. 나중에 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Please select the download directory</source>
+        <translation>저장할 폴더를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>파일 선택</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>초기화 중</translation>
+    </message>
+    <message>
+        <source>自动息屏</source>
+        <translation>화면 자동 꺼짐</translation>
+    </message>
+    <message>
+        <source>通电自动开机</source>
+        <translation>전원 연결 시 자동 켜짐</translation>
+    </message>
+    <message>
+        <source>远程开机</source>
+        <translation>원격 켜기</translation>
+    </message>
+    <message>
+        <source>允许USB拷贝</source>
+        <translation>USB 복사 허용</translation>
+    </message>
+    <message>
+        <source>磁盘</source>
+        <translation>디스크</translation>
+    </message>
+    <message>
+        <source>格式化</source>
+        <translation>포맷</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>在线更新</source>
+        <translation>온라인 업데이트</translation>
+    </message>
+    <message>
+        <source>本地更新</source>
+        <translation>로컬 업데이트</translation>
+    </message>
+    <message>
+        <source>调试</source>
+        <translation>디버그</translation>
+    </message>
+    <message>
+        <source>导出日志</source>
+        <translation>로그 내보내기</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>시스템</translation>
+    </message>
+    <message>
+        <source>导出配置</source>
+        <translation>설정 내보내기</translation>
+    </message>
+    <message>
+        <source>导入配置</source>
+        <translation>설정 가져오기</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>초기화</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1716,121 @@
     <message>
         <source>pair</source>
         <translation>페어링</translation>
+    </message>
+    <message>
+        <source>Public Network Server(basic)</source>
+        <translation>공용 서버(기본)</translation>
+    </message>
+    <message>
+        <source>Public Network Server(higher)</source>
+        <translation>공용 서버(고급)</translation>
+    </message>
+    <message>
+        <source>Overseas Public Network Server</source>
+        <translation>해외 공용 서버</translation>
+    </message>
+    <message>
+        <source>Public Network Server</source>
+        <translation>공용 서버</translation>
+    </message>
+    <message>
+        <source>Private Network Server</source>
+        <translation>사설 서버</translation>
+    </message>
+    <message>
+        <source>Platform service exception</source>
+        <translation>플랫폼 서비스 오류</translation>
+    </message>
+    <message>
+        <source>Failed, The current equipment is bound to the classroom</source>
+        <translation>실패: 이 장치는 이미 교실에 연결되어 있습니다</translation>
+    </message>
+    <message>
+        <source>Failed, The server has reached its maximum capacity</source>
+        <translation>실패: 서버 용량이 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>Composite screen recording configuration</source>
+        <translation>합성 화면 녹화 설정</translation>
+    </message>
+    <message>
+        <source>Six resource screen recording settings</source>
+        <translation>6개 소스 녹화 설정</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>미사용</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>휴지통</translation>
+    </message>
+</context>
+<context>
+    <name>ShortCutWidget</name>
+    <message>
+        <source>ShortCut Stop</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>ShortCut Start</source>
+        <translation>수정</translation>
+    </message>
+    <message>
+        <source>开始/停止录制</source>
+        <translation>녹화 시작/중지</translation>
+    </message>
+    <message>
+        <source>暂停/恢复录制</source>
+        <translation>녹화 일시 중지/재개</translation>
+    </message>
+    <message>
+        <source>显示/隐藏人像</source>
+        <translation>인물 표시/숨기기</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>이전 페이지</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>다음 페이지</translation>
+    </message>
+    <message>
+        <source>上一个视频源</source>
+        <translation>이전 비디오 소스</translation>
+    </message>
+    <message>
+        <source>下一个视频源</source>
+        <translation>다음 비디오 소스</translation>
+    </message>
+    <message>
+        <source>绿幕IP</source>
+        <translation>그린 스크린 IP</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>수정</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>지우기</translation>
     </message>
 </context>
 </TS>

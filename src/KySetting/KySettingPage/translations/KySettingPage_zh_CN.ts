@@ -613,6 +613,125 @@
     </message>
 </context>
 <context>
+    <name>KyBindSetting</name>
+    <message>
+        <source>checking</source>
+        <translation>检测中</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Platform address error please check</source>
+        <translation>平台地址错误，请检查</translation>
+    </message>
+    <message>
+        <source>The device is unbound, please bind</source>
+        <translation>设备未绑定，请绑定</translation>
+    </message>
+    <message>
+        <source>please select</source>
+        <translation>请选择</translation>
+    </message>
+    <message>
+        <source>The school code does not exist</source>
+        <translation>学校码不存在</translation>
+    </message>
+    <message>
+        <source>bind succeed</source>
+        <translation>绑定成功</translation>
+    </message>
+    <message>
+        <source>unbind succeed</source>
+        <translation>解绑成功</translation>
+    </message>
+    <message>
+        <source>Unbinding failed</source>
+        <translation>解绑失败</translation>
+    </message>
+    <message>
+        <source>The account has been logged in, please log out first and then unbind it</source>
+        <translation>账号已登录，请先退出登录再解绑</translation>
+    </message>
+    <message>
+        <source>Determine the detaching equipment</source>
+        <translation>确定解绑设备？</translation>
+    </message>
+    <message>
+        <source>Use cautiously for unbinding due to server address changes</source>
+        <translation>因服务器地址变更而解绑，请谨慎使用</translation>
+    </message>
+    <message>
+        <source>学校：</source>
+        <translation>学校：</translation>
+    </message>
+    <message>
+        <source>教学楼：</source>
+        <translation>教学楼：</translation>
+    </message>
+    <message>
+        <source>楼层：</source>
+        <translation>楼层：</translation>
+    </message>
+    <message>
+        <source>教室：</source>
+        <translation>教室：</translation>
+    </message>
+    <message>
+        <source>例</source>
+        <translation>例</translation>
+    </message>
+    <message>
+        <source>6位学校码</source>
+        <translation>6位学校码</translation>
+    </message>
+    <message>
+        <source>学校码：</source>
+        <translation>学校码：</translation>
+    </message>
+    <message>
+        <source>学校码无效</source>
+        <translation>学校码无效</translation>
+    </message>
+    <message>
+        <source>请选择教学楼</source>
+        <translation>请选择教学楼</translation>
+    </message>
+    <message>
+        <source>请选择楼层</source>
+        <translation>请选择楼层</translation>
+    </message>
+    <message>
+        <source>请选择教室</source>
+        <translation>请选择教室</translation>
+    </message>
+    <message>
+        <source>服务器：</source>
+        <translation>服务器：</translation>
+    </message>
+    <message>
+        <source>平台地址：</source>
+        <translation>平台地址：</translation>
+    </message>
+    <message>
+        <source>平台地址无效</source>
+        <translation>平台地址无效</translation>
+    </message>
+    <message>
+        <source>强制解绑</source>
+        <translation>强制解绑</translation>
+    </message>
+    <message>
+        <source>解绑</source>
+        <translation>解绑</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
     <name>KyCameraSearchDlg</name>
     <message>
         <source>发现</source>
@@ -753,6 +872,85 @@
     </message>
 </context>
 <context>
+    <name>KyFileSetting</name>
+    <message>
+        <source>The address cannot be empty</source>
+        <translation>地址不能为空</translation>
+    </message>
+    <message>
+        <source>The FTP information is incorrect</source>
+        <translation>FTP信息不正确</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>平台类型</source>
+        <translation>平台类型</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>平台地址</source>
+        <translation>平台地址</translation>
+    </message>
+    <message>
+        <source>例:192.168.1.100</source>
+        <translation>例:192.168.1.100</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>请输入用户名</source>
+        <translation>请输入用户名</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>请输入端口</source>
+        <translation>请输入端口</translation>
+    </message>
+    <message>
+        <source>上传目录</source>
+        <translation>上传目录</translation>
+    </message>
+    <message>
+        <source>自动新建目录，请输入目录名称</source>
+        <translation>自动新建目录，请输入目录名称</translation>
+    </message>
+    <message>
+        <source>是否开启</source>
+        <translation>是否开启</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
     <name>KyIPConfig</name>
     <message>
         <source>自动</source>
@@ -808,6 +1006,69 @@
     <message>
         <source>确定</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>KyLiveRecordSetting</name>
+    <message>
+        <source>record bitrate 1000-40000,live bitrate 500-6000</source>
+        <translation>录制码率1000-40000，直播码率500-6000</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <source>文件格式</source>
+        <translation>文件格式</translation>
+    </message>
+    <message>
+        <source>码率</source>
+        <translation>码率</translation>
+    </message>
+    <message>
+        <source>编码格式</source>
+        <translation>编码格式</translation>
+    </message>
+    <message>
+        <source>关键帧间隔</source>
+        <translation>关键帧间隔</translation>
+    </message>
+    <message>
+        <source>录制设置</source>
+        <translation>录制设置</translation>
+    </message>
+    <message>
+        <source>资源录制设置</source>
+        <translation>资源录制设置</translation>
+    </message>
+    <message>
+        <source>自动编码</source>
+        <translation>自动编码</translation>
+    </message>
+    <message>
+        <source>录制参数设置后，应用到所有通道</source>
+        <translation>录制参数设置后，应用到所有通道</translation>
+    </message>
+    <message>
+        <source>平台直播-主码流</source>
+        <translation>平台直播-主码流</translation>
+    </message>
+    <message>
+        <source>平台直播-子码流</source>
+        <translation>平台直播-子码流</translation>
+    </message>
+    <message>
+        <source>公网直播</source>
+        <translation>公网直播</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1243,37 @@
     </message>
 </context>
 <context>
+    <name>KyRestoreDefaultDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>格式化磁盘</source>
+        <translation>格式化磁盘</translation>
+    </message>
+    <message>
+        <source>解绑设备</source>
+        <translation>解绑设备</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>清空所有用户设置，请谨慎操作</source>
+        <translation>清空所有用户设置，请谨慎操作</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>KySettingHTTP</name>
     <message>
         <source>Invalid URL</source>
@@ -1052,6 +1344,173 @@
     <message>
         <source>确定</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>KySysSetting</name>
+    <message>
+        <source>never</source>
+        <translation>永不</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Auto Sleep</source>
+        <translation>自动休眠</translation>
+    </message>
+    <message>
+        <source>Auto Off</source>
+        <translation>自动息屏</translation>
+    </message>
+    <message>
+        <source>Please bind and then check for updates</source>
+        <translation>请先绑定再检查更新</translation>
+    </message>
+    <message>
+        <source>checking</source>
+        <translation>检测中</translation>
+    </message>
+    <message>
+        <source>local update</source>
+        <translation>本地更新</translation>
+    </message>
+    <message>
+        <source>online update</source>
+        <translation>在线更新</translation>
+    </message>
+    <message>
+        <source>USB not detected</source>
+        <translation>未检测到U盘</translation>
+    </message>
+    <message>
+        <source>Whether it is formatted or not?</source>
+        <translation>是否格式化？</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>格式化中</translation>
+    </message>
+    <message>
+        <source>Start formatting</source>
+        <translation>开始格式化</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>格式化</translation>
+    </message>
+    <message>
+        <source>Formatting complete</source>
+        <translation>格式化完成</translation>
+    </message>
+    <message>
+        <source>Formatting now</source>
+        <translation>正在格式化</translation>
+    </message>
+    <message>
+        <source>No Harddisk found</source>
+        <translation>未找到硬盘</translation>
+    </message>
+    <message>
+        <source>Disk cannot be uninstalled</source>
+        <translation>磁盘无法卸载</translation>
+    </message>
+    <message>
+        <source>Recording now</source>
+        <translation>正在录制</translation>
+    </message>
+    <message>
+        <source>No proper zoning</source>
+        <translation>没有合适的分区</translation>
+    </message>
+    <message>
+        <source>Check failed, try again later</source>
+        <translation>检测失败，请稍后重试</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Please select the download directory</source>
+        <translation>请选择下载目录</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>正在恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>自动息屏</source>
+        <translation>自动息屏</translation>
+    </message>
+    <message>
+        <source>通电自动开机</source>
+        <translation>通电自动开机</translation>
+    </message>
+    <message>
+        <source>远程开机</source>
+        <translation>远程开机</translation>
+    </message>
+    <message>
+        <source>允许USB拷贝</source>
+        <translation>允许USB拷贝</translation>
+    </message>
+    <message>
+        <source>磁盘</source>
+        <translation>磁盘</translation>
+    </message>
+    <message>
+        <source>格式化</source>
+        <translation>格式化</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>在线更新</source>
+        <translation>在线更新</translation>
+    </message>
+    <message>
+        <source>本地更新</source>
+        <translation>本地更新</translation>
+    </message>
+    <message>
+        <source>调试</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <source>导出日志</source>
+        <translation>导出日志</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>导出配置</source>
+        <translation>导出配置</translation>
+    </message>
+    <message>
+        <source>导入配置</source>
+        <translation>导入配置</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>恢复出厂设置</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1716,121 @@
     <message>
         <source>pair</source>
         <translation>配对</translation>
+    </message>
+    <message>
+        <source>Public Network Server(basic)</source>
+        <translation>公网服务器（基础）</translation>
+    </message>
+    <message>
+        <source>Public Network Server(higher)</source>
+        <translation>公网服务器（高级）</translation>
+    </message>
+    <message>
+        <source>Overseas Public Network Server</source>
+        <translation>海外公网服务器</translation>
+    </message>
+    <message>
+        <source>Public Network Server</source>
+        <translation>公网服务器</translation>
+    </message>
+    <message>
+        <source>Private Network Server</source>
+        <translation>私有服务器</translation>
+    </message>
+    <message>
+        <source>Platform service exception</source>
+        <translation>平台服务异常</translation>
+    </message>
+    <message>
+        <source>Failed, The current equipment is bound to the classroom</source>
+        <translation>失败，当前设备已绑定教室</translation>
+    </message>
+    <message>
+        <source>Failed, The server has reached its maximum capacity</source>
+        <translation>失败，服务器已达到最大容量</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Composite screen recording configuration</source>
+        <translation>合成画面录制配置</translation>
+    </message>
+    <message>
+        <source>Six resource screen recording settings</source>
+        <translation>六路资源画面录制设置</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>回收站</translation>
+    </message>
+</context>
+<context>
+    <name>ShortCutWidget</name>
+    <message>
+        <source>ShortCut Stop</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>ShortCut Start</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>开始/停止录制</source>
+        <translation>开始/停止录制</translation>
+    </message>
+    <message>
+        <source>暂停/恢复录制</source>
+        <translation>暂停/恢复录制</translation>
+    </message>
+    <message>
+        <source>显示/隐藏人像</source>
+        <translation>显示/隐藏人像</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>上一个视频源</source>
+        <translation>上一个视频源</translation>
+    </message>
+    <message>
+        <source>下一个视频源</source>
+        <translation>下一个视频源</translation>
+    </message>
+    <message>
+        <source>绿幕IP</source>
+        <translation>绿幕IP</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>清除</translation>
     </message>
 </context>
 </TS>
