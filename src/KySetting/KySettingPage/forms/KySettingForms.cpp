@@ -46,6 +46,21 @@ QString styleSheet()
             QLatin1String(FieldDisabled), QLatin1String(Accent), QLatin1String(Field), QLatin1String(FieldPressed));
 }
 
+QString styleSheet(const QString &scope)
+{
+    QString scoped;
+    for (const QString &rule : styleSheet().split(QLatin1Char('}'), Qt::SkipEmptyParts)) {
+        const int brace = rule.indexOf(QLatin1Char('{'));
+        QStringList selectors;
+        for (const QString &selector : rule.left(brace).split(QLatin1Char(','))) {
+            const QString s = selector.trimmed();
+            selectors << (s == scope ? s : scope + QLatin1Char(' ') + s);
+        }
+        scoped += selectors.join(QLatin1Char(',')) + rule.mid(brace) + QLatin1Char('}');
+    }
+    return scoped;
+}
+
 Layout::Row row(QLabel *&caption, const char *objectName, const QString &text, QWidget *field, int width)
 {
     using namespace Layout;

@@ -15,6 +15,8 @@ namespace KySettingForms {
 // The sheet of the forms' stack; the forms inherit it (labels, buttons, combo boxes,
 // sliders, radio and check boxes, line edits, progress bars).
 QString styleSheet();
+// The same rules for the descendants of `scope` only ("#swRight"), for a sheet set high up.
+QString styleSheet(const QString &scope);
 
 // A caption of fixed width, right-aligned, then the field and a stretch.
 inline constexpr int captionWidth = 220;

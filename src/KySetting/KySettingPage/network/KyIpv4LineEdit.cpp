@@ -13,6 +13,11 @@ const char *const otherOctet = "([0-9])|([1-9][0-9])|(1[0-9][0-9])|(2[0-4][0-9])
 
 KyIpv4LineEdit::KyIpv4LineEdit(QWidget *parent) : QWidget(parent)
 {
+    // One sheet for the four fields and the dots, parsed once per editor.
+    setStyleSheet(QStringLiteral(
+        "QLineEdit{border:none;border-radius:4px;background:#242424;font-size: 20px;color: "
+        "rgb(255,255,255);padding:0px;}QLineEdit:disabled{border:none;border-radius:4px;background:transparent;"
+        "font-size: 20px;color: rgba(255,255,255,0.5);padding:0px;}QLabel{font-size: 20px;color: #FFFFFF;}"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -20,20 +25,17 @@ KyIpv4LineEdit::KyIpv4LineEdit(QWidget *parent) : QWidget(parent)
         auto *field = new QLineEdit;
         field->setObjectName(QStringLiteral("octet%1").arg(i + 1));
         field->setMaxLength(3);
-        const QRegularExpression pattern(QLatin1String(i == 0 ? firstOctet : otherOctet));
-        field->setValidator(new QRegularExpressionValidator(pattern, field));
+        // Compiled once for every editor of the program.
+        static const QRegularExpression first{QString::fromLatin1(firstOctet)};
+        static const QRegularExpression other{QString::fromLatin1(otherOctet)};
+        field->setValidator(new QRegularExpressionValidator(i == 0 ? first : other, field));
         field->setInputMethodHints(Qt::ImhDigitsOnly);
         field->setProperty("ipv4KeyBoard", true);
         field->setAlignment(Qt::AlignCenter);
         field->setFixedSize(60, 60);
-        field->setStyleSheet(QStringLiteral(
-            "QLineEdit{border:none;border-radius:4px;background:#242424;font-size: 20px;color: "
-            "rgb(255,255,255);padding:0px;}QLineEdit:disabled{border:none;border-radius:4px;background:transparent;"
-            "font-size: 20px;color: rgba(255,255,255,0.5);padding:0px;}"));
         if (i > 0) {
             auto *dot = new QLabel(QStringLiteral("."), this);
             dot->setAlignment(Qt::AlignCenter);
-            dot->setStyleSheet(QStringLiteral("font-size: 20px;color: #FFFFFF;"));
             layout->addWidget(dot);
         }
         layout->addWidget(field);

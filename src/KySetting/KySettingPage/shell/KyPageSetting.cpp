@@ -34,6 +34,15 @@ KyPageSetting::KyPageSetting(QWidget *parent) : KyPageBase(parent)
 
 KyPageSetting::~KyPageSetting() = default;
 
+void KyPageSetting::showEvent(QShowEvent *event)
+{
+    if (!m_styled) {
+        m_styled = true;
+        KyPageSettingForm::applyStyleSheet(this);
+    }
+    KyPageBase::showEvent(event);
+}
+
 QWidget *KyPageSetting::formPage(Page page) const
 {
     return page < KySettingTab::StackCount ? ui.pages[page] : nullptr;

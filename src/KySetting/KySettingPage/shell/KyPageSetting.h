@@ -43,6 +43,9 @@ public:
     QWidget *formPage(KySettingTab::Page page) const;
     QPushButton *advancedButton(AdvancedPage page) const { return m_advancedButtons.value(page); }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 public Q_SLOTS:
     void slotMqttStateChanged(bool connected);
     void slotMqttDataRecv(KyController::MqttTarget target, const QJsonObject &message);
@@ -66,4 +69,5 @@ private:
     QButtonGroup *m_advancedGroup = nullptr;
     QHash<AdvancedPage, QPushButton *> m_advancedButtons;
     AdvancedPage m_currentAdvancedPage = AP_Network;
+    bool m_styled = false;
 };

@@ -25,10 +25,19 @@ QPushButton *tabButton(QPushButton *&member, const char *objectName, const QStri
 }
 
 const char *const leftSheet = "#swLeft, #pageSimple, #pageAdvanced{background:transparent;}"
-                              "QPushButton{background:#242424; border:none; border-radius:4px; font-size:24px; "
-                              "font-weight:500; color:#FFFFFF; text-align:left; padding-left:36px;}"
-                              "QPushButton:checked{background:#1F74FB;}";
+                              "#swLeft QPushButton{background:#242424; border:none; border-radius:4px; "
+                              "font-size:24px; font-weight:500; color:#FFFFFF; text-align:left; padding-left:36px;}"
+                              "#swLeft QPushButton:checked{background:#1F74FB;}";
 } // namespace
+
+void KyPageSettingForm::applyStyleSheet(QWidget *page)
+{
+    page->setStyleSheet(QStringLiteral("#wdMain{border:none; background:#1A1A1A;}"
+                                       "#wdTop{background:#242424;}"
+                                       "QPushButton, QRadioButton, QCheckBox{outline:none;}"
+                                       "QPushButton{padding:0px;}")
+        + QLatin1String(leftSheet) + KySettingForms::styleSheet(QStringLiteral("#swRight")));
+}
 
 void KyPageSettingForm::setupUi(QWidget *page)
 {
@@ -48,7 +57,6 @@ void KyPageSettingForm::setupUi(QWidget *page)
 
     swLeft = new QStackedWidget;
     swLeft->setObjectName(QStringLiteral("swLeft"));
-    swLeft->setStyleSheet(QLatin1String(leftSheet));
     swLeft->setFixedWidth(216);
     widget(pageSimple, "pageSimple", Theme::None,
         Column{Margins{0}, Spacing{20}, tabButton(pbSBase, "pbSBase", tr("基础设置"), "tab-base"),
@@ -70,7 +78,6 @@ void KyPageSettingForm::setupUi(QWidget *page)
     swRight = new QStackedWidget;
     swRight->setObjectName(QStringLiteral("swRight"));
     swRight->setAttribute(Qt::WA_StyledBackground);
-    swRight->setStyleSheet(KySettingForms::styleSheet());
     for (int i = 0; i < KySettingTab::StackCount; ++i) {
         const KySettingTab::Entry &e = KySettingTab::entry(KySettingTab::Page(i));
         QWidget *form = e.make ? e.make() : KySettingTab::emptyTab();
@@ -83,14 +90,10 @@ void KyPageSettingForm::setupUi(QWidget *page)
         Row{Margins{40, 0, 0, 0}, pbBack, Stretch{}, Aligned{zkButtonWidget, Qt::AlignTop}});
     wdTop->setFixedHeight(80);
     wdTop->setAttribute(Qt::WA_StyledBackground);
-    wdTop->setStyleSheet(QStringLiteral("#wdTop{background:#242424;}"));
     widget(wdMain, "wdMain", Theme::None,
         Column{
             Margins{0}, Spacing{20}, wdTop, Row{Margins{20, 0, 20, 20}, Spacing{20}, swLeft, Stretched{swRight, 1}}});
     wdMain->setAttribute(Qt::WA_StyledBackground);
-    wdMain->setStyleSheet(QStringLiteral("#wdMain{border:none; background:#1A1A1A;}"
-                                         "QPushButton, QRadioButton, QCheckBox{outline:none;}"
-                                         "QPushButton{padding:0px;}"));
     for (QPushButton *b : wdMain->findChildren<QPushButton *>()) {
         if (b->isCheckable() || b == pbBack)
             b->setFocusPolicy(Qt::NoFocus);

@@ -41,4 +41,7 @@ public:
     std::array<QWidget *, KySettingTab::StackCount> pages{};
 
     void setupUi(QWidget *page);
+    // The page's one sheet. Setting it polishes every form, so the page sets it when it is
+    // first shown rather than at start-up.
+    static void applyStyleSheet(QWidget *page);
 };
