@@ -113,7 +113,7 @@ void KyPageFileForm::setupUi(QWidget *root)
     auto recycleButton = [](QPushButton *&member, const char *name, int width) {
         auto *b = toolButton(member, name, width);
         b->setFixedHeight(70);
-        b->setStyleSheet(KyFileSheet::recycleButton());
+        b->setStyleSheet(KyFileSheet::smallToolButton());
         return b;
     };
 
@@ -144,6 +144,9 @@ void KyPageFileForm::setupUi(QWidget *root)
                 toolButton(deleteFileBtn, "deleteFileBtn", 82)},
             Spacer{20, 20, QSizePolicy::Fixed, QSizePolicy::Minimum}}));
     page_8 = page8Bar;
+    // Four captions in 82 pixels each: the smaller size keeps the longer translations whole.
+    for (QPushButton *b : {pushButton_2, copyFileBtn, uploadFileBtn, deleteFileBtn})
+        b->setStyleSheet(KyFileSheet::smallToolButton());
     QWidget *recycleBar = nullptr;
     ctrlStackedWidget->addWidget(bar(recycleBar, "recycleBinCtr",
         Row{Name{"horizontalLayout_11"},

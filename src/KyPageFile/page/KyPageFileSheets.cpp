@@ -38,7 +38,7 @@ QString selectAllFile()
                          "QPushButton:checked{icon:url(:/icon/res/check.svg);}");
 }
 
-QString recycleButton()
+QString smallToolButton()
 {
     return toolButton() + QStringLiteral("QPushButton{font-size:20px;}");
 }

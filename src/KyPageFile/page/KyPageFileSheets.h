@@ -10,7 +10,7 @@ QString toolBar();
 QString toolButton();
 QString selectAllFile();
 QString recycleBar();
-QString recycleButton();
+QString smallToolButton();
 QString hint();
 QString placeholder();
 QString panel(const char *objectName);
