@@ -5,7 +5,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
-KyAudioSoundWaveWgt::KyAudioSoundWaveWgt(QWidget *parent) : QWidget(parent) { }
+KyAudioSoundWaveWgt::KyAudioSoundWaveWgt(QWidget *parent) : QWidget(parent)
+{
+    // Repainted a hundred times a second: opaque, so nothing beneath is painted again.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void KyAudioSoundWaveWgt::setData(const QList<qint16> &samples)
 {
@@ -22,7 +26,7 @@ void KyAudioSoundWaveWgt::setSuggestedRange(const int &lower, const int &upper)
 void KyAudioSoundWaveWgt::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(52, 52, 52, 1));
+    painter.fillRect(rect(), QColor(52, 52, 52));
     const int w = width();
     const int h = height();
     if (w <= 0 || h <= 0)
