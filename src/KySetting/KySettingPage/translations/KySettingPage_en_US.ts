@@ -1616,6 +1616,57 @@
     </message>
 </context>
 <context>
+    <name>KyViverSettingWidget</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Device address</source>
+        <translation>Device address</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>This computer</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>DNS server</source>
+        <translation>DNS server</translation>
+    </message>
+    <message>
+        <source>Set on this computer's own network settings</source>
+        <translation>Set on this computer's own network settings</translation>
+    </message>
+    <message>
+        <source>Reading the network settings</source>
+        <translation>Reading the network settings</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Save successed</source>

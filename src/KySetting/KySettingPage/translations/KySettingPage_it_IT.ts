@@ -1616,6 +1616,57 @@
     </message>
 </context>
 <context>
+    <name>KyViverSettingWidget</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>Device address</source>
+        <translation>Indirizzo del dispositivo</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Questo computer</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Maschera di sottorete</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>DNS server</source>
+        <translation>Server DNS</translation>
+    </message>
+    <message>
+        <source>Set on this computer's own network settings</source>
+        <translation>Si imposta nelle impostazioni di rete di questo computer</translation>
+    </message>
+    <message>
+        <source>Reading the network settings</source>
+        <translation>Lettura delle impostazioni di rete</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Save successed</source>

@@ -1616,6 +1616,57 @@
     </message>
 </context>
 <context>
+    <name>KyViverSettingWidget</name>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Device address</source>
+        <translation>デバイスアドレス</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>このコンピューター</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>サブネットマスク</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>ゲートウェイ</translation>
+    </message>
+    <message>
+        <source>DNS server</source>
+        <translation>DNSサーバー</translation>
+    </message>
+    <message>
+        <source>Set on this computer's own network settings</source>
+        <translation>このコンピューターのネットワーク設定で変更してください</translation>
+    </message>
+    <message>
+        <source>Reading the network settings</source>
+        <translation>ネットワーク設定を読み込んでいます</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Save successed</source>

@@ -1616,6 +1616,57 @@
     </message>
 </context>
 <context>
+    <name>KyViverSettingWidget</name>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>수동</translation>
+    </message>
+    <message>
+        <source>Device address</source>
+        <translation>장치 주소</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>이 컴퓨터</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 주소</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>서브넷 마스크</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>게이트웨이</translation>
+    </message>
+    <message>
+        <source>DNS server</source>
+        <translation>DNS 서버</translation>
+    </message>
+    <message>
+        <source>Set on this computer's own network settings</source>
+        <translation>이 컴퓨터의 네트워크 설정에서 변경하세요</translation>
+    </message>
+    <message>
+        <source>Reading the network settings</source>
+        <translation>네트워크 설정을 읽는 중</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Save successed</source>

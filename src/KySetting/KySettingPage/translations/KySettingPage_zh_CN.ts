@@ -1616,6 +1616,57 @@
     </message>
 </context>
 <context>
+    <name>KyViverSettingWidget</name>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Device address</source>
+        <translation>设备地址</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>本机网络</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>DNS server</source>
+        <translation>DNS服务器</translation>
+    </message>
+    <message>
+        <source>Set on this computer's own network settings</source>
+        <translation>请在本机的网络设置中修改</translation>
+    </message>
+    <message>
+        <source>Reading the network settings</source>
+        <translation>正在读取网络设置</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Save successed</source>
