@@ -1,9 +1,13 @@
+#include "KyBuildSettings.h"
+#include "base/KyAdvancePasswd.h"
 #include "core/KyCoreIPC.h"
+#include "dialogs/KyLanInfoWidget.h"
 #include "dialogs/KyPageBlockDialog.h"
 #include "home/KyPageMain.h"
 #include "link/KyController.h"
 #include "overlays/KyOverlayHost.h"
 #include "shell/KyMainWidget.h"
+#include "shell/KyPageSetting.h"
 #include "shell/KyStandInPage.h"
 
 #include "KyTestSupport.h"
@@ -49,6 +53,7 @@ private Q_SLOTS:
     void power_data();
     void power();
     void enableWithdrawsDisabledReport();
+    void lanIconOpensTheNetworkSettings();
     void screenshot();
 
 private:
@@ -195,6 +200,30 @@ void TestKyMainWidget::enableWithdrawsDisabledReport()
     poll.start(20);
     QTRY_VERIFY(seen);
     QTRY_VERIFY(!openConfirm());
+}
+
+// The LAN icon's configure button: the settings page's PIN pad, then the network tab; Back
+// shows the emptied pad, Back again the home page.
+void TestKyMainWidget::lanIconOpensTheNetworkSettings()
+{
+    auto *setting = qobject_cast<KyPageSetting *>(m_window->page(Page_Setting));
+    QVERIFY(setting);
+    Q_EMIT m_window->homePage()->sgnlEthClicked();
+    KyLanInfoWidget *lan = nullptr;
+    QVERIFY(KyTest::waitFor([&] { return (lan = m_window->findChild<KyLanInfoWidget *>()) && lan->isVisible(); }));
+    QTest::mouseClick(lan->findChild<QPushButton *>("btnConfig"), Qt::LeftButton);
+    QCOMPARE(m_window->pageStack()->currentWidget(), setting);
+    auto *pad = qobject_cast<KyAdvancePasswd *>(setting->formPage(KySettingTab::SAdvanced));
+    QCOMPARE(setting->form().swRight->currentWidget(), pad);
+    for (QChar c : QString::fromLatin1(KyBuild::adminPassword))
+        pad->form().digits[c.digitValue()]->click();
+    QTRY_VERIFY(setting->isAdvancedShown());
+    QCOMPARE(setting->form().swRight->currentWidget(), setting->formPage(KySettingTab::ANetwork));
+    QTest::mouseClick(setting->form().pbBack, Qt::LeftButton);
+    QCOMPARE(setting->form().swRight->currentWidget(), pad);
+    QCOMPARE(pad->typed(), 0);
+    QTest::mouseClick(setting->form().pbBack, Qt::LeftButton);
+    QCOMPARE(m_window->pageStack()->currentWidget(), m_window->page(Page_Home));
 }
 
 void TestKyMainWidget::screenshot()

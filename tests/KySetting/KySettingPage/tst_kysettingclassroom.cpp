@@ -14,6 +14,8 @@
 #include "network/KyNetworkSetting.h"
 #include "settings/KyConfigManager.h"
 #include "shell/KyPageSetting.h"
+#include "statusbar/KyStatusBarLink.h"
+#include "statusbar/KyStatusTipButtons.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -95,6 +97,7 @@ private Q_SLOTS:
         qApp->setProperty("p_path_resource", m_dir.filePath("resource"));
         ctl()->init();
         ctl()->setUi(&m_ui);
+        KyStatusBarLink::follow(ctl());
         m_page = std::make_unique<KyPageSetting>();
         m_page->resize(1920, 1000);
         m_room = std::make_unique<KyJourney::Appliance>("S", "10.77.0.41");
@@ -204,7 +207,9 @@ private Q_SLOTS:
         QVERIFY(waitCommand({{"to", "manager"}, {"type", "timezone"}, {"cmd", "set"}}));
         QTRY_COMPARE(qApp->property("app_timezone").toString(), QString("America/Argentina/Buenos_Aires"));
 
-        // 08:00 on the picker is 08:00 on the appliance's clock.
+        // 08:00 on the picker is 08:00 on the appliance's clock, the status bar's included.
+        KyDateTimeTipButton clock;
+        clock.setShowDate(true, 20);
         base->form().btnEditDateTime->click();
         KyCalendarWidget *calendar = nullptr;
         QTRY_VERIFY((calendar = [] {
@@ -225,6 +230,7 @@ private Q_SLOTS:
                                 .toLongLong();
         QCOMPARE(secs, QDateTime(QDate(2026, 5, 1), QTime(8, 0), zone).toSecsSinceEpoch());
         QTRY_VERIFY(base->form().lbDatetime->text().startsWith("2026/05/01     08:0"));
+        QTRY_VERIFY2(clock.shownText().startsWith("2026/05/01    08:0"), qPrintable(clock.shownText()));
     }
 
     // Cancel puts the box back; OK writes the file, tells the manager and restarts.
