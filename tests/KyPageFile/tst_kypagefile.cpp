@@ -119,6 +119,8 @@ private Q_SLOTS:
     void recycleQuestionsGoOnOnlyWhenAccepted();
     void restoreQuestion_data();
     void restoreQuestion();
+    void discCheck_data();
+    void discCheck();
     void screenshots();
 
 private:
@@ -462,6 +464,31 @@ void TestKyPageFile::restoreQuestion()
     QCOMPARE(sent.value("data").toArray(), answer);
     // The appliance's name is text, not markup.
     QVERIFY(reply.shown.endsWith("<br/>&lt;b&gt;Lesson_1&lt;/b&gt;"));
+}
+
+void TestKyPageFile::discCheck_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("full") << 3 << "Disc space is full";
+    QTest::newRow("read-only") << 4 << "The disc is read-only";
+    QTest::newRow("unknown code: no text") << 9 << "";
+}
+
+void TestKyPageFile::discCheck()
+{
+    QFETCH(int, code);
+    QFETCH(QString, toast);
+    click("copyingBtn");
+    m_sent->clear();
+    feed({{"type", "dvd"}, {"cmd", "check"}, {"data", QJsonObject{{"code", code}, {"path", "/dev/sr0"}}}});
+    // Back on the local files, whatever the code.
+    QVERIFY(child<QPushButton>("localListBtn")->isChecked());
+    QCOMPARE(commands(*m_sent), QStringList{"pathChange"});
+    QCOMPARE(m_ui.toasts.isEmpty() ? QString() : m_ui.toasts.last().text, toast);
+    m_sent->clear();
+    feed({{"type", "dvd"}, {"cmd", "check"}, {"data", QJsonObject{{"code", 0}}}});
+    QCOMPARE(m_sent->count(), 0);
 }
 
 void TestKyPageFile::screenshots()
