@@ -12,7 +12,7 @@ const QStringList formats{"MP4", "FLV", "TS"};
 const QStringList codecs{"H.264", "H.265"};
 const QStringList rates{"30", "25"};
 constexpr int fieldWidth = 300;
-constexpr int captionWidth = 180;
+constexpr int captionWidth = 230;
 
 QComboBox *box(QComboBox *&member, const char *name, const QStringList &items = {})
 {
