@@ -4,6 +4,7 @@
 #include "KyTestSupport.h"
 
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void goTo();
     void wideNumbers();
     void breadcrumbs();
+    void breadcrumbsCollapseWhatDoesNotFit();
 };
 
 void TestKyFilePager::layout_data()
@@ -163,6 +165,19 @@ void TestKyFilePager::breadcrumbs()
     bar.setPath("/x/y", false);
     QCOMPARE(bar.model()->rowCount(), 3);
     QTRY_COMPARE(bar.model()->segments(), (QStringList{"", "x", "y"}));
+}
+
+void TestKyFilePager::breadcrumbsCollapseWhatDoesNotFit()
+{
+    QListView view;
+    view.resize(200, 40);
+    PathItemDelegate delegate(&view);
+    const QList<QSize> sizes{{80, 20}, {80, 20}, {80, 20}, {60, 20}};
+    delegate.onSizeHintChanged(sizes);
+    QCOMPARE(delegate.firstFitted(), 2); // 60 + 80 fit in 200, one more does not
+    view.resize(1000, 40);
+    delegate.onSizeHintChanged(sizes);
+    QCOMPARE(delegate.firstFitted(), 0);
 }
 
 QTEST_MAIN(TestKyFilePager)
