@@ -17,6 +17,7 @@ private Q_SLOTS:
     void incomingCalls();
     void inCallView();
     void bookPerProtocolAfterRestart();
+    void directorDuringACall();
 
 private:
     bool joinAndDial();
@@ -24,6 +25,7 @@ private:
     // The call commands ("act") the appliance got since `since`.
     QStringList acts(qint64 since);
     qint64 mark();
+    bool waitHttp(const QString &api, const QString &key, const QString &value, qint64 since);
     bool waitAct(const QString &act, qint64 since, QUrlQuery *query = nullptr, int timeoutMs = 8000);
     QJsonObject call() { return m_room->control().state("call"); }
     QJsonArray stored(const char *protocol, const char *list)
@@ -368,9 +370,14 @@ void TestJourneyCalls::bookPerProtocolAfterRestart()
     QVERIFY(waitAct("sendcall", since, &dialled));
     QCOMPARE(dialled.queryItemValue("url"), QString("10.77.0.60"));
     QVERIFY(tapPlaced("KyH323CallingDialog/btnCancel"));
-    // Back to SIP: the book edited before the restart comes back.
+    // Back to SIP: the book edited before the restart comes back. The conference now shows
+    // one picture, so that directing can be steered during the next call.
     m_program.stop();
-    QVERIFY(m_room->control().setState("zududo", {{"crossmode", "SIP"}}));
+    QJsonObject layouts = m_room->control().state("zududo").value("layouts").toObject();
+    QJsonObject cross = layouts.value("cross").toObject();
+    cross.insert("current", "mux");
+    layouts.insert("cross", cross);
+    QVERIFY(m_room->control().setState("zududo", {{"crossmode", "SIP"}, {"layouts", layouts}}));
     QVERIFY2(m_program.start(), qPrintable(m_program.output()));
     QVERIFY2(joinAndDial(), qPrintable(m_program.screenshot("journey-calls-rejoin-sip")));
     since = mark();
@@ -379,6 +386,44 @@ void TestJourneyCalls::bookPerProtocolAfterRestart()
     QCOMPARE(dialled.queryItemValue("url"), QString("10.77.0.51")); // Bobby
     m_program.screenshot("journey-calls-book-after-restart");
     QVERIFY(tapPlaced("KyH323CallingDialog/btnCancel"));
+}
+
+bool TestJourneyCalls::waitHttp(const QString &api, const QString &key, const QString &value, qint64 since)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const QJsonArray got = m_room->control().entries("received", {{"to", "zududo"}, {"type", "http"}}, since);
+            for (const QJsonValue &v : got) {
+                const QJsonObject data
+                    = v.toObject().value("message").toObject().value("data").toObject().value("data").toObject();
+                if (data.value("api").toString() == api
+                    && QUrlQuery(data.value("query").toString()).queryItemValue(key) == value)
+                    return true;
+            }
+            return false;
+        },
+        8000);
+}
+
+void TestJourneyCalls::directorDuringACall()
+{
+    QVERIFY(m_room->control().setState("call", {{"farEnd", "answer"}}));
+    QVERIFY(m_program.type("KySipH323CallWidget/lineEdit", "10.77.0.89"));
+    QVERIFY(m_program.tap("KySipH323CallWidget/btnCall"));
+    QVERIFY(m_program.waitVisible("KySipH323VideoWidget", true, 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_program.find("btnGuide").value("enabled").toBool(), 5000);
+    QVERIFY(m_program.tap("btnGuide"));
+    QVERIFY(m_program.waitVisible("KyGuideSetPopup", true, 5000));
+    m_program.screenshot("journey-calls-director");
+    const qint64 since = mark();
+    QVERIFY(tapPlaced("KyGuideSetPopup/pushButton"));
+    QVERIFY(waitHttp("/action/setautosw", "swmode", "manual", since));
+    QVERIFY(tapPlaced("KyGuideSetPopup/radioButton_5"));
+    QVERIFY(waitHttp("/action/swchan", "chan", "4", since));
+    QVERIFY(m_program.key("Escape"));
+    QVERIFY(m_program.waitVisible("KyGuideSetPopup", false, 5000));
+    QVERIFY(m_program.tap("btnOver"));
+    QVERIFY(m_program.waitVisible("KySipH323CallWidget", true, 8000));
 }
 
 QTEST_MAIN(TestJourneyCalls)
