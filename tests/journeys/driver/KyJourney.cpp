@@ -264,6 +264,26 @@ bool Program::isVisible(const QString &name)
         .toBool();
 }
 
+bool Program::joinFirstDevice(int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    if (!waitVisible(QStringLiteral("searchView"), true, int(deadline.remainingTime())))
+        return false;
+    // "Join Device" lies in the lower right corner of the first card (526 x 282, 20 from the view).
+    const QJsonObject cards = find(QStringLiteral("searchView/iconView"));
+    if (!cards.value(QStringLiteral("found")).toBool())
+        return false;
+    const QString x = QString::number(cards.value(QStringLiteral("x")).toInt() + 20 + 526 - 20 - 50);
+    const QString y = QString::number(cards.value(QStringLiteral("y")).toInt() + 20 + 282 - 20 - 22);
+    // The card may still be settling after the search: tap until the home page answers.
+    while (!isVisible(QStringLiteral("pbLive")) && !deadline.hasExpired()) {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), x, y, QStringLiteral("click"),
+            QStringLiteral("1")});
+        waitVisible(QStringLiteral("pbLive"), true, 1000);
+    }
+    return isVisible(QStringLiteral("pbLive"));
+}
+
 bool Program::tap(const QString &name)
 {
     const QJsonObject w = find(name);

@@ -97,6 +97,9 @@ public:
     // The screen as build/screenshots/NAME.png; returns the path, or empty.
     QString screenshot(const QString &name);
 
+    // Joins the first appliance the device browser found, until the home page shows.
+    bool joinFirstDevice(int timeoutMs = 20000);
+
     // The longest pause of the program's event loop since the last reset, in ms (-1: no answer).
     int longestPauseMs(bool reset = false);
     qint64 pid() const;

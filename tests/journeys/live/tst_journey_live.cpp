@@ -18,7 +18,6 @@ private Q_SLOTS:
     void liveListStartsATappedLive();
 
 private:
-    bool join();
     // A tap, or a press held for `holdMs`, at a point of a widget in its own coordinates.
     bool tapAt(const QString &name, double fx, double fy, int holdMs = 0);
     KyClassroomClient &control() { return m_room->control(); }
@@ -52,23 +51,6 @@ void TestJourneyLive::cleanupTestCase()
     if (log.open(QIODevice::WriteOnly))
         log.write(m_program.output().toUtf8());
     m_program.stop();
-}
-
-bool TestJourneyLive::join()
-{
-    if (!m_program.waitVisible("searchView", true, 10000))
-        return false;
-    // "Join Device" of the first card: its lower right corner.
-    const QJsonObject cards = m_program.find("searchView/iconView");
-    if (!cards.value("found").toBool())
-        return false;
-    const int x = cards.value("x").toInt() + 20 + 526 - 20 - 50;
-    const int y = cards.value("y").toInt() + 20 + 282 - 20 - 22;
-    for (int attempt = 0; attempt < 20 && !m_program.isVisible("pbLive"); ++attempt) {
-        QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"});
-        m_program.waitVisible("pbLive", true, 1000);
-    }
-    return m_program.waitVisible("pbLive", true, 10000);
 }
 
 bool TestJourneyLive::tapAt(const QString &name, double fx, double fy, int holdMs)
@@ -110,7 +92,7 @@ void TestJourneyLive::joinWhileRecordingShowsTheTruth()
     QVERIFY(control().command(
         "zududo", {{"type", "record"}, {"cmd", "start"}, {"data", QJsonObject{{"page", 1}, {"dirName", ""}}}}));
     QTRY_COMPARE(recordState(), QStringLiteral("start"));
-    QVERIFY2(join(), qPrintable(m_program.output()));
+    QVERIFY2(m_program.joinFirstDevice(), qPrintable(m_program.output()));
     QVERIFY(m_program.tap("pbLive"));
     QVERIFY(m_program.waitVisible("KyPageLive", true, 8000));
     QVERIFY(m_program.waitVisible("lbRecording", true, 8000));

@@ -164,6 +164,7 @@ private:
         m_urls = {data.value("urlMain").toString(), data.value("urlSub").toString()};
         const QJsonObject info = data.value("info").toObject();
         m_liveId = info.value("liveId").toString();
+        markStreaming(true);
         const QDateTime end = QDateTime::fromString(info.value("endTime").toString().left(16), "yyyy-MM-dd hh:mm");
         m_liveEnd = end.isValid() ? QDateTime(end.date(), end.time(), zone()).toSecsSinceEpoch() : 0;
         armAsk();
@@ -181,11 +182,26 @@ private:
         m_askTimer.stop();
         m_answerTimer.stop();
         m_live = false;
+        markStreaming(false);
         if (asking)
             toManager({{"live", QJsonObject{{"page", m_livePage}, {"ask", "hide"}}}});
         reportLive("stop");
         setCurrentApp("zududo");
         reply("live_push_state", "disconnect", QJsonArray{"cloud"});
+    }
+
+    // The platform shows the live being pushed as streaming in its list.
+    void markStreaming(bool on)
+    {
+        QJsonArray lives = m_state.value("lives").toArray();
+        for (int i = 0; i < lives.size(); ++i) {
+            QJsonObject live = lives[i].toObject();
+            if (live.value("liveId").toString() == m_liveId) {
+                live.insert("courseLiveStatus", on ? 1 : 0);
+                lives[i] = live;
+            }
+        }
+        m_state.insert("lives", lives);
     }
 
     void armAsk()
@@ -278,7 +294,6 @@ private:
             end = start.addSecs(3600);
         QJsonObject live = liveRecord(++m_nextLive, request.value("liveName").toString(), start, end);
         live.insert("livePublicFlag", request.value("livePublicFlag"));
-        live.insert("courseLiveStatus", 1);
         QJsonArray lives = m_state.value("lives").toArray();
         lives.prepend(live);
         m_state.insert("lives", lives);
