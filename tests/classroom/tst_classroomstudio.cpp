@@ -156,8 +156,12 @@ private Q_SLOTS:
         QVERIFY(control().setState("cameras",
             {{"cameras", QJsonArray{QJsonObject{{"index", 1}, {"power", 15}, {"signal", 2}}}}, {"report", true}}));
         const QJsonArray sent = control().waitFor("sent", {{"topic", "kynvr/3588/notify/camerainfo"}}, 6);
-        QCOMPARE(sent.size(), 6);
-        const QJsonObject second = sent.at(1).toObject().value("message").toObject();
+        QVERIFY(sent.size() >= 6);
+        // The report of camera 1 (a periodic one may have come as well).
+        QJsonObject second;
+        for (const QJsonValue &v : sent)
+            if (v.toObject().value("message").toObject().value("index").toInt() == 1)
+                second = v.toObject().value("message").toObject();
         QCOMPARE(second.value("power").toInt(), 15);
         QCOMPARE(second.value("signal").toInt(), 2);
     }

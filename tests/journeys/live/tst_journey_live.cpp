@@ -192,39 +192,49 @@ void TestJourneyLive::createLiveThenExtendIt()
 void TestJourneyLive::liveListStartsATappedLive()
 {
     QVERIFY(control().clear("received"));
+    QVERIFY(control().clear("sent"));
     QVERIFY(m_program.tap("btnLiveList"));
     QVERIFY(
         control().waitFor("received", {{"to", "cloud"}, {"type", "http"}, {"cmd", "request"}}, 1, 5000).size() == 1);
     QVERIFY(m_program.waitVisible("KyPageVKListWidget/listView", true, 8000));
     m_program.screenshot("journey-live-list-" + m_language);
-    // A scroll of the days starts nothing.
+    // A drag over the cards scrolls them and starts nothing.
     const QJsonObject days = m_program.find("KyPageVKListWidget/listWidget");
-    const QString dx = QString::number(days.value("x").toInt() + 200);
-    QCOMPARE(QProcess::execute("xdotool",
-                 {"mousemove", "--sync", dx, QString::number(days.value("y").toInt() + 400), "mousedown", "1",
-                     "mousemove", "--sync", dx, QString::number(days.value("y").toInt() + 150), "mouseup", "1"}),
-        0);
+    const int dx = days.value("x").toInt() + 200;
+    const int top = days.value("y").toInt();
+    QStringList drag{"mousemove", "--sync", QString::number(dx), QString::number(top + 300), "mousedown", "1"};
+    for (int step = 1; step <= 5; ++step)
+        drag << "mousemove"
+             << "--sync" << QString::number(dx) << QString::number(top + 300 - step * 30);
+    drag << "mouseup"
+         << "1";
+    QCOMPARE(QProcess::execute("xdotool", drag), 0);
     QVERIFY(received("zududo", "live", "start").isEmpty());
-    // The begin button of a card: 466, 86 from the card's top left at design scale.
-    // Once the kinetic scroll has come to rest.
-    QJsonObject list = m_program.find("KyPageVKListWidget/listView");
+    // Opened again, the list starts at its first day: the begin button of its first card lies
+    // 466, 86 from the card's top left at design scale.
+    QVERIFY(m_program.key("Escape"));
+    QVERIFY(m_program.waitVisible("KyPageVKListWidget", false, 3000));
+    QVERIFY(m_program.tap("btnLiveList"));
+    QVERIFY(control().waitFor("sent", {{"from", "cloud"}, {"type", "http"}, {"cmd", "reply"}}, 2, 5000).size() == 2);
+    // The days of the new answer replace those of the first, later in the event loop.
+    QJsonObject list;
     QVERIFY(QTest::qWaitFor(
         [&] {
-            const QJsonObject now = m_program.find("KyPageVKListWidget/listView");
-            const bool still = now.value("y") == list.value("y");
-            list = now;
-            return still && list.value("visible").toBool();
+            const QJsonObject before = m_program.find("KyPageVKListWidget/listView");
+            QTest::qWait(200);
+            list = m_program.find("KyPageVKListWidget/listView");
+            return list.value("visible").toBool() && list.value("y") == before.value("y");
         },
-        5000));
-    // The first card of that day whose button shows; cards are 150 apart.
-    int y = list.value("y").toInt() + 86;
-    while (y < days.value("y").toInt() + 40)
-        y += 150;
-    QVERIFY(y < days.value("y").toInt() + days.value("h").toInt() - 40);
+        8000));
     const int x = list.value("x").toInt() + 466;
+    const int y = list.value("y").toInt() + 86;
     QCOMPARE(
         QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"}), 0);
-    QVERIFY(control().waitFor("received", {{"to", "zududo"}, {"type", "live"}, {"cmd", "start"}}, 1, 5000).size() == 1);
+    const bool started
+        = control().waitFor("received", {{"to", "zududo"}, {"type", "live"}, {"cmd", "start"}}, 1, 5000).size() == 1;
+    if (!started)
+        m_program.screenshot("journey-live-list-missed-" + m_language);
+    QVERIFY(started);
     QVERIFY(control().command("zududo", {{"type", "live"}, {"cmd", "stop"}}));
 }
 
