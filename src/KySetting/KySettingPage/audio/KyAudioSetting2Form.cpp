@@ -265,6 +265,7 @@ void KyAudioSetting2Form::setupUi(QWidget *page)
     make(barDB, "barDB");
     barDB->setOrientation(Qt::Vertical);
     barDB->setTextVisible(false);
+    barDB->setMinimumHeight(180);
     make(wdWave, "wdWave");
     wdWave->setMinimumHeight(180);
     make(cbOutCheck, "cbOutCheck");
