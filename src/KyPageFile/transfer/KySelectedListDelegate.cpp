@@ -123,7 +123,7 @@ void KySelectedListDelegate::paintRow(QPainter *p, const QRect &r, const QJsonOb
     p->setRenderHint(QPainter::TextAntialiasing);
     const QString name
         = p->fontMetrics().elidedText(row.value(QStringLiteral("name")).toString(), Qt::ElideRight, int(490 * s));
-    p->drawText(scaled(r, 80, 40, 500, 25), Qt::AlignLeft, name);
+    p->drawText(scaled(r, 80, 40, 500, 25), Qt::AlignLeft | Qt::TextDontClip, name);
 
     const double fraction = KySelectedListModel::fraction(row);
     const QRect track = scaled(r, 580, 35, 400, 8);
@@ -141,7 +141,7 @@ void KySelectedListDelegate::paintRow(QPainter *p, const QRect &r, const QJsonOb
         small.setPixelSize(int(18 * s));
         p->setFont(small);
         p->setPen(QColor(Theme::Color::Text));
-        p->drawText(scaled(r, 580, 54, 160, 20), Qt::AlignLeft | Qt::AlignHCenter, size);
+        p->drawText(scaled(r, 580, 54, 160, 20), Qt::AlignLeft | Qt::AlignHCenter | Qt::TextDontClip, size);
     }
     QFont plain;
     plain.setPixelSize(int(20 * s));

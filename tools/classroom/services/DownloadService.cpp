@@ -129,12 +129,19 @@ private:
                     return false;
                 if (throttle > 0) {
                     const auto due = *started + std::chrono::milliseconds(qint64(offset) * 1000 / throttle);
-                    while (std::chrono::steady_clock::now() < due && !m_stopping)
+                    // A client that hung up ends the body at once, not at its next piece.
+                    while (std::chrono::steady_clock::now() < due && !m_stopping) {
+                        if (sink.is_writable && !sink.is_writable())
+                            return false;
                         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    }
                 }
                 size_t piece = std::min<size_t>(length, 256 * 1024);
                 if (cut)
                     piece = std::min<size_t>(piece, size_t(size / 2) - offset);
+                // A throttled body goes in tenths of a second's worth.
+                if (throttle > 0)
+                    piece = std::min<size_t>(piece, size_t(std::max<qint64>(1, throttle / 10)));
                 std::string chunk(piece, '\0');
                 if (isReal) {
                     if (!real->seek(qint64(offset)) || real->read(chunk.data(), qint64(piece)) != qint64(piece))
