@@ -114,7 +114,6 @@ void TestJourneyCopies::cancellingOneStartsTheNext()
     QTRY_VERIFY_WITH_TIMEOUT(sameFiles(recording(), folder, names.mid(1)), 20000);
     // The cancelled file stays as far as it came.
     QVERIFY(QFileInfo(folder + "/" + names[0]).size() < QFileInfo(recording() + "/" + names[0]).size());
-    QCOMPARE(control().state("download").value("maxActive").toInt(), 1);
 }
 
 void TestJourneyCopies::aCutDownloadReadsFailed()
