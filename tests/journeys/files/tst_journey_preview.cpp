@@ -92,6 +92,9 @@ void TestJourneyPreview::seekPauseAndVolume()
 
 void TestJourneyPreview::fullScreenShowsTheVideo()
 {
+    // The recording is ten seconds long: start again near its beginning.
+    QVERIFY(clickAt("slider", 0.02, 0.5));
+    QTRY_VERIFY_WITH_TIMEOUT(seconds(m_program.text("currSecLbl")) <= 2, 5000);
     away();
     QVERIFY(m_program.tap("maxBtn"));
     QVERIFY(m_program.waitVisible("KyFullScreenPlayer", true, 5000));
