@@ -224,7 +224,8 @@ void KyPageMain::onBindInfoChanged(const QJsonObject &bind)
     const QJsonObject room = bind.value(QLatin1String("room")).toObject();
     const QString name = room.value(QLatin1String("roomName")).toString();
     ui->lbName->setText(ui->lbName->fontMetrics().elidedText(name, Qt::ElideMiddle, 400));
-    if (room.value(QLatin1String("roomId")).toString().isEmpty()) {
+    // The platform sends the id as a number or as text.
+    if (room.value(QLatin1String("roomId")).toVariant().toString().isEmpty()) {
         m_listView->setTodayList({}, true);
         m_listView->setTodayList({}, false);
         m_listView->setForeverList({});

@@ -72,7 +72,12 @@ void KyMainWidget::connectDevice()
     connect(d->updateDialog, &KyUpdateInfoDialog::cancel, c, &KyController::cancelUpdate);
     connect(d->updateDialog, &QDialog::finished, c, [c] { c->closeMaskLayer(false); });
     connect(c, &KyController::sgnlBindInfoChanged, this, [this](const QJsonObject &json) {
-        if (json.value(QLatin1String("room")).toObject().value(QLatin1String("roomId")).toString().isEmpty())
+        if (json.value(QLatin1String("room"))
+                .toObject()
+                .value(QLatin1String("roomId"))
+                .toVariant()
+                .toString()
+                .isEmpty())
             d->updateTip->hide();
     });
     connect(c, &KyController::sgnlCheckUpdateResult, this, &KyMainWidget::onCheckUpdateResult);

@@ -241,6 +241,12 @@ void TestKyPageMain::bindInfoClearsLists()
     QCOMPARE(page.form()->lbName->textFormat(), Qt::PlainText);
     QCOMPARE(page.form()->lbCount->text(), QString("0"));
     QVERIFY(page.listView()->itemModel()->isEmpty());
+
+    // A numeric id is an id: the lists stay.
+    page.onTodayList(todayReply({}, {todayClass(1, "x")}));
+    page.onBindInfoChanged({{"room", QJsonObject{{"roomName", "Room 302"}, {"roomId", 302}}}});
+    QCOMPARE(page.form()->lbName->text(), QString("Room 302"));
+    QVERIFY(!page.listView()->itemModel()->isEmpty());
 }
 
 void TestKyPageMain::settingsMenu()

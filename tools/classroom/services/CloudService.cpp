@@ -12,8 +12,8 @@ public:
     {
         m_state = {
             {"bind_info",
-                QJsonObject{{"room", QJsonObject{{"roomId", 101}, {"name", "Room"}}},
-                    {"school", QJsonObject{{"name", "School"}, {"type", 2}}}}},
+                QJsonObject{{"room", QJsonObject{{"roomId", 101}, {"roomName", "Physics Lab 2"}}},
+                    {"school", QJsonObject{{"code", "S-0042"}, {"name", "School"}, {"type", 2}}}}},
             {"school_info", QJsonObject{{"name", "School"}}},
             {"token", QJsonObject{{"device", "device-token"}, {"user", ""}}},
             {"tenant_id", "tenant-1"},
