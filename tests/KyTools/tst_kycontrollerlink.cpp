@@ -220,7 +220,12 @@ private slots:
         // State filled from the answers.
         QVERIFY(KyTest::waitFor([] { return ctl()->fanState() == 2 && ctl()->roomId() == "101"; }));
         QVERIFY(KyTest::waitFor([] { return ctl()->deviceInfo().value("sn").toString() == "SN-A"; }));
-        QVERIFY(KyTest::waitFor([] { return ctl()->allDirNames() == QStringList{"20260101_course"}; }));
+        // The appliance names its real recording folders.
+        QStringList dirNames;
+        for (const QJsonValue &name : a.state("manager").value("all_dir_names").toArray())
+            dirNames << name.toString();
+        QVERIFY(!dirNames.isEmpty());
+        QVERIFY(KyTest::waitFor([&] { return ctl()->allDirNames() == dirNames; }));
         QCOMPARE(ctl()->schoolType(), 2);
         QVERIFY(KyTest::waitFor([this] {
             return QFile::exists(m_dir.filePath("resource/user/u1.png"))
