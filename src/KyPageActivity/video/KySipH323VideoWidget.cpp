@@ -25,7 +25,9 @@ KySipH323VideoWidget::KySipH323VideoWidget(QWidget *parent)
     ui->bgWidget->installEventFilter(this);
     m_guidePopup = new KyGuideSetPopup(this);
     m_guidePopup->hide();
+    // No sample values: a surface that follows another into a call may not know the address.
     ui->labelTime_2->setText(QStringLiteral("00:00:00"));
+    ui->labelIp_2->clear();
     initConnect();
 }
 

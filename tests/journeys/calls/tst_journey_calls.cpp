@@ -18,6 +18,7 @@ private Q_SLOTS:
     void inCallView();
     void bookPerProtocolAfterRestart();
     void directorDuringACall();
+    void secondSurfaceFollowsTheSwap();
 
 private:
     bool joinAndDial();
@@ -422,6 +423,68 @@ void TestJourneyCalls::directorDuringACall()
     QVERIFY(waitHttp("/action/swchan", "chan", "4", since));
     QVERIFY(m_program.key("Escape"));
     QVERIFY(m_program.waitVisible("KyGuideSetPopup", false, 5000));
+    QVERIFY(m_program.tap("btnOver"));
+    QVERIFY(m_program.waitVisible("KySipH323CallWidget", true, 8000));
+}
+
+namespace {
+// The stream colours at the corners of the large and the first small tile of a screenshot.
+struct Tiles
+{
+    QColor big, small;
+};
+bool same(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) < 16 && qAbs(a.green() - b.green()) < 16 && qAbs(a.blue() - b.blue()) < 16;
+}
+} // namespace
+
+void TestJourneyCalls::secondSurfaceFollowsTheSwap()
+{
+    QVERIFY(m_room->control().setState("call", {{"farEnd", "answer"}}));
+    if (m_program.text("KySipH323CallWidget/lineEdit").isEmpty())
+        QVERIFY(m_program.type("KySipH323CallWidget/lineEdit", "10.77.0.90"));
+    QVERIFY(m_program.tap("KySipH323CallWidget/btnCall"));
+    QVERIFY(m_program.waitVisible("KySipH323VideoWidget", true, 10000));
+    const QJsonObject area = m_program.find("widgetVideo");
+    const int x0 = area.value("x").toInt() + 10, y0 = area.value("y").toInt() + 10;
+    const int w = (area.value("h").toInt() - 20) * 16 / 9;
+    const int sx = x0 + w + 10, sw = area.value("x").toInt() + area.value("w").toInt() - 10 - sx;
+    auto tiles = [&](KyJourney::Program &program, const QString &name) {
+        const QImage shot(program.screenshot(name));
+        return Tiles{QColor(shot.pixel(x0 + 6, y0 + 6)), QColor(shot.pixel(sx + 6, y0 + 6))};
+    };
+    QTest::qWait(1500);
+    const Tiles first = tiles(m_program, "journey-calls-first-surface");
+
+    // A second surface joins during the call: it follows to the in-call page without having
+    // laid out any streams of its own, and its window lies on top.
+    KyJourney::Program second;
+    QVERIFY2(second.start(), qPrintable(second.output()));
+    QVERIFY(second.waitVisible("searchView", true, 15000));
+    QVERIFY(second.waitText("autoSearchButton", "Auto Search", 15000));
+    const QJsonObject cards = second.find("searchView/iconView");
+    QVERIFY(tapAt(cards.value("x").toInt() + 20 + 526 - 20 - 50, cards.value("y").toInt() + 20 + 282 - 20 - 22));
+    QVERIFY(second.waitVisible("KySipH323VideoWidget", true, 20000));
+    QTest::qWait(2000);
+    const qint64 since = mark();
+    QVERIFY(tapAt(sx + sw / 2, y0 + sw * 9 / 32, 2));
+    QVERIFY(!m_room->control()
+                 .entries("received", {{"to", "tools"}, {"type", "h323sip"}, {"cmd", "switchvideo"}}, since)
+                 .isEmpty()
+        || !m_room->control()
+                .waitFor("received", {{"to", "tools"}, {"type", "h323sip"}, {"cmd", "switchvideo"}}, 1, 5000)
+                .isEmpty());
+    QTest::qWait(1000);
+    const Tiles swapped = tiles(second, "journey-calls-second-surface");
+    QVERIFY(same(swapped.big, first.small));
+    QVERIFY(same(swapped.small, first.big));
+    // With the second surface gone, the first one shows: the same swap.
+    second.stop();
+    QTest::qWait(1000);
+    const Tiles followed = tiles(m_program, "journey-calls-first-surface-followed");
+    QVERIFY(same(followed.big, first.small));
+    QVERIFY(same(followed.small, first.big));
     QVERIFY(m_program.tap("btnOver"));
     QVERIFY(m_program.waitVisible("KySipH323CallWidget", true, 8000));
 }
