@@ -77,10 +77,13 @@ bool TestJourneyEncoders::join()
 
 bool TestJourneyEncoders::openRecLive()
 {
-    // Another surface opens the settings page; this one follows the appliance's page.
-    if (!m_room->control().setState("manager", {{"page", QJsonObject{{"type", 9}, {"last_type", 0}}}}))
-        return false;
-    if (!m_program.waitVisible("pbSAdvanced", true, 8000) || !m_program.tap("pbSAdvanced"))
+    // Another surface opens the settings page, and this one follows the appliance's page.
+    for (int attempt = 0; attempt < 5 && !m_program.isVisible("pbSAdvanced"); ++attempt) {
+        m_room->control().setState("manager", {{"page", QJsonObject{{"type", 0}, {"last_type", 9}}}});
+        m_room->control().setState("manager", {{"page", QJsonObject{{"type", 9}, {"last_type", 0}}}});
+        m_program.waitVisible("pbSAdvanced", true, 3000);
+    }
+    if (!m_program.tap("pbSAdvanced"))
         return false;
     for (const char *digit : {"2", "4", "6", "8", "1", "0"}) {
         if (!m_program.tap(QStringLiteral("pbN") + digit))

@@ -1,0 +1,159 @@
+#include "KyJourney.h"
+
+#include <QtTest>
+
+// The advanced Connect tab of the running program against a simulated appliance with a small
+// school: bind a classroom from the school code, and force the local unbind by holding the
+// button.
+class TestJourneyBinding : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void bindThenForceUnbind();
+
+private:
+    bool join();
+    bool openConnect();
+    bool choose(const QString &combo, int downs);
+    qint64 mark()
+    {
+        const QJsonArray all = m_room->control().received();
+        return all.isEmpty() ? 0 : qint64(all.last().toObject().value("seq").toDouble());
+    }
+    QStringList cloudIds(qint64 since)
+    {
+        QStringList ids;
+        for (const QJsonValue &e : m_room->control().entries("received", {{"type", "http"}, {"to", "cloud"}}, since))
+            ids << e.toObject().value("message").toObject().value("data").toObject().value("id").toString();
+        return ids;
+    }
+
+    std::unique_ptr<KyJourney::Appliance> m_room;
+    KyJourney::Program m_program;
+    QString m_language;
+};
+
+void TestJourneyBinding::initTestCase()
+{
+    m_room = std::make_unique<KyJourney::Appliance>("A", "10.77.0.21");
+    QVERIFY2(m_room->start(), qPrintable(m_room->output()));
+    QJsonObject setup = m_room->control().state("manager").value("setup").toObject();
+    setup.insert("adminPass", "246810");
+    QVERIFY(m_room->control().setState("manager", {{"setup", setup}}));
+    QVERIFY(m_room->control().setState("cloud", {{"bind_info", QJsonObject{}}}));
+    KyJourney::Program::Options options;
+    m_language = qEnvironmentVariable("KY_JOURNEY_LANGUAGE", "en_US");
+    options.language = m_language;
+    QVERIFY2(m_program.start(options), qPrintable(m_program.output()));
+    QVERIFY2(join(), qPrintable(m_program.output()));
+}
+
+void TestJourneyBinding::cleanupTestCase()
+{
+    QFile log(KyJourney::binaryDir() + "/journey-binding-program.log");
+    if (log.open(QIODevice::WriteOnly))
+        log.write(m_program.output().toUtf8());
+    m_program.stop();
+}
+
+bool TestJourneyBinding::join()
+{
+    if (!m_program.waitVisible("searchView", true, 10000))
+        return false;
+    const QJsonObject cards = m_program.find("searchView/iconView");
+    if (!cards.value("found").toBool())
+        return false;
+    const int x = cards.value("x").toInt() + 20 + 526 - 20 - 50;
+    const int y = cards.value("y").toInt() + 20 + 282 - 20 - 22;
+    for (int attempt = 0; attempt < 20 && !m_program.isVisible("pbFile"); ++attempt) {
+        QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"});
+        m_program.waitVisible("pbFile", true, 1000);
+    }
+    return m_program.waitVisible("pbFile", true, 10000);
+}
+
+bool TestJourneyBinding::openConnect()
+{
+    // Another surface opens the settings page, and this one follows the appliance's page.
+    for (int attempt = 0; attempt < 5 && !m_program.isVisible("pbSAdvanced"); ++attempt) {
+        m_room->control().setState("manager", {{"page", QJsonObject{{"type", 0}, {"last_type", 9}}}});
+        m_room->control().setState("manager", {{"page", QJsonObject{{"type", 9}, {"last_type", 0}}}});
+        m_program.waitVisible("pbSAdvanced", true, 3000);
+    }
+    if (!m_program.tap("pbSAdvanced"))
+        return false;
+    for (const char *digit : {"2", "4", "6", "8", "1", "0"}) {
+        if (!m_program.tap(QStringLiteral("pbN") + digit))
+            return false;
+    }
+    return m_program.waitVisible("pbABind", true, 5000) && m_program.tap("pbABind")
+        && m_program.waitVisible("leSchoolCode", true, 5000);
+}
+
+// Opens the list and walks down to an item with the keys, as a keyboard user would.
+bool TestJourneyBinding::choose(const QString &combo, int downs)
+{
+    if (!m_program.tap(combo))
+        return false;
+    QTest::qWait(300); // the popup opens animated; keys before it would go to the box
+    for (int i = 0; i < downs; ++i) {
+        if (!m_program.key("Down"))
+            return false;
+    }
+    return m_program.key("Return");
+}
+
+void TestJourneyBinding::bindThenForceUnbind()
+{
+    QVERIFY2(openConnect(), qPrintable(m_program.screenshot("journey-binding-failed-open")));
+    const qint64 start = mark();
+    QVERIFY(m_program.type("leSchoolCode", "KY2026"));
+    QVERIFY(m_program.waitText("cbBuilding", m_language == "zh_CN" ? "请选择" : "Please select", 8000));
+    QCOMPARE(cloudIds(start).mid(0, 2), (QStringList{"search_school", "building_list"}));
+    QVERIFY(choose("cbBuilding", 1));
+    QVERIFY(m_program.waitText("cbBuilding", "Main Building"));
+    QVERIFY(m_program.waitText("cbFloor", m_language == "zh_CN" ? "请选择" : "Please select"));
+    QVERIFY(choose("cbFloor", 2));
+    QVERIFY(m_program.waitText("cbFloor", "Floor 2"));
+    QVERIFY(m_program.waitText("cbClassroom", m_language == "zh_CN" ? "请选择" : "Please select"));
+    QVERIFY(choose("cbClassroom", 1));
+    QVERIFY(m_program.waitText("cbClassroom", "b1-201"));
+    m_program.screenshot("journey-binding-chosen-" + m_language);
+
+    const qint64 bind = mark();
+    QVERIFY(m_program.tap("pbSaveAll"));
+    QVERIFY(m_room->control().waitFor("received", {{"type", "http"}, {"to", "cloud"}}, 1, 5000).size());
+    QTRY_VERIFY_WITH_TIMEOUT(cloudIds(bind).contains("update_record"), 5000);
+    QVERIFY(m_program.waitText("lbClassroomName", "b1-201", 8000));
+    QVERIFY(m_program.waitText("lbSchoolName", "Sunrise School"));
+    QVERIFY(m_program.waitVisible("pbUnbind"));
+    m_program.screenshot("journey-binding-bound-" + m_language);
+
+    // Held for five seconds, Unbind offers the forced local clear.
+    const QJsonObject unbind = m_program.find("pbUnbind");
+    QProcess::execute("xdotool",
+        {"mousemove", "--sync", QString::number(unbind.value("cx").toInt()),
+            QString::number(unbind.value("cy").toInt()), "mousedown", "1"});
+    QVERIFY(m_program.waitVisible("pbUnbindForce", true, 8000));
+    QProcess::execute("xdotool", {"mouseup", "1"});
+    QVERIFY(!m_program.waitVisible("KyPageBlockDialog", true, 1000));
+    const qint64 forced = mark();
+    QVERIFY(m_program.tap("pbUnbindForce"));
+    QVERIFY(m_program.waitVisible("KyPageBlockDialog", true, 5000));
+    m_program.screenshot("journey-binding-force-" + m_language);
+    // A window that has just appeared may take the first click for itself.
+    for (int attempt = 0; attempt < 5 && m_program.isVisible("KyPageBlockDialog"); ++attempt) {
+        m_program.tap("KyPageBlockDialog/okBtn");
+        m_program.waitVisible("KyPageBlockDialog", false, 1000);
+    }
+    QVERIFY(m_room->control().waitFor("received", {{"type", "bind_info"}, {"cmd", "clear_local"}}, 1, 5000).size());
+    QVERIFY(!cloudIds(forced).contains("delete_record"));
+    QVERIFY(m_program.waitVisible("leSchoolCode", true, 8000));
+    QVERIFY(m_program.waitText("leSchoolCode", ""));
+    m_program.screenshot("journey-binding-unbound-" + m_language);
+}
+
+QTEST_MAIN(TestJourneyBinding)
+#include "tst_journey_binding.moc"
