@@ -131,6 +131,51 @@ private slots:
         m_program.screenshot("journey-settings-video");
     }
 
+    // Another protocol: its settings, the question, the protocol, the reboot; back online the
+    // tab shows the new one. Cancel asks the same and switches nothing.
+    void protocolSwitchReboots()
+    {
+        QVERIFY(m_program.tap("pbAActivity"));
+        QVERIFY(m_program.waitText("pageAActivity/protocolCmb", "SIP", 8000));
+        QVERIFY(control().clear("received"));
+        QVERIFY(m_program.tap("pageAActivity/protocolCmb"));
+        QTest::qWait(300);
+        QVERIFY(m_program.key("Up"));
+        QVERIFY(m_program.key("Return"));
+        QVERIFY(m_program.waitText("pageAActivity/protocolCmb", "H323", 5000));
+        QVERIFY(m_program.tap("pageAActivity/saveBtn"));
+        QVERIFY(m_program.waitVisible("KyPageBlockDialog/okBtn", true, 8000));
+        m_program.screenshot("journey-settings-protocol-ask");
+        QVERIFY(m_program.tap("KyPageBlockDialog/okBtn"));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return !control().received({{"to", "tools"}, {"type", "mcu"}, {"cmd", "reboot"}}).isEmpty();
+            },
+            8000));
+        QStringList posts;
+        for (const QJsonValue &v : control().received({{"to", "zududo"}, {"type", "http"}, {"cmd", "post"}}))
+            posts << v.toObject()
+                         .value("message")
+                         .toObject()
+                         .value("data")
+                         .toObject()
+                         .value("data")
+                         .toObject()
+                         .value("api")
+                         .toString();
+        QCOMPARE(posts,
+            (QStringList{"/action/seth323", "/action/seth323enc", "/action/seth323reg", "/action/setcrossglobal"}));
+        QCOMPARE(control().state("zududo").value("crossmode").toString(), QString("H323"));
+        // Back from the restart, the tab reads the protocol it now runs.
+        QVERIFY(m_program.waitVisible("pbAActivity", true, 30000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                m_program.tap("pbAActivity");
+                return m_program.text("pageAActivity/protocolCmb") == "H323";
+            },
+            30000));
+    }
+
     void cleanupTestCase() { m_program.stop(); }
 };
 
