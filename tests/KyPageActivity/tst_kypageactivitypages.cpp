@@ -354,8 +354,11 @@ void TestKyPageActivityPages::hangUpEndsTheCallOnce()
 {
     show(m_video);
     m_video->resetData(true);
-    m_video->setPageData({{"num", "10.0.0.2"}});
+    m_video->setPageData({{"num", "<b>10.0.0.2</b>"}});
     QVERIFY(m_video->inCall());
+    auto *remote = m_video->findChild<QLabel *>("labelIp_2");
+    QCOMPARE(remote->text(), QStringLiteral("<b>10.0.0.2</b>"));
+    QCOMPARE(remote->textFormat(), Qt::PlainText); // the far end's address is never markup
     QSignalSpy over(m_video, &KySipH323VideoWidget::sigCallOver);
     callEvent("connectdcallstop", {{"resultcode", -2}});
     QCOMPARE(over.size(), 0);

@@ -45,6 +45,7 @@ KyH323CallingDialog::KyH323CallingDialog(QWidget *parent) : QDialog(parent)
 void KyH323CallingDialog::setCallInfo(const QString &number, const QString &name)
 {
     const QString line = name.isEmpty() ? number : name + QStringLiteral("      ") + number;
+    m_callee->ensurePolished(); // the 20 px of the sheet, before the first show
     m_callee->setText(m_callee->fontMetrics().elidedText(line, Qt::ElideRight, width() - 100));
 }
 
