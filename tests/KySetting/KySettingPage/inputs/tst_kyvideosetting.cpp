@@ -4,6 +4,7 @@
 #include "data/KySettingHTTP.h"
 #include "video/KyAddDlg.h"
 #include "video/KyCameraSearchDlg.h"
+#include "video/KyChannelEditDlg.h"
 #include "video/KyManageCamerasDlg.h"
 #include "video/KySwitchCHDlg.h"
 #include "video/KyVideoChannel.h"
@@ -337,6 +338,29 @@ private slots:
         QCOMPARE(source->currentData().toString(), QString("view2"));
         QVERIFY(in<QCheckBox>(m_page, "poe2Chb")->isChecked() && in<QCheckBox>(m_page, "poe4Chb")->isChecked());
         QVERIFY(!in<QCheckBox>(m_page, "poe1Chb")->isChecked());
+    }
+
+    // A taken name is refused; a new one goes to the appliance and comes back in the HDMI list.
+    void renameRefusesATakenName()
+    {
+        in<QPushButton>(m_page->card(2), "pbEdit")->click();
+        auto *dialog = m_main->findChild<KyChannelEditDlg *>();
+        QVERIFY(dialog && dialog->isVisible());
+        auto *name = in<QLineEdit>(dialog, "nameLe");
+        name->setText(" Class ");
+        in<QPushButton>(dialog, "okBtn")->click();
+        QCOMPARE(m_room.toastTexts().last(), QString("The name already exists"));
+        QVERIFY(dialog->isVisible());
+        name->setText("Lab 3");
+        in<QPushButton>(dialog, "okBtn")->click();
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(KyTest::waitFor([&] { return !m_room.commands("manager", "channel").isEmpty(); }));
+        const QJsonObject set = m_room.commands("manager", "channel").first();
+        QCOMPARE(set.value("cmd").toString(), QString("set_name"));
+        QCOMPARE(set.value("data").toObject().value("ch").toString(), QString("Ch2"));
+        QCOMPARE(in<QLabel>(m_page->card(2), "lbName")->text(), QString("Lab 3"));
+        auto *source = in<QComboBox>(m_page, "cbSource");
+        QVERIFY(KyTest::waitFor([&] { return source->itemText(2) == "Lab 3"; }));
     }
 
     void screenshots()
