@@ -118,6 +118,15 @@ private Q_SLOTS:
         qApp->setProperty("app_timezone", old);
     }
 
+    void successorComputesItsOwnScale()
+    {
+        qputenv("QT_SCALE_FACTOR", "1.5");
+        const QProcessEnvironment environment = KyBaseSetting::successorEnvironment();
+        QVERIFY(!environment.contains("QT_SCALE_FACTOR"));
+        QVERIFY(environment.contains("PATH"));
+        qunsetenv("QT_SCALE_FACTOR");
+    }
+
     void deviceClockAndSync()
     {
         KyBaseSetting form;

@@ -43,13 +43,17 @@ std::function<bool()> &KyBaseSetting::restarter()
     static std::function<bool()> start = [] {
         QProcess process;
         process.setProgram(QCoreApplication::applicationFilePath());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // The successor computes its own scale.
-        environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
-        process.setProcessEnvironment(environment);
+        process.setProcessEnvironment(successorEnvironment());
         return process.startDetached();
     };
     return start;
+}
+
+QProcessEnvironment KyBaseSetting::successorEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    return environment;
 }
 
 void KyBaseSetting::initWidgets()

@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QPointer>
+#include <QProcessEnvironment>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -41,6 +42,8 @@ public:
     QWidget *diskChart() const { return ui.wdDiskInfo; }
     // Starts the successor; replaced in tests, where the program must stay.
     static std::function<bool()> &restarter();
+    // The successor's environment: this one without the scale, which it computes itself.
+    static QProcessEnvironment successorEnvironment();
     // The epoch of a picked date and time, read as the appliance's wall time.
     static qint64 pickedEpoch(const QDateTime &picked);
 
