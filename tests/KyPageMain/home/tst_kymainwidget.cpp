@@ -1,4 +1,5 @@
 #include "KyBuildSettings.h"
+#include "KySipH323CallWidget.h"
 #include "base/KyAdvancePasswd.h"
 #include "core/KyCoreIPC.h"
 #include "dialogs/KyLanInfoWidget.h"
@@ -8,7 +9,6 @@
 #include "overlays/KyOverlayHost.h"
 #include "shell/KyMainWidget.h"
 #include "shell/KyPageSetting.h"
-#include "shell/KyStandInPage.h"
 
 #include "KyTestSupport.h"
 
@@ -74,31 +74,21 @@ void TestKyMainWidget::initTestCase()
 
 void TestKyMainWidget::pageHooks()
 {
-    // Any page that still stands in records its hooks.
-    PageType type = Page_Home;
-    KyStandInPage *file = nullptr;
-    for (PageType candidate : {Page_Setting, Page_Call, Page_CallVideo}) {
-        if ((file = qobject_cast<KyStandInPage *>(m_window->page(candidate)))) {
-            type = candidate;
-            break;
-        }
-    }
-    if (!file)
-        QSKIP("every page is built");
-    const int before = file->entries();
-    m_window->changePage(type, {{"courseName", "Optics"}}, true);
-    QCOMPARE(m_window->pageStack()->currentWidget(), file);
-    QCOMPARE(file->entries(), before + 1);
-    QCOMPARE(file->pageData().value("courseName").toString(), QString("Optics"));
-    m_window->changePage(type, {}, true); // the page shown: no change
-    QCOMPARE(file->entries(), before + 1);
+    // The dial page keeps the object it was entered with.
+    auto *dial = qobject_cast<KySipH323CallWidget *>(m_window->page(Page_Call));
+    QVERIFY(dial);
+    m_window->changePage(Page_Call, {{"courseName", "Optics"}}, true);
+    QCOMPARE(m_window->pageStack()->currentWidget(), dial);
+    QCOMPARE(dial->pageData().value("courseName").toString(), QString("Optics"));
+    m_window->changePage(Page_Call, {}, true); // the page shown: no change
+    QCOMPARE(dial->pageData().value("courseName").toString(), QString("Optics"));
     // A dialog under the mask ends with the page change.
     KyPageBlockDialog dialog(m_window->pageStack());
     int result = 0;
     connect(&dialog, &QDialog::finished, [&](int r) { result = r; });
     KyController::instance()->showMaskLayer({}, &dialog, false);
     dialog.show();
-    QTest::mouseClick(file->findChild<QPushButton *>("backBtn"), Qt::LeftButton);
+    m_window->changePage(Page_Home, {}, true);
     QCOMPARE(m_window->pageStack()->currentWidget(), m_window->page(Page_Home));
     QCOMPARE(result, KyOverlayHost::ForcedClose);
     // Unknown pages resolve to the home page.
