@@ -57,7 +57,7 @@ QString KySysSetting::configExportPath(const QString &folder, const QString &tim
 
 void KySysSetting::on_formatBtn_clicked()
 {
-    KyPageBlockDialog dialog;
+    KyPageBlockDialog dialog(this); // a window of its own would open behind a full-screen main window
     dialog.setText(tr("Whether it is formatted or not?"), QString());
     dialog.setButtonText(tr("cancel"), tr("OK"));
     if (dialog.exec() != QDialog::Accepted)
@@ -147,7 +147,7 @@ void KySysSetting::on_pbRestoreDefault_clicked()
     const QJsonObject bind = ctl()->bindInfo();
     const bool bound = !bind.value("school").toObject().value("id").toVariant().toString().isEmpty()
         || !bind.value("room").toObject().value("roomId").toVariant().toString().isEmpty();
-    KyRestoreDefaultDialog dialog;
+    KyRestoreDefaultDialog dialog(this);
     dialog.setUnbindVisible(bound);
     if (dialog.exec() != QDialog::Accepted)
         return;

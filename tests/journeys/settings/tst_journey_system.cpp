@@ -1,0 +1,118 @@
+#include "KyJourney.h"
+
+#include <QtTest>
+
+// The advanced System tab of the running program against a simulated appliance: a disk
+// format holds its button until the appliance reports the end, and a factory reset rings
+// until the appliance announces itself again.
+class TestJourneySystem : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void formatThenFactoryReset();
+
+private:
+    bool join();
+    bool openSystem();
+    // A window that has just appeared may take the first click for itself.
+    bool confirm(const QString &dialog, const QString &button)
+    {
+        if (!m_program.waitVisible(dialog, true, 5000))
+            return false;
+        for (int attempt = 0; attempt < 5 && m_program.isVisible(dialog); ++attempt) {
+            m_program.tap(dialog + "/" + button);
+            m_program.waitVisible(dialog, false, 1000);
+        }
+        return !m_program.isVisible(dialog);
+    }
+
+    std::unique_ptr<KyJourney::Appliance> m_room;
+    KyJourney::Program m_program;
+    QString m_language;
+};
+
+void TestJourneySystem::initTestCase()
+{
+    m_room = std::make_unique<KyJourney::Appliance>("A", "10.77.0.21");
+    QVERIFY2(m_room->start(), qPrintable(m_room->output()));
+    QJsonObject setup = m_room->control().state("manager").value("setup").toObject();
+    setup.insert("adminPass", "246810");
+    QVERIFY(m_room->control().setState("manager", {{"setup", setup}}));
+    QVERIFY(m_room->control().setState("encoder", {{"format_ms", 2500}}));
+    KyJourney::Program::Options options;
+    m_language = qEnvironmentVariable("KY_JOURNEY_LANGUAGE", "en_US");
+    options.language = m_language;
+    QVERIFY2(m_program.start(options), qPrintable(m_program.output()));
+    QVERIFY2(join(), qPrintable(m_program.output()));
+}
+
+void TestJourneySystem::cleanupTestCase()
+{
+    QFile log(KyJourney::binaryDir() + "/journey-system-program.log");
+    if (log.open(QIODevice::WriteOnly))
+        log.write(m_program.output().toUtf8());
+    m_program.stop();
+}
+
+bool TestJourneySystem::join()
+{
+    if (!m_program.waitVisible("searchView", true, 10000))
+        return false;
+    const QJsonObject cards = m_program.find("searchView/iconView");
+    if (!cards.value("found").toBool())
+        return false;
+    const int x = cards.value("x").toInt() + 20 + 526 - 20 - 50;
+    const int y = cards.value("y").toInt() + 20 + 282 - 20 - 22;
+    for (int attempt = 0; attempt < 20 && !m_program.isVisible("pbFile"); ++attempt) {
+        QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"});
+        m_program.waitVisible("pbFile", true, 1000);
+    }
+    return m_program.waitVisible("pbFile", true, 10000);
+}
+
+bool TestJourneySystem::openSystem()
+{
+    // Another surface opens the settings page, and this one follows the appliance's page.
+    for (int attempt = 0; attempt < 5 && !m_program.isVisible("pbSAdvanced"); ++attempt) {
+        m_room->control().setState("manager", {{"page", QJsonObject{{"type", 0}, {"last_type", 9}}}});
+        m_room->control().setState("manager", {{"page", QJsonObject{{"type", 9}, {"last_type", 0}}}});
+        m_program.waitVisible("pbSAdvanced", true, 3000);
+    }
+    if (!m_program.tap("pbSAdvanced"))
+        return false;
+    for (const char *digit : {"2", "4", "6", "8", "1", "0"}) {
+        if (!m_program.tap(QStringLiteral("pbN") + digit))
+            return false;
+    }
+    return m_program.waitVisible("pbASys", true, 5000) && m_program.tap("pbASys")
+        && m_program.waitVisible("formatBtn", true, 5000);
+}
+
+void TestJourneySystem::formatThenFactoryReset()
+{
+    const bool zh = m_language == "zh_CN";
+    QVERIFY2(openSystem(), qPrintable(m_program.screenshot("journey-system-failed-open")));
+    m_program.screenshot("journey-system-" + m_language);
+    QVERIFY(m_program.tap("formatBtn"));
+    QVERIFY(confirm("KyPageBlockDialog", "okBtn"));
+    QVERIFY(m_room->control().waitFor("received", {{"type", "http"}, {"to", "zududo"}}, 1, 5000).size());
+    QVERIFY(m_program.waitText("formatBtn", zh ? "格式化中" : "Formatting", 3000));
+    QVERIFY(!m_program.find("formatBtn").value("enabled").toBool());
+    m_program.screenshot("journey-system-formatting-" + m_language);
+    QVERIFY(m_program.waitText("formatBtn", zh ? "格式化" : "Format", 10000));
+    QVERIFY(m_program.find("formatBtn").value("enabled").toBool());
+
+    QVERIFY(m_program.tap("pbRestoreDefault"));
+    QVERIFY(confirm("KyRestoreDefaultDialog", "pbOk"));
+    QVERIFY(m_room->control().waitFor("received", {{"type", "restore_default_config"}}, 1, 5000).size());
+    QVERIFY(m_program.waitVisible("restoreRing", true, 3000));
+    m_program.screenshot("journey-system-reset-" + m_language);
+    // The appliance comes back ("guitools_online"): the ring goes.
+    QVERIFY(m_program.waitVisible("restoreRing", false, 10000));
+    QVERIFY(m_program.isVisible("formatBtn"));
+}
+
+QTEST_MAIN(TestJourneySystem)
+#include "tst_journey_system.moc"
