@@ -20,7 +20,7 @@ void TestJourneyUpdate::initTestCase()
     m_room = std::make_unique<KyJourney::Appliance>("A", "10.77.0.21");
     QVERIFY2(m_room->start(), qPrintable(m_room->output()));
     // A long progress run, so that the failure comes in the middle of it.
-    QVERIFY(m_room->control().setState("cloud", {{"update_steps", 50}}));
+    QVERIFY(m_room->control().setState("cloud", {{"update_steps", 400}}));
     QVERIFY2(m_program.start(), qPrintable(m_program.output()));
     QVERIFY(m_program.waitVisible("searchView", true, 10000));
     const QJsonObject cards = m_program.find("searchView/iconView");
@@ -42,6 +42,8 @@ void TestJourneyUpdate::downloadFailureIsShown()
     m_room->control().clear("received");
     QVERIFY(m_program.tap("KyUpdateInfoDialog/pbOk"));
     QVERIFY(!m_room->control().waitFor("received", {{"type", "update"}, {"cmd", "online"}}).isEmpty());
+    const QStringList notYet{QString(), QStringLiteral("0%")};
+    QTRY_VERIFY_WITH_TIMEOUT(!notYet.contains(m_program.text("KyUpdateInfoDialog/progressBar")), 10000);
     m_program.screenshot("journey-update-progress");
 
     QVERIFY(m_room->control().inject("cloud",

@@ -126,7 +126,9 @@ private:
             return;
         }
         reply("update", "online",
-            QJsonObject{{"func", "update_state"}, {"state", "downloading"}, {"progress", m_step * 100 / steps}});
+            // The program reads "progress" in tenths of a percent.
+            QJsonObject{{"func", "update_state"}, {"state", "download"}, {"progress", m_step * 1000 / steps},
+                {"step", 1}, {"count", 1}});
     }
 
     QTimer m_progress;
