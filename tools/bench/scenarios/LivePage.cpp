@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 
 // The running program on the live and keying pages of a simulated appliance, driven with real
 // taps: how soon a tap's command reaches the bus while the seven streams play, and how soon
@@ -28,10 +29,13 @@ struct Session
     KyJourney::Program program;
     QString error;
 
-    bool enter(const QString &pageButton, const QString &page)
+    // `prepare` sets the appliance's state before the program joins.
+    bool enter(const QString &pageButton, const QString &page, const std::function<void()> &prepare = {})
     {
         if (!room.start())
             return fail(QStringLiteral("the appliance did not start"));
+        if (prepare)
+            prepare();
         if (!program.start())
             return fail(QStringLiteral("the program did not start"));
         if (!program.joinFirstDevice())
@@ -55,6 +59,7 @@ BenchResult tapToBus()
     if (!s.enter(QStringLiteral("pbLive"), QStringLiteral("KyPageLive")))
         return {{}, false, s.error};
     pause(3000); // the seven streams are playing
+    s.program.longestPauseMs(true);
     std::vector<double> samples;
     for (int i = 0; i < 20; ++i) {
         const QString button = QStringLiteral("btnSavePosition_%1").arg(i % 8 + 1);
@@ -72,11 +77,13 @@ BenchResult tapToBus()
         samples.push_back(double(got.at(0).toObject().value(QStringLiteral("t")).toVariant().toLongLong() - tapped));
         pause(300);
     }
+    const int longestPause = s.program.longestPauseMs();
     std::sort(samples.begin(), samples.end());
     const double median = samples[samples.size() / 2];
     const double worst = samples.back();
-    return {QStringLiteral("median %1, worst %2 over 20 preset taps, seven streams playing")
-                .arg(KyBench::ms(median), KyBench::ms(worst)),
+    return {
+        QStringLiteral("median %1, worst %2 over 20 preset taps, seven streams playing; longest event-loop pause %3")
+            .arg(KyBench::ms(median), KyBench::ms(worst), KyBench::ms(longestPause)),
         worst < 50, {}};
 }
 
@@ -84,20 +91,22 @@ BenchResult tapToBus()
 BenchResult pickerOpens()
 {
     Session s;
-    if (!s.room.start())
-        return {{}, false, QStringLiteral("the appliance did not start")};
     QJsonArray user;
     for (int i = 0; i < 200; ++i)
         user.append(QStringLiteral("user/material%1.png").arg(i, 3, 10, QLatin1Char('0')));
-    s.room.control().setState(QStringLiteral("file"), {{QStringLiteral("user"), user}});
-    if (!s.enter(QStringLiteral("pbVK"), QStringLiteral("KyPageVK")))
+    const auto materials = [&] { s.room.control().setState(QStringLiteral("file"), {{QStringLiteral("user"), user}}); };
+    if (!s.enter(QStringLiteral("pbVK"), QStringLiteral("KyPageVK"), materials))
         return {{}, false, s.error};
     pause(3000); // the resources have been announced and fetched
+    if (!s.program.waitVisible(QStringLiteral("KyPageVK/btnLayerPicture"), true, 5000)) {
+        s.program.screenshot(QStringLiteral("bench-picker-no-button"));
+        return {{}, false, QStringLiteral("no picture button")};
+    }
     std::vector<double> samples;
     for (int i = 0; i < 5; ++i) {
         QElapsedTimer clock;
         clock.start();
-        if (!s.program.tap(QStringLiteral("btnLayerPicture")))
+        if (!s.program.tap(QStringLiteral("KyPageVK/btnLayerPicture")))
             return {{}, false, QStringLiteral("no picture button")};
         if (!s.program.waitVisible(QStringLiteral("KyMaterialWidget"), true, 5000))
             return {{}, false, QStringLiteral("the picker did not open")};
