@@ -59,8 +59,10 @@ void KyNetworkCheck::initUi()
     m_traceText->setReadOnly(true);
     m_traceText->setContextMenuPolicy(Qt::NoContextMenu);
     m_traceText->setWordWrapMode(QTextOption::WrapAnywhere);
-    m_traceText->setStyleSheet(QStringLiteral("border:0px;font-size: 20px;color: #FFFFFF;line-height: 24px;"
-                                              "padding-left:20px;padding-right:20px;padding-top:10px;"));
+    // White text: the panel shows through, not the editor's own white base.
+    m_traceText->setStyleSheet(
+        QStringLiteral("background:transparent;border:0px;font-size: 20px;color: #FFFFFF;line-height: 24px;"
+                       "padding-left:20px;padding-right:20px;padding-top:10px;"));
     QWidget *contents[PanelCount]
         = {m_netTestWidget, m_networkStaWidget, m_upSpeed, m_downSpeed, m_traceText, nullptr, m_channelList};
     for (int i = 0; i < PanelCount; ++i) {
