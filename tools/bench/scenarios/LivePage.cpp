@@ -53,12 +53,19 @@ struct Session
 
 // Tap to journal: the appliance stamps what it receives with its wall clock, which is this
 // machine's. xdotool's own start is included, so the figures are an upper bound.
-BenchResult tapToBus()
+BenchResult tapToBus(bool streams)
 {
     Session s;
-    if (!s.enter(QStringLiteral("pbLive"), QStringLiteral("KyPageLive")))
+    // Without streams, for comparison: every stream of the media server taken down.
+    const auto noStreams = [&] {
+        QJsonObject stopped;
+        for (const char *name : {"mix_live", "ch0_l", "ch1_l", "ch2_l", "ch3_l", "ch4_l", "ch5_l"})
+            stopped.insert(QLatin1String(name), QJsonObject{{QStringLiteral("stopped"), true}});
+        s.room.control().setState(QStringLiteral("mediaserver"), {{QStringLiteral("streams"), stopped}});
+    };
+    if (!s.enter(QStringLiteral("pbLive"), QStringLiteral("KyPageLive"), streams ? std::function<void()>() : noStreams))
         return {{}, false, s.error};
-    pause(3000); // the seven streams are playing
+    pause(3000); // the seven streams are playing (or not)
     s.program.longestPauseMs(true);
     std::vector<double> samples;
     for (int i = 0; i < 20; ++i) {
@@ -81,9 +88,10 @@ BenchResult tapToBus()
     std::sort(samples.begin(), samples.end());
     const double median = samples[samples.size() / 2];
     const double worst = samples.back();
-    return {
-        QStringLiteral("median %1, worst %2 over 20 preset taps, seven streams playing; longest event-loop pause %3")
-            .arg(KyBench::ms(median), KyBench::ms(worst), KyBench::ms(longestPause)),
+    return {QStringLiteral("median %1, worst %2 over 20 preset taps, %3; longest event-loop pause %4")
+                .arg(KyBench::ms(median), KyBench::ms(worst),
+                    streams ? QStringLiteral("seven streams playing") : QStringLiteral("no stream"),
+                    KyBench::ms(longestPause)),
         worst < 50, {}};
 }
 
@@ -104,10 +112,12 @@ BenchResult pickerOpens()
     }
     std::vector<double> samples;
     for (int i = 0; i < 5; ++i) {
-        QElapsedTimer clock;
+        const QJsonObject button = s.program.find(QStringLiteral("KyPageVK/btnLayerPicture"));
+        QElapsedTimer clock; // xdotool's own start included: an upper bound
         clock.start();
-        if (!s.program.tap(QStringLiteral("KyPageVK/btnLayerPicture")))
-            return {{}, false, QStringLiteral("no picture button")};
+        QProcess::execute(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QString::number(button.value("cx").toInt() + i),
+                QString::number(button.value("cy").toInt()), QStringLiteral("click"), QStringLiteral("1")});
         if (!s.program.waitVisible(QStringLiteral("KyMaterialWidget"), true, 5000))
             return {{}, false, QStringLiteral("the picker did not open")};
         samples.push_back(double(clock.elapsed()));
@@ -124,6 +134,10 @@ BenchResult pickerOpens()
 } // namespace
 
 KY_BENCH_SCENARIO(liveTapToBus, QStringLiteral("live-tap-to-bus"), QStringLiteral("< 50 ms"),
-    QStringLiteral("a preset tap on the live page to its command at the appliance, seven streams playing"), tapToBus)
+    QStringLiteral("a preset tap on the live page to its command at the appliance, seven streams playing"),
+    [] { return tapToBus(true); })
+KY_BENCH_SCENARIO(liveTapToBusIdle, QStringLiteral("live-tap-to-bus-idle"), QStringLiteral("< 50 ms"),
+    QStringLiteral("the same taps with the media server's streams down, for comparison"),
+    [] { return tapToBus(false); })
 KY_BENCH_SCENARIO(livePickerOpens, QStringLiteral("live-picker-opens"), QStringLiteral("< 1 s"),
     QStringLiteral("the keying page's material picker opening on 200 pictures"), pickerOpens)
