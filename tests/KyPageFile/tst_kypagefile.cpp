@@ -173,6 +173,8 @@ void TestKyPageFile::rootAndFolder()
         (QJsonObject{{"type", "file"}, {"cmd", "pathChange"}, {"data", QJsonObject{{"path", "root"}}}}));
     feed(rootListing(20));
     QCOMPARE(grid()->model()->rowCount(), 9);
+    // What screen readers and scripts read: the names on show.
+    QCOMPARE(grid()->property("text").toString().section('\n', 0, 0), QString("Lesson001"));
     QCOMPARE(pager()->pageCount(), 3);
     QVERIFY(pager()->isVisible());
     QCOMPARE(child<QPushButton>("closeBtn")->text(), QString("Back"));

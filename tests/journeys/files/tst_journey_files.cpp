@@ -97,7 +97,13 @@ void TestJourneyFiles::browseHundredFolders()
 {
     QVERIFY(m_program.tap("pbFile"));
     QVERIFY(m_program.waitVisible("KyPageFile", true, 5000));
-    QVERIFY(waitRows([](const QStringList &r) { return r.size() == 9 && r.first() == "Lesson001"; }));
+    // On a failure, whether the listing was asked for and answered, and what the grid reads.
+    QVERIFY2(waitRows([](const QStringList &r) { return r.size() == 9 && r.first() == "Lesson001"; }),
+        qPrintable(
+            QStringLiteral("asked %1, answered %2, grid text %3")
+                .arg(m_room->control().received({{"cmd", "pathChange"}}).size())
+                .arg(m_room->control().sent({{"cmd", "pathChange"}}).size())
+                .arg(QString::fromUtf8(QJsonDocument(m_program.find("fileView")).toJson(QJsonDocument::Compact)))));
     QVERIFY(m_program.waitText("pageCtrlWidget/pageCountLabel", m_language == "zh_CN" ? "/12页" : "/12Page"));
     QVERIFY(m_program.isVisible("pageCtrlWidget/rightMoreButton"));
     m_program.screenshot("journey-files-root-" + m_language);
