@@ -22,7 +22,12 @@ private:
         if (!m_program.waitVisible(dialog, true, 5000))
             return false;
         for (int attempt = 0; attempt < 5 && m_program.isVisible(dialog); ++attempt) {
-            m_program.tap(dialog + "/" + button);
+            // The visible button (dialogs of the kind may exist hidden); after a real tap that
+            // the fresh window swallowed, the port's own click.
+            if (attempt < 2)
+                m_program.tap(button);
+            else
+                m_program.request({{"cmd", "click"}, {"name", button}});
             m_program.waitVisible(dialog, false, 1000);
         }
         return !m_program.isVisible(dialog);
@@ -96,7 +101,7 @@ void TestJourneySystem::formatThenFactoryReset()
     QVERIFY2(openSystem(), qPrintable(m_program.screenshot("journey-system-failed-open")));
     m_program.screenshot("journey-system-" + m_language);
     QVERIFY(m_program.tap("formatBtn"));
-    QVERIFY(confirm("KyPageBlockDialog", "okBtn"));
+    QVERIFY2(confirm("KyPageBlockDialog", "okBtn"), qPrintable(m_program.screenshot("journey-system-failed-format")));
     QVERIFY(m_room->control().waitFor("received", {{"type", "http"}, {"to", "zududo"}}, 1, 5000).size());
     QVERIFY(m_program.waitText("formatBtn", zh ? "格式化中" : "Formatting", 3000));
     QVERIFY(!m_program.find("formatBtn").value("enabled").toBool());

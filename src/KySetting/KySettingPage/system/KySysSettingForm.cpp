@@ -6,7 +6,7 @@
 #include <QComboBox>
 
 namespace {
-constexpr int captionWidth = 200;
+constexpr int captionWidth = 340;
 
 QPushButton *action(QPushButton *&member, const char *name, const QString &text)
 {

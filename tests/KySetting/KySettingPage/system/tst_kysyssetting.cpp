@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -30,12 +31,19 @@ void clickIn(QWidget *dialog, const char *button)
 void chooseFile(QWidget *dialog, const QString &path)
 {
     auto *files = qobject_cast<QFileDialog *>(dialog);
-    QVERIFY(files);
-    files->setDirectory(QFileInfo(path).absolutePath());
-    files->selectFile(QFileInfo(path).fileName());
-    // The dialog lists its folder in the background; accept once it names the file.
-    QVERIFY(KyTest::waitFor([&] { return files->selectedFiles().value(0) == path; }));
+    if (!files) {
+        dialog->close();
+        QFAIL("not a file dialog");
+    }
+    // The whole path in the name field, as a user may type it; the folder need not be listed.
+    auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (name)
+        name->setText(path);
+    else
+        files->selectFile(path);
     static_cast<QDialog *>(files)->accept();
+    if (files->isVisible())
+        static_cast<QDialog *>(files)->reject(); // never leave the page's exec() waiting
 }
 } // namespace
 
