@@ -8,14 +8,21 @@
 #include "call/KyAActivitySetting.h"
 #include "cloud/KyBindSetting.h"
 #include "cloud/KyFileSetting.h"
+#include "custom/KyCustomSetting.h"
 #include "custom/ShortCutWidget.h"
 #include "data/KySettingHTTP.h"
 #include "directing/KyDirectSetting.h"
 #include "network/KyNetworkSetting.h"
 #include "record/KyLiveRecordSetting.h"
 #include "shell/KyOtherSetting.h"
+#include "system/KyDiskUseInfo.h"
 #include "system/KySysSetting.h"
+
+#include "scaling/KyScaling.h"
+
 #include "video/KyVideoSettingWidget.h"
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace KySettingTab {
 
@@ -85,7 +92,26 @@ const Entry &entry(Page page)
 
 const BaseHooks &baseHooks()
 {
-    static const BaseHooks hooks{{}, {}, {}};
+    static const BaseHooks hooks{[] { return new KyDiskUseInfo; },
+        [](QWidget *chart, const QList<int> &values) {
+            if (auto *disk = qobject_cast<KyDiskUseInfo *>(chart))
+                disk->setValues(values);
+        },
+        [](KyBaseSetting *form) {
+            // A new page on every hold; it deletes itself when closed.
+            auto *page = new KyCustomSetting(form);
+            QObject::connect(page, &KyCustomSetting::sgnlTextChanged, form, &KyBaseSetting::setDeviceTexts);
+            page->initData();
+            KyScaling::apply(page);
+            if (QScreen *screen = QGuiApplication::primaryScreen()) {
+                QRect frame = page->frameGeometry();
+                frame.moveCenter(screen->geometry().center());
+                page->move(
+                    page->parentWidget() ? page->parentWidget()->mapFromGlobal(frame.topLeft()) : frame.topLeft());
+            }
+            page->show();
+            page->raise();
+        }};
     return hooks;
 }
 

@@ -1,6 +1,8 @@
 #include "KyJoinedAppliance.h"
+#include "base/KyBaseSetting.h"
 #include "controls/KyElementSlider.h"
 #include "custom/KyCustomSetting.h"
+#include "system/KyDiskUseInfo.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -15,6 +17,7 @@ private Q_SLOTS:
     void editions_data();
     void editions();
     void fanAndDefaults();
+    void holdOnTheModelOpensThePage();
     void screenshots();
 
 private:
@@ -119,6 +122,39 @@ void TestKyCustomSetting::fanAndDefaults()
     page->findChild<QPushButton *>("pbClose")->click();
     QTRY_VERIFY(page.isNull());
     QVERIFY(m_room.commands("device_custom", "set", defaults).isEmpty());
+}
+
+void TestKyCustomSetting::holdOnTheModelOpensThePage()
+{
+    report({{"model", "KY-R"}, {"modelHuman", "Classroom R"}, {"luboVersion", "V5.1"}});
+    KyBaseSetting form;
+    form.resize(1650, 1008);
+    form.show();
+    // The disk chart follows the reports; a total of 0 draws the grey bar only.
+    auto *chart = form.findChild<KyDiskUseInfo *>("wdDiskInfo");
+    QVERIFY(chart);
+    Q_EMIT KyController::instance()->sgnlDiskUse(0, 5, 5);
+    QCOMPARE(chart->values(), (QList<int>{0, 5, 5}));
+    QVERIFY(chart->segmentRects().isEmpty());
+    Q_EMIT KyController::instance()->sgnlDiskUse(-1, 0, 0);
+    QCOMPARE(chart->values(), (QList<int>{100, 0, 0}));
+
+    auto *model = form.findChild<QPushButton *>("pbDeviceModel");
+    QElapsedTimer held;
+    held.start();
+    QTest::mousePress(model, Qt::LeftButton);
+    QTest::qWait(4000); // four seconds: nothing yet
+    QVERIFY(!form.findChild<KyCustomSetting *>());
+    QTRY_VERIFY_WITH_TIMEOUT(form.findChild<KyCustomSetting *>(), 3000);
+    QVERIFY(held.elapsed() >= KyBaseSetting::customHoldMs * 95 / 100);
+    QTest::mouseRelease(model, Qt::LeftButton);
+    auto *page = form.findChild<KyCustomSetting *>();
+    QVERIFY(page->isVisible());
+    page->findChild<QLineEdit *>("leModel")->setText("Studio One");
+    const qint64 since = m_room.mark();
+    page->findChild<QPushButton *>("pbSave")->click();
+    QVERIFY(m_room.waitCommands("device_custom", "set", since));
+    QCOMPARE(model->text(), QStringLiteral("Studio One"));
 }
 
 void TestKyCustomSetting::screenshots()
