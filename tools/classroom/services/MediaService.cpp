@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
+#include <QPainter>
 #include <QSize>
 #include <atomic>
 #include <future>
@@ -56,6 +58,7 @@ public:
             auto mount = std::make_unique<Mount>();
             mount->name = QString::fromLatin1(names[i]);
             mount->colour = colourOf(i);
+            mount->label = writeLabel(mount->name);
             mounts.push_back(std::move(mount));
         }
         call([this] {
@@ -95,6 +98,8 @@ public:
         if (recorder.joinable())
             recorder.join();
         QFile::remove(recordingPath);
+        for (const QString &label : std::as_const(labels))
+            QFile::remove(label);
         call([this] {
             for (auto &m : mounts)
                 unmount(*m);
@@ -136,6 +141,7 @@ private:
     struct Mount
     {
         QString name;
+        QString label;      // a picture of the name, laid over the stream
         quint32 colour = 0; // 0xAARRGGBB
         bool mounted = false;
         bool stalled = false;
@@ -196,13 +202,17 @@ private:
         const QString launch = QStringLiteral(
             "( videotestsrc is-live=true pattern=ball background-color=0x%1 foreground-color=0xffffffff "
             "! capsfilter name=caps caps=video/x-raw,width=%2,height=%3,framerate=30/1 ! valve name=valve "
-            "! videoconvert ! video/x-raw,format=I420 ! x264enc tune=zerolatency speed-preset=ultrafast "
+            "! videoconvert ! video/x-raw,format=I420 %5! x264enc tune=zerolatency speed-preset=ultrafast "
             "key-int-max=30 ! video/x-h264,profile=baseline ! rtph264pay name=pay0 pt=96 "
             "config-interval=-1 %4 )")
                                    .arg(QString::number(m.colour, 16))
                                    .arg(m.size.width())
                                    .arg(m.size.height())
-                                   .arg(m.audio ? audio : QString());
+                                   .arg(m.audio ? audio : QString())
+                                   .arg(m.label.isEmpty() ? QString()
+                                                          : QStringLiteral("! gdkpixbufoverlay location=\"%1\" "
+                                                                           "offset-x=16 offset-y=-16 ")
+                                                                .arg(m.label));
         GstRTSPMediaFactory *factory = gst_rtsp_media_factory_new();
         gst_rtsp_media_factory_set_launch(factory, launch.toUtf8().constData());
         gst_rtsp_media_factory_set_shared(factory, TRUE);
@@ -230,6 +240,28 @@ private:
         gst_rtsp_mount_points_add_factory(points, ("/" + m.name).toUtf8().constData(), factory);
         g_object_unref(points);
         m.mounted = true;
+    }
+
+    // The stream's name in white on a dark band, as a picture in the temporary folder; on the
+    // constructing (GUI) thread, since it draws text.
+    QString writeLabel(const QString &name)
+    {
+        QImage image(QSize(24 * name.size() + 24, 44), QImage::Format_ARGB32);
+        image.fill(QColor(0, 0, 0, 150));
+        QPainter painter(&image);
+        QFont font = painter.font();
+        font.setPixelSize(30);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(image.rect(), Qt::AlignCenter, name);
+        painter.end();
+        const QString path = QDir::temp().filePath(
+            QStringLiteral("ky-classroom-%1-%2.png").arg(QCoreApplication::applicationPid()).arg(name));
+        if (!image.save(path, "PNG"))
+            return {};
+        labels.append(path);
+        return path;
     }
 
     static void setSize(GstElement *filter, QSize size)
@@ -304,6 +336,7 @@ private:
     }
 
     QString recordingPath;
+    QStringList labels;
     std::thread recorder;
     std::atomic<bool> recordingReady{false};
     GMainContext *context = nullptr;
