@@ -60,10 +60,13 @@ public:
         return KyTest::waitFor([&] { return requests(api).size() >= count; }, timeoutMs);
     }
     // Commands of one type to one application, as the forms sent them.
-    QList<QJsonObject> commands(const QString &to, const QString &type)
+    QList<QJsonObject> commands(const QString &to, const QString &type, const QString &cmd = {})
     {
+        QJsonObject filter{{"to", to}, {"type", type}};
+        if (!cmd.isEmpty())
+            filter.insert("cmd", cmd);
         QList<QJsonObject> list;
-        for (const QJsonValue &v : control().received({{"to", to}, {"type", type}}))
+        for (const QJsonValue &v : control().received(filter))
             list.append(command(v));
         return list;
     }
@@ -112,6 +115,8 @@ public:
             timer->deleteLater();
         });
         timer->start();
+        // A dialog that never comes (the point of some tests) leaves no poller behind.
+        QTimer::singleShot(10000, timer, &QObject::deleteLater);
     }
 
     // A form inside a stand-in for the settings page's stack, which carries the forms' sheet.

@@ -81,7 +81,8 @@ private slots:
         QVERIFY(m_room.waitRequests("/action/setaianc"));
         QVERIFY(m_room.requests("/action/setaudioinputlist").isEmpty());
         QVERIFY(m_room.requests("/action/setaudiooutputlist").isEmpty());
-        QVERIFY(m_room.commands("tools", "ym_audio").isEmpty());
+        // The link's own read of the module may still be on its way; no switch was set.
+        QVERIFY(m_room.commands("tools", "ym_audio", "set").isEmpty());
     }
 
     void portsFollowTheHardware_data()
@@ -149,8 +150,8 @@ private slots:
             QString("AI_LINE1|AI_TYPEC"));
         QCOMPARE(
             KyInputsFixture::item(m_room.requests("/action/setaudiooutputlist").last(), "list"), QString("AO_HDMI1"));
-        QVERIFY(KyTest::waitFor([&] { return !m_room.commands("tools", "ym_audio").isEmpty(); }));
-        const QJsonObject module = m_room.commands("tools", "ym_audio").last().value("data").toObject();
+        QVERIFY(KyTest::waitFor([&] { return !m_room.commands("tools", "ym_audio", "set").isEmpty(); }));
+        const QJsonObject module = m_room.commands("tools", "ym_audio", "set").last().value("data").toObject();
         QCOMPARE(module.size(), 31);
         QVERIFY(module.value("eLineIn1").toBool());
         // A hidden box counts as off.
