@@ -3,6 +3,7 @@
 #include "KyRtspPlay/libmpv/MpvWidget.h"
 #include "KyTestMedia.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void playPauseStop();
     void pauseThenAnotherFilePlays();
     void secondFileNamesItsReports();
+    void pictureMovesOnScreen();
 
 private:
     QTemporaryDir dir;
@@ -176,6 +178,40 @@ void TestMpvPlayer::secondFileNamesItsReports()
     for (const auto &args : fileStates)
         firstEnded = firstEnded || (args.at(0).toInt() == 0 && args.at(1).toString() == first);
     QVERIFY(firstEnded);
+    tile.stop();
+}
+
+namespace {
+// What the X server shows of a widget, as a viewer would see it.
+QImage onScreen(QWidget &w)
+{
+    const QPoint at = w.mapToGlobal(QPoint(0, 0));
+    return w.screen()->grabWindow(0, at.x(), at.y(), w.width(), w.height()).toImage();
+}
+
+bool hasPicture(const QImage &image)
+{
+    for (int y = 0; y < image.height(); y += 8) {
+        for (int x = 0; x < image.width(); x += 8) {
+            if (qGray(image.pixel(x, y)) > 64)
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+void TestMpvPlayer::pictureMovesOnScreen()
+{
+    KyRtspPlayerWidget tile(1, 0);
+    tile.resize(320, 240);
+    tile.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tile));
+    tile.play(first);
+    QTRY_COMPARE_WITH_TIMEOUT(tile.state(), 1, 10000);
+    QImage before;
+    QTRY_VERIFY_WITH_TIMEOUT((before = onScreen(tile), hasPicture(before)), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(onScreen(tile) != before, 10000);
     tile.stop();
 }
 

@@ -5,6 +5,7 @@
 #include "page/KyPageFileSheets.h"
 #include "pager/KyPageControl.h"
 #include "preview/KyPlayerWidget.h"
+#include "preview/KyVideoHole.h"
 #include "theme/KyLayout.h"
 #include "transfer/KyResourceListWidget.h"
 
@@ -202,6 +203,7 @@ void KyPageFileForm::setupUi(QWidget *root)
     auto *centre = panel(widget_2, "widget_2",
         Column{Name{"verticalLayout_14"}, Margins{20, 20, 20, 0}, ctrlStackedWidget, Stretched{stackedWidget, 1}},
         Theme::Color::Backdrop);
+    KyVideoHole::cut(widget_2, playerWidget->form()->videoWidget, QColor(Theme::Color::Backdrop));
 
     Column{Name{"verticalLayout_6"},
         Layout::widget(widget, "widget", Theme::None,

@@ -3,6 +3,7 @@
 #include "link/KyController.h"
 #include "preview/KyFullScreenPlayer.h"
 #include "preview/KyPlayerWidget.h"
+#include "preview/KyVideoHole.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void fullScreenClosesOnceWhicheverWay_data();
     void fullScreenClosesOnceWhicheverWay();
     void tapsOnTheVideoToggleTheBar();
+    void backdropLeavesTheVideoOpen();
     void screenshots();
 
 private:
@@ -186,6 +188,35 @@ void TestKyPreviewPlayer::tapsOnTheVideoToggleTheBar()
     QCOMPARE(seek.at(0).at(0).toInt(), slider->value());
     overlay->close();
     m_window->hide();
+}
+
+void TestKyPreviewPlayer::backdropLeavesTheVideoOpen()
+{
+    // What lies under the panel (the player's picture) stays visible over the video area
+    // only, wherever the layout puts it, and the whole panel is painted while it is hidden.
+    QWidget under;
+    under.setAutoFillBackground(true);
+    QPalette palette;
+    palette.setColor(QPalette::Window, Qt::red);
+    under.setPalette(palette);
+    under.resize(400, 300);
+    auto *panel = new QWidget(&under);
+    panel->setGeometry(under.rect());
+    auto *area = new QWidget(panel);
+    area->setGeometry(100, 50, 120, 80);
+    KyVideoHole::cut(panel, area, QColor(26, 26, 26));
+    under.show();
+    const QColor backdrop(26, 26, 26);
+    QImage image = under.grab().toImage();
+    QCOMPARE(image.pixelColor(150, 90), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(20, 20), backdrop);
+    QCOMPARE(image.pixelColor(230, 140), backdrop);
+    area->move(200, 150);
+    image = under.grab().toImage();
+    QCOMPARE(image.pixelColor(150, 90), backdrop);
+    QCOMPARE(image.pixelColor(250, 190), QColor(Qt::red));
+    area->hide();
+    QCOMPARE(under.grab().toImage().pixelColor(250, 190), backdrop);
 }
 
 void TestKyPreviewPlayer::screenshots()
