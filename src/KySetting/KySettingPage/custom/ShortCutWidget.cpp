@@ -14,10 +14,27 @@ KyConfigManager *config()
     return KyConfigManager::instance();
 }
 using Finished = void (ShortCutWidget::*)(QString);
-// The rows' signals, in the form's row order.
-constexpr Finished finished[ShortCutWidgetForm::rowCount] = {&ShortCutWidget::sigBeginFinished,
-    &ShortCutWidget::sigPauseFinished, &ShortCutWidget::sigShowFinished, &ShortCutWidget::sigLastPageFinished,
-    &ShortCutWidget::sigNextPageFinished, &ShortCutWidget::sigLastVideoFinished, &ShortCutWidget::sigNextVideoFinished};
+// The rows' signals, in the form's row order. A switch rather than a table: the sanitizer
+// misreads subscripts into arrays of member pointers.
+Finished finished(int row)
+{
+    switch (row) {
+    case 0:
+        return &ShortCutWidget::sigBeginFinished;
+    case 1:
+        return &ShortCutWidget::sigPauseFinished;
+    case 2:
+        return &ShortCutWidget::sigShowFinished;
+    case 3:
+        return &ShortCutWidget::sigLastPageFinished;
+    case 4:
+        return &ShortCutWidget::sigNextPageFinished;
+    case 5:
+        return &ShortCutWidget::sigLastVideoFinished;
+    default:
+        return &ShortCutWidget::sigNextVideoFinished;
+    }
+}
 } // namespace
 
 ShortCutWidget::ShortCutWidget(QWidget *parent) : QWidget(parent), ui(std::make_unique<ShortCutWidgetForm>())
@@ -38,7 +55,7 @@ ShortCutWidget::ShortCutWidget(QWidget *parent) : QWidget(parent), ui(std::make_
         edit->setKeySequence(QKeySequence::fromString(stored, QKeySequence::NativeText));
         m_pending[i] = edit->keySequence().toString(QKeySequence::PortableText);
         const QString key = QLatin1String(spec.key);
-        connect(this, finished[i], this,
+        connect(this, finished(i), this,
             [key](const QString &text) { config()->setValue(QLatin1String(group), key, text); });
     }
     m_greenScreenIp = config()->value(QLatin1String(group), QStringLiteral("greenScreenIP"), QString()).toString();
@@ -54,7 +71,7 @@ QString ShortCutWidget::pendingText(int row) const
 
 void ShortCutWidget::emitFinished(int row, const QString &text)
 {
-    Q_EMIT(this->*finished[row])(text);
+    Q_EMIT(this->*finished(row))(text);
 }
 
 void ShortCutWidget::modify(int row)
