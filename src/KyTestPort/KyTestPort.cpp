@@ -75,14 +75,20 @@ QString widgetText(const QWidget *w)
         return t->toPlainText();
     if (auto *p = qobject_cast<const QPlainTextEdit *>(w))
         return p->toPlainText();
+    // A widget that says what it shows has the last word.
+    if (w->metaObject()->indexOfProperty("text") >= 0)
+        return w->property("text").toString();
     // A painted list: the words of its rows, one a line.
     if (auto *v = qobject_cast<const QAbstractItemView *>(w); v && v->model()) {
         QStringList rows;
-        for (int row = 0; row < v->model()->rowCount(v->rootIndex()); ++row)
-            rows << v->model()->index(row, 0, v->rootIndex()).data(Qt::AccessibleTextRole).toString();
+        for (int row = 0; row < v->model()->rowCount(v->rootIndex()); ++row) {
+            const QModelIndex index = v->model()->index(row, 0, v->rootIndex());
+            const QString spoken = index.data(Qt::AccessibleTextRole).toString();
+            rows << (spoken.isEmpty() ? index.data(Qt::DisplayRole).toString() : spoken);
+        }
         return rows.join(QLatin1Char('\n'));
     }
-    return w->property("text").toString();
+    return {};
 }
 
 QJsonObject describe(QWidget *w)

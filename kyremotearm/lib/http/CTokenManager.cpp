@@ -5,7 +5,7 @@
 namespace {
 QString appProperty(const char *name)
 {
-    return qApp ? qApp->property(name).toString() : QString();
+    return QCoreApplication::instance() ? QCoreApplication::instance()->property(name).toString() : QString();
 }
 } // namespace
 

@@ -112,7 +112,7 @@ void Ky3ClassHttpSession::send(Operation operation, const QByteArray &body, cons
         Q_EMIT errorOccured(tr("3class basic error,token is empty."));
         return;
     }
-    if (qApp->property("api_tenantid").toString().isEmpty()) {
+    if (QCoreApplication::instance()->property("api_tenantid").toString().isEmpty()) {
         Q_EMIT errorOccured(tr("3class basic error,tenantid is empty."));
         return;
     }

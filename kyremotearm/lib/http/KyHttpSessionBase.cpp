@@ -49,7 +49,7 @@ QString KyHttpSessionBase::getAPPBaseURL() const
 
 QString KyHttpSessionBase::host() const
 {
-    return qApp->property("api_host").toString();
+    return QCoreApplication::instance()->property("api_host").toString();
 }
 
 bool KyHttpSessionBase::isPlatformHost(const QString &url) const
@@ -74,7 +74,7 @@ void KyHttpSessionBase::sendHttpData(const QString &url, const QByteArray &body,
     QMap<QString, QString> headers = header;
     if (!platformOnly || isPlatformHost(url)) {
         headers.insert(QStringLiteral("Authorization"), tokens->token());
-        headers.insert(QStringLiteral("tenant-id"), qApp->property("api_tenantid").toString());
+        headers.insert(QStringLiteral("tenant-id"), QCoreApplication::instance()->property("api_tenantid").toString());
     } else {
         headers.remove(QStringLiteral("Authorization"));
         headers.remove(QStringLiteral("tenant-id"));
@@ -82,7 +82,7 @@ void KyHttpSessionBase::sendHttpData(const QString &url, const QByteArray &body,
     headers.insert(QStringLiteral("Timezone"), tokens->timezone());
     if (debug)
         qInfo().noquote() << "KyHttpSessionBase::sendHttpData" << KyLogMask::url(url) << bodyForLog(stamped) << "tenant"
-                          << qApp->property("api_tenantid").toString();
+                          << QCoreApplication::instance()->property("api_tenantid").toString();
     m_bridge->sendHttpRQ(url, headers, stamped, headerType, method, extend);
 }
 
@@ -124,7 +124,7 @@ QNetworkReply *KyHttpSessionBase::get(const QString &url, RequestHeaderType head
     if (!type.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, type);
     request.setRawHeader("Authorization", CTokenManager::getInstance()->token().toUtf8());
-    request.setRawHeader("tenant-id", qApp->property("api_tenantid").toString().toUtf8());
+    request.setRawHeader("tenant-id", QCoreApplication::instance()->property("api_tenantid").toString().toUtf8());
     request.setRawHeader("Timezone", CTokenManager::getInstance()->timezone().toUtf8());
     if (debug)
         qInfo().noquote() << "KyHttpSessionBase::get" << KyLogMask::url(url);
@@ -142,7 +142,7 @@ QNetworkReply *KyHttpSessionBase::post(const QString &url, const QByteArray &bod
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     request.setRawHeader("Authorization", CTokenManager::getInstance()->token().toUtf8());
     request.setRawHeader("Timezone", CTokenManager::getInstance()->timezone().toUtf8());
-    request.setRawHeader("tenant-id", qApp->property("api_tenantid").toString().toUtf8());
+    request.setRawHeader("tenant-id", QCoreApplication::instance()->property("api_tenantid").toString().toUtf8());
     const QByteArray stamped = stampedBody(body);
     if (debug)
         qInfo().noquote() << "KyHttpSessionBase::post" << KyLogMask::url(url) << bodyForLog(stamped);

@@ -83,7 +83,7 @@ class TestKyFileDownload : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { qApp->setProperty("device_ip", "127.0.0.1"); }
+    void initTestCase() { QCoreApplication::instance()->setProperty("device_ip", "127.0.0.1"); }
     void freeNames();
     void unsafeNamesAndFoldersAreSkipped_data();
     void unsafeNamesAndFoldersAreSkipped();

@@ -164,17 +164,17 @@ bool KyHoverScrollBar::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (m_viewport && watched == m_viewport) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
+        const auto mouse = [event] { return static_cast<QMouseEvent *>(event); };
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             m_pressValue = value();
-            m_pressPos = mouse->localPos();
-            m_pressed = mouse->button() == Qt::LeftButton;
+            m_pressPos = mouse()->localPos();
+            m_pressed = mouse()->button() == Qt::LeftButton;
             m_moved = false;
             break;
         case QEvent::MouseMove:
             if (m_pressed) {
-                const double dy = mouse->localPos().y() - m_pressPos.y();
+                const double dy = mouse()->localPos().y() - m_pressPos.y();
                 if (std::abs(dy) > DragThresholdPx)
                     m_moved = true;
                 setValue(int(m_pressValue - dy));

@@ -76,9 +76,9 @@ void TestKy3ClassHttpSession::initTestCase()
     previousHandler = qInstallMessageHandler(captureLog);
     m_appliance = std::make_unique<KyJourney::Appliance>("A", "10.77.0.31");
     QVERIFY2(m_appliance->start(), qPrintable(m_appliance->output()));
-    qApp->setProperty("device_mqtt_host", m_appliance->address());
-    qApp->setProperty("device_mqtt_port", 1883);
-    qApp->setProperty("api_host", Platform);
+    QCoreApplication::instance()->setProperty("device_mqtt_host", m_appliance->address());
+    QCoreApplication::instance()->setProperty("device_mqtt_port", 1883);
+    QCoreApplication::instance()->setProperty("api_host", Platform);
     m_session = Ky3ClassHttpSession::getInstance();
     KyBridgeSocket::getInstance()->startClient("kyclient");
     init();
@@ -87,10 +87,10 @@ void TestKy3ClassHttpSession::initTestCase()
 
 void TestKy3ClassHttpSession::init()
 {
-    qApp->setProperty("api_token_device", "device-token");
-    qApp->setProperty("api_token_user", QString());
-    qApp->setProperty("api_tenantid", "tenant-1");
-    qApp->setProperty("api_host", Platform);
+    QCoreApplication::instance()->setProperty("api_token_device", "device-token");
+    QCoreApplication::instance()->setProperty("api_token_user", QString());
+    QCoreApplication::instance()->setProperty("api_tenantid", "tenant-1");
+    QCoreApplication::instance()->setProperty("api_host", Platform);
     if (m_appliance)
         setRemote({{"answer", "normal"}, {"answerCount", -1}, {"requests", QJsonArray{}}});
 }
@@ -113,8 +113,8 @@ void TestKy3ClassHttpSession::refusesWithoutTokenOrTenant()
     QFETCH(QString, deviceToken);
     QFETCH(QString, tenant);
     QFETCH(QString, error);
-    qApp->setProperty("api_token_device", deviceToken);
-    qApp->setProperty("api_tenantid", tenant);
+    QCoreApplication::instance()->setProperty("api_token_device", deviceToken);
+    QCoreApplication::instance()->setProperty("api_tenantid", tenant);
     QSignalSpy errors(m_session, &Ky3ClassHttpSession::errorOccured);
     m_session->getJoinSearch(json({{"courseNumber", "200300400"}}), {});
     QCOMPARE(errors.size(), 1);
@@ -142,7 +142,7 @@ void TestKy3ClassHttpSession::stampsTokenTypeAndCredentials()
     // Once a user is logged in, the next request carries the user's token.
     m_appliance->control().post(
         "/state/cloud", {{"token", QJsonObject{{"device", "device-token"}, {"user", "user-token"}}}});
-    qApp->setProperty("api_token_user", "user-token");
+    QCoreApplication::instance()->setProperty("api_token_user", "user-token");
     QSignalSpy history(m_session, &Ky3ClassHttpSession::signalCourseHistory);
     m_session->getCourseHistory({}, {});
     QVERIFY(history.wait());
@@ -281,7 +281,7 @@ void TestKy3ClassHttpSession::answersOfAnotherHostAreIgnored()
     QSignalSpy list(m_session, &Ky3ClassHttpSession::signalRemoteCourseList);
     m_session->getRemoteCourseList(json({{"pageNum", 1}}), {});
     // Bound to another platform before the answer arrives: it no longer matches.
-    qApp->setProperty("api_host", "https://other.example.com");
+    QCoreApplication::instance()->setProperty("api_host", "https://other.example.com");
     QVERIFY(KyTest::waitFor([&] { return remoteState().value("answerCount").toInt() == 0; }));
     QVERIFY(!list.wait(1000));
 }
