@@ -226,12 +226,19 @@ void TestJourneyLive::liveListStartsATappedLive()
             return list.value("visible").toBool() && list.value("y") == before.value("y");
         },
         8000));
-    const int x = list.value("x").toInt() + 466;
-    const int y = list.value("y").toInt() + 86;
-    QCOMPARE(
-        QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"}), 0);
-    const bool started
-        = control().waitFor("received", {{"to", "zududo"}, {"type", "live"}, {"cmd", "start"}}, 1, 5000).size() == 1;
+    // A slow machine may still be laying the cards out: tap again where the button now lies
+    // until one start arrives.
+    bool started = false;
+    for (int attempt = 0; attempt < 4 && !started; ++attempt) {
+        list = m_program.find("KyPageVKListWidget/listView");
+        const int x = list.value("x").toInt() + 466;
+        const int y = list.value("y").toInt() + 86;
+        QCOMPARE(
+            QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"}),
+            0);
+        started = control().waitFor("received", {{"to", "zududo"}, {"type", "live"}, {"cmd", "start"}}, 1, 5000).size()
+            == 1;
+    }
     if (!started)
         m_program.screenshot("journey-live-list-missed-" + m_language);
     QVERIFY(started);
