@@ -417,7 +417,17 @@ private slots:
         QVERIFY(KyTest::waitFor([&] {
             return receivedSince(a, {{"type", "http"}, {"cmd", "request"}}, peerStart).size() >= 2;
         }));
-        const qint64 since = lastSeq(a, "received");
+        // Both joins' bursts are over once the appliance has heard nothing new for a while.
+        qint64 since = lastSeq(a, "received");
+        int quiet = 0;
+        QVERIFY(KyTest::waitFor(
+            [&] {
+                const qint64 now = lastSeq(a, "received");
+                quiet = now == since ? quiet + 1 : 0;
+                since = now;
+                return quiet >= 25;
+            },
+            20000));
 
         QSignalSpy ownCamera(ctl(), &KyController::sigCameraControlChanged);
         QSignalSpy ownLock(ctl(), &KyController::sgnlScreenLockChanged);

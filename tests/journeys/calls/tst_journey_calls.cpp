@@ -306,25 +306,35 @@ void TestJourneyCalls::inCallView()
     const int h = area.value("h").toInt() - 20, w = h * 16 / 9;
     const int sx = x0 + w + 10, sw = area.value("x").toInt() + area.value("w").toInt() - 10 - sx, sh = sw * 9 / 16;
     QTest::qWait(1500);
-    // The stream colours: a corner of each tile, away from the moving ball.
-    auto colour = [&](const QImage &shot, int x, int y) { return QColor(shot.pixel(x + 6, y + 6)); };
+    // The stream colours: the top right corner of each tile, away from the stream's name.
+    auto colour = [&](const QImage &shot, int right, int y) { return QColor(shot.pixel(right - 12, y + 6)); };
     // Encoded pictures: the same stream is the same colour give or take a few steps.
     auto same = [](const QColor &a, const QColor &b) {
         return qAbs(a.red() - b.red()) < 16 && qAbs(a.green() - b.green()) < 16 && qAbs(a.blue() - b.blue()) < 16;
     };
-    const QImage before(m_program.screenshot("journey-calls-before-swap"));
-    const QColor bigBefore = colour(before, x0, y0), smallBefore = colour(before, sx, y0);
-    QVERIFY(!same(bigBefore, smallBefore));
+    // Until both pictures have arrived: two streams, two colours.
+    QColor bigBefore, smallBefore;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const QImage before(m_program.screenshot("journey-calls-before-swap"));
+            bigBefore = colour(before, x0 + w, y0);
+            smallBefore = colour(before, sx + sw, y0);
+            return !same(bigBefore, smallBefore);
+        },
+        10000));
 
     qint64 since = mark();
     QVERIFY(tapAt(sx + sw / 2, y0 + sh / 2, 2));
     QVERIFY(!m_room->control()
                  .waitFor("received", {{"to", "tools"}, {"type", "h323sip"}, {"cmd", "switchvideo"}}, 1, 5000)
                  .isEmpty());
-    QTest::qWait(1000);
-    const QImage after(m_program.screenshot("journey-calls-after-swap"));
-    QVERIFY(same(colour(after, x0, y0), smallBefore));
-    QVERIFY(same(colour(after, sx, y0), bigBefore));
+    // The pictures follow once the player has the swapped streams: wait for them.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const QImage after(m_program.screenshot("journey-calls-after-swap"));
+            return same(colour(after, x0 + w, y0), smallBefore) && same(colour(after, sx + sw, y0), bigBefore);
+        },
+        10000));
 
     // Full screen fills the screen; a tap returns.
     QVERIFY(m_program.tap("btnFullScreen"));
@@ -342,8 +352,8 @@ void TestJourneyCalls::inCallView()
     QTRY_VERIFY_WITH_TIMEOUT(!m_program.find("btnDoubleStream").value("enabled").toBool(), 5000);
     QTest::qWait(1000);
     const QImage shared(m_program.screenshot("journey-calls-shared"));
-    const QColor third = colour(shared, sx, y0 + sh + 10);
-    QVERIFY(!same(third, colour(shared, x0, y0)) && !same(third, colour(shared, sx, y0)));
+    const QColor third = colour(shared, sx + sw, y0 + sh + 10);
+    QVERIFY(!same(third, colour(shared, x0 + w, y0)) && !same(third, colour(shared, sx + sw, y0)));
     QVERIFY(m_room->control().setState("call", {{"act", "unshare"}}));
     QTRY_VERIFY_WITH_TIMEOUT(m_program.find("btnDoubleStream").value("enabled").toBool(), 5000);
     since = mark();
@@ -452,10 +462,16 @@ void TestJourneyCalls::secondSurfaceFollowsTheSwap()
     const int sx = x0 + w + 10, sw = area.value("x").toInt() + area.value("w").toInt() - 10 - sx;
     auto tiles = [&](KyJourney::Program &program, const QString &name) {
         const QImage shot(program.screenshot(name));
-        return Tiles{QColor(shot.pixel(x0 + 6, y0 + 6)), QColor(shot.pixel(sx + 6, y0 + 6))};
+        // The top right corners: the stream's name lies on the left.
+        return Tiles{QColor(shot.pixel(x0 + w - 12, y0 + 6)), QColor(shot.pixel(sx + sw - 12, y0 + 6))};
     };
-    QTest::qWait(1500);
-    const Tiles first = tiles(m_program, "journey-calls-first-surface");
+    Tiles first;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            first = tiles(m_program, "journey-calls-first-surface");
+            return !same(first.big, first.small);
+        },
+        10000));
 
     // A second surface joins during the call: it follows to the in-call page without having
     // laid out any streams of its own, and its window lies on top.
@@ -475,16 +491,20 @@ void TestJourneyCalls::secondSurfaceFollowsTheSwap()
         || !m_room->control()
                 .waitFor("received", {{"to", "tools"}, {"type", "h323sip"}, {"cmd", "switchvideo"}}, 1, 5000)
                 .isEmpty());
-    QTest::qWait(1000);
-    const Tiles swapped = tiles(second, "journey-calls-second-surface");
-    QVERIFY(same(swapped.big, first.small));
-    QVERIFY(same(swapped.small, first.big));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const Tiles swapped = tiles(second, "journey-calls-second-surface");
+            return same(swapped.big, first.small) && same(swapped.small, first.big);
+        },
+        10000));
     // With the second surface gone, the first one shows: the same swap.
     second.stop();
-    QTest::qWait(1000);
-    const Tiles followed = tiles(m_program, "journey-calls-first-surface-followed");
-    QVERIFY(same(followed.big, first.small));
-    QVERIFY(same(followed.small, first.big));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const Tiles followed = tiles(m_program, "journey-calls-first-surface-followed");
+            return same(followed.big, first.small) && same(followed.small, first.big);
+        },
+        10000));
     QVERIFY(m_program.tap("btnOver"));
     QVERIFY(m_program.waitVisible("KySipH323CallWidget", true, 8000));
 }
