@@ -191,6 +191,9 @@ void TestJourneyLive::createLiveThenExtendIt()
 
 void TestJourneyLive::liveListStartsATappedLive()
 {
+    // From a page with no live running: the live of the step before ends first.
+    QVERIFY(control().command("zududo", {{"type", "live"}, {"cmd", "stop"}}));
+    QTRY_VERIFY_WITH_TIMEOUT(control().state("zududo").value("live").toString() == QLatin1String("stop"), 10000);
     QVERIFY(control().clear("received"));
     QVERIFY(control().clear("sent"));
     QVERIFY(m_program.tap("btnLiveList"));
