@@ -29,7 +29,8 @@ bool KyFileDownLoadThread::startDownLoadTask()
         return false;
     }
     QString url = m_task.value(QStringLiteral("url")).toString();
-    url.replace(QStringLiteral("http://ip"), QStringLiteral("http://") + qApp->property("device_ip").toString());
+    url.replace(QStringLiteral("http://ip"),
+        QStringLiteral("http://") + QCoreApplication::instance()->property("device_ip").toString());
     m_file->setFileName(m_taskId);
     qInfo() << "---------------path:" << m_taskId << KyLogMask::url(QUrl(url));
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {

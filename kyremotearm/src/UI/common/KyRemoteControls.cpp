@@ -124,18 +124,19 @@ void KyHoverScrollBar::restyle(int size)
 bool KyHoverScrollBar::eventFilter(QObject *watched, QEvent *event)
 {
     const bool vertical = m_orientation == Qt::Vertical;
-    if (m_area && watched == m_area) {
-        const QSize s = m_area->size();
+    auto *area = watched == m_area.data() ? qobject_cast<QAbstractScrollArea *>(watched) : nullptr;
+    if (area) {
+        const QSize s = area->size();
         switch (event->type()) {
         case QEvent::Resize:
             if (vertical) {
                 restyle(normalWidth);
                 setGeometry(s.width() - normalWidth, 0, normalWidth, s.height());
-                setPageStep(m_area->verticalScrollBar()->pageStep());
+                setPageStep(area->verticalScrollBar()->pageStep());
             } else {
                 restyle(normalHeight);
                 setGeometry(0, s.height() - normalHeight, s.width(), normalHeight);
-                setPageStep(m_area->horizontalScrollBar()->pageStep());
+                setPageStep(area->horizontalScrollBar()->pageStep());
             }
             break;
         case QEvent::Enter:

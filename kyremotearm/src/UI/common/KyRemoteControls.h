@@ -47,7 +47,8 @@ private:
     double m_pressValue = 0;
     bool m_pressed = false;
     bool m_moved = false;
-    QPointer<QAbstractScrollArea> m_area;
+    // Compared by identity only: the area may be half destroyed when its last events arrive.
+    QPointer<QObject> m_area;
     QPointer<QWidget> m_viewport;
 };
 Q_DECLARE_METATYPE(KyHoverScrollBar *)
