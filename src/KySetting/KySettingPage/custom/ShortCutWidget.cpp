@@ -47,14 +47,14 @@ ShortCutWidget::ShortCutWidget(QWidget *parent) : QWidget(parent), ui(std::make_
             m_pending[i] = sequence.toString(QKeySequence::PortableText);
             qInfo() << "ShortCutWidget pending" << i << m_pending.at(i);
         });
-        const auto &spec = ShortCutWidgetForm::specs().at(size_t(i));
+        const auto &entry = ShortCutWidgetForm::entries().at(size_t(i));
         const QString stored
             = config()
-                  ->value(QLatin1String(group), QLatin1String(spec.key), QLatin1String(spec.defaultSequence))
+                  ->value(QLatin1String(group), QLatin1String(entry.key), QLatin1String(entry.defaultSequence))
                   .toString();
         edit->setKeySequence(QKeySequence::fromString(stored, QKeySequence::NativeText));
         m_pending[i] = edit->keySequence().toString(QKeySequence::PortableText);
-        const QString key = QLatin1String(spec.key);
+        const QString key = QLatin1String(entry.key);
         connect(this, finished(i), this,
             [key](const QString &text) { config()->setValue(QLatin1String(group), key, text); });
     }

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QLocale>
 
-const std::array<ShortCutWidgetForm::RowSpec, ShortCutWidgetForm::rowCount> &ShortCutWidgetForm::specs()
+const std::array<ShortCutWidgetForm::RowEntry, ShortCutWidgetForm::rowCount> &ShortCutWidgetForm::entries()
 {
-    static const std::array<RowSpec, rowCount> table{{
+    static const std::array<RowEntry, rowCount> table{{
         {QT_TR_NOOP("开始/停止录制"), "beginRecord", "ctrl+g", "beginWidget", "label", "beginEdit", "beginBtn",
             "beginClearBtn"},
         {QT_TR_NOOP("暂停/恢复录制"), "pauseRecord", "ctrl+f", "pauseWidget", "label_2", "pauseEdit", "pauseBtn",
@@ -41,16 +41,16 @@ void ShortCutWidgetForm::setupUi(QWidget *page)
         label_6->setFixedWidth(240);
     QBoxLayout *box = column.attachTo(page);
     for (int i = 0; i < rowCount; ++i) {
-        const RowSpec &spec = specs().at(size_t(i));
+        const RowEntry &entry = entries().at(size_t(i));
         ShortCutWidgetForm::Line &row = rows.at(size_t(i));
         row.edit = new QKeySequenceEdit;
-        row.edit->setObjectName(QLatin1String(spec.edit));
+        row.edit->setObjectName(QLatin1String(entry.edit));
         row.edit->setFixedSize(460, 60);
-        QWidget *container = Layout::widget(row.container, spec.container, Theme::None,
+        QWidget *container = Layout::widget(row.container, entry.container, Theme::None,
             Layout::Row{Margins{20, 10, 20, 10}, Spacing{20},
-                Layout::label(row.label, spec.label, Theme::None, tr(spec.text)), row.edit, Stretch{},
-                fixed(button(row.modify, spec.modify, tr("修改"), Theme::None), 120, 60),
-                fixed(button(row.clear, spec.clear, tr("清除"), Theme::None), 120, 60)});
+                Layout::label(row.label, entry.label, Theme::None, tr(entry.text)), row.edit, Stretch{},
+                fixed(button(row.modify, entry.modify, tr("修改"), Theme::None), 120, 60),
+                fixed(button(row.clear, entry.clear, tr("清除"), Theme::None), 120, 60)});
         row.container->setAttribute(Qt::WA_StyledBackground);
         row.modify->setCheckable(true);
         if (!chinese)

@@ -22,7 +22,7 @@ public:
         QPushButton *modify = nullptr;
         QPushButton *clear = nullptr;
     };
-    struct RowSpec
+    struct RowEntry
     {
         const char *text;
         const char *key;
@@ -34,7 +34,7 @@ public:
         const char *clear;
     };
     static constexpr int rowCount = 7;
-    static const std::array<RowSpec, rowCount> &specs();
+    static const std::array<RowEntry, rowCount> &entries();
 
     QLabel *label_6 = nullptr;
     QLineEdit *lineEdit = nullptr;
