@@ -21,7 +21,8 @@ QString pointToAppliance(QString url)
 {
     const int port = url.indexOf(QLatin1String(":30043"));
     if (port >= 0)
-        url = QStringLiteral("http://") + qApp->property("device_ip").toString() + url.mid(port);
+        url = QStringLiteral("http://") + QCoreApplication::instance()->property("device_ip").toString()
+            + url.mid(port);
     return url;
 }
 
