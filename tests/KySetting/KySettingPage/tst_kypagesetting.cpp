@@ -7,6 +7,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
@@ -175,6 +177,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::newRow("en") << "en_US";
         QTest::newRow("zh") << "zh_CN";
+    }
+    // A form taller than the page scrolls inside it; the page keeps its size, and a short form
+    // has nothing to scroll.
+    void tallFormsScroll()
+    {
+        QScrollArea *area = m_page->form().saRight;
+        QVERIFY(area);
+        int tall = 0;
+        for (int i = 0; i < KySettingTab::StackCount; ++i) {
+            m_page->form().swRight->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            QTRY_COMPARE(
+                area->widget()->height(), qMax(area->viewport()->height(), shown()->minimumSizeHint().height()));
+            QVERIFY2(m_page->minimumSizeHint().height() <= 1000, m_page->form().pages[i]->objectName().toLatin1());
+            const bool fits = shown()->minimumSizeHint().height() <= area->viewport()->height();
+            QCOMPARE(area->verticalScrollBar()->maximum() == 0, fits);
+            if (!fits && tall++ == 0) {
+                area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+                KyTest::screenshot(m_page.get(), "setting_scrolled_form");
+            }
+        }
+        QCOMPARE(m_page->height(), 1000);
+        m_page->form().swRight->setCurrentIndex(KySettingTab::SBase);
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(area->verticalScrollBar()->maximum(), 0);
+        qInfo() << "forms that scroll:" << tall;
     }
     void screenshots()
     {

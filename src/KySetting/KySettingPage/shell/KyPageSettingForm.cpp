@@ -2,9 +2,12 @@
 
 #include "controls/KyZkTitleButtonWidget.h"
 #include "forms/KySettingForms.h"
+#include "shell/KySettingStack.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
-#include <QStackedWidget>
+#include <QScrollArea>
+#include <QScroller>
 
 namespace {
 QPushButton *tabButton(QPushButton *&member, const char *objectName, const QString &text, const char *icon)
@@ -32,10 +35,19 @@ const char *const leftSheet = "#swLeft, #pageSimple, #pageAdvanced{background:tr
 
 void KyPageSettingForm::applyStyleSheet(QWidget *page)
 {
-    page->setStyleSheet(QStringLiteral("#wdMain{border:none; background:#1A1A1A;}"
-                                       "#wdTop{background:#242424;}"
-                                       "QPushButton, QRadioButton, QCheckBox{outline:none;}"
-                                       "QPushButton{padding:0px;}")
+    page->setStyleSheet(
+        QStringLiteral("#wdMain{border:none; background:#1A1A1A;}"
+                       "#wdTop{background:#242424;}"
+                       "QPushButton, QRadioButton, QCheckBox{outline:none;}"
+                       "QPushButton{padding:0px;}"
+                       "#saRight, #saRight > QWidget{background:transparent;}"
+                       "#saRight QScrollBar:vertical{background:transparent; width:8px; margin:0px;}"
+                       "#saRight QScrollBar::handle:vertical{border-radius:4px; min-height:60px; background:")
+        + QLatin1String(Theme::Color::BarOff)
+        + QStringLiteral(";}"
+                         "#saRight QScrollBar::add-line:vertical, #saRight QScrollBar::sub-line:vertical, "
+                         "#saRight QScrollBar::add-page:vertical, #saRight QScrollBar::sub-page:vertical"
+                         "{height:0px; background:transparent;}")
         + QLatin1String(leftSheet) + KySettingForms::styleSheet(QStringLiteral("#swRight")));
 }
 
@@ -75,7 +87,7 @@ void KyPageSettingForm::setupUi(QWidget *page)
     swLeft->addWidget(pageSimple);
     swLeft->addWidget(pageAdvanced);
 
-    swRight = new QStackedWidget;
+    swRight = new KySettingStack;
     swRight->setObjectName(QStringLiteral("swRight"));
     swRight->setAttribute(Qt::WA_StyledBackground);
     for (int i = 0; i < KySettingTab::StackCount; ++i) {
@@ -86,13 +98,24 @@ void KyPageSettingForm::setupUi(QWidget *page)
         swRight->addWidget(form);
     }
 
+    // A form taller than the screen scrolls inside the page instead of stretching it.
+    saRight = new QScrollArea;
+    saRight->setObjectName(QStringLiteral("saRight"));
+    saRight->setFrameShape(QFrame::NoFrame);
+    saRight->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    saRight->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    saRight->setWidgetResizable(true);
+    saRight->setWidget(swRight);
+    saRight->viewport()->setAutoFillBackground(false);
+    QScroller::grabGesture(saRight->viewport(), QScroller::TouchGesture);
+
     widget(wdTop, "wdTop", Theme::None,
         Row{Margins{40, 0, 0, 0}, pbBack, Stretch{}, Aligned{zkButtonWidget, Qt::AlignTop}});
     wdTop->setFixedHeight(80);
     wdTop->setAttribute(Qt::WA_StyledBackground);
     widget(wdMain, "wdMain", Theme::None,
         Column{
-            Margins{0}, Spacing{20}, wdTop, Row{Margins{20, 0, 20, 20}, Spacing{20}, swLeft, Stretched{swRight, 1}}});
+            Margins{0}, Spacing{20}, wdTop, Row{Margins{20, 0, 20, 20}, Spacing{20}, swLeft, Stretched{saRight, 1}}});
     wdMain->setAttribute(Qt::WA_StyledBackground);
     for (QPushButton *b : wdMain->findChildren<QPushButton *>()) {
         if (b->isCheckable() || b == pbBack)

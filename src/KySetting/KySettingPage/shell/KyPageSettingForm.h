@@ -7,6 +7,7 @@
 
 class KyZkTitleButtonWidget;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QWidget;
 
@@ -23,6 +24,8 @@ public:
     QWidget *pageSimple = nullptr;
     QWidget *pageAdvanced = nullptr;
     QStackedWidget *swRight = nullptr;
+    // Holds swRight; scrolls a form taller than the page.
+    QScrollArea *saRight = nullptr;
 
     QPushButton *pbSBase = nullptr;
     QPushButton *pbSRecord = nullptr;
