@@ -1,4 +1,15 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
+<context>
+    <name>KyCourseCalendar</name>
+    <message>
+        <source>DurationText</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>PresenterNameText</source>
+        <translation>강사</translation>
+    </message>
+</context>
 </TS>

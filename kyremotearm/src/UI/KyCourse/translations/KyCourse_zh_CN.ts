@@ -1,4 +1,15 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
+<context>
+    <name>KyCourseCalendar</name>
+    <message>
+        <source>DurationText</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>PresenterNameText</source>
+        <translation>主讲人</translation>
+    </message>
+</context>
 </TS>
