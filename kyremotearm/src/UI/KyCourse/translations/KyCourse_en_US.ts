@@ -12,4 +12,15 @@
         <translation>Speaker</translation>
     </message>
 </context>
+<context>
+    <name>KyCourseRollingUI</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
 </TS>

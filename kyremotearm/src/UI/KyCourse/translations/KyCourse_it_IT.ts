@@ -12,4 +12,15 @@
         <translation>Relatore</translation>
     </message>
 </context>
+<context>
+    <name>KyCourseRollingUI</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+</context>
 </TS>

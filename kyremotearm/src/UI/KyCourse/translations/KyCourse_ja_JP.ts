@@ -12,4 +12,15 @@
         <translation>講師</translation>
     </message>
 </context>
+<context>
+    <name>KyCourseRollingUI</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確定</translation>
+    </message>
+</context>
 </TS>

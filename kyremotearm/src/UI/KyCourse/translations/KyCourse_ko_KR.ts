@@ -12,4 +12,15 @@
         <translation>강사</translation>
     </message>
 </context>
+<context>
+    <name>KyCourseRollingUI</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+</context>
 </TS>

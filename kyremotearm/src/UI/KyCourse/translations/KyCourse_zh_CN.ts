@@ -12,4 +12,15 @@
         <translation>主讲人</translation>
     </message>
 </context>
+<context>
+    <name>KyCourseRollingUI</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+</context>
 </TS>
