@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>KyCourseCalendarListDelegate</name>
+    <message>
+        <source>Enter Meeting</source>
+        <translation>Enter Meeting</translation>
+    </message>
+    <message>
+        <source>EnterRoom</source>
+        <translation>Enter Room</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>ReEnter</source>
+        <translation>Re-Enter</translation>
+    </message>
+    <message>
+        <source>Nostart</source>
+        <translation>Not Started</translation>
+    </message>
+    <message>
+        <source>Meeting No.:</source>
+        <translation>Meeting No.:</translation>
+    </message>
+    <message>
+        <source>RoomNumber:</source>
+        <translation>Room ID:</translation>
+    </message>
+    <message>
+        <source>School:</source>
+        <translation>School:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Duration:</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseRollingUI</name>
     <message>
         <source>Cancel</source>

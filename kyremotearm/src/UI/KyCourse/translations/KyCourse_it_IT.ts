@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>KyCourseCalendarListDelegate</name>
+    <message>
+        <source>Enter Meeting</source>
+        <translation>Entra</translation>
+    </message>
+    <message>
+        <source>EnterRoom</source>
+        <translation>Entra</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Terminato</translation>
+    </message>
+    <message>
+        <source>ReEnter</source>
+        <translation>Rientra</translation>
+    </message>
+    <message>
+        <source>Nostart</source>
+        <translation>Non iniziato</translation>
+    </message>
+    <message>
+        <source>Meeting No.:</source>
+        <translation>Riunione n.:</translation>
+    </message>
+    <message>
+        <source>RoomNumber:</source>
+        <translation>ID aula:</translation>
+    </message>
+    <message>
+        <source>School:</source>
+        <translation>Scuola:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Durata:</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseRollingUI</name>
     <message>
         <source>Cancel</source>

@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>KyCourseCalendarListDelegate</name>
+    <message>
+        <source>Enter Meeting</source>
+        <translation>会議に参加</translation>
+    </message>
+    <message>
+        <source>EnterRoom</source>
+        <translation>教室に入る</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>ReEnter</source>
+        <translation>再入室</translation>
+    </message>
+    <message>
+        <source>Nostart</source>
+        <translation>未開始</translation>
+    </message>
+    <message>
+        <source>Meeting No.:</source>
+        <translation>会議番号：</translation>
+    </message>
+    <message>
+        <source>RoomNumber:</source>
+        <translation>教室番号：</translation>
+    </message>
+    <message>
+        <source>School:</source>
+        <translation>学校：</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>時間：</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseRollingUI</name>
     <message>
         <source>Cancel</source>

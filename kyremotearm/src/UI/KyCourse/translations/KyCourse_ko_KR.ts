@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>KyCourseCalendarListDelegate</name>
+    <message>
+        <source>Enter Meeting</source>
+        <translation>회의 입장</translation>
+    </message>
+    <message>
+        <source>EnterRoom</source>
+        <translation>교실 입장</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>종료됨</translation>
+    </message>
+    <message>
+        <source>ReEnter</source>
+        <translation>재입장</translation>
+    </message>
+    <message>
+        <source>Nostart</source>
+        <translation>시작 전</translation>
+    </message>
+    <message>
+        <source>Meeting No.:</source>
+        <translation>회의 번호:</translation>
+    </message>
+    <message>
+        <source>RoomNumber:</source>
+        <translation>교실 번호:</translation>
+    </message>
+    <message>
+        <source>School:</source>
+        <translation>학교:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>시간:</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseRollingUI</name>
     <message>
         <source>Cancel</source>

@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>KyCourseCalendarListDelegate</name>
+    <message>
+        <source>Enter Meeting</source>
+        <translation>进入会议</translation>
+    </message>
+    <message>
+        <source>EnterRoom</source>
+        <translation>进入教室</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>已结束</translation>
+    </message>
+    <message>
+        <source>ReEnter</source>
+        <translation>重新进入</translation>
+    </message>
+    <message>
+        <source>Nostart</source>
+        <translation>未开始</translation>
+    </message>
+    <message>
+        <source>Meeting No.:</source>
+        <translation>会议号：</translation>
+    </message>
+    <message>
+        <source>RoomNumber:</source>
+        <translation>教室号：</translation>
+    </message>
+    <message>
+        <source>School:</source>
+        <translation>学校：</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>时长：</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseRollingUI</name>
     <message>
         <source>Cancel</source>
