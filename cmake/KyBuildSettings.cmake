@@ -22,6 +22,8 @@ set(KY_CLASSROOM_MQTT_PASSWORD "kyctl@3588" CACHE STRING "Broker password of the
 
 set(KY_REMOTE_PLATFORM_URL "https://platform.example.com" CACHE STRING
     "Course platform address used before the appliance is bound to one")
+set(KY_LOCAL_LAYOUT_URL "http://127.0.0.1:20000" CACHE STRING
+    "The appliance's own layout service, which the room asks for its crossed layout")
 
 set(KY_INTERACTIVE_PLATFORM_URL "https://interactive.example.com" CACHE STRING
     "Interactive platform address used until the appliance names another")
