@@ -26,7 +26,7 @@ const char *const sheet = R"(
 #widget{background:#242424;}
 #btnBack{font-size:24px;color:#FFFFFF;border:none;background:transparent;padding:0px 10px;}
 #btnBack:pressed{color:#C0C0C0;}
-#widget_8{border-left:4px solid #1F74FB;}
+#widget_8{border:none;border-left:4px solid #1F74FB;}
 #label,#labelIp{font-size:24px;color:#FFFFFF;}
 #label_2{background:#1F74FB;color:#FFFFFF;font-size:22px;}
 #listView{background:#242424;border:none;}
@@ -40,7 +40,7 @@ const char *const sheet = R"(
 #btnAddCall:pressed,#btnDeleteCall:pressed{background:#2B2B2B;}
 #btnDeleteCall:disabled{color:#808080;}
 #widget_10{background:#3E3E3E;border-radius:4px;}
-#label_6,#label_7,#label_8,#label_9{font-size:20px;color:#FFFFFF;border-left:4px solid #1F74FB;padding-left:10px;}
+#label_6,#label_7,#label_8,#label_9{font-size:20px;color:#FFFFFF;border:none;border-left:4px solid #1F74FB;padding-left:10px;}
 #listView_2{background:transparent;border:none;}
 )";
 } // namespace

@@ -49,9 +49,10 @@ void KyPlayerWidgetForm::setupUi(QWidget *pane)
     titleLbl = new QLabel;
     titleLbl->setObjectName(QStringLiteral("titleLbl"));
     titleLbl->setFixedHeight(30);
-    titleLbl->setStyleSheet(QStringLiteral("font-size:24px;font-weight:400;color:%1;border-left:6px solid %2;"
-                                           "padding-left:20px;background:transparent;")
-                                .arg(Theme::Color::Text, Theme::Color::Action));
+    titleLbl->setStyleSheet(
+        QStringLiteral("font-size:24px;font-weight:400;color:%1;border:none;border-left:6px solid %2;"
+                       "padding-left:20px;background:transparent;")
+            .arg(Theme::Color::Text, Theme::Color::Action));
     widget = new QWidget;
     widget->setObjectName(QStringLiteral("widget"));
     widget->setFixedHeight(76);

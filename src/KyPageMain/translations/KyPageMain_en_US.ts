@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
@@ -236,30 +236,6 @@
         <translation>Stop playing</translation>
     </message>
     <message>
-        <source>rec/live</source>
-        <translation>Rec/Live</translation>
-    </message>
-    <message>
-        <source>virtual microcourse</source>
-        <translation>Virtual Course</translation>
-    </message>
-    <message>
-        <source>file manager</source>
-        <translation>File Manager</translation>
-    </message>
-    <message>
-        <source>setting</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>remote interaction</source>
-        <translation>Interactive</translation>
-    </message>
-    <message>
-        <source>network detection</source>
-        <translation>Detection</translation>
-    </message>
-    <message>
         <source>This feature is currently not available</source>
         <translation>This feature is currently not available</translation>
     </message>
@@ -393,13 +369,6 @@
     <message>
         <source>stand</source>
         <translation>Stand</translation>
-    </message>
-</context>
-<context>
-    <name>KyStandInPage</name>
-    <message>
-        <source>back</source>
-        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -689,8 +658,8 @@
         <translation>Upgrade</translation>
     </message>
     <message>
-        <source>Device update (don't power down, reboot automatically)</source>
-        <translation>Device update (don't power down, reboot automatically)</translation>
+        <source>Device update (don&apos;t power down, reboot automatically)</source>
+        <translation>Device update (don&apos;t power down, reboot automatically)</translation>
     </message>
     <message>
         <source>It is the latest version</source>

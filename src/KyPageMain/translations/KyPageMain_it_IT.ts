@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>请输入账号</source>
-        <translation>Inserisci l'account</translation>
+        <translation>Inserisci l&apos;account</translation>
     </message>
 </context>
 <context>
@@ -234,30 +234,6 @@
     <message>
         <source>Stop playing</source>
         <translation>Interrompi</translation>
-    </message>
-    <message>
-        <source>rec/live</source>
-        <translation>Reg./Diretta</translation>
-    </message>
-    <message>
-        <source>virtual microcourse</source>
-        <translation>Corso virtuale</translation>
-    </message>
-    <message>
-        <source>file manager</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>setting</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>remote interaction</source>
-        <translation>Interattiva</translation>
-    </message>
-    <message>
-        <source>network detection</source>
-        <translation>Diagnostica</translation>
     </message>
     <message>
         <source>This feature is currently not available</source>
@@ -396,25 +372,18 @@
     </message>
 </context>
 <context>
-    <name>KyStandInPage</name>
-    <message>
-        <source>back</source>
-        <translation>Indietro</translation>
-    </message>
-</context>
-<context>
     <name>KyZKDeviceAddDialog</name>
     <message>
         <source>IP addresses cannot be null</source>
-        <translation>L'indirizzo IP non può essere vuoto</translation>
+        <translation>L&apos;indirizzo IP non può essere vuoto</translation>
     </message>
     <message>
         <source>The IP address is incorrect</source>
-        <translation>L'indirizzo IP non è corretto</translation>
+        <translation>L&apos;indirizzo IP non è corretto</translation>
     </message>
     <message>
         <source>请输入设备ip地址</source>
-        <translation>Inserisci l'indirizzo IP del dispositivo</translation>
+        <translation>Inserisci l&apos;indirizzo IP del dispositivo</translation>
     </message>
     <message>
         <source>添加设备</source>
@@ -689,7 +658,7 @@
         <translation>Aggiorna</translation>
     </message>
     <message>
-        <source>Device update (don't power down, reboot automatically)</source>
+        <source>Device update (don&apos;t power down, reboot automatically)</source>
         <translation>Aggiornamento (non spegnere, riavvio automatico)</translation>
     </message>
     <message>
@@ -750,7 +719,7 @@
     </message>
     <message>
         <source>Are you sure you want to log out?</source>
-        <translation>Uscire dall'account?</translation>
+        <translation>Uscire dall&apos;account?</translation>
     </message>
     <message>
         <source>yes</source>

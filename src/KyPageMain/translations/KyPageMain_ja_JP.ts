@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
@@ -236,30 +236,6 @@
         <translation>再生停止</translation>
     </message>
     <message>
-        <source>rec/live</source>
-        <translation>録画/ライブ</translation>
-    </message>
-    <message>
-        <source>virtual microcourse</source>
-        <translation>バーチャル授業</translation>
-    </message>
-    <message>
-        <source>file manager</source>
-        <translation>ファイル管理</translation>
-    </message>
-    <message>
-        <source>setting</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>remote interaction</source>
-        <translation>遠隔授業</translation>
-    </message>
-    <message>
-        <source>network detection</source>
-        <translation>ネットワーク診断</translation>
-    </message>
-    <message>
         <source>This feature is currently not available</source>
         <translation>この機能は現在利用できません</translation>
     </message>
@@ -393,13 +369,6 @@
     <message>
         <source>stand</source>
         <translation>起立</translation>
-    </message>
-</context>
-<context>
-    <name>KyStandInPage</name>
-    <message>
-        <source>back</source>
-        <translation>戻る</translation>
     </message>
 </context>
 <context>
@@ -689,7 +658,7 @@
         <translation>アップグレード</translation>
     </message>
     <message>
-        <source>Device update (don't power down, reboot automatically)</source>
+        <source>Device update (don&apos;t power down, reboot automatically)</source>
         <translation>デバイス更新中（電源を切らないでください。自動で再起動します）</translation>
     </message>
     <message>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
@@ -236,30 +236,6 @@
         <translation>재생 중지</translation>
     </message>
     <message>
-        <source>rec/live</source>
-        <translation>녹화/라이브</translation>
-    </message>
-    <message>
-        <source>virtual microcourse</source>
-        <translation>가상 강의</translation>
-    </message>
-    <message>
-        <source>file manager</source>
-        <translation>파일 관리</translation>
-    </message>
-    <message>
-        <source>setting</source>
-        <translation>설정</translation>
-    </message>
-    <message>
-        <source>remote interaction</source>
-        <translation>원격 수업</translation>
-    </message>
-    <message>
-        <source>network detection</source>
-        <translation>네트워크 진단</translation>
-    </message>
-    <message>
         <source>This feature is currently not available</source>
         <translation>현재 사용할 수 없는 기능입니다</translation>
     </message>
@@ -393,13 +369,6 @@
     <message>
         <source>stand</source>
         <translation>기립</translation>
-    </message>
-</context>
-<context>
-    <name>KyStandInPage</name>
-    <message>
-        <source>back</source>
-        <translation>뒤로</translation>
     </message>
 </context>
 <context>
@@ -689,7 +658,7 @@
         <translation>업그레이드</translation>
     </message>
     <message>
-        <source>Device update (don't power down, reboot automatically)</source>
+        <source>Device update (don&apos;t power down, reboot automatically)</source>
         <translation>장치 업데이트 중(전원을 끄지 마세요, 자동 재시작)</translation>
     </message>
     <message>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
@@ -236,30 +236,6 @@
         <translation>停止播放</translation>
     </message>
     <message>
-        <source>rec/live</source>
-        <translation>录播/直播</translation>
-    </message>
-    <message>
-        <source>virtual microcourse</source>
-        <translation>虚拟微课</translation>
-    </message>
-    <message>
-        <source>file manager</source>
-        <translation>文件管理</translation>
-    </message>
-    <message>
-        <source>setting</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>remote interaction</source>
-        <translation>远程互动</translation>
-    </message>
-    <message>
-        <source>network detection</source>
-        <translation>网络检测</translation>
-    </message>
-    <message>
         <source>This feature is currently not available</source>
         <translation>该功能暂不可用</translation>
     </message>
@@ -393,13 +369,6 @@
     <message>
         <source>stand</source>
         <translation>站立</translation>
-    </message>
-</context>
-<context>
-    <name>KyStandInPage</name>
-    <message>
-        <source>back</source>
-        <translation>返回</translation>
     </message>
 </context>
 <context>
@@ -689,7 +658,7 @@
         <translation>升级</translation>
     </message>
     <message>
-        <source>Device update (don't power down, reboot automatically)</source>
+        <source>Device update (don&apos;t power down, reboot automatically)</source>
         <translation>设备更新（请勿断电，完成后自动重启）</translation>
     </message>
     <message>

@@ -57,7 +57,7 @@ void KyCalendarWidgetForm::setupUi(QWidget *popup)
         "#btnLeftYear,#btnLeftMonth,#btnRightMonth,#btnRightYear{border:none;background:transparent;border-radius:4px;}"
         "#btnLeftYear:pressed,#btnLeftMonth:pressed,#btnRightMonth:pressed,#btnRightYear:pressed{background:#1F1F1F;}"
         "#dateEdit{background:transparent;border:none;color:#FFFFFF;font-size:20px;}"
-        "#widget_5{border-left:1px solid #4B4B4B;}"
+        "#widget_5{border:none;border-left:1px solid #4B4B4B;}"
         "#labelTime{font-size:20px;color:rgba(255,255,255,0.9);}"
         "#widget_4{border-top:1px solid #4B4B4B;}"
         "#btnCancel{background:#3E3E3E;border:none;border-radius:4px;font-size:18px;color:#FFFFFF;}"

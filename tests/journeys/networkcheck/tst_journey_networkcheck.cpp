@@ -1,6 +1,7 @@
 #include "KyJourney.h"
 
 #include <QtTest>
+#include <algorithm>
 
 // The network-check page of the running program against a simulated appliance that plays the
 // checks' results: a whole run, and Back in the middle of a run.
@@ -71,7 +72,11 @@ void TestJourneyNetworkCheck::runGoesOutInOrderAndCloses()
     QVERIFY(control().clear("received"));
     QVERIFY(m_program.tap("checkWidget"));
     QTRY_VERIFY_WITH_TIMEOUT(commands().contains("networkCheck_close_all"), 60000);
-    const QStringList sent = commands();
+    // The page's traffic meter starts when the page shows, which may be heard after the clear.
+    QStringList sent = commands();
+    sent.erase(std::remove_if(sent.begin(), sent.end(),
+                   [](const QString &c) { return c.startsWith(QLatin1String("get_network_flow")); }),
+        sent.end());
     // The run is announced first, the connectivity probes come before the stability series,
     // and the close ends it.
     QCOMPARE(sent.first(), QStringLiteral("networkCheck_start_all"));

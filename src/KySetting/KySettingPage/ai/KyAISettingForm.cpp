@@ -22,7 +22,7 @@ QLabel *groupTitle(const char *objectName, const QString &text)
 {
     QLabel *title = nullptr;
     Layout::label(title, objectName, Theme::None, text);
-    title->setStyleSheet(QStringLiteral("font-size:24px;font-weight:500;border-left:4px solid #1F74FB;"
+    title->setStyleSheet(QStringLiteral("font-size:24px;font-weight:500;border:none;border-left:4px solid #1F74FB;"
                                         "padding-left:12px;"));
     return title;
 }

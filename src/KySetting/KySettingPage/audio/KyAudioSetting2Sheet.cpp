@@ -7,12 +7,12 @@ namespace KyAudioSetting2Sheet {
 QString sheet()
 {
     using namespace Theme::Color;
-    // %1 accent, %2 accent pressed, %3 disabled fill, %4 panel, %5 strip, %6 success.
+    // %1 accent, %2 accent pressed, %3 disabled fill, %4 strip, %5 success.
     return QStringLiteral(
         "#wdBack{background:#242424;border-radius:4px;}"
         "#wdBack QLabel{font-size:20px;color:#FFFFFF;background:transparent;}"
         "#wdIn,#outWidget{background:#343434;border-radius:4px;}"
-        "#label_18,#label_20{font-size:24px;font-weight:500;border-left:4px solid %1;padding-left:12px;}"
+        "#label_18,#label_20{font-size:24px;font-weight:500;border:none;border-left:4px solid %1;padding-left:12px;}"
         "#label_12{font-size:18px;color:rgba(255,255,255,0.5);}"
         "#wdBack QPushButton{font-size:20px;color:#FFFFFF;background:%1;border:none;border-radius:4px;}"
         "#wdBack QPushButton:pressed{background:%2;}"
@@ -24,7 +24,7 @@ QString sheet()
         "#wdBack QCheckBox::indicator:unchecked{image:url(:/KySetting/images/checkbox_unchecked.svg);}"
         "#wdBack QCheckBox::indicator:checked{image:url(:/KySetting/images/checkbox_checked.svg);}"
         "#wdBack QCheckBox::indicator:checked:disabled{image:url(:/KySetting/images/checkbox_checked_disabled.svg);}"
-        "#wdBack QWidget[strip=\"true\"]{background:%5;border-radius:4px;}"
+        "#wdBack QWidget[strip=\"true\"]{background:%4;border-radius:4px;}"
         "#wdBack QWidget[strip=\"true\"] QLabel{font-size:18px;}"
         "#wdBack QWidget[strip=\"true\"]:disabled QLabel{color:gray;}"
         "#wdBack QWidget[strip=\"true\"] QCheckBox::indicator{width:50px;height:30px;}"
@@ -38,7 +38,7 @@ QString sheet()
         "#wdBack QSlider::handle:horizontal{width:22px;height:22px;margin:-10px 0px;border-radius:13px;"
         "background:#FFFFFF;border:2px solid #484848;}"
         "#barDB{background:#242424;border:none;border-radius:16px;}"
-        "#barDB::chunk{background:%6;border-radius:12px;margin:12px;}"
+        "#barDB::chunk{background:%5;border-radius:12px;margin:12px;}"
         "#wdBack QComboBox{font-size:20px;color:#FFFFFF;background:transparent;border:none;"
         "border-bottom:4px solid #2174FF;padding-left:8px;}"
         "#wdBack QComboBox::drop-down{border:none;width:40px;}"
@@ -46,7 +46,7 @@ QString sheet()
         "#wdBack QComboBox QAbstractItemView{background:#3E3E3E;color:#FFFFFF;outline:none;border:none;}"
         "#wdBack QComboBox QAbstractItemView::item{height:40px;border-bottom:1px solid rgba(255,255,255,0.2);}")
         .arg(QLatin1String(Action), QLatin1String(AccentPressed), QLatin1String(FieldDisabled),
-            QLatin1String(PanelHeader), QStringLiteral("#464646"), QLatin1String(Success));
+            QStringLiteral("#464646"), QLatin1String(Success));
 }
 
 } // namespace KyAudioSetting2Sheet

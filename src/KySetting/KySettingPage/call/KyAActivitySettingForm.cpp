@@ -31,7 +31,7 @@ QComboBox *resolution(QComboBox *&member, const char *objectName)
 QLabel *groupTitle(QLabel *&member, const char *objectName, const QString &text)
 {
     QLabel *title = Layout::label(member, objectName, Theme::None, text);
-    title->setStyleSheet(QStringLiteral("font-size:24px;font-weight:500;border-left:4px solid #1F74FB;"
+    title->setStyleSheet(QStringLiteral("font-size:24px;font-weight:500;border:none;border-left:4px solid #1F74FB;"
                                         "padding-left:12px;"));
     return title;
 }

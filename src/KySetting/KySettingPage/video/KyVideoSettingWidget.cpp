@@ -23,7 +23,8 @@ const char *const hdmiSizes[] = {"3840x2160", "2560x1440", "1920x1080"};
 QLabel *sectionTitle(QLabel *&member, const char *objectName, const QString &text)
 {
     Layout::label(member, objectName, Theme::None, text);
-    member->setStyleSheet(QStringLiteral("font-size:24px;border-left:4px solid #1F74FB;padding-left:12px;"));
+    member->setStyleSheet(
+        QStringLiteral("font-size:24px;border:none;border-left:4px solid #1F74FB;padding-left:12px;"));
     return member;
 }
 } // namespace
