@@ -25,6 +25,9 @@ set(KY_REMOTE_PLATFORM_URL "https://platform.example.com" CACHE STRING
 set(KY_LOCAL_LAYOUT_URL "http://127.0.0.1:20000" CACHE STRING
     "The appliance's own layout service, which the room asks for its crossed layout")
 
+set(KY_COURSE_DEFAULT_PASSWORD "8907" CACHE STRING
+    "Password a private course is offered with until the teacher types another")
+
 set(KY_INTERACTIVE_PLATFORM_URL "https://interactive.example.com" CACHE STRING
     "Interactive platform address used until the appliance names another")
 set(KY_INTERACTIVE_CLOUD_DOMAIN "interactive.example.com" CACHE STRING

@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>KyCourseAdd</name>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>The selected time period conflicts with other rooms. Do you want to continue creating it?</source>
+        <translation>The selected time period conflicts with other rooms. Do you want to continue creating it?</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>Create Meeting</source>
+        <translation>Create Meeting</translation>
+    </message>
+    <message>
+        <source>Meeting Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Meeting Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Members auto stage</source>
+        <translation>Members join on stage</translation>
+    </message>
+    <message>
+        <source>Members auto mute</source>
+        <translation>Members join muted</translation>
+    </message>
+    <message>
+        <source>Members auto authority</source>
+        <translation>Members authorised on joining</translation>
+    </message>
+    <message>
+        <source>Input meeting name</source>
+        <translation>Enter the meeting name</translation>
+    </message>
+    <message>
+        <source>The selected time period conflicts with other meetings. Do you want to continue creating it?</source>
+        <translation>The selected time period conflicts with other meetings. Do you want to continue creating it?</translation>
+    </message>
+    <message>
+        <source>Course name empty</source>
+        <translation>The course name is empty</translation>
+    </message>
+    <message>
+        <source>User name empty</source>
+        <translation>The lecturer is empty</translation>
+    </message>
+    <message>
+        <source>Password empty</source>
+        <translation>The password is empty</translation>
+    </message>
+    <message>
+        <source>Password is limited to 4 digits</source>
+        <translation>The password has 4 characters</translation>
+    </message>
+    <message>
+        <source>The start time cannot be earlier than the current time</source>
+        <translation>The start time cannot be earlier than now</translation>
+    </message>
+    <message>
+        <source>The end time cannot be earlier than the start time</source>
+        <translation>The end time cannot be earlier than the start time</translation>
+    </message>
+    <message>
+        <source>remote-Please check the network Settings</source>
+        <translation>Please check the network settings</translation>
+    </message>
+    <message>
+        <source>CreateTask</source>
+        <translation>Create Course</translation>
+    </message>
+    <message>
+        <source>TitleName</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Lecturer</translation>
+    </message>
+    <message>
+        <source>Start day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Input course name</source>
+        <translation>Enter the course name</translation>
+    </message>
+    <message>
+        <source>Input user name</source>
+        <translation>Enter the lecturer</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Check type</source>
+        <translation>Access</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Public</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Private</translation>
+    </message>
+    <message>
+        <source>Input password</source>
+        <translation>Enter the password</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>成员加入课程自动上台</source>
+        <translation>Members join on stage</translation>
+    </message>
+    <message>
+        <source>成员加入课程自动静音</source>
+        <translation>Members join muted</translation>
+    </message>
+    <message>
+        <source>成员加入课程自动授权</source>
+        <translation>Members authorised on joining</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseCalendar</name>
     <message>
         <source>DurationText</source>

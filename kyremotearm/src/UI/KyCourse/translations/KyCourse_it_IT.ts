@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>KyCourseAdd</name>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>The selected time period conflicts with other rooms. Do you want to continue creating it?</source>
+        <translation>L'orario scelto si sovrappone ad altre aule. Continuare la creazione?</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Aula</translation>
+    </message>
+    <message>
+        <source>Create Meeting</source>
+        <translation>Crea riunione</translation>
+    </message>
+    <message>
+        <source>Meeting Day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Meeting Time</source>
+        <translation>Orario</translation>
+    </message>
+    <message>
+        <source>Members auto stage</source>
+        <translation>Membri subito sul palco</translation>
+    </message>
+    <message>
+        <source>Members auto mute</source>
+        <translation>Membri silenziati all'ingresso</translation>
+    </message>
+    <message>
+        <source>Members auto authority</source>
+        <translation>Membri autorizzati all'ingresso</translation>
+    </message>
+    <message>
+        <source>Input meeting name</source>
+        <translation>Nome della riunione</translation>
+    </message>
+    <message>
+        <source>The selected time period conflicts with other meetings. Do you want to continue creating it?</source>
+        <translation>L'orario scelto si sovrappone ad altre riunioni. Continuare la creazione?</translation>
+    </message>
+    <message>
+        <source>Course name empty</source>
+        <translation>Il nome del corso è vuoto</translation>
+    </message>
+    <message>
+        <source>User name empty</source>
+        <translation>Il docente è vuoto</translation>
+    </message>
+    <message>
+        <source>Password empty</source>
+        <translation>La password è vuota</translation>
+    </message>
+    <message>
+        <source>Password is limited to 4 digits</source>
+        <translation>La password ha 4 caratteri</translation>
+    </message>
+    <message>
+        <source>The start time cannot be earlier than the current time</source>
+        <translation>L'inizio non può precedere l'ora attuale</translation>
+    </message>
+    <message>
+        <source>The end time cannot be earlier than the start time</source>
+        <translation>La fine non può precedere l'inizio</translation>
+    </message>
+    <message>
+        <source>remote-Please check the network Settings</source>
+        <translation>Controllare le impostazioni di rete</translation>
+    </message>
+    <message>
+        <source>CreateTask</source>
+        <translation>Crea corso</translation>
+    </message>
+    <message>
+        <source>TitleName</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Docente</translation>
+    </message>
+    <message>
+        <source>Start day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>Orario</translation>
+    </message>
+    <message>
+        <source>Input course name</source>
+        <translation>Nome del corso</translation>
+    </message>
+    <message>
+        <source>Input user name</source>
+        <translation>Nome del docente</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Check type</source>
+        <translation>Accesso</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Pubblico</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privato</translation>
+    </message>
+    <message>
+        <source>Input password</source>
+        <translation>Inserire la password</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>成员加入课程自动上台</source>
+        <translation>Membri subito sul palco</translation>
+    </message>
+    <message>
+        <source>成员加入课程自动静音</source>
+        <translation>Membri silenziati all'ingresso</translation>
+    </message>
+    <message>
+        <source>成员加入课程自动授权</source>
+        <translation>Membri autorizzati all'ingresso</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseCalendar</name>
     <message>
         <source>DurationText</source>

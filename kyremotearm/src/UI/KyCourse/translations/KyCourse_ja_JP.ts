@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>KyCourseAdd</name>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>The selected time period conflicts with other rooms. Do you want to continue creating it?</source>
+        <translation>選択した時間帯は他のルームと重なっています。作成を続けますか？</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>ルーム</translation>
+    </message>
+    <message>
+        <source>Create Meeting</source>
+        <translation>会議を作成</translation>
+    </message>
+    <message>
+        <source>Meeting Day</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Meeting Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Members auto stage</source>
+        <translation>参加者を自動で登壇</translation>
+    </message>
+    <message>
+        <source>Members auto mute</source>
+        <translation>参加者を自動でミュート</translation>
+    </message>
+    <message>
+        <source>Members auto authority</source>
+        <translation>参加者を自動で承認</translation>
+    </message>
+    <message>
+        <source>Input meeting name</source>
+        <translation>会議名を入力</translation>
+    </message>
+    <message>
+        <source>The selected time period conflicts with other meetings. Do you want to continue creating it?</source>
+        <translation>選択した時間帯は他の会議と重なっています。作成を続けますか？</translation>
+    </message>
+    <message>
+        <source>Course name empty</source>
+        <translation>コース名が空です</translation>
+    </message>
+    <message>
+        <source>User name empty</source>
+        <translation>講師名が空です</translation>
+    </message>
+    <message>
+        <source>Password empty</source>
+        <translation>パスワードが空です</translation>
+    </message>
+    <message>
+        <source>Password is limited to 4 digits</source>
+        <translation>パスワードは4文字です</translation>
+    </message>
+    <message>
+        <source>The start time cannot be earlier than the current time</source>
+        <translation>開始時刻は現在より前にできません</translation>
+    </message>
+    <message>
+        <source>The end time cannot be earlier than the start time</source>
+        <translation>終了時刻は開始時刻より前にできません</translation>
+    </message>
+    <message>
+        <source>remote-Please check the network Settings</source>
+        <translation>ネットワーク設定を確認してください</translation>
+    </message>
+    <message>
+        <source>CreateTask</source>
+        <translation>コースを作成</translation>
+    </message>
+    <message>
+        <source>TitleName</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>講師</translation>
+    </message>
+    <message>
+        <source>Start day</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Input course name</source>
+        <translation>コース名を入力</translation>
+    </message>
+    <message>
+        <source>Input user name</source>
+        <translation>講師名を入力</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>～</translation>
+    </message>
+    <message>
+        <source>Check type</source>
+        <translation>公開設定</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>公開</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>非公開</translation>
+    </message>
+    <message>
+        <source>Input password</source>
+        <translation>パスワードを入力</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>成员加入课程自动上台</source>
+        <translation>参加者を自動で登壇</translation>
+    </message>
+    <message>
+        <source>成员加入课程自动静音</source>
+        <translation>参加者を自動でミュート</translation>
+    </message>
+    <message>
+        <source>成员加入课程自动授权</source>
+        <translation>参加者を自動で承認</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseCalendar</name>
     <message>
         <source>DurationText</source>

@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>KyCourseAdd</name>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>The selected time period conflicts with other rooms. Do you want to continue creating it?</source>
+        <translation>선택한 시간대가 다른 강의실과 겹칩니다. 계속 만드시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>강의실</translation>
+    </message>
+    <message>
+        <source>Create Meeting</source>
+        <translation>회의 만들기</translation>
+    </message>
+    <message>
+        <source>Meeting Day</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Meeting Time</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>Members auto stage</source>
+        <translation>참가자 자동 무대 입장</translation>
+    </message>
+    <message>
+        <source>Members auto mute</source>
+        <translation>참가자 자동 음소거</translation>
+    </message>
+    <message>
+        <source>Members auto authority</source>
+        <translation>참가자 자동 권한 부여</translation>
+    </message>
+    <message>
+        <source>Input meeting name</source>
+        <translation>회의 이름 입력</translation>
+    </message>
+    <message>
+        <source>The selected time period conflicts with other meetings. Do you want to continue creating it?</source>
+        <translation>선택한 시간대가 다른 회의와 겹칩니다. 계속 만드시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Course name empty</source>
+        <translation>강의 이름이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>User name empty</source>
+        <translation>강사 이름이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>Password empty</source>
+        <translation>비밀번호가 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>Password is limited to 4 digits</source>
+        <translation>비밀번호는 4자입니다</translation>
+    </message>
+    <message>
+        <source>The start time cannot be earlier than the current time</source>
+        <translation>시작 시간은 현재보다 이를 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The end time cannot be earlier than the start time</source>
+        <translation>종료 시간은 시작 시간보다 이를 수 없습니다</translation>
+    </message>
+    <message>
+        <source>remote-Please check the network Settings</source>
+        <translation>네트워크 설정을 확인하십시오</translation>
+    </message>
+    <message>
+        <source>CreateTask</source>
+        <translation>강의 만들기</translation>
+    </message>
+    <message>
+        <source>TitleName</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>강사</translation>
+    </message>
+    <message>
+        <source>Start day</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>Input course name</source>
+        <translation>강의 이름 입력</translation>
+    </message>
+    <message>
+        <source>Input user name</source>
+        <translation>강사 이름 입력</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>Check type</source>
+        <translation>공개 방식</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>공개</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>비공개</translation>
+    </message>
+    <message>
+        <source>Input password</source>
+        <translation>비밀번호 입력</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>만들기</translation>
+    </message>
+    <message>
+        <source>成员加入课程自动上台</source>
+        <translation>참가자 자동 무대 입장</translation>
+    </message>
+    <message>
+        <source>成员加入课程自动静音</source>
+        <translation>참가자 자동 음소거</translation>
+    </message>
+    <message>
+        <source>成员加入课程自动授权</source>
+        <translation>참가자 자동 권한 부여</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseCalendar</name>
     <message>
         <source>DurationText</source>

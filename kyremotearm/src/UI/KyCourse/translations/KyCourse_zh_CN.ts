@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>KyCourseAdd</name>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>The selected time period conflicts with other rooms. Do you want to continue creating it?</source>
+        <translation>所选时间段与其他房间冲突，是否继续创建？</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>房间</translation>
+    </message>
+    <message>
+        <source>Create Meeting</source>
+        <translation>创建会议</translation>
+    </message>
+    <message>
+        <source>Meeting Day</source>
+        <translation>会议日期</translation>
+    </message>
+    <message>
+        <source>Meeting Time</source>
+        <translation>会议时间</translation>
+    </message>
+    <message>
+        <source>Members auto stage</source>
+        <translation>成员加入会议自动上台</translation>
+    </message>
+    <message>
+        <source>Members auto mute</source>
+        <translation>成员加入会议自动静音</translation>
+    </message>
+    <message>
+        <source>Members auto authority</source>
+        <translation>成员加入会议自动授权</translation>
+    </message>
+    <message>
+        <source>Input meeting name</source>
+        <translation>请输入会议名称</translation>
+    </message>
+    <message>
+        <source>The selected time period conflicts with other meetings. Do you want to continue creating it?</source>
+        <translation>所选时间段与其他会议冲突，是否继续创建？</translation>
+    </message>
+    <message>
+        <source>Course name empty</source>
+        <translation>课程名称不能为空</translation>
+    </message>
+    <message>
+        <source>User name empty</source>
+        <translation>主讲人不能为空</translation>
+    </message>
+    <message>
+        <source>Password empty</source>
+        <translation>密码不能为空</translation>
+    </message>
+    <message>
+        <source>Password is limited to 4 digits</source>
+        <translation>密码限制为4位</translation>
+    </message>
+    <message>
+        <source>The start time cannot be earlier than the current time</source>
+        <translation>开始时间不能早于当前时间</translation>
+    </message>
+    <message>
+        <source>The end time cannot be earlier than the start time</source>
+        <translation>结束时间不能早于开始时间</translation>
+    </message>
+    <message>
+        <source>remote-Please check the network Settings</source>
+        <translation>请检查网络设置</translation>
+    </message>
+    <message>
+        <source>CreateTask</source>
+        <translation>创建课程</translation>
+    </message>
+    <message>
+        <source>TitleName</source>
+        <translation>课程名称</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>主讲人</translation>
+    </message>
+    <message>
+        <source>Start day</source>
+        <translation>开始日期</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>上课时间</translation>
+    </message>
+    <message>
+        <source>Input course name</source>
+        <translation>请输入课程名称</translation>
+    </message>
+    <message>
+        <source>Input user name</source>
+        <translation>请输入主讲人</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>Check type</source>
+        <translation>访问方式</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>公开</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>私密</translation>
+    </message>
+    <message>
+        <source>Input password</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>创建</translation>
+    </message>
+    <message>
+        <source>成员加入课程自动上台</source>
+        <translation>成员加入课程自动上台</translation>
+    </message>
+    <message>
+        <source>成员加入课程自动静音</source>
+        <translation>成员加入课程自动静音</translation>
+    </message>
+    <message>
+        <source>成员加入课程自动授权</source>
+        <translation>成员加入课程自动授权</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseCalendar</name>
     <message>
         <source>DurationText</source>
