@@ -184,6 +184,13 @@ void TestKyLivePreview::badges()
     tile.setPortraitVisible(false);
     QSignalSpy layer(&tile, &KyVideoPreview::sigKeyingSourceTypeChanged);
     const auto places = tile.layerBadges();
+    // The English labels fit their badges, which stay apart and centred.
+    QFont font = tile.font();
+    font.setPixelSize(20);
+    QVERIFY(places[0].width() > QFontMetrics(font).horizontalAdvance("foreground"));
+    QVERIFY(places[1].width() >= 60 && places[2].width() >= 60);
+    QVERIFY(places[0].right() < places[1].left() && places[1].right() < places[2].left());
+    QVERIFY(qAbs(places[0].left() + places[2].right() - tile.width()) <= 22);
     QTest::mouseRelease(&tile, Qt::LeftButton, {}, places[2].center()); // hidden figure badge
     QCOMPARE(layer.count(), 0);
     QTest::mouseRelease(&tile, Qt::LeftButton, {}, places[1].center());

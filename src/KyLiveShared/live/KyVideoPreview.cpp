@@ -205,12 +205,24 @@ QList<QRect> KyVideoPreview::positionBadges() const
 
 QList<QRect> KyVideoPreview::layerBadges() const
 {
+    // 60 s squares where the label fits; a longer label (as in English) widens its own badge,
+    // and the row stays centred as the squares would be.
     const double s = Theme::scale();
     const int side = int(60 * s);
-    QList<QRect> boxes;
-    int left = int((width() - 200 * s) / 2);
+    QFont font = this->font();
+    font.setPixelSize(int(20 * s));
+    const QFontMetrics metrics(font);
+    const QString labels[3] = {tr("foreground"), tr("background"), tr("figure")};
+    int widths[3];
+    int total = 0;
     for (int i = 0; i < 3; ++i) {
-        QRect box(left, 0, side, side);
+        widths[i] = qMax(side, metrics.horizontalAdvance(labels[i]) + int(16 * s));
+        total += widths[i];
+    }
+    QList<QRect> boxes;
+    int left = int((width() - (total + 20 * s)) / 2);
+    for (int i = 0; i < 3; ++i) {
+        QRect box(left, 0, widths[i], side);
         box.moveBottom(height() - int(10 * s) - 1);
         boxes << box;
         left = box.right() + 1 + int(20 * s);

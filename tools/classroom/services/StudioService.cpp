@@ -186,8 +186,8 @@ private:
         if (asking)
             toManager({{"live", QJsonObject{{"page", m_livePage}, {"ask", "hide"}}}});
         reportLive("stop");
+        // A stop asked for is no push fault: the appliance reports a lost push only while live.
         setCurrentApp("zududo");
-        reply("live_push_state", "disconnect", QJsonArray{"cloud"});
     }
 
     // The platform shows the live being pushed as streaming in its list.
