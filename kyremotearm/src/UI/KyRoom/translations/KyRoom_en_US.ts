@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>KyAIPopWidget</name>
+    <message>
+        <source>Open AI</source>
+        <translation>Open AI</translation>
+    </message>
+</context>
+<context>
+    <name>KyBroadcastPopWidget</name>
+    <message>
+        <source>manual operation</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>semi-automatic</source>
+        <translation>Semi-auto</translation>
+    </message>
+    <message>
+        <source>fully automatic</source>
+        <translation>Full auto</translation>
+    </message>
+    <message>
+        <source>Computer screen</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Teacher feature</source>
+        <translation>Teacher close</translation>
+    </message>
+    <message>
+        <source>Student feature</source>
+        <translation>Student close</translation>
+    </message>
+    <message>
+        <source>Teacher full view</source>
+        <translation>Teacher wide</translation>
+    </message>
+    <message>
+        <source>Student full view</source>
+        <translation>Student wide</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseEndDialog</name>
     <message>
         <source>The interaction is over. Do you want to continue?</source>
@@ -29,6 +71,198 @@
     <message>
         <source>Failed to extend the lesson</source>
         <translation>Failed to extend the lesson</translation>
+    </message>
+</context>
+<context>
+    <name>KyNetworkPopWidget</name>
+    <message>
+        <source>Packet Loss</source>
+        <translation>Packet Loss</translation>
+    </message>
+    <message>
+        <source>Latency</source>
+        <translation>Latency</translation>
+    </message>
+</context>
+<context>
+    <name>KyNetworkSignalBtn</name>
+    <message>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+</context>
+<context>
+    <name>KyPopupTipsWidget</name>
+    <message>
+        <source>开启后可共享HDMI接入的视频画面</source>
+        <translation>When on, the HDMI input's picture is shared</translation>
+    </message>
+</context>
+<context>
+    <name>KyRemoteLiveButton</name>
+    <message>
+        <source>Create Living</source>
+        <translation>Create Live</translation>
+    </message>
+    <message>
+        <source>Start Living</source>
+        <translation>Start Live</translation>
+    </message>
+</context>
+<context>
+    <name>KyRemoteRecordButton</name>
+    <message>
+        <source>Start Recording</source>
+        <translation>Start Recording</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>recording saveing</source>
+        <translation>Saving recording</translation>
+    </message>
+</context>
+<context>
+    <name>KyTitleBar</name>
+    <message>
+        <source>end</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Share QR code</source>
+        <translation>Share QR code</translation>
+    </message>
+    <message>
+        <source>duration:</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>room id:</source>
+        <translation>Room ID:</translation>
+    </message>
+    <message>
+        <source>Room name:</source>
+        <translation>Room name:</translation>
+    </message>
+    <message>
+        <source>Lecturer:</source>
+        <translation>Lecturer:</translation>
+    </message>
+    <message>
+        <source>Meeting No.:</source>
+        <translation>Meeting No.:</translation>
+    </message>
+    <message>
+        <source>Meeting Name:</source>
+        <translation>Meeting name:</translation>
+    </message>
+    <message>
+        <source>classroom:</source>
+        <translation>Classroom:</translation>
+    </message>
+    <message>
+        <source>speaker:</source>
+        <translation>Speaker:</translation>
+    </message>
+</context>
+<context>
+    <name>KyToolBar</name>
+    <message>
+        <source>End remote interaction?</source>
+        <translation>End the remote lesson?</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>show video</source>
+        <translation>Show video</translation>
+    </message>
+    <message>
+        <source>hide video</source>
+        <translation>Hide video</translation>
+    </message>
+    <message>
+        <source>unmute</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>mute</source>
+        <translation>Mute all</translation>
+    </message>
+    <message>
+        <source>remote-I know</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>%1The desktop is being shared. Wait for</source>
+        <translation>%1 is sharing the desktop. Please wait.</translation>
+    </message>
+    <message>
+        <source>broadcast settings</source>
+        <translation>Directing</translation>
+    </message>
+    <message>
+        <source>Ai Track</source>
+        <translation>AI tracking</translation>
+    </message>
+    <message>
+        <source>layout settings</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>double stream</source>
+        <translation>Dual stream</translation>
+    </message>
+    <message>
+        <source>full screen</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>ASR</source>
+        <translation>Speech to text</translation>
+    </message>
+    <message>
+        <source>remote-quit</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>The speaker has disabled your microphone</source>
+        <translation>The lecturer turned off your microphone</translation>
+    </message>
+    <message>
+        <source>The speaker has disabled your camera</source>
+        <translation>The lecturer turned off your camera</translation>
+    </message>
+    <message>
+        <source>End or not meeting?</source>
+        <translation>End the meeting?</translation>
+    </message>
+    <message>
+        <source>Do you want to end the live broadcast?</source>
+        <translation>End the live broadcast?</translation>
+    </message>
+    <message>
+        <source>Do you want to end recording?</source>
+        <translation>End the recording?</translation>
+    </message>
+</context>
+<context>
+    <name>KyZKMinCloseWidget</name>
+    <message>
+        <source>Exit central control?</source>
+        <translation>Exit the control program?</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>KyAIPopWidget</name>
+    <message>
+        <source>Open AI</source>
+        <translation>Attiva IA</translation>
+    </message>
+</context>
+<context>
+    <name>KyBroadcastPopWidget</name>
+    <message>
+        <source>manual operation</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>semi-automatic</source>
+        <translation>Semi-auto</translation>
+    </message>
+    <message>
+        <source>fully automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Computer screen</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Teacher feature</source>
+        <translation>Docente vicino</translation>
+    </message>
+    <message>
+        <source>Student feature</source>
+        <translation>Studente vicino</translation>
+    </message>
+    <message>
+        <source>Teacher full view</source>
+        <translation>Docente intero</translation>
+    </message>
+    <message>
+        <source>Student full view</source>
+        <translation>Studenti interi</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseEndDialog</name>
     <message>
         <source>The interaction is over. Do you want to continue?</source>
@@ -29,6 +71,198 @@
     <message>
         <source>Failed to extend the lesson</source>
         <translation>Impossibile prolungare la lezione</translation>
+    </message>
+</context>
+<context>
+    <name>KyNetworkPopWidget</name>
+    <message>
+        <source>Packet Loss</source>
+        <translation>Perdita pacchetti</translation>
+    </message>
+    <message>
+        <source>Latency</source>
+        <translation>Latenza</translation>
+    </message>
+</context>
+<context>
+    <name>KyNetworkSignalBtn</name>
+    <message>
+        <source>Network</source>
+        <translation>Rete</translation>
+    </message>
+</context>
+<context>
+    <name>KyPopupTipsWidget</name>
+    <message>
+        <source>开启后可共享HDMI接入的视频画面</source>
+        <translation>Se attivo, condivide l'immagine dell'ingresso HDMI</translation>
+    </message>
+</context>
+<context>
+    <name>KyRemoteLiveButton</name>
+    <message>
+        <source>Create Living</source>
+        <translation>Crea diretta</translation>
+    </message>
+    <message>
+        <source>Start Living</source>
+        <translation>Avvia diretta</translation>
+    </message>
+</context>
+<context>
+    <name>KyRemoteRecordButton</name>
+    <message>
+        <source>Start Recording</source>
+        <translation>Avvia registrazione</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Conto alla rovescia</translation>
+    </message>
+    <message>
+        <source>recording saveing</source>
+        <translation>Salvataggio</translation>
+    </message>
+</context>
+<context>
+    <name>KyTitleBar</name>
+    <message>
+        <source>end</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <source>Share QR code</source>
+        <translation>Condividi QR</translation>
+    </message>
+    <message>
+        <source>duration:</source>
+        <translation>Durata:</translation>
+    </message>
+    <message>
+        <source>room id:</source>
+        <translation>ID aula:</translation>
+    </message>
+    <message>
+        <source>Room name:</source>
+        <translation>Nome aula:</translation>
+    </message>
+    <message>
+        <source>Lecturer:</source>
+        <translation>Docente:</translation>
+    </message>
+    <message>
+        <source>Meeting No.:</source>
+        <translation>N. riunione:</translation>
+    </message>
+    <message>
+        <source>Meeting Name:</source>
+        <translation>Nome riunione:</translation>
+    </message>
+    <message>
+        <source>classroom:</source>
+        <translation>Aula:</translation>
+    </message>
+    <message>
+        <source>speaker:</source>
+        <translation>Relatore:</translation>
+    </message>
+</context>
+<context>
+    <name>KyToolBar</name>
+    <message>
+        <source>End remote interaction?</source>
+        <translation>Terminare la lezione remota?</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <source>show video</source>
+        <translation>Mostra video</translation>
+    </message>
+    <message>
+        <source>hide video</source>
+        <translation>Nascondi video</translation>
+    </message>
+    <message>
+        <source>unmute</source>
+        <translation>Riattiva audio</translation>
+    </message>
+    <message>
+        <source>mute</source>
+        <translation>Silenzia tutti</translation>
+    </message>
+    <message>
+        <source>remote-I know</source>
+        <translation>Ho capito</translation>
+    </message>
+    <message>
+        <source>%1The desktop is being shared. Wait for</source>
+        <translation>%1 sta condividendo il desktop. Attendi.</translation>
+    </message>
+    <message>
+        <source>broadcast settings</source>
+        <translation>Regia</translation>
+    </message>
+    <message>
+        <source>Ai Track</source>
+        <translation>Tracciamento IA</translation>
+    </message>
+    <message>
+        <source>layout settings</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>double stream</source>
+        <translation>Doppio flusso</translation>
+    </message>
+    <message>
+        <source>full screen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>ASR</source>
+        <translation>Sottotitoli</translation>
+    </message>
+    <message>
+        <source>remote-quit</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <source>The speaker has disabled your microphone</source>
+        <translation>Il docente ha disattivato il tuo microfono</translation>
+    </message>
+    <message>
+        <source>The speaker has disabled your camera</source>
+        <translation>Il docente ha disattivato la tua videocamera</translation>
+    </message>
+    <message>
+        <source>End or not meeting?</source>
+        <translation>Terminare la riunione?</translation>
+    </message>
+    <message>
+        <source>Do you want to end the live broadcast?</source>
+        <translation>Terminare la diretta?</translation>
+    </message>
+    <message>
+        <source>Do you want to end recording?</source>
+        <translation>Terminare la registrazione?</translation>
+    </message>
+</context>
+<context>
+    <name>KyZKMinCloseWidget</name>
+    <message>
+        <source>Exit central control?</source>
+        <translation>Uscire dal programma di controllo?</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>KyAIPopWidget</name>
+    <message>
+        <source>Open AI</source>
+        <translation>AIをオン</translation>
+    </message>
+</context>
+<context>
+    <name>KyBroadcastPopWidget</name>
+    <message>
+        <source>manual operation</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>semi-automatic</source>
+        <translation>半自動</translation>
+    </message>
+    <message>
+        <source>fully automatic</source>
+        <translation>全自動</translation>
+    </message>
+    <message>
+        <source>Computer screen</source>
+        <translation>PC画面</translation>
+    </message>
+    <message>
+        <source>Teacher feature</source>
+        <translation>教師アップ</translation>
+    </message>
+    <message>
+        <source>Student feature</source>
+        <translation>生徒アップ</translation>
+    </message>
+    <message>
+        <source>Teacher full view</source>
+        <translation>教師全景</translation>
+    </message>
+    <message>
+        <source>Student full view</source>
+        <translation>生徒全景</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseEndDialog</name>
     <message>
         <source>The interaction is over. Do you want to continue?</source>
@@ -29,6 +71,198 @@
     <message>
         <source>Failed to extend the lesson</source>
         <translation>授業の延長に失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>KyNetworkPopWidget</name>
+    <message>
+        <source>Packet Loss</source>
+        <translation>パケット損失</translation>
+    </message>
+    <message>
+        <source>Latency</source>
+        <translation>遅延</translation>
+    </message>
+</context>
+<context>
+    <name>KyNetworkSignalBtn</name>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+</context>
+<context>
+    <name>KyPopupTipsWidget</name>
+    <message>
+        <source>开启后可共享HDMI接入的视频画面</source>
+        <translation>オンにするとHDMI入力の映像を共有します</translation>
+    </message>
+</context>
+<context>
+    <name>KyRemoteLiveButton</name>
+    <message>
+        <source>Create Living</source>
+        <translation>ライブ作成</translation>
+    </message>
+    <message>
+        <source>Start Living</source>
+        <translation>ライブ開始</translation>
+    </message>
+</context>
+<context>
+    <name>KyRemoteRecordButton</name>
+    <message>
+        <source>Start Recording</source>
+        <translation>録画開始</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>カウントダウン</translation>
+    </message>
+    <message>
+        <source>recording saveing</source>
+        <translation>録画保存中</translation>
+    </message>
+</context>
+<context>
+    <name>KyTitleBar</name>
+    <message>
+        <source>end</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Share QR code</source>
+        <translation>QRコード共有</translation>
+    </message>
+    <message>
+        <source>duration:</source>
+        <translation>経過時間：</translation>
+    </message>
+    <message>
+        <source>room id:</source>
+        <translation>ルームID：</translation>
+    </message>
+    <message>
+        <source>Room name:</source>
+        <translation>ルーム名：</translation>
+    </message>
+    <message>
+        <source>Lecturer:</source>
+        <translation>講師：</translation>
+    </message>
+    <message>
+        <source>Meeting No.:</source>
+        <translation>会議番号：</translation>
+    </message>
+    <message>
+        <source>Meeting Name:</source>
+        <translation>会議名：</translation>
+    </message>
+    <message>
+        <source>classroom:</source>
+        <translation>教室：</translation>
+    </message>
+    <message>
+        <source>speaker:</source>
+        <translation>講師：</translation>
+    </message>
+</context>
+<context>
+    <name>KyToolBar</name>
+    <message>
+        <source>End remote interaction?</source>
+        <translation>リモート授業を終了しますか？</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>show video</source>
+        <translation>映像を表示</translation>
+    </message>
+    <message>
+        <source>hide video</source>
+        <translation>映像を隠す</translation>
+    </message>
+    <message>
+        <source>unmute</source>
+        <translation>ミュート解除</translation>
+    </message>
+    <message>
+        <source>mute</source>
+        <translation>全員ミュート</translation>
+    </message>
+    <message>
+        <source>remote-I know</source>
+        <translation>了解</translation>
+    </message>
+    <message>
+        <source>%1The desktop is being shared. Wait for</source>
+        <translation>%1がデスクトップを共有中です。お待ちください</translation>
+    </message>
+    <message>
+        <source>broadcast settings</source>
+        <translation>スイッチング</translation>
+    </message>
+    <message>
+        <source>Ai Track</source>
+        <translation>AI追跡</translation>
+    </message>
+    <message>
+        <source>layout settings</source>
+        <translation>レイアウト</translation>
+    </message>
+    <message>
+        <source>double stream</source>
+        <translation>デュアル</translation>
+    </message>
+    <message>
+        <source>full screen</source>
+        <translation>全画面</translation>
+    </message>
+    <message>
+        <source>ASR</source>
+        <translation>音声認識</translation>
+    </message>
+    <message>
+        <source>remote-quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>The speaker has disabled your microphone</source>
+        <translation>講師がマイクをオフにしました</translation>
+    </message>
+    <message>
+        <source>The speaker has disabled your camera</source>
+        <translation>講師がカメラをオフにしました</translation>
+    </message>
+    <message>
+        <source>End or not meeting?</source>
+        <translation>会議を終了しますか？</translation>
+    </message>
+    <message>
+        <source>Do you want to end the live broadcast?</source>
+        <translation>ライブを終了しますか？</translation>
+    </message>
+    <message>
+        <source>Do you want to end recording?</source>
+        <translation>録画を終了しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>KyZKMinCloseWidget</name>
+    <message>
+        <source>Exit central control?</source>
+        <translation>コントロールを終了しますか？</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>KyAIPopWidget</name>
+    <message>
+        <source>Open AI</source>
+        <translation>AI 켜기</translation>
+    </message>
+</context>
+<context>
+    <name>KyBroadcastPopWidget</name>
+    <message>
+        <source>manual operation</source>
+        <translation>수동</translation>
+    </message>
+    <message>
+        <source>semi-automatic</source>
+        <translation>반자동</translation>
+    </message>
+    <message>
+        <source>fully automatic</source>
+        <translation>전자동</translation>
+    </message>
+    <message>
+        <source>Computer screen</source>
+        <translation>컴퓨터</translation>
+    </message>
+    <message>
+        <source>Teacher feature</source>
+        <translation>교사 클로즈업</translation>
+    </message>
+    <message>
+        <source>Student feature</source>
+        <translation>학생 클로즈업</translation>
+    </message>
+    <message>
+        <source>Teacher full view</source>
+        <translation>교사 전경</translation>
+    </message>
+    <message>
+        <source>Student full view</source>
+        <translation>학생 전경</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseEndDialog</name>
     <message>
         <source>The interaction is over. Do you want to continue?</source>
@@ -29,6 +71,198 @@
     <message>
         <source>Failed to extend the lesson</source>
         <translation>수업 연장에 실패했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>KyNetworkPopWidget</name>
+    <message>
+        <source>Packet Loss</source>
+        <translation>패킷 손실</translation>
+    </message>
+    <message>
+        <source>Latency</source>
+        <translation>지연</translation>
+    </message>
+</context>
+<context>
+    <name>KyNetworkSignalBtn</name>
+    <message>
+        <source>Network</source>
+        <translation>네트워크</translation>
+    </message>
+</context>
+<context>
+    <name>KyPopupTipsWidget</name>
+    <message>
+        <source>开启后可共享HDMI接入的视频画面</source>
+        <translation>켜면 HDMI 입력 화면을 공유합니다</translation>
+    </message>
+</context>
+<context>
+    <name>KyRemoteLiveButton</name>
+    <message>
+        <source>Create Living</source>
+        <translation>라이브 만들기</translation>
+    </message>
+    <message>
+        <source>Start Living</source>
+        <translation>라이브 시작</translation>
+    </message>
+</context>
+<context>
+    <name>KyRemoteRecordButton</name>
+    <message>
+        <source>Start Recording</source>
+        <translation>녹화 시작</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>카운트다운</translation>
+    </message>
+    <message>
+        <source>recording saveing</source>
+        <translation>녹화 저장 중</translation>
+    </message>
+</context>
+<context>
+    <name>KyTitleBar</name>
+    <message>
+        <source>end</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Share QR code</source>
+        <translation>QR 코드 공유</translation>
+    </message>
+    <message>
+        <source>duration:</source>
+        <translation>진행 시간:</translation>
+    </message>
+    <message>
+        <source>room id:</source>
+        <translation>방 번호:</translation>
+    </message>
+    <message>
+        <source>Room name:</source>
+        <translation>방 이름:</translation>
+    </message>
+    <message>
+        <source>Lecturer:</source>
+        <translation>강사:</translation>
+    </message>
+    <message>
+        <source>Meeting No.:</source>
+        <translation>회의 번호:</translation>
+    </message>
+    <message>
+        <source>Meeting Name:</source>
+        <translation>회의 이름:</translation>
+    </message>
+    <message>
+        <source>classroom:</source>
+        <translation>교실:</translation>
+    </message>
+    <message>
+        <source>speaker:</source>
+        <translation>강사:</translation>
+    </message>
+</context>
+<context>
+    <name>KyToolBar</name>
+    <message>
+        <source>End remote interaction?</source>
+        <translation>원격 수업을 종료할까요?</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>show video</source>
+        <translation>영상 표시</translation>
+    </message>
+    <message>
+        <source>hide video</source>
+        <translation>영상 숨기기</translation>
+    </message>
+    <message>
+        <source>unmute</source>
+        <translation>음소거 해제</translation>
+    </message>
+    <message>
+        <source>mute</source>
+        <translation>전체 음소거</translation>
+    </message>
+    <message>
+        <source>remote-I know</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>%1The desktop is being shared. Wait for</source>
+        <translation>%1 님이 화면을 공유 중입니다. 잠시 기다려 주세요</translation>
+    </message>
+    <message>
+        <source>broadcast settings</source>
+        <translation>연출 설정</translation>
+    </message>
+    <message>
+        <source>Ai Track</source>
+        <translation>AI 추적</translation>
+    </message>
+    <message>
+        <source>layout settings</source>
+        <translation>레이아웃</translation>
+    </message>
+    <message>
+        <source>double stream</source>
+        <translation>듀얼 스트림</translation>
+    </message>
+    <message>
+        <source>full screen</source>
+        <translation>전체 화면</translation>
+    </message>
+    <message>
+        <source>ASR</source>
+        <translation>음성 인식</translation>
+    </message>
+    <message>
+        <source>remote-quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>The speaker has disabled your microphone</source>
+        <translation>강사가 마이크를 껐습니다</translation>
+    </message>
+    <message>
+        <source>The speaker has disabled your camera</source>
+        <translation>강사가 카메라를 껐습니다</translation>
+    </message>
+    <message>
+        <source>End or not meeting?</source>
+        <translation>회의를 종료할까요?</translation>
+    </message>
+    <message>
+        <source>Do you want to end the live broadcast?</source>
+        <translation>라이브를 종료할까요?</translation>
+    </message>
+    <message>
+        <source>Do you want to end recording?</source>
+        <translation>녹화를 종료할까요?</translation>
+    </message>
+</context>
+<context>
+    <name>KyZKMinCloseWidget</name>
+    <message>
+        <source>Exit central control?</source>
+        <translation>제어 프로그램을 종료할까요?</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>확인</translation>
     </message>
 </context>
 <context>

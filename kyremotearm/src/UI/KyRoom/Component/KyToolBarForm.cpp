@@ -1,0 +1,96 @@
+#include "Component/KyToolBar.h"
+#include "ToolBar/KyRemoteLiveButton.h"
+#include "ToolBar/KyRemoteRecordButton.h"
+#include "ToolBar/KyToolButton.h"
+#include "theme/KyLayout.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+// A thin light line between tools, centred vertically.
+Layout::Column separator()
+{
+    auto *line = new QLabel;
+    line->setFixedSize(1, 80);
+    line->setStyleSheet(QStringLiteral("background:#5AFFFFFF;"));
+    return Layout::Column{Layout::Margins{0}, Layout::Spacing{0}, Layout::Stretch{}, line, Layout::Stretch{}};
+}
+
+KyToolButton *tool(KyToolButton *&member, const char *icon, bool checkable, const char *objectName = nullptr)
+{
+    member = new KyToolButton(QString::fromLatin1(icon));
+    member->setCheckable(checkable);
+    if (objectName)
+        member->setObjectName(QString::fromLatin1(objectName));
+    return member;
+}
+
+QPushButton *pageButton(QPushButton *&member, QWidget *roomWindow, const char *objectName, const QString &sheet)
+{
+    member = new QPushButton(roomWindow);
+    member->setObjectName(QString::fromLatin1(objectName));
+    member->setFixedSize(80, 80);
+    member->setFocusPolicy(Qt::NoFocus);
+    member->setCursor(Qt::PointingHandCursor);
+    member->setStyleSheet(sheet);
+    return member;
+}
+} // namespace
+
+void KyToolBarForm::setupUi(QWidget *toolBar, QWidget *roomWindow)
+{
+    using namespace Layout;
+    liveButton = fixed(new KyRemoteLiveButton, 220, 160);
+    liveButton->setObjectName(QStringLiteral("liveButton"));
+    liveButton->setStatus(KyRemoteLiveButton::Live_Ready);
+    recordButton = fixed(new KyRemoteRecordButton, 220, 160);
+    recordButton->setObjectName(QStringLiteral("recordButton"));
+
+    // Reachable only through answers: built hidden and outside every layout.
+    tool(hideVideoButton, ":/images/hide_video", true, "hideVideoButton");
+    hideVideoButton->setParent(toolBar);
+    hideVideoButton->hide();
+    tool(aiButton, ":/images/Ai", true, "aiButton");
+    aiButton->setParent(toolBar);
+    aiButton->hide();
+
+    Row{Margins{0}, Spacing{10}, liveButton, recordButton,
+        widget(operatePanel, "WidgetOperate", Theme::None,
+            Row{Margins{40, 0, 40, 0}, Spacing{0},
+                Row{Margins{0}, Spacing{30},
+                    tool(directorButton, ":/images/broadcast_settings", true, "directorButton"), separator(),
+                    tool(layoutButton, ":/images/layout", true, "layoutButton"), separator(),
+                    tool(doubleButton, ":/images/double_stream", true, "4"), separator(),
+                    tool(fullScreenButton, ":/images/widget_full_screen", false, "7"), separator(), Stretch{}},
+                Row{Margins{30, 0, 0, 0}, Spacing{60}, tool(asrButton, ":/images/asr", true, "6"),
+                    tool(muteButton, ":/images/tool_mic", true, "muteButton"), Stretch{}},
+                Stretch{}, tool(quitButton, ":/images/quit", false, "quitButton")})}
+        .attachTo(toolBar);
+    operatePanel->setAttribute(Qt::WA_StyledBackground);
+    operatePanel->setStyleSheet(QStringLiteral("#WidgetOperate{background: #242424;border-radius: 4px 4px 4px 4px;}"));
+    doubleButton->setTipVisible(true);
+
+    pageButton(pageUpButton, roomWindow, "0",
+        QStringLiteral("background:transparent;border:none;border-radius:40px;"
+                       "border-image: url(:/images/last_page_icon.svg);"));
+    pageButton(pageDownButton, roomWindow, "1",
+        QStringLiteral("background:transparent;border:none;border-radius:40px;"
+                       "image: url(:/images/next_page_icon.svg);"));
+    pageUpButton->show();
+    pageDownButton->show();
+    retranslateUi();
+}
+
+void KyToolBarForm::retranslateUi()
+{
+    hideVideoButton->setText(KyToolBar::tr("hide video"));
+    directorButton->setText(KyToolBar::tr("broadcast settings"));
+    aiButton->setText(KyToolBar::tr("Ai Track"));
+    layoutButton->setText(KyToolBar::tr("layout settings"));
+    doubleButton->setText(KyToolBar::tr("double stream"));
+    muteButton->setText(KyToolBar::tr("mute"));
+    fullScreenButton->setText(KyToolBar::tr("full screen"));
+    asrButton->setText(KyToolBar::tr("ASR"));
+    quitButton->setText(KyToolBar::tr("remote-quit"));
+}

@@ -1,0 +1,99 @@
+#include "ToolBar/KyRemoteLiveButton.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+#include <QSvgRenderer>
+#include <QTime>
+
+QString kyRoomClockText(qint64 seconds)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg((seconds % 3600) / 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString kyRoomDurationText(qint64 seconds)
+{
+    const qint64 ofDay = ((seconds % 86400) + 86400) % 86400;
+    return QTime(0, 0).addSecs(int(ofDay)).toString(QStringLiteral("hh:mm:ss"));
+}
+
+KyRemoteLiveButton::KyRemoteLiveButton(QWidget *parent) : KyBackgroundButton(parent)
+{
+    m_living = new QSvgRenderer(QStringLiteral(":/images/living.svg"), this);
+    m_stop = new QSvgRenderer(QStringLiteral(":/images/stop.svg"), this);
+    m_clock.setInterval(1000);
+    connect(&m_clock, &QTimer::timeout, this, &KyRemoteLiveButton::slotTimeout);
+    connect(this, &QPushButton::clicked, this, &KyRemoteLiveButton::slotButtonClicked);
+    setColorType(9);
+    updateStyleSheet();
+}
+
+KyRemoteLiveButton::~KyRemoteLiveButton() = default;
+
+void KyRemoteLiveButton::setStatus(int status)
+{
+    m_status = status;
+    if (status == Live_StartClock) {
+        m_clock.stop();
+        m_elapsed = 0;
+        m_timeText = QStringLiteral("00:00:00");
+        m_clock.start(1000);
+        m_status = Live_Living;
+    } else if (status == Live_StopClock) {
+        m_clock.stop();
+        m_elapsed = 0;
+        m_timeText = QStringLiteral("00:00:00");
+        m_status = Live_NotCreated;
+    }
+    update();
+}
+
+void KyRemoteLiveButton::setDuration(int seconds)
+{
+    m_elapsed = seconds;
+    m_timeText = kyRoomDurationText(seconds);
+    update();
+}
+
+void KyRemoteLiveButton::slotTimeout()
+{
+    ++m_elapsed;
+    m_timeText = kyRoomClockText(m_elapsed);
+    update();
+}
+
+void KyRemoteLiveButton::slotButtonClicked()
+{
+    Q_EMIT sigClicked(m_status);
+}
+
+void KyRemoteLiveButton::resizeEvent(QResizeEvent *event)
+{
+    KyBackgroundButton::resizeEvent(event);
+    m_scale = width() / 220.0;
+    update();
+}
+
+void KyRemoteLiveButton::paintEvent(QPaintEvent *event)
+{
+    KyBackgroundButton::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto s = [this](double v) { return int(v * m_scale); };
+    QFont font = painter.font();
+    font.setPixelSize(qMax(1, s(26)));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    if (m_status == Live_NotCreated || m_status == Live_Ready) {
+        m_living->render(&painter, QRectF((width() - s(72)) / 2, s(42), s(72), s(47)));
+        const QString text = m_status == Live_NotCreated ? tr("Create Living") : tr("Start Living");
+        painter.drawText(rect().adjusted(0, 0, 0, -s(30)), Qt::AlignBottom | Qt::AlignHCenter, text);
+    } else if (m_status == Live_Living) {
+        m_stop->render(&painter, QRectF((width() - s(80)) / 2, s(20), s(80), s(80)));
+        painter.drawText(rect().adjusted(0, 0, 0, -s(20)), Qt::AlignBottom | Qt::AlignHCenter, m_timeText);
+    }
+    if (!isEnabled())
+        painter.fillRect(rect(), QColor(0, 0, 0, 128));
+}
