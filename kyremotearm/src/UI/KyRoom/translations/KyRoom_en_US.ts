@@ -251,6 +251,24 @@
     </message>
 </context>
 <context>
+    <name>KyVideoItemWidget</name>
+    <message>
+        <source>no picture</source>
+        <translation>No picture</translation>
+    </message>
+    <message>
+        <source>no video signal</source>
+        <translation>No video signal</translation>
+    </message>
+</context>
+<context>
+    <name>KyVideoWidget</name>
+    <message>
+        <source>The speaker has not entered the room yet. Please wait patiently</source>
+        <translation>The speaker has not entered the room yet. Please wait patiently</translation>
+    </message>
+</context>
+<context>
     <name>KyZKMinCloseWidget</name>
     <message>
         <source>Exit central control?</source>

@@ -251,6 +251,24 @@
     </message>
 </context>
 <context>
+    <name>KyVideoItemWidget</name>
+    <message>
+        <source>no picture</source>
+        <translation>Nessuna immagine</translation>
+    </message>
+    <message>
+        <source>no video signal</source>
+        <translation>Nessun segnale video</translation>
+    </message>
+</context>
+<context>
+    <name>KyVideoWidget</name>
+    <message>
+        <source>The speaker has not entered the room yet. Please wait patiently</source>
+        <translation>Il relatore non è ancora entrato nell'aula. Attendere, per favore</translation>
+    </message>
+</context>
+<context>
     <name>KyZKMinCloseWidget</name>
     <message>
         <source>Exit central control?</source>

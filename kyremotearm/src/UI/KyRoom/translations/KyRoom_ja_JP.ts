@@ -251,6 +251,24 @@
     </message>
 </context>
 <context>
+    <name>KyVideoItemWidget</name>
+    <message>
+        <source>no picture</source>
+        <translation>映像なし</translation>
+    </message>
+    <message>
+        <source>no video signal</source>
+        <translation>映像信号なし</translation>
+    </message>
+</context>
+<context>
+    <name>KyVideoWidget</name>
+    <message>
+        <source>The speaker has not entered the room yet. Please wait patiently</source>
+        <translation>講師はまだ入室していません。しばらくお待ちください</translation>
+    </message>
+</context>
+<context>
     <name>KyZKMinCloseWidget</name>
     <message>
         <source>Exit central control?</source>

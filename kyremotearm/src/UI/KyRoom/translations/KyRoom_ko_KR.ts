@@ -251,6 +251,24 @@
     </message>
 </context>
 <context>
+    <name>KyVideoItemWidget</name>
+    <message>
+        <source>no picture</source>
+        <translation>화면 없음</translation>
+    </message>
+    <message>
+        <source>no video signal</source>
+        <translation>비디오 신호 없음</translation>
+    </message>
+</context>
+<context>
+    <name>KyVideoWidget</name>
+    <message>
+        <source>The speaker has not entered the room yet. Please wait patiently</source>
+        <translation>강사가 아직 입장하지 않았습니다. 잠시만 기다려 주세요</translation>
+    </message>
+</context>
+<context>
     <name>KyZKMinCloseWidget</name>
     <message>
         <source>Exit central control?</source>

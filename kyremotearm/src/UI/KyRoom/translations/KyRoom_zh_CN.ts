@@ -251,6 +251,24 @@
     </message>
 </context>
 <context>
+    <name>KyVideoItemWidget</name>
+    <message>
+        <source>no picture</source>
+        <translation>暂无画面</translation>
+    </message>
+    <message>
+        <source>no video signal</source>
+        <translation>无视频信号</translation>
+    </message>
+</context>
+<context>
+    <name>KyVideoWidget</name>
+    <message>
+        <source>The speaker has not entered the room yet. Please wait patiently</source>
+        <translation>主讲人尚未进入房间，请耐心等待</translation>
+    </message>
+</context>
+<context>
     <name>KyZKMinCloseWidget</name>
     <message>
         <source>Exit central control?</source>
