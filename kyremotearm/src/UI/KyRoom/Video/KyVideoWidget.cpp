@@ -1,5 +1,6 @@
 #include "Video/KyVideoWidget.h"
 
+#include "HttpSession/KyClassRecordHttpSession.h"
 #include "KyBaseStyleWidget.h"
 #include "KyRoomModel.h"
 #include "Video/KyRoomVideoStyle.h"
@@ -352,12 +353,18 @@ void KyVideoWidget::setVideoFullScreen(bool full)
 {
     const QVariantMap picture = mainPicture(full);
     qCInfo(lcRoomVideo) << "main picture" << full << picture;
+    auto *session = KyClassRecordHttpSession::getInstance();
+    session->setCrossLayout(picture);
+    // Each request's connection serves one answer; the slot drops it.
+    connect(session, &KyClassRecordHttpSession::signalUiCrossLayout, this, &KyVideoWidget::slotUiCrossLayout);
 }
 
 void KyVideoWidget::slotUiCrossLayout(bool status, QString msg, QJsonObject data)
 {
     Q_UNUSED(data)
     qCDebug(lcRoomVideo) << "cross layout answered" << status << msg;
+    disconnect(
+        KyClassRecordHttpSession::getInstance(), &KyClassRecordHttpSession::signalUiCrossLayout, nullptr, nullptr);
 }
 
 void KyVideoWidget::resetVideo()

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void hiddenLecturerLeavesPlacements();
     void listenerWaitsForLecturer();
     void resetSendsEmptyAndShowsTiles();
+    void fullScreenTellsLocalLayout();
     void manyUsersAreQuick();
     void screenshots();
 
@@ -445,6 +446,19 @@ void TestKyVideoArea::resetSendsEmptyAndShowsTiles()
     Q_EMIT bridge->commandRS(
         "room-1", {{"type", "max"}, {"action", "open"}, {"data", maxCommand("a", "room-1")}}, true);
     QVERIFY(!m_widget->isMaximised());
+}
+
+void TestKyVideoArea::fullScreenTellsLocalLayout()
+{
+    const int before = m_peer.count(319);
+    m_widget->setVideoFullScreen(true);
+    const QString full = m_peer.waitFor(319, before + 1).value("url").toString();
+    QVERIFY2(full.endsWith("/action/setcrosslayout?mainh=2160&mainw=3840&mainx=0&mainy=0"), qPrintable(full));
+    m_widget->setVideoFullScreen(false);
+    const QPoint p = m_widget->availableArea()->mapToGlobal(QPoint(0, 0));
+    const QString normal = m_peer.waitFor(319, before + 2).value("url").toString();
+    QVERIFY2(normal.endsWith(QString("?mainh=1800&mainw=3200&mainx=%1&mainy=%2").arg(2 * p.x()).arg(2 * p.y())),
+        qPrintable(normal));
 }
 
 void TestKyVideoArea::manyUsersAreQuick()
