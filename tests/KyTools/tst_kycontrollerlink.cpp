@@ -402,16 +402,17 @@ private slots:
         peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         peer.start(QCoreApplication::applicationFilePath(), {"--peer", m_a->address(), m_dir.filePath("peer")});
         QStringList lines;
-        auto heard = [&](const QString &line) {
+        auto heard = [&](const QString &line, int timeoutMs = 15000) {
             return KyTest::waitFor(
                 [&] {
                     while (peer.canReadLine())
                         lines << QString::fromUtf8(peer.readLine()).trimmed();
                     return lines.contains(line);
                 },
-                15000);
+                timeoutMs);
         };
-        QVERIFY(heard("online 1"));
+        // A second process under the sanitizers, beside a full suite, takes long to start and join.
+        QVERIFY2(heard("online 1", 60000), qPrintable(lines.join(" | ")));
         // The peer's state requests are answered to every surface; the day's live list that
         // each then asks for is the last echo of its join.
         QVERIFY(KyTest::waitFor([&] {
