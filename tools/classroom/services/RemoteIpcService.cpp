@@ -1,6 +1,7 @@
 #include "frame/Classroom.h"
 #include "frame/ClassroomService.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimer>
@@ -56,8 +57,8 @@ private:
     {
         return {{"deliverId", id}, {"courseNumber", number}, {"courseName", name}, {"coursePassword", password},
             {"passwordFlag", protectedCourse ? 1 : 0}, {"courseSectionId", "S" + id}, {"teacherName", "Ms Lin"},
-            {"teachStime", "2026-12-29 08:00:00"}, {"teachEtime", "2026-12-29 08:45:00"}, {"autoSilentFlag", 0},
-            {"violenceType", 0}, {"roomId", "R" + id}};
+            {"lecturerName", "Ms Lin"}, {"teachStime", "2026-12-29 08:00:00"}, {"teachEtime", "2026-12-29 08:45:00"},
+            {"autoSilentFlag", 0}, {"violenceType", 0}, {"roomId", "R" + id}};
     }
 
     bool authorised(const QJsonObject &header)
@@ -145,6 +146,20 @@ private:
         return {{"code", code}, {"msg", text}, {"errorMsg", text}, {"data", QJsonObject{}}};
     }
 
+    // A course as the platform keeps it: times as text, the teacher also as the lecturer.
+    static QJsonObject stored(QJsonObject record)
+    {
+        record.remove("tokenType");
+        for (const char *key : {"teachStime", "teachEtime"})
+            if (record.value(key).isDouble())
+                record.insert(key,
+                    QDateTime::fromMSecsSinceEpoch(qint64(record.value(key).toDouble()))
+                        .toString("yyyy-MM-dd hh:mm:ss"));
+        if (record.contains("teacherName"))
+            record.insert("lecturerName", record.value("teacherName"));
+        return record;
+    }
+
     QJsonObject perform(const QUrl &url, const QJsonObject &body)
     {
         const QString path = url.path();
@@ -152,8 +167,7 @@ private:
         const QString id = body.value("deliverId").toVariant().toString();
         const int index = id.isEmpty() ? -1 : find("deliverId", id);
         if (path.endsWith("/class/client/operate")) {
-            QJsonObject record = body;
-            record.remove("tokenType");
+            const QJsonObject record = stored(body);
             if (index >= 0) {
                 QJsonObject old = courses.at(index).toObject();
                 for (auto it = record.begin(); it != record.end(); ++it)

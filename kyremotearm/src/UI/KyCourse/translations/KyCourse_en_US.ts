@@ -195,6 +195,45 @@
     </message>
 </context>
 <context>
+    <name>KyCourseEdit</name>
+    <message>
+        <source>Edit Course</source>
+        <translation>Edit Course</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Failed to query room details, please try again</source>
+        <translation>Could not load the course, please try again</translation>
+    </message>
+    <message>
+        <source>Room name is empty</source>
+        <translation>The course name is empty</translation>
+    </message>
+    <message>
+        <source>Lecturer name is empty</source>
+        <translation>The lecturer is empty</translation>
+    </message>
+    <message>
+        <source>Room password limit 4 lenth</source>
+        <translation>The password has 4 characters</translation>
+    </message>
+    <message>
+        <source>Please select begin time</source>
+        <translation>Please choose the day</translation>
+    </message>
+    <message>
+        <source>Please select duration</source>
+        <translation>Please choose the times</translation>
+    </message>
+    <message>
+        <source>The end time cannot be earlier than the start time</source>
+        <translation>The end time cannot be earlier than the start time</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseRollingUI</name>
     <message>
         <source>Cancel</source>

@@ -195,6 +195,45 @@
     </message>
 </context>
 <context>
+    <name>KyCourseEdit</name>
+    <message>
+        <source>Edit Course</source>
+        <translation>Modifica corso</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Failed to query room details, please try again</source>
+        <translation>Impossibile caricare il corso, riprovare</translation>
+    </message>
+    <message>
+        <source>Room name is empty</source>
+        <translation>Il nome del corso è vuoto</translation>
+    </message>
+    <message>
+        <source>Lecturer name is empty</source>
+        <translation>Il docente è vuoto</translation>
+    </message>
+    <message>
+        <source>Room password limit 4 lenth</source>
+        <translation>La password ha 4 caratteri</translation>
+    </message>
+    <message>
+        <source>Please select begin time</source>
+        <translation>Scegliere il giorno</translation>
+    </message>
+    <message>
+        <source>Please select duration</source>
+        <translation>Scegliere l'orario</translation>
+    </message>
+    <message>
+        <source>The end time cannot be earlier than the start time</source>
+        <translation>La fine non può precedere l'inizio</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseRollingUI</name>
     <message>
         <source>Cancel</source>

@@ -195,6 +195,45 @@
     </message>
 </context>
 <context>
+    <name>KyCourseEdit</name>
+    <message>
+        <source>Edit Course</source>
+        <translation>コースを編集</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Failed to query room details, please try again</source>
+        <translation>コースを読み込めませんでした。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Room name is empty</source>
+        <translation>コース名が空です</translation>
+    </message>
+    <message>
+        <source>Lecturer name is empty</source>
+        <translation>講師名が空です</translation>
+    </message>
+    <message>
+        <source>Room password limit 4 lenth</source>
+        <translation>パスワードは4文字です</translation>
+    </message>
+    <message>
+        <source>Please select begin time</source>
+        <translation>日付を選択してください</translation>
+    </message>
+    <message>
+        <source>Please select duration</source>
+        <translation>時間を選択してください</translation>
+    </message>
+    <message>
+        <source>The end time cannot be earlier than the start time</source>
+        <translation>終了時刻は開始時刻より前にできません</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseRollingUI</name>
     <message>
         <source>Cancel</source>

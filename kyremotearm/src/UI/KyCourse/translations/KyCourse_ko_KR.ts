@@ -195,6 +195,45 @@
     </message>
 </context>
 <context>
+    <name>KyCourseEdit</name>
+    <message>
+        <source>Edit Course</source>
+        <translation>강의 편집</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Failed to query room details, please try again</source>
+        <translation>강의를 불러오지 못했습니다. 다시 시도하십시오</translation>
+    </message>
+    <message>
+        <source>Room name is empty</source>
+        <translation>강의 이름이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>Lecturer name is empty</source>
+        <translation>강사 이름이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>Room password limit 4 lenth</source>
+        <translation>비밀번호는 4자입니다</translation>
+    </message>
+    <message>
+        <source>Please select begin time</source>
+        <translation>날짜를 선택하십시오</translation>
+    </message>
+    <message>
+        <source>Please select duration</source>
+        <translation>시간을 선택하십시오</translation>
+    </message>
+    <message>
+        <source>The end time cannot be earlier than the start time</source>
+        <translation>종료 시간은 시작 시간보다 이를 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseRollingUI</name>
     <message>
         <source>Cancel</source>

@@ -195,6 +195,45 @@
     </message>
 </context>
 <context>
+    <name>KyCourseEdit</name>
+    <message>
+        <source>Edit Course</source>
+        <translation>编辑课程</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Failed to query room details, please try again</source>
+        <translation>查询房间详情失败，请重试</translation>
+    </message>
+    <message>
+        <source>Room name is empty</source>
+        <translation>房间名称不能为空</translation>
+    </message>
+    <message>
+        <source>Lecturer name is empty</source>
+        <translation>主讲人不能为空</translation>
+    </message>
+    <message>
+        <source>Room password limit 4 lenth</source>
+        <translation>房间密码限制为4位</translation>
+    </message>
+    <message>
+        <source>Please select begin time</source>
+        <translation>请选择开始日期</translation>
+    </message>
+    <message>
+        <source>Please select duration</source>
+        <translation>请选择上课时间</translation>
+    </message>
+    <message>
+        <source>The end time cannot be earlier than the start time</source>
+        <translation>结束时间不能早于开始时间</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseRollingUI</name>
     <message>
         <source>Cancel</source>
