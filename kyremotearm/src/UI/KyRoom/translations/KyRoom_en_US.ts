@@ -24,23 +24,23 @@
     </message>
     <message>
         <source>Computer screen</source>
-        <translation>Computer</translation>
+        <translation>Screen</translation>
     </message>
     <message>
         <source>Teacher feature</source>
-        <translation>Teacher close</translation>
+        <translation>Teacher</translation>
     </message>
     <message>
         <source>Student feature</source>
-        <translation>Student close</translation>
+        <translation>Student</translation>
     </message>
     <message>
         <source>Teacher full view</source>
-        <translation>Teacher wide</translation>
+        <translation>Podium</translation>
     </message>
     <message>
         <source>Student full view</source>
-        <translation>Student wide</translation>
+        <translation>Class</translation>
     </message>
 </context>
 <context>
@@ -95,7 +95,7 @@
     <name>KyPopupTipsWidget</name>
     <message>
         <source>开启后可共享HDMI接入的视频画面</source>
-        <translation>When on, the HDMI input's picture is shared</translation>
+        <translation>Shares the HDMI input's picture</translation>
     </message>
 </context>
 <context>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>recording saveing</source>
-        <translation>Saving recording</translation>
+        <translation>Saving</translation>
     </message>
 </context>
 <context>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>double stream</source>
-        <translation>Dual stream</translation>
+        <translation>Dual</translation>
     </message>
     <message>
         <source>full screen</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>ASR</source>
-        <translation>Speech to text</translation>
+        <translation>Captions</translation>
     </message>
     <message>
         <source>remote-quit</source>

@@ -24,23 +24,23 @@
     </message>
     <message>
         <source>Computer screen</source>
-        <translation>Computer</translation>
+        <translation>Schermo</translation>
     </message>
     <message>
         <source>Teacher feature</source>
-        <translation>Docente vicino</translation>
+        <translation>Docente</translation>
     </message>
     <message>
         <source>Student feature</source>
-        <translation>Studente vicino</translation>
+        <translation>Studente</translation>
     </message>
     <message>
         <source>Teacher full view</source>
-        <translation>Docente intero</translation>
+        <translation>Cattedra</translation>
     </message>
     <message>
         <source>Student full view</source>
-        <translation>Studenti interi</translation>
+        <translation>Classe</translation>
     </message>
 </context>
 <context>
@@ -95,7 +95,7 @@
     <name>KyPopupTipsWidget</name>
     <message>
         <source>开启后可共享HDMI接入的视频画面</source>
-        <translation>Se attivo, condivide l'immagine dell'ingresso HDMI</translation>
+        <translation>Condivide l'immagine HDMI</translation>
     </message>
 </context>
 <context>
@@ -179,19 +179,19 @@
     </message>
     <message>
         <source>show video</source>
-        <translation>Mostra video</translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>hide video</source>
-        <translation>Nascondi video</translation>
+        <translation>Nascondi</translation>
     </message>
     <message>
         <source>unmute</source>
-        <translation>Riattiva audio</translation>
+        <translation>Riattiva</translation>
     </message>
     <message>
         <source>mute</source>
-        <translation>Silenzia tutti</translation>
+        <translation>Silenzia</translation>
     </message>
     <message>
         <source>remote-I know</source>
@@ -215,15 +215,15 @@
     </message>
     <message>
         <source>double stream</source>
-        <translation>Doppio flusso</translation>
+        <translation>Doppio</translation>
     </message>
     <message>
         <source>full screen</source>
-        <translation>Schermo intero</translation>
+        <translation>Schermo</translation>
     </message>
     <message>
         <source>ASR</source>
-        <translation>Sottotitoli</translation>
+        <translation>Trascrivi</translation>
     </message>
     <message>
         <source>remote-quit</source>

@@ -28,11 +28,11 @@
     </message>
     <message>
         <source>Teacher feature</source>
-        <translation>教師アップ</translation>
+        <translation>教師</translation>
     </message>
     <message>
         <source>Student feature</source>
-        <translation>生徒アップ</translation>
+        <translation>生徒</translation>
     </message>
     <message>
         <source>Teacher full view</source>
@@ -95,7 +95,7 @@
     <name>KyPopupTipsWidget</name>
     <message>
         <source>开启后可共享HDMI接入的视频画面</source>
-        <translation>オンにするとHDMI入力の映像を共有します</translation>
+        <translation>HDMI入力の映像を共有します</translation>
     </message>
 </context>
 <context>
@@ -187,11 +187,11 @@
     </message>
     <message>
         <source>unmute</source>
-        <translation>ミュート解除</translation>
+        <translation>消音解除</translation>
     </message>
     <message>
         <source>mute</source>
-        <translation>全員ミュート</translation>
+        <translation>ミュート</translation>
     </message>
     <message>
         <source>remote-I know</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>broadcast settings</source>
-        <translation>スイッチング</translation>
+        <translation>切替設定</translation>
     </message>
     <message>
         <source>Ai Track</source>

@@ -28,11 +28,11 @@
     </message>
     <message>
         <source>Teacher feature</source>
-        <translation>교사 클로즈업</translation>
+        <translation>교사</translation>
     </message>
     <message>
         <source>Student feature</source>
-        <translation>학생 클로즈업</translation>
+        <translation>학생</translation>
     </message>
     <message>
         <source>Teacher full view</source>
@@ -187,11 +187,11 @@
     </message>
     <message>
         <source>unmute</source>
-        <translation>음소거 해제</translation>
+        <translation>소리 켜기</translation>
     </message>
     <message>
         <source>mute</source>
-        <translation>전체 음소거</translation>
+        <translation>음소거</translation>
     </message>
     <message>
         <source>remote-I know</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>double stream</source>
-        <translation>듀얼 스트림</translation>
+        <translation>듀얼</translation>
     </message>
     <message>
         <source>full screen</source>

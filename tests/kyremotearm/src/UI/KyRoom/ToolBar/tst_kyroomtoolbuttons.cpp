@@ -1,0 +1,352 @@
+#include "KyRemoteButtons.h"
+#include "KyTestSupport.h"
+#include "ToolBar/KyAIPopWidget.h"
+#include "ToolBar/KyBroadcastPopWidget.h"
+#include "ToolBar/KyLayoutPopWidget.h"
+#include "ToolBar/KyPopupTipsWidget.h"
+#include "ToolBar/KyRemoteLiveButton.h"
+#include "ToolBar/KyRemoteRecordButton.h"
+#include "ToolBar/KyToolButton.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+class TestKyRoomToolButtons : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void clockTexts_data();
+    void clockTexts();
+    void liveButtonStates();
+    void recordCountdownAndHalves();
+    void recordCountdownInRealTime();
+    void toolButtonToggleAndTip();
+    void disabledToolTextFollowsScale();
+    void directorPopup();
+    void directorSourcesRenumber();
+    void layoutChooser();
+    void aiPopupNeedsSixItems();
+    void picturesExist();
+    void screenshots();
+};
+
+void TestKyRoomToolButtons::clockTexts_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("tick");     // after one tick from seconds - 1
+    QTest::addColumn<QString>("duration"); // set directly
+    QTest::newRow("1h 2m 5s") << qint64(3725) << "01:02:05"
+                              << "01:02:05";
+    QTest::newRow("100 hours") << qint64(360000) << "100:00:00"
+                               << "04:00:00";
+    QTest::newRow("zero") << qint64(0) << "00:00:00"
+                          << "00:00:00";
+}
+
+void TestKyRoomToolButtons::clockTexts()
+{
+    QFETCH(qint64, seconds);
+    QTEST(kyRoomClockText(seconds), "tick");
+    QTEST(kyRoomDurationText(seconds), "duration");
+}
+
+void TestKyRoomToolButtons::liveButtonStates()
+{
+    KyRemoteLiveButton live;
+    QCOMPARE(live.status(), 0);
+    QSignalSpy clicks(&live, &KyRemoteLiveButton::sigClicked);
+    live.setStatus(KyRemoteLiveButton::Live_Ready);
+    live.click();
+    QCOMPARE(clicks.last().at(0).toInt(), 1);
+    live.setStatus(KyRemoteLiveButton::Live_StartClock);
+    QCOMPARE(live.status(), int(KyRemoteLiveButton::Live_Living));
+    live.setDuration(3725);
+    QCOMPARE(live.timeText(), QString("01:02:05"));
+    live.slotTimeout();
+    QCOMPARE(live.timeText(), QString("01:02:06"));
+    live.setStatus(KyRemoteLiveButton::Live_StopClock);
+    QCOMPARE(live.status(), int(KyRemoteLiveButton::Live_NotCreated));
+    QCOMPARE(live.timeText(), QString("00:00:00"));
+    // An unknown state is kept and still reported.
+    live.setStatus(9);
+    live.click();
+    QCOMPARE(clicks.last().at(0).toInt(), 9);
+}
+
+void TestKyRoomToolButtons::recordCountdownAndHalves()
+{
+    KyRemoteRecordButton record;
+    record.resize(220, 160);
+    record.show();
+    QSignalSpy clicks(&record, &KyRemoteRecordButton::sigClicked);
+    QSignalSpy started(&record, &KyRemoteRecordButton::sigStartRecord);
+    QTest::mouseClick(&record, Qt::LeftButton);
+    QCOMPARE(clicks.last().at(0).toInt(), 0);
+
+    record.setStatus(KyRemoteRecordButton::Record_StartCountdown);
+    QCOMPARE(record.status(), int(KyRemoteRecordButton::Record_Countdown));
+    QList<int> faces{record.countdown()};
+    for (int i = 0; i < 3; ++i) {
+        record.slotTimeout();
+        faces << record.countdown();
+    }
+    QCOMPARE(faces, (QList<int>{3, 2, 1, 0}));
+    QCOMPARE(started.count(), 0);
+    record.slotTimeout();
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(record.status(), int(KyRemoteRecordButton::Record_Recording));
+
+    record.setDuration(10);
+    QTest::mouseClick(&record, Qt::LeftButton, {}, QPoint(40, 80));
+    QCOMPARE(clicks.last().at(0).toInt(), 4);
+    QVERIFY(!record.isClockRunning());
+    record.slotTimeout();
+    QCOMPARE(record.elapsedSeconds(), qint64(10)); // frozen
+    QTest::mouseClick(&record, Qt::LeftButton, {}, QPoint(40, 80));
+    QCOMPARE(clicks.last().at(0).toInt(), 5);
+    QCOMPARE(record.status(), int(KyRemoteRecordButton::Record_Resume));
+    // While resuming is asked, any tap repeats the question.
+    QTest::mouseClick(&record, Qt::LeftButton, {}, QPoint(200, 80));
+    QCOMPARE(clicks.last().at(0).toInt(), 5);
+    record.setStatus(KyRemoteRecordButton::Record_Resume);
+    QCOMPARE(record.status(), int(KyRemoteRecordButton::Record_Recording));
+    const int before = clicks.count();
+    QTest::mouseClick(&record, Qt::LeftButton, {}, QPoint(200, 80));
+    QCOMPARE(clicks.count(), before + 1);
+    QCOMPARE(clicks.last().at(0).toInt(), 6);
+    QCOMPARE(record.status(), int(KyRemoteRecordButton::Record_Recording));
+
+    // A release outside the button reports nothing.
+    QTest::mousePress(&record, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(&record, Qt::LeftButton, {}, QPoint(400, 20));
+    QCOMPARE(clicks.count(), before + 1);
+
+    record.setStatus(KyRemoteRecordButton::Record_Reset);
+    QCOMPARE(record.status(), int(KyRemoteRecordButton::Record_Idle));
+    QVERIFY(!record.isClockRunning());
+    QCOMPARE(record.timeText(), QString("00:00:00"));
+}
+
+void TestKyRoomToolButtons::recordCountdownInRealTime()
+{
+    KyRemoteRecordButton record;
+    QSignalSpy started(&record, &KyRemoteRecordButton::sigStartRecord);
+    QElapsedTimer clock;
+    clock.start();
+    record.setStatus(KyRemoteRecordButton::Record_StartCountdown);
+    QVERIFY(started.wait(8000));
+    QVERIFY2(clock.elapsed() >= 3900, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestKyRoomToolButtons::toolButtonToggleAndTip()
+{
+    KyToolButton tool(":/images/double_stream");
+    tool.setText("double stream");
+    tool.setCheckable(true);
+    tool.setTipVisible(true);
+    tool.show();
+    QSignalSpy toggles(&tool, &QPushButton::toggled);
+    QSignalSpy tips(&tool, &KyToolButton::tipButtonClicked);
+    QTest::mouseClick(tool.iconButton(), Qt::LeftButton);
+    QVERIFY(tool.isChecked());
+    QVERIFY(tool.iconButton()->isChecked());
+    QCOMPARE(toggles.count(), 1);
+    QTest::mouseClick(tool.textButton(), Qt::LeftButton);
+    QCOMPARE(tips.count(), 1);
+    QCOMPARE(toggles.count(), 1);
+    QTest::mouseClick(tool.tipButton(), Qt::LeftButton);
+    QCOMPARE(tips.count(), 2);
+    tool.setChecked(false);
+    QVERIFY(!tool.iconButton()->isChecked());
+
+    // A plain tool reports a click from its picture.
+    KyToolButton plain(":/images/quit");
+    plain.show();
+    QSignalSpy clicks(&plain, &QPushButton::clicked);
+    QTest::mouseClick(plain.iconButton(), Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestKyRoomToolButtons::disabledToolTextFollowsScale()
+{
+    qApp->setProperty("appScale", 1.5);
+    KyToolButton tool(":/images/layout");
+    tool.setEnabled(false);
+    QVERIFY(tool.textButton()->styleSheet().contains("font-size: 27px;"));
+    QVERIFY(tool.textButton()->styleSheet().contains("#9F9F9F"));
+    QVERIFY(!tool.iconButton()->isEnabled());
+    tool.setEnabled(true);
+    QVERIFY(tool.textButton()->styleSheet().contains("#FFFFFF"));
+    qApp->setProperty("appScale", QVariant());
+}
+
+void TestKyRoomToolButtons::directorPopup()
+{
+    KyBroadcastPopWidget popup;
+    popup.setDirectorSetting({{"compound", true}});
+    QSignalSpy changes(&popup, &KyBroadcastPopWidget::directorChanged);
+    popup.modeGroup()->button(2)->click();
+    QCOMPARE(popup.pages()->currentIndex(), 1);
+    QCOMPARE(changes.last(), (QVariantList{2, 0, true}));
+    popup.sourceGroup()->button(3)->click(); // hidden page: still the group's choice
+    popup.modeGroup()->button(1)->click();
+    QCOMPARE(popup.pages()->currentIndex(), 0);
+    QCOMPARE(changes.last(), (QVariantList{1, 3, true}));
+    // A checked source tapped again reports again.
+    const int count = changes.count();
+    popup.sourceGroup()->button(3)->click();
+    QCOMPARE(changes.count(), count + 1);
+    QCOMPARE(changes.last(), (QVariantList{1, 3, true}));
+
+    changes.clear();
+    popup.setDirectorSetting({{"autoType", 3}, {"videoType", 2}});
+    QCOMPARE(popup.modeGroup()->checkedId(), 3);
+    QCOMPARE(popup.pages()->currentIndex(), 2);
+    QCOMPARE(popup.sourceGroup()->checkedId(), 2);
+    // No matching button, and no "autoType": nothing moves.
+    popup.setDirectorSetting({{"autoType", 0}, {"videoType", 9}});
+    QCOMPARE(popup.pages()->currentIndex(), 2);
+    QCOMPARE(popup.sourceGroup()->checkedId(), 2);
+    QCOMPARE(changes.count(), 0);
+}
+
+void TestKyRoomToolButtons::directorSourcesRenumber()
+{
+    KyBroadcastPopWidget popup;
+    popup.setDirectorSource({{"0", "A"}, {"1", "B"}, {"2", "C"}, {"3", "D"}, {"4", "E"}, {"5", "F"}});
+    auto text = [&](int id) { return static_cast<KySuperButton *>(popup.sourceGroup()->button(id))->text(); };
+    QCOMPARE(text(0), QString("A"));
+    QCOMPARE(text(5), QString("F"));
+    popup.setDirectorSource({{"15", "p"}, {"10", "k"}, {"11", "l"}, {"12", "m"}, {"13", "n"}, {"14", "o"}});
+    QCOMPARE(popup.sourceGroup()->id(popup.sourceGroup()->buttons().at(0)), 10);
+    QCOMPARE(text(15), QString("p"));
+    // A map of another size changes nothing.
+    popup.setDirectorSource({{"1", "x"}});
+    QCOMPARE(text(10), QString("k"));
+}
+
+void TestKyRoomToolButtons::layoutChooser()
+{
+    KyLayoutPopWidget popup;
+    QCOMPARE(popup.checkedId(), 2);
+    QVERIFY(!popup.setLayoutChecked(2));
+    QVERIFY(!popup.setLayoutChecked(7));
+    QSignalSpy chosen(&popup, &KyLayoutPopWidget::sigLayoutChecked);
+    QSignalSpy hidden(&popup, &KyPopupWidget::hideByClickedOtherArea);
+    QVERIFY(popup.setLayoutChecked(1));
+    QCOMPARE(chosen.count(), 0);
+    popup.show();
+    QTest::mouseClick(qobject_cast<QWidget *>(popup.group()->button(0)), Qt::LeftButton);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0), (QVariantList{1, true, false}));
+    QCOMPARE(hidden.count(), 1);
+    QVERIFY(!popup.isVisible());
+}
+
+void TestKyRoomToolButtons::aiPopupNeedsSixItems()
+{
+    KyAIPopWidget popup;
+    const QVariantMap six{{"0", "face"}, {"1", "hand"}, {"2", "stand"}, {"3", "board"}, {"4", "walk"}, {"5", "ppt"}};
+    const QVariantList enabled{true, true, false, true, true, true};
+    const QVariantList checked{false, true, false, false, true, false};
+    popup.setAiSource(false, six, enabled, checked);
+    QCOMPARE(popup.items().at(1)->text(), QString("hand"));
+    QVERIFY(popup.items().at(1)->isChecked());
+    QVERIFY(!popup.items().at(2)->isEnabled());
+    QVariantMap five = six;
+    five.remove("5");
+    five["0"] = "changed";
+    popup.setAiSource(true, five, enabled, checked);
+    QVERIFY(popup.openButton()->isChecked());
+    QCOMPARE(popup.items().at(0)->text(), QString("face"));
+
+    QSignalSpy items(&popup, &KyAIPopWidget::AiCheckedChanged);
+    QSignalSpy open(&popup, &KyAIPopWidget::AiOpenChanged);
+    popup.items().at(4)->click();
+    QCOMPARE(items.last(), (QVariantList{4, false}));
+    popup.openButton()->click();
+    QCOMPARE(open.last(), (QVariantList{false}));
+}
+
+void TestKyRoomToolButtons::picturesExist()
+{
+    const char *pictures[] = {
+        ":/images/hide_video.svg",
+        ":/images/broadcast_settings.svg",
+        ":/images/Ai.svg",
+        ":/images/layout.svg",
+        ":/images/double_stream.svg",
+        ":/images/tool_mic.svg",
+        ":/images/tool_mic_check.svg",
+        ":/images/widget_full_screen.svg",
+        ":/images/asr.svg",
+        ":/images/quit.svg",
+        ":/images/last_page_icon.svg",
+        ":/images/next_page_icon.svg",
+        ":/images/living.svg",
+        ":/images/stop.svg",
+        ":/images/record.svg",
+        ":/images/recordPause.svg",
+        ":/images/recordContinue.svg",
+        ":/images/save.svg",
+        ":/images/layout1.svg",
+        ":/images/layout4_check.svg",
+        ":/images/radio_bc.svg",
+        ":/images/check.svg",
+        ":/images/btn_notallow.svg",
+        ":/images/back.svg",
+        ":/images/qr_code.svg",
+        ":/images/Resources/KyRoom/images/ToolBar/info-circle.svg",
+        ":/images/Resources/KyRoom/images/ToolBar/arrow_board.svg",
+        ":/images/Resources/KyRoom/images/TitleBar/btn_min.svg",
+        ":/images/Resources/KyRoom/images/TitleBar/btn_close_pressed.svg",
+    };
+    for (const char *picture : pictures)
+        QVERIFY2(QFile::exists(picture), picture);
+}
+
+void TestKyRoomToolButtons::screenshots()
+{
+    for (const QString language : {"en_US", "zh_CN"}) {
+        QVERIFY(KyTest::useLanguage(language));
+        QWidget board;
+        board.setObjectName("board");
+        board.setStyleSheet("#board{background:#181818;}");
+        board.resize(1000, 560);
+        auto *director = new KyBroadcastPopWidget;
+        director->setParent(&board, Qt::Widget);
+        director->move(20, 20);
+        auto *layout = new KyLayoutPopWidget;
+        layout->setParent(&board, Qt::Widget);
+        layout->move(480, 20);
+        auto *ai = new KyAIPopWidget;
+        ai->setParent(&board, Qt::Widget);
+        ai->move(20, 260);
+        ai->setAiSource(true,
+            {{"0", "Face"}, {"1", "Hand"}, {"2", "Stand"}, {"3", "Board"}, {"4", "Walk"}, {"5", "PPT"}},
+            {true, true, false, true, true, true}, {true, false, false, true, false, false});
+        auto *tip = new KyPopupTipsWidget;
+        tip->setParent(&board, Qt::Widget);
+        tip->move(480, 260);
+        auto *record = new KyRemoteRecordButton(&board);
+        record->setGeometry(480, 340, 220, 160);
+        record->setStatus(KyRemoteRecordButton::Record_StartCountdown);
+        auto *saving = new KyRemoteRecordButton(&board);
+        saving->setGeometry(720, 340, 220, 160);
+        saving->setStatus(KyRemoteRecordButton::Record_Saving);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QCoreApplication::processEvents();
+        KyTest::screenshot(&board, "room-toolbar-popups-" + language);
+        record->setStatus(KyRemoteRecordButton::Record_Reset);
+    }
+}
+
+QTEST_MAIN(TestKyRoomToolButtons)
+#include "tst_kyroomtoolbuttons.moc"
