@@ -24,6 +24,8 @@ KyRemoteLiveButton::KyRemoteLiveButton(QWidget *parent) : KyBackgroundButton(par
     m_living = new QSvgRenderer(QStringLiteral(":/images/living.svg"), this);
     m_stop = new QSvgRenderer(QStringLiteral(":/images/stop.svg"), this);
     m_clock.setInterval(1000);
+    // A clock on show: no early ticks.
+    m_clock.setTimerType(Qt::PreciseTimer);
     connect(&m_clock, &QTimer::timeout, this, &KyRemoteLiveButton::slotTimeout);
     connect(this, &QPushButton::clicked, this, &KyRemoteLiveButton::slotButtonClicked);
     setColorType(9);

@@ -17,6 +17,8 @@ KyRemoteRecordButton::KyRemoteRecordButton(QWidget *parent) : KyBackgroundButton
     m_stop = new QSvgRenderer(QStringLiteral(":/images/stop.svg"), this);
     m_save = new QSvgRenderer(QStringLiteral(":/images/save.svg"), this);
     m_clock.setInterval(1000);
+    // A clock on show: no early ticks.
+    m_clock.setTimerType(Qt::PreciseTimer);
     connect(&m_clock, &QTimer::timeout, this, &KyRemoteRecordButton::slotTimeout);
     setColorType(9);
     updateStyleSheet();
