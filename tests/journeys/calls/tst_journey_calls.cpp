@@ -496,7 +496,7 @@ void TestJourneyCalls::secondSurfaceFollowsTheSwap()
             const Tiles swapped = tiles(second, "journey-calls-second-surface");
             return same(swapped.big, first.small) && same(swapped.small, first.big);
         },
-        10000));
+        30000)); // a second player under the sanitizers takes its time to show new pictures
     // With the second surface gone, the first one shows: the same swap.
     second.stop();
     QVERIFY(QTest::qWaitFor(
