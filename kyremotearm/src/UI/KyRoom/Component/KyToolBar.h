@@ -20,7 +20,7 @@ class QPushButton;
 
 // What a tool-bar action stands for; the room window turns it into a room command. The object
 // names of the buttons that carry a type are its decimal value.
-enum Tool_Button_Type {
+enum Tool_Button_Type : int {
     Tool_Button_PageUp = 0,
     Tool_Button_PageDown = 1,
     Tool_Button_HideVideo = 2,
