@@ -234,6 +234,109 @@
     </message>
 </context>
 <context>
+    <name>KyCourseListDetail</name>
+    <message>
+        <source>enterRoom</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Meeting No.:</source>
+        <translation>Meeting No.:</translation>
+    </message>
+    <message>
+        <source>Meeting Pwd:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Meeting Detail</source>
+        <translation>Meeting details</translation>
+    </message>
+    <message>
+        <source>CourseDetail</source>
+        <translation>Course details</translation>
+    </message>
+    <message>
+        <source>Lecturer</source>
+        <translation>Lecturer</translation>
+    </message>
+    <message>
+        <source>Listener</source>
+        <translation>Listener</translation>
+    </message>
+    <message>
+        <source>Enter Meeting</source>
+        <translation>Enter meeting</translation>
+    </message>
+    <message>
+        <source>EnterRoom</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>NoStart</source>
+        <translation>Not started</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>ReEnter</source>
+        <translation>Enter again</translation>
+    </message>
+    <message>
+        <source>RoomDetail</source>
+        <translation>Course details</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Lecturer:</source>
+        <translation>Lecturer:</translation>
+    </message>
+    <message>
+        <source>RoomNum: </source>
+        <translation>Room No.: </translation>
+    </message>
+    <message>
+        <source>StartTime: </source>
+        <translation>Start: </translation>
+    </message>
+    <message>
+        <source>Duration: </source>
+        <translation>Duration: </translation>
+    </message>
+    <message>
+        <source>Room password: </source>
+        <translation>Password: </translation>
+    </message>
+    <message>
+        <source>School:</source>
+        <translation>School:</translation>
+    </message>
+    <message>
+        <source>Room number:</source>
+        <translation>Room No.:</translation>
+    </message>
+    <message>
+        <source>Classroom:</source>
+        <translation>Classroom:</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>CancelApply</source>
+        <translation>Cancel registration</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseRollingUI</name>
     <message>
         <source>Cancel</source>

@@ -234,6 +234,109 @@
     </message>
 </context>
 <context>
+    <name>KyCourseListDetail</name>
+    <message>
+        <source>enterRoom</source>
+        <translation>Entra</translation>
+    </message>
+    <message>
+        <source>Meeting No.:</source>
+        <translation>N. riunione:</translation>
+    </message>
+    <message>
+        <source>Meeting Pwd:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Meeting Detail</source>
+        <translation>Dettagli riunione</translation>
+    </message>
+    <message>
+        <source>CourseDetail</source>
+        <translation>Dettagli corso</translation>
+    </message>
+    <message>
+        <source>Lecturer</source>
+        <translation>Docente</translation>
+    </message>
+    <message>
+        <source>Listener</source>
+        <translation>Uditore</translation>
+    </message>
+    <message>
+        <source>Enter Meeting</source>
+        <translation>Entra nella riunione</translation>
+    </message>
+    <message>
+        <source>EnterRoom</source>
+        <translation>Entra</translation>
+    </message>
+    <message>
+        <source>NoStart</source>
+        <translation>Non iniziato</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>Terminato</translation>
+    </message>
+    <message>
+        <source>ReEnter</source>
+        <translation>Rientra</translation>
+    </message>
+    <message>
+        <source>RoomDetail</source>
+        <translation>Dettagli corso</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Lecturer:</source>
+        <translation>Docente:</translation>
+    </message>
+    <message>
+        <source>RoomNum: </source>
+        <translation>N. aula: </translation>
+    </message>
+    <message>
+        <source>StartTime: </source>
+        <translation>Inizio: </translation>
+    </message>
+    <message>
+        <source>Duration: </source>
+        <translation>Durata: </translation>
+    </message>
+    <message>
+        <source>Room password: </source>
+        <translation>Password: </translation>
+    </message>
+    <message>
+        <source>School:</source>
+        <translation>Scuola:</translation>
+    </message>
+    <message>
+        <source>Room number:</source>
+        <translation>N. aula:</translation>
+    </message>
+    <message>
+        <source>Classroom:</source>
+        <translation>Aula:</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>CancelApply</source>
+        <translation>Annulla iscrizione</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseRollingUI</name>
     <message>
         <source>Cancel</source>

@@ -234,6 +234,109 @@
     </message>
 </context>
 <context>
+    <name>KyCourseListDetail</name>
+    <message>
+        <source>enterRoom</source>
+        <translation>入室</translation>
+    </message>
+    <message>
+        <source>Meeting No.:</source>
+        <translation>会議番号：</translation>
+    </message>
+    <message>
+        <source>Meeting Pwd:</source>
+        <translation>パスワード：</translation>
+    </message>
+    <message>
+        <source>Meeting Detail</source>
+        <translation>会議の詳細</translation>
+    </message>
+    <message>
+        <source>CourseDetail</source>
+        <translation>コースの詳細</translation>
+    </message>
+    <message>
+        <source>Lecturer</source>
+        <translation>講師</translation>
+    </message>
+    <message>
+        <source>Listener</source>
+        <translation>聴講</translation>
+    </message>
+    <message>
+        <source>Enter Meeting</source>
+        <translation>会議に入る</translation>
+    </message>
+    <message>
+        <source>EnterRoom</source>
+        <translation>入室</translation>
+    </message>
+    <message>
+        <source>NoStart</source>
+        <translation>未開始</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>ReEnter</source>
+        <translation>再入室</translation>
+    </message>
+    <message>
+        <source>RoomDetail</source>
+        <translation>コースの詳細</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Lecturer:</source>
+        <translation>講師：</translation>
+    </message>
+    <message>
+        <source>RoomNum: </source>
+        <translation>ルーム番号：</translation>
+    </message>
+    <message>
+        <source>StartTime: </source>
+        <translation>開始：</translation>
+    </message>
+    <message>
+        <source>Duration: </source>
+        <translation>時間：</translation>
+    </message>
+    <message>
+        <source>Room password: </source>
+        <translation>パスワード：</translation>
+    </message>
+    <message>
+        <source>School:</source>
+        <translation>学校：</translation>
+    </message>
+    <message>
+        <source>Room number:</source>
+        <translation>ルーム番号：</translation>
+    </message>
+    <message>
+        <source>Classroom:</source>
+        <translation>教室：</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>CancelApply</source>
+        <translation>申込取消</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseRollingUI</name>
     <message>
         <source>Cancel</source>

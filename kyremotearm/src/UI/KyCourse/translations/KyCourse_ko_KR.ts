@@ -234,6 +234,109 @@
     </message>
 </context>
 <context>
+    <name>KyCourseListDetail</name>
+    <message>
+        <source>enterRoom</source>
+        <translation>입장</translation>
+    </message>
+    <message>
+        <source>Meeting No.:</source>
+        <translation>회의 번호:</translation>
+    </message>
+    <message>
+        <source>Meeting Pwd:</source>
+        <translation>비밀번호:</translation>
+    </message>
+    <message>
+        <source>Meeting Detail</source>
+        <translation>회의 상세</translation>
+    </message>
+    <message>
+        <source>CourseDetail</source>
+        <translation>강의 상세</translation>
+    </message>
+    <message>
+        <source>Lecturer</source>
+        <translation>강사</translation>
+    </message>
+    <message>
+        <source>Listener</source>
+        <translation>청강</translation>
+    </message>
+    <message>
+        <source>Enter Meeting</source>
+        <translation>회의 입장</translation>
+    </message>
+    <message>
+        <source>EnterRoom</source>
+        <translation>입장</translation>
+    </message>
+    <message>
+        <source>NoStart</source>
+        <translation>시작 전</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>종료됨</translation>
+    </message>
+    <message>
+        <source>ReEnter</source>
+        <translation>다시 입장</translation>
+    </message>
+    <message>
+        <source>RoomDetail</source>
+        <translation>강의 상세</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Lecturer:</source>
+        <translation>강사:</translation>
+    </message>
+    <message>
+        <source>RoomNum: </source>
+        <translation>강의실 번호: </translation>
+    </message>
+    <message>
+        <source>StartTime: </source>
+        <translation>시작: </translation>
+    </message>
+    <message>
+        <source>Duration: </source>
+        <translation>시간: </translation>
+    </message>
+    <message>
+        <source>Room password: </source>
+        <translation>비밀번호: </translation>
+    </message>
+    <message>
+        <source>School:</source>
+        <translation>학교:</translation>
+    </message>
+    <message>
+        <source>Room number:</source>
+        <translation>강의실 번호:</translation>
+    </message>
+    <message>
+        <source>Classroom:</source>
+        <translation>교실:</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>CancelApply</source>
+        <translation>신청 취소</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseRollingUI</name>
     <message>
         <source>Cancel</source>

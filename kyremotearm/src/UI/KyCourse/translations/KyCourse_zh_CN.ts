@@ -234,6 +234,109 @@
     </message>
 </context>
 <context>
+    <name>KyCourseListDetail</name>
+    <message>
+        <source>enterRoom</source>
+        <translation>进入房间</translation>
+    </message>
+    <message>
+        <source>Meeting No.:</source>
+        <translation>会议号：</translation>
+    </message>
+    <message>
+        <source>Meeting Pwd:</source>
+        <translation>会议密码：</translation>
+    </message>
+    <message>
+        <source>Meeting Detail</source>
+        <translation>会议详情</translation>
+    </message>
+    <message>
+        <source>CourseDetail</source>
+        <translation>课程详情</translation>
+    </message>
+    <message>
+        <source>Lecturer</source>
+        <translation>主讲</translation>
+    </message>
+    <message>
+        <source>Listener</source>
+        <translation>听讲</translation>
+    </message>
+    <message>
+        <source>Enter Meeting</source>
+        <translation>进入会议</translation>
+    </message>
+    <message>
+        <source>EnterRoom</source>
+        <translation>进入房间</translation>
+    </message>
+    <message>
+        <source>NoStart</source>
+        <translation>未开始</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>已结束</translation>
+    </message>
+    <message>
+        <source>ReEnter</source>
+        <translation>重新进入</translation>
+    </message>
+    <message>
+        <source>RoomDetail</source>
+        <translation>房间详情</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Lecturer:</source>
+        <translation>主讲人：</translation>
+    </message>
+    <message>
+        <source>RoomNum: </source>
+        <translation>房间号：</translation>
+    </message>
+    <message>
+        <source>StartTime: </source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>Duration: </source>
+        <translation>时长：</translation>
+    </message>
+    <message>
+        <source>Room password: </source>
+        <translation>房间密码：</translation>
+    </message>
+    <message>
+        <source>School:</source>
+        <translation>学校：</translation>
+    </message>
+    <message>
+        <source>Room number:</source>
+        <translation>房间号：</translation>
+    </message>
+    <message>
+        <source>Classroom:</source>
+        <translation>教室：</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>CancelApply</source>
+        <translation>取消报名</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseRollingUI</name>
     <message>
         <source>Cancel</source>

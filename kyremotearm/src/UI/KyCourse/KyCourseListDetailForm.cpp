@@ -1,0 +1,172 @@
+#include "KyCourseListDetailForm.h"
+
+#include "Component/KyCourseButton.h"
+#include "Component/KyCourseImages.h"
+#include "KyBaseStyleWidget.h"
+#include "KyRemoteButtons.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QString InfoSheet = QStringLiteral(
+    "QLabel{font-size: 20px;font-family: \"Microsoft YaHei\";font-weight: 400;color: #FFFFFF;border: 0px;}");
+
+// One caption and its value, side by side.
+void addPair(QVBoxLayout *column, QLabel *&caption, const QString &text, QLabel *&value)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    caption = new QLabel(text);
+    value = new QLabel;
+    value->setTextInteractionFlags(Qt::NoTextInteraction);
+    row->addWidget(caption);
+    row->addWidget(value, 1);
+    column->addLayout(row);
+}
+
+QPushButton *textButton(const QString &text, const char *colour, int width)
+{
+    auto *button = new QPushButton(text);
+    button->setMinimumWidth(width);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStyleSheet(QStringLiteral("QPushButton{font-size: 20px;font-family: \"Microsoft YaHei\";"
+                                         "font-weight: 400;color: %1;border: 0px;background: transparent;}")
+                              .arg(QLatin1String(colour)));
+    return button;
+}
+} // namespace
+
+void KyCourseListDetailForm::setupUi(QDialog *dialog)
+{
+    dialog->setObjectName(QStringLiteral("KyCourseListDetail"));
+    auto *outer = new QVBoxLayout(dialog);
+    outer->setContentsMargins(0, 0, 0, 0);
+    widgetContaner = new QWidget(dialog);
+    widgetContaner->setObjectName(QStringLiteral("widgetContaner"));
+    widgetContaner->setAttribute(Qt::WA_StyledBackground);
+    widgetContaner->setStyleSheet(QStringLiteral(
+        "QWidget#widgetContaner{background-color:#242424;border: 1px solid #505050;border-radius: 4px;}"));
+    outer->addWidget(widgetContaner);
+    auto *column = new QVBoxLayout(widgetContaner);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(20, 26, 20, 26);
+    titleRow->setSpacing(10);
+    auto *bar = new QLabel;
+    bar->setFixedSize(4, 24);
+    bar->setStyleSheet(QStringLiteral("background: #1F74FB;"));
+    m_pLabTitle = new QLabel(tr("RoomDetail"));
+    m_pLabTitle->setObjectName(QStringLiteral("m_pLabTitle"));
+    m_pLabTitle->setFixedHeight(28);
+    m_pLabTitle->setStyleSheet(QStringLiteral("QLabel{font-size: 24px;color: #FFFFFF;}"));
+    titleRow->addWidget(bar);
+    titleRow->addWidget(m_pLabTitle);
+    titleRow->addStretch();
+    column->addLayout(titleRow);
+    auto *separator = new QLabel;
+    separator->setFixedHeight(1);
+    separator->setStyleSheet(QStringLiteral("QLabel{background: rgba(230,230,230,51);}"));
+    column->addWidget(separator);
+
+    pbBack = new KySuperButton(KyCourseImages::BackBase);
+    pbBack->setObjectName(QStringLiteral("pbBack"));
+    pbBack->setSpacing(16);
+    pbBack->setMargins(20);
+    pbBack->setFontSize(24);
+    pbBack->setText(tr("back"));
+    column->addWidget(pbBack, 0, Qt::AlignLeft);
+    column->addSpacing(20);
+    column->addWidget(new KyImageLabel(KyCourseImages::Poster, true), 0, Qt::AlignHCenter);
+    column->addSpacing(20);
+    labCourseName = new QLabel;
+    labCourseName->setObjectName(QStringLiteral("labCourseName"));
+    labCourseName->setFixedHeight(24);
+    labCourseName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    labCourseName->setStyleSheet(QStringLiteral("QLabel{font-size: 24px;color: #FFFFFF;}"));
+    column->addWidget(labCourseName, 0, Qt::AlignHCenter);
+    column->addSpacing(20);
+
+    stackedInfo = new QStackedWidget;
+    stackedInfo->setObjectName(QStringLiteral("stackedInfo"));
+    WidgetDetail = new QWidget;
+    WidgetDetail->setObjectName(QStringLiteral("WidgetDetail"));
+    WidgetDetail->setAttribute(Qt::WA_StyledBackground);
+    WidgetDetail->setStyleSheet(
+        QStringLiteral("#WidgetDetail{background: #3E3E3E;border-radius: 4px 4px 4px 4px;}") + InfoSheet);
+    auto *detail = new QVBoxLayout(WidgetDetail);
+    detail->setContentsMargins(20, 20, 20, 20);
+    detail->setSpacing(20);
+    addPair(detail, labLecturerCaption, QStringLiteral("%1 ").arg(tr("Lecturer:")), labLecturer);
+    addPair(detail, labRoomNumCaption, tr("RoomNum: "), labRoomNum);
+    addPair(detail, labStartCaption, tr("StartTime: "), labStart);
+    addPair(detail, labDurationCaption, tr("Duration: "), labDuration);
+    addPair(detail, labPasswordCaption, tr("Room password: "), labPassword);
+
+    auto *foreverPage = new QWidget;
+    auto *foreverColumn = new QVBoxLayout(foreverPage);
+    foreverColumn->setContentsMargins(0, 0, 0, 0);
+    WidgetForever = new QWidget;
+    WidgetForever->setObjectName(QStringLiteral("WidgetForever"));
+    WidgetForever->setAttribute(Qt::WA_StyledBackground);
+    WidgetForever->setStyleSheet(QStringLiteral(
+        "#WidgetForever{background: #3E3E3E;border-radius: 4px 4px 4px 4px;}QLabel{font-size: 20px;color: #FFFFFF;}"));
+    auto *permanent = new QVBoxLayout(WidgetForever);
+    permanent->setContentsMargins(20, 20, 20, 20);
+    permanent->setSpacing(20);
+    addPair(permanent, labSchoolCaption, tr("School:"), labSchool);
+    addPair(permanent, labForeverNumCaption, tr("Room number:"), labForeverNum);
+    addPair(permanent, labClassroomCaption, tr("Classroom:"), labClassroom);
+    foreverColumn->addWidget(WidgetForever);
+    foreverColumn->addStretch();
+    stackedInfo->addWidget(WidgetDetail);
+    stackedInfo->addWidget(foreverPage);
+    auto *infoRow = new QHBoxLayout;
+    infoRow->setContentsMargins(73, 0, 73, 0);
+    infoRow->addWidget(stackedInfo);
+    column->addLayout(infoRow);
+    column->addSpacing(20);
+
+    pbEdit = textButton(tr("Edit"), "#309CFF", 40);
+    pbEdit->setObjectName(QStringLiteral("pbEdit"));
+    pbRemove = textButton(tr("Remove"), "#E75454", 40);
+    pbRemove->setObjectName(QStringLiteral("pbRemove"));
+    pbCancelApply = textButton(tr("CancelApply"), "#E75454", 80);
+    pbCancelApply->setObjectName(QStringLiteral("pbCancelApply"));
+    pbCancelApply->hide();
+    pbSubmit = new KyCourseButton(nullptr, 2);
+    pbSubmit->setObjectName(QStringLiteral("pbSubmit"));
+    pbSubmit->setFixedSize(200, 60);
+    pbSubmit->setText(tr("EnterRoom"));
+    widgetActions = new QWidget;
+    widgetActions->setObjectName(QStringLiteral("widgetActions"));
+    auto *grid = new QGridLayout(widgetActions);
+    grid->setContentsMargins(0, 20, 0, 20);
+    auto *main = new QHBoxLayout;
+    main->setSpacing(70);
+    main->addStretch();
+    main->addWidget(pbRemove);
+    main->addWidget(pbSubmit);
+    main->addWidget(pbEdit);
+    main->addStretch();
+    auto *side = new QHBoxLayout;
+    side->addSpacing(52);
+    side->addWidget(pbCancelApply);
+    side->addStretch();
+    grid->addLayout(main, 0, 0);
+    grid->addLayout(side, 0, 0);
+    column->addWidget(widgetActions);
+    column->addStretch();
+}
+
+QList<QLabel *> KyCourseListDetailForm::values() const
+{
+    return {labCourseName, labLecturer, labRoomNum, labStart, labDuration, labPassword, labSchool, labForeverNum,
+        labClassroom};
+}
