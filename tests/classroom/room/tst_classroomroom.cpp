@@ -131,14 +131,18 @@ void TestClassroomRoom::userStatusChangesTheRecord_data()
     QTest::addColumn<QString>("userId");
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("value");
+    QTest::addColumn<bool>("enabled");
     QTest::newRow("own microphone off") << 0 << "self-1"
-                                        << "audio" << false;
+                                        << "audio" << false << false;
     QTest::newRow("own camera off") << 1 << "self-1"
-                                    << "video" << false;
+                                    << "video" << false << false;
+    // For another classroom "enabled" sets the lecturer's mute.
     QTest::newRow("another muted") << 0 << "guest-2"
-                                   << "muteAudio" << true;
+                                   << "muteAudio" << true << true;
     QTest::newRow("another's camera off") << 1 << "guest-3"
-                                          << "muteVideo" << true;
+                                          << "muteVideo" << true << true;
+    QTest::newRow("another unmuted") << 0 << "guest-2"
+                                     << "muteAudio" << false << false;
 }
 
 void TestClassroomRoom::userStatusChangesTheRecord()
@@ -147,10 +151,11 @@ void TestClassroomRoom::userStatusChangesTheRecord()
     QFETCH(QString, userId);
     QFETCH(QString, key);
     QFETCH(bool, value);
+    QFETCH(bool, enabled);
     QVERIFY(joined("S1001"));
     QSignalSpy updates(m_bridge, &KyBridgeSocket::userUpdate);
     QSignalSpy videoUpdates(m_bridge, &KyBridgeSocket::videoUpdate);
-    m_bridge->sendUpdateUserStatus(type, false, userId);
+    m_bridge->sendUpdateUserStatus(type, enabled, userId);
     QVERIFY(updates.wait(3000));
     const QVariantMap user = updates.at(0).at(0).toMap();
     // The whole record, which replaces the stored one.

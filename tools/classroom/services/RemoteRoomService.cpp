@@ -231,11 +231,12 @@ private:
         switch (type) {
         case 0:
         case 1:
-            // The classroom switches its own device; another one is muted by the lecturer.
+            // The classroom switches its own device; for another one "enabled" is the lecturer's
+            // mute, as the member list sends it (the opposite of the mute shown).
             if (own)
                 user.insert(type == 0 ? "audio" : "video", enabled);
             else
-                user.insert(type == 0 ? "muteAudio" : "muteVideo", !enabled);
+                user.insert(type == 0 ? "muteAudio" : "muteVideo", enabled);
             put("users", user);
             send(104, user);
             if (indexOf(videos(), userId) >= 0) {

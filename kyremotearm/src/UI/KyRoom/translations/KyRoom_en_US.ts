@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>KyAudioWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>KyBroadcastPopWidget</name>
     <message>
         <source>manual operation</source>
@@ -74,6 +81,13 @@
     </message>
 </context>
 <context>
+    <name>KyMemberManageWidget</name>
+    <message>
+        <source>Allow members to unmute</source>
+        <translation>Members may unmute</translation>
+    </message>
+</context>
+<context>
     <name>KyNetworkPopWidget</name>
     <message>
         <source>Packet Loss</source>
@@ -89,6 +103,28 @@
     <message>
         <source>Network</source>
         <translation>Network</translation>
+    </message>
+</context>
+<context>
+    <name>KyOnlineUserContentWidget</name>
+    <message>
+        <source>Are you sure to remove the user from the room?</source>
+        <translation>Remove this user from the room?</translation>
+    </message>
+    <message>
+        <source>remove</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>KyOnlineUserTitleBar</name>
+    <message>
+        <source>Onling (%1)</source>
+        <translation>Online (%1)</translation>
+    </message>
+    <message>
+        <source>Onling(%1)</source>
+        <translation>Online (%1)</translation>
     </message>
 </context>
 <context>
@@ -248,6 +284,53 @@
     <message>
         <source>Do you want to end recording?</source>
         <translation>End the recording?</translation>
+    </message>
+</context>
+<context>
+    <name>KyUserListDelegate</name>
+    <message>
+        <source>Me</source>
+        <translation>Me</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Teacher</translation>
+    </message>
+    <message>
+        <source>remote-remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>remote-open</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>remote-close</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>remote-mute</source>
+        <translation>Muted</translation>
+    </message>
+    <message>
+        <source>remote-cancel mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>remote-disabled</source>
+        <translation>Camera disabled</translation>
+    </message>
+    <message>
+        <source>remote-ban</source>
+        <translation>Disable camera</translation>
+    </message>
+    <message>
+        <source>remote-stage</source>
+        <translation>On stage</translation>
+    </message>
+    <message>
+        <source>remote-cancel stage</source>
+        <translation>Invite to stage</translation>
     </message>
 </context>
 <context>

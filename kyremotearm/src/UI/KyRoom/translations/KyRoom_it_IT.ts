@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>KyAudioWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+</context>
+<context>
     <name>KyBroadcastPopWidget</name>
     <message>
         <source>manual operation</source>
@@ -74,6 +81,13 @@
     </message>
 </context>
 <context>
+    <name>KyMemberManageWidget</name>
+    <message>
+        <source>Allow members to unmute</source>
+        <translation>Membri liberi di parlare</translation>
+    </message>
+</context>
+<context>
     <name>KyNetworkPopWidget</name>
     <message>
         <source>Packet Loss</source>
@@ -89,6 +103,28 @@
     <message>
         <source>Network</source>
         <translation>Rete</translation>
+    </message>
+</context>
+<context>
+    <name>KyOnlineUserContentWidget</name>
+    <message>
+        <source>Are you sure to remove the user from the room?</source>
+        <translation>Rimuovere questo utente dalla stanza?</translation>
+    </message>
+    <message>
+        <source>remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>KyOnlineUserTitleBar</name>
+    <message>
+        <source>Onling (%1)</source>
+        <translation>Online (%1)</translation>
+    </message>
+    <message>
+        <source>Onling(%1)</source>
+        <translation>Online (%1)</translation>
     </message>
 </context>
 <context>
@@ -248,6 +284,53 @@
     <message>
         <source>Do you want to end recording?</source>
         <translation>Terminare la registrazione?</translation>
+    </message>
+</context>
+<context>
+    <name>KyUserListDelegate</name>
+    <message>
+        <source>Me</source>
+        <translation>Io</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Docente</translation>
+    </message>
+    <message>
+        <source>remote-remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>remote-open</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>remote-close</source>
+        <translation>Disattivo</translation>
+    </message>
+    <message>
+        <source>remote-mute</source>
+        <translation>Silenziato</translation>
+    </message>
+    <message>
+        <source>remote-cancel mute</source>
+        <translation>Silenzia</translation>
+    </message>
+    <message>
+        <source>remote-disabled</source>
+        <translation>Telecamera disattivata</translation>
+    </message>
+    <message>
+        <source>remote-ban</source>
+        <translation>Disattiva telecamera</translation>
+    </message>
+    <message>
+        <source>remote-stage</source>
+        <translation>Sul palco</translation>
+    </message>
+    <message>
+        <source>remote-cancel stage</source>
+        <translation>Invita sul palco</translation>
     </message>
 </context>
 <context>

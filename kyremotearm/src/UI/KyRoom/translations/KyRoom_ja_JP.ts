@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>KyAudioWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+</context>
+<context>
     <name>KyBroadcastPopWidget</name>
     <message>
         <source>manual operation</source>
@@ -74,6 +81,13 @@
     </message>
 </context>
 <context>
+    <name>KyMemberManageWidget</name>
+    <message>
+        <source>Allow members to unmute</source>
+        <translation>ミュート解除を許可</translation>
+    </message>
+</context>
+<context>
     <name>KyNetworkPopWidget</name>
     <message>
         <source>Packet Loss</source>
@@ -89,6 +103,28 @@
     <message>
         <source>Network</source>
         <translation>ネットワーク</translation>
+    </message>
+</context>
+<context>
+    <name>KyOnlineUserContentWidget</name>
+    <message>
+        <source>Are you sure to remove the user from the room?</source>
+        <translation>このユーザーをルームから退出させますか？</translation>
+    </message>
+    <message>
+        <source>remove</source>
+        <translation>退出させる</translation>
+    </message>
+</context>
+<context>
+    <name>KyOnlineUserTitleBar</name>
+    <message>
+        <source>Onling (%1)</source>
+        <translation>オンライン (%1)</translation>
+    </message>
+    <message>
+        <source>Onling(%1)</source>
+        <translation>オンライン (%1)</translation>
     </message>
 </context>
 <context>
@@ -248,6 +284,53 @@
     <message>
         <source>Do you want to end recording?</source>
         <translation>録画を終了しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>KyUserListDelegate</name>
+    <message>
+        <source>Me</source>
+        <translation>自分</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>講師</translation>
+    </message>
+    <message>
+        <source>remote-remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>remote-open</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>remote-close</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>remote-mute</source>
+        <translation>ミュート中</translation>
+    </message>
+    <message>
+        <source>remote-cancel mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>remote-disabled</source>
+        <translation>カメラ無効</translation>
+    </message>
+    <message>
+        <source>remote-ban</source>
+        <translation>カメラを無効化</translation>
+    </message>
+    <message>
+        <source>remote-stage</source>
+        <translation>登壇中</translation>
+    </message>
+    <message>
+        <source>remote-cancel stage</source>
+        <translation>登壇に招待</translation>
     </message>
 </context>
 <context>

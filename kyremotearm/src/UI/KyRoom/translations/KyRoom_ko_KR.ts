@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>KyAudioWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+</context>
+<context>
     <name>KyBroadcastPopWidget</name>
     <message>
         <source>manual operation</source>
@@ -74,6 +81,13 @@
     </message>
 </context>
 <context>
+    <name>KyMemberManageWidget</name>
+    <message>
+        <source>Allow members to unmute</source>
+        <translation>음소거 해제 허용</translation>
+    </message>
+</context>
+<context>
     <name>KyNetworkPopWidget</name>
     <message>
         <source>Packet Loss</source>
@@ -89,6 +103,28 @@
     <message>
         <source>Network</source>
         <translation>네트워크</translation>
+    </message>
+</context>
+<context>
+    <name>KyOnlineUserContentWidget</name>
+    <message>
+        <source>Are you sure to remove the user from the room?</source>
+        <translation>이 사용자를 방에서 내보내시겠습니까?</translation>
+    </message>
+    <message>
+        <source>remove</source>
+        <translation>내보내기</translation>
+    </message>
+</context>
+<context>
+    <name>KyOnlineUserTitleBar</name>
+    <message>
+        <source>Onling (%1)</source>
+        <translation>온라인 (%1)</translation>
+    </message>
+    <message>
+        <source>Onling(%1)</source>
+        <translation>온라인 (%1)</translation>
     </message>
 </context>
 <context>
@@ -248,6 +284,53 @@
     <message>
         <source>Do you want to end recording?</source>
         <translation>녹화를 종료할까요?</translation>
+    </message>
+</context>
+<context>
+    <name>KyUserListDelegate</name>
+    <message>
+        <source>Me</source>
+        <translation>나</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>강사</translation>
+    </message>
+    <message>
+        <source>remote-remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>remote-open</source>
+        <translation>켜짐</translation>
+    </message>
+    <message>
+        <source>remote-close</source>
+        <translation>꺼짐</translation>
+    </message>
+    <message>
+        <source>remote-mute</source>
+        <translation>음소거됨</translation>
+    </message>
+    <message>
+        <source>remote-cancel mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>remote-disabled</source>
+        <translation>카메라 사용 안 함</translation>
+    </message>
+    <message>
+        <source>remote-ban</source>
+        <translation>카메라 끄기</translation>
+    </message>
+    <message>
+        <source>remote-stage</source>
+        <translation>무대 위</translation>
+    </message>
+    <message>
+        <source>remote-cancel stage</source>
+        <translation>무대로 초대</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>KyAudioWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+</context>
+<context>
     <name>KyBroadcastPopWidget</name>
     <message>
         <source>manual operation</source>
@@ -74,6 +81,13 @@
     </message>
 </context>
 <context>
+    <name>KyMemberManageWidget</name>
+    <message>
+        <source>Allow members to unmute</source>
+        <translation>允许成员解除静音</translation>
+    </message>
+</context>
+<context>
     <name>KyNetworkPopWidget</name>
     <message>
         <source>Packet Loss</source>
@@ -89,6 +103,28 @@
     <message>
         <source>Network</source>
         <translation>网络</translation>
+    </message>
+</context>
+<context>
+    <name>KyOnlineUserContentWidget</name>
+    <message>
+        <source>Are you sure to remove the user from the room?</source>
+        <translation>确定将该用户移出房间吗？</translation>
+    </message>
+    <message>
+        <source>remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>KyOnlineUserTitleBar</name>
+    <message>
+        <source>Onling (%1)</source>
+        <translation>在线 (%1)</translation>
+    </message>
+    <message>
+        <source>Onling(%1)</source>
+        <translation>在线(%1)</translation>
     </message>
 </context>
 <context>
@@ -248,6 +284,53 @@
     <message>
         <source>Do you want to end recording?</source>
         <translation>是否结束录制？</translation>
+    </message>
+</context>
+<context>
+    <name>KyUserListDelegate</name>
+    <message>
+        <source>Me</source>
+        <translation>我</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>主讲</translation>
+    </message>
+    <message>
+        <source>remote-remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>remote-open</source>
+        <translation>已开启</translation>
+    </message>
+    <message>
+        <source>remote-close</source>
+        <translation>已关闭</translation>
+    </message>
+    <message>
+        <source>remote-mute</source>
+        <translation>已静音</translation>
+    </message>
+    <message>
+        <source>remote-cancel mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>remote-disabled</source>
+        <translation>已禁用</translation>
+    </message>
+    <message>
+        <source>remote-ban</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>remote-stage</source>
+        <translation>已上台</translation>
+    </message>
+    <message>
+        <source>remote-cancel stage</source>
+        <translation>邀请上台</translation>
     </message>
 </context>
 <context>
