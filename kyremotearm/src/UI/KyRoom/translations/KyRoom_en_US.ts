@@ -161,6 +161,25 @@
     </message>
 </context>
 <context>
+    <name>KyRoomMainWidget</name>
+    <message>
+        <source>Timeout for inviting members to the stage</source>
+        <translation>Timeout for inviting members to the stage</translation>
+    </message>
+    <message>
+        <source>Members on stage has reached its limit</source>
+        <translation>Members on stage has reached its limit</translation>
+    </message>
+    <message>
+        <source>Disconnection reconnects</source>
+        <translation>Disconnected, reconnecting</translation>
+    </message>
+    <message>
+        <source>Exiting...</source>
+        <translation>Exiting...</translation>
+    </message>
+</context>
+<context>
     <name>KyTitleBar</name>
     <message>
         <source>end</source>

@@ -161,6 +161,25 @@
     </message>
 </context>
 <context>
+    <name>KyRoomMainWidget</name>
+    <message>
+        <source>Timeout for inviting members to the stage</source>
+        <translation>Tempo scaduto per l'invito dei membri sul palco</translation>
+    </message>
+    <message>
+        <source>Members on stage has reached its limit</source>
+        <translation>Il numero di membri sul palco ha raggiunto il limite</translation>
+    </message>
+    <message>
+        <source>Disconnection reconnects</source>
+        <translation>Disconnesso, riconnessione in corso</translation>
+    </message>
+    <message>
+        <source>Exiting...</source>
+        <translation>Uscita in corso...</translation>
+    </message>
+</context>
+<context>
     <name>KyTitleBar</name>
     <message>
         <source>end</source>

@@ -161,6 +161,25 @@
     </message>
 </context>
 <context>
+    <name>KyRoomMainWidget</name>
+    <message>
+        <source>Timeout for inviting members to the stage</source>
+        <translation>メンバーの登壇招待がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Members on stage has reached its limit</source>
+        <translation>登壇メンバーが上限に達しました</translation>
+    </message>
+    <message>
+        <source>Disconnection reconnects</source>
+        <translation>切断されました。再接続しています</translation>
+    </message>
+    <message>
+        <source>Exiting...</source>
+        <translation>退出しています...</translation>
+    </message>
+</context>
+<context>
     <name>KyTitleBar</name>
     <message>
         <source>end</source>

@@ -161,6 +161,25 @@
     </message>
 </context>
 <context>
+    <name>KyRoomMainWidget</name>
+    <message>
+        <source>Timeout for inviting members to the stage</source>
+        <translation>멤버 무대 초대 시간이 초과되었습니다</translation>
+    </message>
+    <message>
+        <source>Members on stage has reached its limit</source>
+        <translation>무대 위 멤버 수가 한도에 도달했습니다</translation>
+    </message>
+    <message>
+        <source>Disconnection reconnects</source>
+        <translation>연결이 끊겼습니다. 다시 연결 중입니다</translation>
+    </message>
+    <message>
+        <source>Exiting...</source>
+        <translation>나가는 중...</translation>
+    </message>
+</context>
+<context>
     <name>KyTitleBar</name>
     <message>
         <source>end</source>

@@ -161,6 +161,25 @@
     </message>
 </context>
 <context>
+    <name>KyRoomMainWidget</name>
+    <message>
+        <source>Timeout for inviting members to the stage</source>
+        <translation>邀请成员上台超时</translation>
+    </message>
+    <message>
+        <source>Members on stage has reached its limit</source>
+        <translation>上台成员已达上限</translation>
+    </message>
+    <message>
+        <source>Disconnection reconnects</source>
+        <translation>连接断开，正在重连</translation>
+    </message>
+    <message>
+        <source>Exiting...</source>
+        <translation>正在退出...</translation>
+    </message>
+</context>
+<context>
     <name>KyTitleBar</name>
     <message>
         <source>end</source>
