@@ -154,6 +154,137 @@
         <source>PresenterNameText</source>
         <translation>Speaker</translation>
     </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>No content</source>
+        <translation>No content</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the call history?</source>
+        <translation>Are you sure you want to delete this record?</translation>
+    </message>
+    <message>
+        <source>The current account has been logged in to another device</source>
+        <translation>This account has been signed in on another device</translation>
+    </message>
+    <message>
+        <source>network error:</source>
+        <translation>Network error: </translation>
+    </message>
+    <message>
+        <source>Meeting Over</source>
+        <translation>The meeting is over</translation>
+    </message>
+    <message>
+        <source>Course over</source>
+        <translation>The course is over</translation>
+    </message>
+    <message>
+        <source>No permission</source>
+        <translation>No permission</translation>
+    </message>
+    <message>
+        <source>Get meeting detail failed.</source>
+        <translation>Could not load the meeting details.</translation>
+    </message>
+    <message>
+        <source>get lesson detail failed.</source>
+        <translation>Could not load the lesson details.</translation>
+    </message>
+    <message>
+        <source>Meeting id nonentity, please retry</source>
+        <translation>The meeting ID is missing, please try again</translation>
+    </message>
+    <message>
+        <source>Room id nonentity, please retry</source>
+        <translation>The room ID is missing, please try again</translation>
+    </message>
+    <message>
+        <source>Enter Meeting...</source>
+        <translation>Entering the meeting...</translation>
+    </message>
+    <message>
+        <source>Enter room...</source>
+        <translation>Entering the room...</translation>
+    </message>
+    <message>
+        <source>Join meeting timeout</source>
+        <translation>Joining the meeting timed out</translation>
+    </message>
+    <message>
+        <source>Join room timeout</source>
+        <translation>Joining the room timed out</translation>
+    </message>
+</context>
+<context>
+    <name>KyCourseCalendarList</name>
+    <message>
+        <source>no content</source>
+        <translation>No content</translation>
+    </message>
+    <message>
+        <source>Perpetual Meetings</source>
+        <translation>Permanent Meetings</translation>
+    </message>
+    <message>
+        <source>Permanent Courses</source>
+        <translation>Permanent Courses</translation>
+    </message>
+    <message>
+        <source>Course over</source>
+        <translation>The course is over</translation>
+    </message>
+    <message>
+        <source>No permission</source>
+        <translation>No permission</translation>
+    </message>
+    <message>
+        <source>Get meeting detail failed.</source>
+        <translation>Could not load the meeting details.</translation>
+    </message>
+    <message>
+        <source>get lesson detail failed.</source>
+        <translation>Could not load the lesson details.</translation>
+    </message>
+    <message>
+        <source>Confirm to delete the meeting?</source>
+        <translation>Delete this meeting?</translation>
+    </message>
+    <message>
+        <source>Confirm to delete the room?</source>
+        <translation>Delete this room?</translation>
+    </message>
+    <message>
+        <source>Confirm cancel subscribe?</source>
+        <translation>Cancel this booking?</translation>
+    </message>
+    <message>
+        <source>Confirm cancellation?</source>
+        <translation>Cancel the registration?</translation>
+    </message>
+    <message>
+        <source>remove failed!</source>
+        <translation>Could not delete!</translation>
+    </message>
+    <message>
+        <source>remove success!</source>
+        <translation>Deleted!</translation>
+    </message>
+    <message>
+        <source>cancel apply success</source>
+        <translation>Registration cancelled</translation>
+    </message>
 </context>
 <context>
     <name>KyCourseCalendarListDelegate</name>
@@ -334,6 +465,37 @@
     <message>
         <source>CancelApply</source>
         <translation>Cancel registration</translation>
+    </message>
+</context>
+<context>
+    <name>KyCoursePassword</name>
+    <message>
+        <source>Room password</source>
+        <translation>Room password</translation>
+    </message>
+    <message>
+        <source>Please enter the room password</source>
+        <translation>Enter the room password</translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>KyCoursePassword</source>
+        <translation>Course password</translation>
+    </message>
+    <message>
+        <source>Please enter the correct room password number</source>
+        <translation>Enter the 4-character room password</translation>
     </message>
 </context>
 <context>

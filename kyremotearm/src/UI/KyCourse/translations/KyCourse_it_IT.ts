@@ -154,6 +154,137 @@
         <source>PresenterNameText</source>
         <translation>Relatore</translation>
     </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Partecipa</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>No content</source>
+        <translation>Nessun contenuto</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the call history?</source>
+        <translation>Eliminare questo record?</translation>
+    </message>
+    <message>
+        <source>The current account has been logged in to another device</source>
+        <translation>Questo account è stato usato su un altro dispositivo</translation>
+    </message>
+    <message>
+        <source>network error:</source>
+        <translation>Errore di rete: </translation>
+    </message>
+    <message>
+        <source>Meeting Over</source>
+        <translation>La riunione è terminata</translation>
+    </message>
+    <message>
+        <source>Course over</source>
+        <translation>Il corso è terminato</translation>
+    </message>
+    <message>
+        <source>No permission</source>
+        <translation>Permesso negato</translation>
+    </message>
+    <message>
+        <source>Get meeting detail failed.</source>
+        <translation>Impossibile caricare i dettagli della riunione.</translation>
+    </message>
+    <message>
+        <source>get lesson detail failed.</source>
+        <translation>Impossibile caricare i dettagli della lezione.</translation>
+    </message>
+    <message>
+        <source>Meeting id nonentity, please retry</source>
+        <translation>ID riunione mancante, riprovare</translation>
+    </message>
+    <message>
+        <source>Room id nonentity, please retry</source>
+        <translation>ID aula mancante, riprovare</translation>
+    </message>
+    <message>
+        <source>Enter Meeting...</source>
+        <translation>Ingresso nella riunione...</translation>
+    </message>
+    <message>
+        <source>Enter room...</source>
+        <translation>Ingresso in aula...</translation>
+    </message>
+    <message>
+        <source>Join meeting timeout</source>
+        <translation>Timeout di ingresso nella riunione</translation>
+    </message>
+    <message>
+        <source>Join room timeout</source>
+        <translation>Timeout di ingresso in aula</translation>
+    </message>
+</context>
+<context>
+    <name>KyCourseCalendarList</name>
+    <message>
+        <source>no content</source>
+        <translation>Nessun contenuto</translation>
+    </message>
+    <message>
+        <source>Perpetual Meetings</source>
+        <translation>Riunioni permanenti</translation>
+    </message>
+    <message>
+        <source>Permanent Courses</source>
+        <translation>Corsi permanenti</translation>
+    </message>
+    <message>
+        <source>Course over</source>
+        <translation>Il corso è terminato</translation>
+    </message>
+    <message>
+        <source>No permission</source>
+        <translation>Permesso negato</translation>
+    </message>
+    <message>
+        <source>Get meeting detail failed.</source>
+        <translation>Impossibile caricare i dettagli della riunione.</translation>
+    </message>
+    <message>
+        <source>get lesson detail failed.</source>
+        <translation>Impossibile caricare i dettagli della lezione.</translation>
+    </message>
+    <message>
+        <source>Confirm to delete the meeting?</source>
+        <translation>Eliminare questa riunione?</translation>
+    </message>
+    <message>
+        <source>Confirm to delete the room?</source>
+        <translation>Eliminare questa aula?</translation>
+    </message>
+    <message>
+        <source>Confirm cancel subscribe?</source>
+        <translation>Annullare la prenotazione?</translation>
+    </message>
+    <message>
+        <source>Confirm cancellation?</source>
+        <translation>Annullare l'iscrizione?</translation>
+    </message>
+    <message>
+        <source>remove failed!</source>
+        <translation>Eliminazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>remove success!</source>
+        <translation>Eliminato!</translation>
+    </message>
+    <message>
+        <source>cancel apply success</source>
+        <translation>Iscrizione annullata</translation>
+    </message>
 </context>
 <context>
     <name>KyCourseCalendarListDelegate</name>
@@ -334,6 +465,37 @@
     <message>
         <source>CancelApply</source>
         <translation>Annulla iscrizione</translation>
+    </message>
+</context>
+<context>
+    <name>KyCoursePassword</name>
+    <message>
+        <source>Room password</source>
+        <translation>Password dell'aula</translation>
+    </message>
+    <message>
+        <source>Please enter the room password</source>
+        <translation>Inserire la password dell'aula</translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation>Password errata</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>KyCoursePassword</source>
+        <translation>Password del corso</translation>
+    </message>
+    <message>
+        <source>Please enter the correct room password number</source>
+        <translation>Inserire la password di 4 caratteri</translation>
     </message>
 </context>
 <context>

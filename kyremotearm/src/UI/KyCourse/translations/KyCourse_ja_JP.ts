@@ -154,6 +154,137 @@
         <source>PresenterNameText</source>
         <translation>講師</translation>
     </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>参加</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>No content</source>
+        <translation>内容がありません</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the call history?</source>
+        <translation>この記録を削除しますか？</translation>
+    </message>
+    <message>
+        <source>The current account has been logged in to another device</source>
+        <translation>このアカウントは別のデバイスでログインされています</translation>
+    </message>
+    <message>
+        <source>network error:</source>
+        <translation>ネットワークエラー：</translation>
+    </message>
+    <message>
+        <source>Meeting Over</source>
+        <translation>会議は終了しました</translation>
+    </message>
+    <message>
+        <source>Course over</source>
+        <translation>授業は終了しました</translation>
+    </message>
+    <message>
+        <source>No permission</source>
+        <translation>権限がありません</translation>
+    </message>
+    <message>
+        <source>Get meeting detail failed.</source>
+        <translation>会議の詳細を取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>get lesson detail failed.</source>
+        <translation>授業の詳細を取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>Meeting id nonentity, please retry</source>
+        <translation>会議IDがありません。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Room id nonentity, please retry</source>
+        <translation>教室IDがありません。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Enter Meeting...</source>
+        <translation>会議に参加しています...</translation>
+    </message>
+    <message>
+        <source>Enter room...</source>
+        <translation>教室に入っています...</translation>
+    </message>
+    <message>
+        <source>Join meeting timeout</source>
+        <translation>会議への参加がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Join room timeout</source>
+        <translation>教室への入室がタイムアウトしました</translation>
+    </message>
+</context>
+<context>
+    <name>KyCourseCalendarList</name>
+    <message>
+        <source>no content</source>
+        <translation>内容がありません</translation>
+    </message>
+    <message>
+        <source>Perpetual Meetings</source>
+        <translation>常設会議</translation>
+    </message>
+    <message>
+        <source>Permanent Courses</source>
+        <translation>常設授業</translation>
+    </message>
+    <message>
+        <source>Course over</source>
+        <translation>授業は終了しました</translation>
+    </message>
+    <message>
+        <source>No permission</source>
+        <translation>権限がありません</translation>
+    </message>
+    <message>
+        <source>Get meeting detail failed.</source>
+        <translation>会議の詳細を取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>get lesson detail failed.</source>
+        <translation>授業の詳細を取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>Confirm to delete the meeting?</source>
+        <translation>この会議を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Confirm to delete the room?</source>
+        <translation>この教室を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Confirm cancel subscribe?</source>
+        <translation>予約を取り消しますか？</translation>
+    </message>
+    <message>
+        <source>Confirm cancellation?</source>
+        <translation>登録を取り消しますか？</translation>
+    </message>
+    <message>
+        <source>remove failed!</source>
+        <translation>削除できませんでした！</translation>
+    </message>
+    <message>
+        <source>remove success!</source>
+        <translation>削除しました！</translation>
+    </message>
+    <message>
+        <source>cancel apply success</source>
+        <translation>登録を取り消しました</translation>
+    </message>
 </context>
 <context>
     <name>KyCourseCalendarListDelegate</name>
@@ -334,6 +465,37 @@
     <message>
         <source>CancelApply</source>
         <translation>申込取消</translation>
+    </message>
+</context>
+<context>
+    <name>KyCoursePassword</name>
+    <message>
+        <source>Room password</source>
+        <translation>教室のパスワード</translation>
+    </message>
+    <message>
+        <source>Please enter the room password</source>
+        <translation>教室のパスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation>パスワードが違います</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>KyCoursePassword</source>
+        <translation>授業のパスワード</translation>
+    </message>
+    <message>
+        <source>Please enter the correct room password number</source>
+        <translation>4文字の教室パスワードを入力してください</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,137 @@
         <source>PresenterNameText</source>
         <translation>강사</translation>
     </message>
+    <message>
+        <source>Create</source>
+        <translation>만들기</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>참여</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>No content</source>
+        <translation>내용 없음</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the call history?</source>
+        <translation>이 기록을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The current account has been logged in to another device</source>
+        <translation>이 계정은 다른 기기에서 로그인되었습니다</translation>
+    </message>
+    <message>
+        <source>network error:</source>
+        <translation>네트워크 오류: </translation>
+    </message>
+    <message>
+        <source>Meeting Over</source>
+        <translation>회의가 종료되었습니다</translation>
+    </message>
+    <message>
+        <source>Course over</source>
+        <translation>수업이 종료되었습니다</translation>
+    </message>
+    <message>
+        <source>No permission</source>
+        <translation>권한이 없습니다</translation>
+    </message>
+    <message>
+        <source>Get meeting detail failed.</source>
+        <translation>회의 정보를 불러오지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>get lesson detail failed.</source>
+        <translation>수업 정보를 불러오지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Meeting id nonentity, please retry</source>
+        <translation>회의 ID가 없습니다. 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>Room id nonentity, please retry</source>
+        <translation>교실 ID가 없습니다. 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>Enter Meeting...</source>
+        <translation>회의에 입장하는 중...</translation>
+    </message>
+    <message>
+        <source>Enter room...</source>
+        <translation>교실에 입장하는 중...</translation>
+    </message>
+    <message>
+        <source>Join meeting timeout</source>
+        <translation>회의 입장 시간이 초과되었습니다</translation>
+    </message>
+    <message>
+        <source>Join room timeout</source>
+        <translation>교실 입장 시간이 초과되었습니다</translation>
+    </message>
+</context>
+<context>
+    <name>KyCourseCalendarList</name>
+    <message>
+        <source>no content</source>
+        <translation>내용 없음</translation>
+    </message>
+    <message>
+        <source>Perpetual Meetings</source>
+        <translation>상설 회의</translation>
+    </message>
+    <message>
+        <source>Permanent Courses</source>
+        <translation>상설 수업</translation>
+    </message>
+    <message>
+        <source>Course over</source>
+        <translation>수업이 종료되었습니다</translation>
+    </message>
+    <message>
+        <source>No permission</source>
+        <translation>권한이 없습니다</translation>
+    </message>
+    <message>
+        <source>Get meeting detail failed.</source>
+        <translation>회의 정보를 불러오지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>get lesson detail failed.</source>
+        <translation>수업 정보를 불러오지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Confirm to delete the meeting?</source>
+        <translation>이 회의를 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Confirm to delete the room?</source>
+        <translation>이 교실을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Confirm cancel subscribe?</source>
+        <translation>예약을 취소하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Confirm cancellation?</source>
+        <translation>등록을 취소하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>remove failed!</source>
+        <translation>삭제하지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>remove success!</source>
+        <translation>삭제되었습니다!</translation>
+    </message>
+    <message>
+        <source>cancel apply success</source>
+        <translation>등록이 취소되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>KyCourseCalendarListDelegate</name>
@@ -334,6 +465,37 @@
     <message>
         <source>CancelApply</source>
         <translation>신청 취소</translation>
+    </message>
+</context>
+<context>
+    <name>KyCoursePassword</name>
+    <message>
+        <source>Room password</source>
+        <translation>교실 비밀번호</translation>
+    </message>
+    <message>
+        <source>Please enter the room password</source>
+        <translation>교실 비밀번호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation>비밀번호가 틀렸습니다</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>KyCoursePassword</source>
+        <translation>수업 비밀번호</translation>
+    </message>
+    <message>
+        <source>Please enter the correct room password number</source>
+        <translation>4자리 교실 비밀번호를 입력하세요</translation>
     </message>
 </context>
 <context>

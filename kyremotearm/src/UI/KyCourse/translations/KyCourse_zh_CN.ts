@@ -154,6 +154,137 @@
         <source>PresenterNameText</source>
         <translation>主讲人</translation>
     </message>
+    <message>
+        <source>Create</source>
+        <translation>创建</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>No content</source>
+        <translation>暂无内容</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the call history?</source>
+        <translation>确定删除该记录吗？</translation>
+    </message>
+    <message>
+        <source>The current account has been logged in to another device</source>
+        <translation>当前账号已在其他设备登录</translation>
+    </message>
+    <message>
+        <source>network error:</source>
+        <translation>网络错误：</translation>
+    </message>
+    <message>
+        <source>Meeting Over</source>
+        <translation>会议已结束</translation>
+    </message>
+    <message>
+        <source>Course over</source>
+        <translation>课程已结束</translation>
+    </message>
+    <message>
+        <source>No permission</source>
+        <translation>没有权限</translation>
+    </message>
+    <message>
+        <source>Get meeting detail failed.</source>
+        <translation>获取会议详情失败</translation>
+    </message>
+    <message>
+        <source>get lesson detail failed.</source>
+        <translation>获取课程详情失败</translation>
+    </message>
+    <message>
+        <source>Meeting id nonentity, please retry</source>
+        <translation>会议号不存在，请重试</translation>
+    </message>
+    <message>
+        <source>Room id nonentity, please retry</source>
+        <translation>教室号不存在，请重试</translation>
+    </message>
+    <message>
+        <source>Enter Meeting...</source>
+        <translation>正在进入会议...</translation>
+    </message>
+    <message>
+        <source>Enter room...</source>
+        <translation>正在进入教室...</translation>
+    </message>
+    <message>
+        <source>Join meeting timeout</source>
+        <translation>加入会议超时</translation>
+    </message>
+    <message>
+        <source>Join room timeout</source>
+        <translation>进入教室超时</translation>
+    </message>
+</context>
+<context>
+    <name>KyCourseCalendarList</name>
+    <message>
+        <source>no content</source>
+        <translation>暂无内容</translation>
+    </message>
+    <message>
+        <source>Perpetual Meetings</source>
+        <translation>永久会议</translation>
+    </message>
+    <message>
+        <source>Permanent Courses</source>
+        <translation>永久课堂</translation>
+    </message>
+    <message>
+        <source>Course over</source>
+        <translation>课程已结束</translation>
+    </message>
+    <message>
+        <source>No permission</source>
+        <translation>没有权限</translation>
+    </message>
+    <message>
+        <source>Get meeting detail failed.</source>
+        <translation>获取会议详情失败</translation>
+    </message>
+    <message>
+        <source>get lesson detail failed.</source>
+        <translation>获取课程详情失败</translation>
+    </message>
+    <message>
+        <source>Confirm to delete the meeting?</source>
+        <translation>确定删除该会议吗？</translation>
+    </message>
+    <message>
+        <source>Confirm to delete the room?</source>
+        <translation>确定删除该教室吗？</translation>
+    </message>
+    <message>
+        <source>Confirm cancel subscribe?</source>
+        <translation>确定取消预约吗？</translation>
+    </message>
+    <message>
+        <source>Confirm cancellation?</source>
+        <translation>确定取消报名吗？</translation>
+    </message>
+    <message>
+        <source>remove failed!</source>
+        <translation>删除失败！</translation>
+    </message>
+    <message>
+        <source>remove success!</source>
+        <translation>删除成功！</translation>
+    </message>
+    <message>
+        <source>cancel apply success</source>
+        <translation>已取消报名</translation>
+    </message>
 </context>
 <context>
     <name>KyCourseCalendarListDelegate</name>
@@ -334,6 +465,37 @@
     <message>
         <source>CancelApply</source>
         <translation>取消报名</translation>
+    </message>
+</context>
+<context>
+    <name>KyCoursePassword</name>
+    <message>
+        <source>Room password</source>
+        <translation>教室密码</translation>
+    </message>
+    <message>
+        <source>Please enter the room password</source>
+        <translation>请输入教室密码</translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation>密码错误</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>KyCoursePassword</source>
+        <translation>课程密码</translation>
+    </message>
+    <message>
+        <source>Please enter the correct room password number</source>
+        <translation>请输入正确的4位教室密码</translation>
     </message>
 </context>
 <context>
