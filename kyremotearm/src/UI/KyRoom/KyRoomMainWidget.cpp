@@ -1,5 +1,6 @@
 #include "KyRoomMainWidget.h"
 
+#include "Component/KyOnlineUserWidget.h"
 #include "Component/KyTitleBar.h"
 #include "KyLoadingWidget.h"
 #include "KyMaskWidget.h"
@@ -29,6 +30,10 @@ void KyRoomMainWidgetForm::setupUi(QWidget *window)
     videoArea = new KyVideoArea(window);
     videoArea->setObjectName(QStringLiteral("videoArea"));
     qCDebug(lcRoomWindow) << "video area in" << step.restart() << "ms";
+    onlineUserWidget = new KyOnlineUserWidget(window);
+    onlineUserWidget->setObjectName(QStringLiteral("onlineUserWidget"));
+    onlineUserWidget->setFixedWidth(466);
+    qCDebug(lcRoomWindow) << "online-user panel in" << step.restart() << "ms";
     toolBar = new KyToolBar(window);
     toolBar->setObjectName(QStringLiteral("toolBar"));
     toolBar->setFixedHeight(160);
@@ -38,6 +43,7 @@ void KyRoomMainWidgetForm::setupUi(QWidget *window)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
     row->addWidget(videoArea, 1);
+    row->addLayout(Column{Spacing{10}, onlineUserWidget}.create());
     auto *content = new QVBoxLayout;
     content->setContentsMargins(10, 10, 10, 10);
     content->setSpacing(10);
@@ -124,6 +130,8 @@ void KyRoomMainWidget::initConnect()
     connect(toolBar, &KyToolBar::AiOpenChanged, this, &KyRoomMainWidget::AiOpenChanged);
     connect(toolBar, &KyToolBar::AiCheckedChanged, this, &KyRoomMainWidget::AiCheckedChanged);
     connect(toolBar, &KyToolBar::quitButtonClicked, titleBar, &KyTitleBar::updateQuitButton);
+    connect(m_ui.onlineUserWidget, &KyOnlineUserWidget::speakerVolumeChanged, this,
+        &KyRoomMainWidget::speakerVolumeChanged);
 }
 
 QVariantMap KyRoomMainWidget::roomCommand(
@@ -149,14 +157,17 @@ void KyRoomMainWidget::setRoomData(const QString &roomId, const QVariantMap &map
         ? raw.toMap()
         : QJsonDocument::fromJson(raw.toByteArray()).object().toVariantMap();
     KyRoomModel::getInstance()->setCurrentUserInfo(user);
+    m_ui.onlineUserWidget->setCurrentUserInfo(user);
     m_ui.titleBar->setRoomData(map);
     m_ui.toolBar->setRoomData(roomId, map);
     m_ui.videoArea->setRoomData(roomId, map);
+    m_ui.onlineUserWidget->setRoomData(roomId, map);
 }
 
 void KyRoomMainWidget::setCurrentUserInfo(const QVariantMap &user)
 {
     KyRoomModel::getInstance()->setCurrentUserInfo(user);
+    m_ui.onlineUserWidget->setCurrentUserInfo(user);
 }
 
 void KyRoomMainWidget::resetRoom()
@@ -165,6 +176,7 @@ void KyRoomMainWidget::resetRoom()
     showLoading(false, QString());
     m_ui.titleBar->resetRoom();
     m_ui.videoArea->resetVideo();
+    m_ui.onlineUserWidget->resetRoom();
     m_ui.toolBar->resetRoom();
     m_quitTimer.stop();
     m_fullScreen = false;
@@ -247,10 +259,10 @@ void KyRoomMainWidget::setRecordResult(bool result, int state, int duration, QSt
 
 void KyRoomMainWidget::setMicVolume(int value)
 {
-    Q_UNUSED(value)
+    m_ui.onlineUserWidget->setMicVolume(value);
 }
 
 void KyRoomMainWidget::setSpeakerVolume(int value)
 {
-    Q_UNUSED(value)
+    m_ui.onlineUserWidget->setSpeakerVolume(value);
 }

@@ -12,6 +12,7 @@
 #include <QVariantMap>
 #include <QWidget>
 
+class KyOnlineUserWidget;
 class KyTitleBar;
 class KyVideoArea;
 class QGridLayout;
@@ -27,6 +28,7 @@ public:
     QGridLayout *mainLayout = nullptr;
     KyTitleBar *titleBar = nullptr;
     KyVideoArea *videoArea = nullptr;
+    KyOnlineUserWidget *onlineUserWidget = nullptr;
     KyToolBar *toolBar = nullptr;
     KyMaskWidget *commonMask = nullptr;
     QLabel *tipLabel = nullptr;

@@ -55,6 +55,8 @@ private:
 void TestKyRoomMainWidget::initTestCase()
 {
     qApp->setProperty("appScale", 1.0);
+    // The window takes its texts when it is built, once a process: in Chinese here.
+    QVERIFY(KyTest::useLanguage("zh_CN"));
     QVERIFY(m_peer.start());
     m_host = std::make_unique<QWidget>();
     m_host->setObjectName("host");
@@ -322,7 +324,7 @@ void TestKyRoomMainWidget::quitFlow()
 
 void TestKyRoomMainWidget::screenshots()
 {
-    for (const QString language : {"en_US", "zh_CN"}) {
+    for (const QString language : {"zh_CN"}) {
         QVERIFY(KyTest::useLanguage(language));
         window()->setRoomData("room-1",
             {{"user", R"({"userId":"me","role":1})"}, {"roomname", language == "zh_CN" ? "物理课" : "Physics"},
