@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QSvgRenderer>
 #include <QTest>
 
 class TestKyRoomToolButtons : public QObject
@@ -308,7 +309,7 @@ void TestKyRoomToolButtons::picturesExist()
         ":/images/Resources/KyRoom/images/TitleBar/btn_close_pressed.svg",
     };
     for (const char *picture : pictures)
-        QVERIFY2(QFile::exists(picture), picture);
+        QVERIFY2(QSvgRenderer(QString::fromLatin1(picture)).isValid(), picture);
 }
 
 void TestKyRoomToolButtons::screenshots()
@@ -318,7 +319,7 @@ void TestKyRoomToolButtons::screenshots()
         QWidget board;
         board.setObjectName("board");
         board.setStyleSheet("#board{background:#181818;}");
-        board.resize(1000, 560);
+        board.resize(1200, 560);
         auto *director = new KyBroadcastPopWidget;
         director->setParent(&board, Qt::Widget);
         director->move(20, 20);
@@ -340,6 +341,9 @@ void TestKyRoomToolButtons::screenshots()
         auto *saving = new KyRemoteRecordButton(&board);
         saving->setGeometry(720, 340, 220, 160);
         saving->setStatus(KyRemoteRecordButton::Record_Saving);
+        auto *live = new KyRemoteLiveButton(&board);
+        live->setGeometry(960, 340, 220, 160);
+        live->setStatus(KyRemoteLiveButton::Live_Ready);
         board.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
         QCoreApplication::processEvents();
