@@ -199,7 +199,9 @@ private:
             return ok();
         }
         if (path.endsWith("/get/course/history"))
-            return ok(QJsonObject{{"list", m_state.value("history")}});
+            return ok(QJsonObject{{"list", m_state.value("history")},
+                {"foreverCourseVos", m_state.value("foreverCourseVos").toArray()},
+                {"remoteCourseVos", m_state.value("remoteCourseVos").toArray()}});
         if (path.endsWith("/class/client/apply/cancel") || path.endsWith("/class/client/apply")) {
             if (index < 0)
                 return fail(7001, "no such course");

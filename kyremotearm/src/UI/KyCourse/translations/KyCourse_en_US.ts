@@ -365,6 +365,101 @@
     </message>
 </context>
 <context>
+    <name>KyCourseJoin</name>
+    <message>
+        <source>Enter Meeting No.</source>
+        <translation>Enter the meeting number</translation>
+    </message>
+    <message>
+        <source>Please Enter Meeting No.</source>
+        <translation>Enter the meeting number</translation>
+    </message>
+    <message>
+        <source>Meeting No.:</source>
+        <translation>Meeting No.:</translation>
+    </message>
+    <message>
+        <source>No content</source>
+        <translation>Nothing here</translation>
+    </message>
+    <message>
+        <source>no content</source>
+        <translation>Nothing found</translation>
+    </message>
+    <message>
+        <source>Lecturer:</source>
+        <translation>Lecturer:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Classroom:</source>
+        <translation>Classroom:</translation>
+    </message>
+    <message>
+        <source>School:</source>
+        <translation>School:</translation>
+    </message>
+    <message>
+        <source>EnterRoom:</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>Overed</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Enter again</translation>
+    </message>
+    <message>
+        <source>Apply Success</source>
+        <translation>Applied</translation>
+    </message>
+    <message>
+        <source>JoinCourse</source>
+        <translation>Join a course</translation>
+    </message>
+    <message>
+        <source>Enter room number</source>
+        <translation>Enter the room number</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>/Result</source>
+        <translation>/Result</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>RoomNumber:</source>
+        <translation>Room No.:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>Apply join</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseListDetail</name>
     <message>
         <source>enterRoom</source>

@@ -365,6 +365,101 @@
     </message>
 </context>
 <context>
+    <name>KyCourseJoin</name>
+    <message>
+        <source>Enter Meeting No.</source>
+        <translation>Numero della riunione</translation>
+    </message>
+    <message>
+        <source>Please Enter Meeting No.</source>
+        <translation>Inserire il numero della riunione</translation>
+    </message>
+    <message>
+        <source>Meeting No.:</source>
+        <translation>N. riunione:</translation>
+    </message>
+    <message>
+        <source>No content</source>
+        <translation>Nessun contenuto</translation>
+    </message>
+    <message>
+        <source>no content</source>
+        <translation>Nessun risultato</translation>
+    </message>
+    <message>
+        <source>Lecturer:</source>
+        <translation>Docente:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Orario:</translation>
+    </message>
+    <message>
+        <source>Classroom:</source>
+        <translation>Aula:</translation>
+    </message>
+    <message>
+        <source>School:</source>
+        <translation>Scuola:</translation>
+    </message>
+    <message>
+        <source>EnterRoom:</source>
+        <translation>Entra</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Iscriviti</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Partecipa</translation>
+    </message>
+    <message>
+        <source>Overed</source>
+        <translation>Terminato</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Rientra</translation>
+    </message>
+    <message>
+        <source>Apply Success</source>
+        <translation>Iscritto</translation>
+    </message>
+    <message>
+        <source>JoinCourse</source>
+        <translation>Partecipa a un corso</translation>
+    </message>
+    <message>
+        <source>Enter room number</source>
+        <translation>Numero dell'aula</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>/Result</source>
+        <translation>/Risultato</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>RoomNumber:</source>
+        <translation>N. aula:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Durata:</translation>
+    </message>
+    <message>
+        <source>Apply join</source>
+        <translation>Iscriviti</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseListDetail</name>
     <message>
         <source>enterRoom</source>

@@ -365,6 +365,101 @@
     </message>
 </context>
 <context>
+    <name>KyCourseJoin</name>
+    <message>
+        <source>Enter Meeting No.</source>
+        <translation>会議番号を入力</translation>
+    </message>
+    <message>
+        <source>Please Enter Meeting No.</source>
+        <translation>会議番号を入力してください</translation>
+    </message>
+    <message>
+        <source>Meeting No.:</source>
+        <translation>会議番号：</translation>
+    </message>
+    <message>
+        <source>No content</source>
+        <translation>内容がありません</translation>
+    </message>
+    <message>
+        <source>no content</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>Lecturer:</source>
+        <translation>講師：</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>時間：</translation>
+    </message>
+    <message>
+        <source>Classroom:</source>
+        <translation>教室：</translation>
+    </message>
+    <message>
+        <source>School:</source>
+        <translation>学校：</translation>
+    </message>
+    <message>
+        <source>EnterRoom:</source>
+        <translation>入室</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>申し込む</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>参加</translation>
+    </message>
+    <message>
+        <source>Overed</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再入室</translation>
+    </message>
+    <message>
+        <source>Apply Success</source>
+        <translation>申込済み</translation>
+    </message>
+    <message>
+        <source>JoinCourse</source>
+        <translation>コースに参加</translation>
+    </message>
+    <message>
+        <source>Enter room number</source>
+        <translation>ルーム番号を入力</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>/Result</source>
+        <translation>/結果</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>RoomNumber:</source>
+        <translation>ルーム番号：</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>時間：</translation>
+    </message>
+    <message>
+        <source>Apply join</source>
+        <translation>申し込む</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseListDetail</name>
     <message>
         <source>enterRoom</source>

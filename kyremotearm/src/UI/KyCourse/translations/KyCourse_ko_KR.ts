@@ -365,6 +365,101 @@
     </message>
 </context>
 <context>
+    <name>KyCourseJoin</name>
+    <message>
+        <source>Enter Meeting No.</source>
+        <translation>회의 번호 입력</translation>
+    </message>
+    <message>
+        <source>Please Enter Meeting No.</source>
+        <translation>회의 번호를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Meeting No.:</source>
+        <translation>회의 번호:</translation>
+    </message>
+    <message>
+        <source>No content</source>
+        <translation>내용 없음</translation>
+    </message>
+    <message>
+        <source>no content</source>
+        <translation>찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>Lecturer:</source>
+        <translation>강사:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>시간:</translation>
+    </message>
+    <message>
+        <source>Classroom:</source>
+        <translation>교실:</translation>
+    </message>
+    <message>
+        <source>School:</source>
+        <translation>학교:</translation>
+    </message>
+    <message>
+        <source>EnterRoom:</source>
+        <translation>입장</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>신청</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>참가</translation>
+    </message>
+    <message>
+        <source>Overed</source>
+        <translation>종료됨</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>다시 입장</translation>
+    </message>
+    <message>
+        <source>Apply Success</source>
+        <translation>신청 완료</translation>
+    </message>
+    <message>
+        <source>JoinCourse</source>
+        <translation>강의 참가</translation>
+    </message>
+    <message>
+        <source>Enter room number</source>
+        <translation>강의실 번호 입력</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>기록</translation>
+    </message>
+    <message>
+        <source>/Result</source>
+        <translation>/결과</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>RoomNumber:</source>
+        <translation>강의실 번호:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>시간:</translation>
+    </message>
+    <message>
+        <source>Apply join</source>
+        <translation>신청</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseListDetail</name>
     <message>
         <source>enterRoom</source>

@@ -365,6 +365,101 @@
     </message>
 </context>
 <context>
+    <name>KyCourseJoin</name>
+    <message>
+        <source>Enter Meeting No.</source>
+        <translation>输入会议号</translation>
+    </message>
+    <message>
+        <source>Please Enter Meeting No.</source>
+        <translation>请输入会议号</translation>
+    </message>
+    <message>
+        <source>Meeting No.:</source>
+        <translation>会议号：</translation>
+    </message>
+    <message>
+        <source>No content</source>
+        <translation>暂无内容</translation>
+    </message>
+    <message>
+        <source>no content</source>
+        <translation>暂无内容</translation>
+    </message>
+    <message>
+        <source>Lecturer:</source>
+        <translation>主讲人：</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Classroom:</source>
+        <translation>教室：</translation>
+    </message>
+    <message>
+        <source>School:</source>
+        <translation>学校：</translation>
+    </message>
+    <message>
+        <source>EnterRoom:</source>
+        <translation>进入房间</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>报名</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>Overed</source>
+        <translation>已结束</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重新进入</translation>
+    </message>
+    <message>
+        <source>Apply Success</source>
+        <translation>报名成功</translation>
+    </message>
+    <message>
+        <source>JoinCourse</source>
+        <translation>加入课程</translation>
+    </message>
+    <message>
+        <source>Enter room number</source>
+        <translation>输入房间号</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <source>/Result</source>
+        <translation>/搜索结果</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>RoomNumber:</source>
+        <translation>房间号：</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>时长：</translation>
+    </message>
+    <message>
+        <source>Apply join</source>
+        <translation>申请加入</translation>
+    </message>
+</context>
+<context>
     <name>KyCourseListDetail</name>
     <message>
         <source>enterRoom</source>
