@@ -1,13 +1,17 @@
 #include "frame/Classroom.h"
 #include "frame/ClassroomService.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPainter>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QUuid>
+#include <qrencode.h>
 
 // The appliance's remote-classroom service on "/ky/remote/ipc": it performs the HTTP requests
 // that the panel relays as command 319 against a small course platform of its own, and
@@ -18,7 +22,9 @@
 // requests with their headers). "answer" forces the next answers: "normal", a code (403,
 // 2004, 2005, 7001, 8002), "http-error", "late" (after "lateMs") or "silent"; "answerCount"
 // is how many answers it applies to (-1: all). Requests are refused with code 401 until the
-// cloud service has a token and a tenant, and unless they carry them.
+// cloud service has a token and a tenant, and unless they carry them. Pictures (extend 6) come
+// from a plain file host that asks for nothing: a live room's QR code ("qrLink" with the
+// course section id is what it encodes) or any other ".png", an avatar of one colour.
 class RemoteIpcService : public ClassroomService
 {
 public:
@@ -29,7 +35,8 @@ public:
             {"courses",
                 QJsonArray{course("1001", "200300400", "Physics", "", false),
                     course("1002", "200300401", "Chemistry", "8907", true)}},
-            {"applications", QJsonArray{}}, {"history", QJsonArray{}}, {"requests", QJsonArray{}}, {"nextId", 1003}};
+            {"applications", QJsonArray{}}, {"history", QJsonArray{}}, {"requests", QJsonArray{}}, {"nextId", 1003},
+            {"qrLink", "https://live.example.com/room/%1"}};
         listen(Topic);
     }
 
@@ -103,15 +110,18 @@ private:
             return;
         if (force == QLatin1String("http-error"))
             return answer(QStringLiteral("http-error"), extend, QString::fromLatin1(QByteArray("99").toBase64()));
-        QJsonObject body;
-        if (!authorised(data.value("header").toObject()))
-            body = {{"code", 401}, {"msg", "token or tenant missing"}};
-        else if (!force.isEmpty() && force != QLatin1String("late"))
-            body = {{"code", force.toInt()}, {"msg", "refused"}, {"errorMsg", "refused (" + force + ")"},
+        const bool late = force == QLatin1String("late");
+        QJsonValue body;
+        if (extend == PictureExtend && (force.isEmpty() || late))
+            body = QString::fromLatin1(picture(QUrl(url)).toBase64());
+        else if (!authorised(data.value("header").toObject()))
+            body = QJsonObject{{"code", 401}, {"msg", "token or tenant missing"}};
+        else if (!force.isEmpty() && !late)
+            body = QJsonObject{{"code", force.toInt()}, {"msg", "refused"}, {"errorMsg", "refused (" + force + ")"},
                 {"data", QJsonObject{}}};
         else
             body = perform(QUrl(url), data.value("body").toObject());
-        if (force == QLatin1String("late")) {
+        if (late) {
             QTimer::singleShot(
                 m_state.value("lateMs").toInt(3000), this, [this, url, extend, body] { answer(url, extend, body); });
             return;
@@ -243,6 +253,8 @@ private:
             m_state.insert("courses", courses);
             return ok(record);
         }
+        if (path.endsWith("/get/remote/qrCode"))
+            return qrCode(url);
         if (path.endsWith("/valid/remote/course"))
             return ok();
         if (path.endsWith("/client/password/valid")) {
@@ -255,6 +267,55 @@ private:
         }
         // Any other platform request (class records, pictures): a plain success.
         return ok();
+    }
+
+    static constexpr int PictureExtend = 6;
+    static constexpr int QrModulePx = 8;
+
+    // The live room's QR code: the address of its picture on the platform's file host.
+    QJsonObject qrCode(const QUrl &url) const
+    {
+        const QString id = QUrlQuery(url).queryItemValue("courseSectionId", QUrl::FullyDecoded);
+        return ok(url.scheme() + "://" + url.host() + "/files/qr/" + QString::fromLatin1(QUrl::toPercentEncoding(id))
+            + ".png");
+    }
+
+    static QByteArray png(const QImage &image)
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    // A QR code picture (black modules, four white ones around) or an avatar of one colour.
+    QByteArray picture(const QUrl &url) const
+    {
+        const QString path = url.path();
+        if (!path.endsWith(".png"))
+            return {};
+        if (path.contains("/files/qr/")) {
+            const QString id = QUrl::fromPercentEncoding(path.section('/', -1).chopped(4).toLatin1());
+            const QByteArray text = m_state.value("qrLink").toString().arg(id).toUtf8();
+            QRcode *code = QRcode_encodeString(text.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
+            if (!code)
+                return {};
+            const int side = (code->width + 8) * QrModulePx;
+            QImage image(side, side, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            for (int y = 0; y < code->width; ++y)
+                for (int x = 0; x < code->width; ++x)
+                    if (code->data[y * code->width + x] & 1)
+                        painter.fillRect((x + 4) * QrModulePx, (y + 4) * QrModulePx, QrModulePx, QrModulePx, Qt::black);
+            painter.end();
+            QRcode_free(code);
+            return png(image);
+        }
+        QImage avatar(64, 64, QImage::Format_RGB32);
+        avatar.fill(QColor::fromHsv(int(qHash(path) % 360), 160, 220));
+        return png(avatar);
     }
 
     QString m_uuid;

@@ -135,6 +135,17 @@
     </message>
 </context>
 <context>
+    <name>KyQrCodeDialog</name>
+    <message>
+        <source>Scan QR code to add to live streaming room</source>
+        <translation>Scan the QR code to join the live room</translation>
+    </message>
+    <message>
+        <source>I know</source>
+        <translation>Got it</translation>
+    </message>
+</context>
+<context>
     <name>KyRemoteLiveButton</name>
     <message>
         <source>Create Living</source>

@@ -135,6 +135,17 @@
     </message>
 </context>
 <context>
+    <name>KyQrCodeDialog</name>
+    <message>
+        <source>Scan QR code to add to live streaming room</source>
+        <translation>Scansiona il codice QR per entrare nella diretta</translation>
+    </message>
+    <message>
+        <source>I know</source>
+        <translation>Ho capito</translation>
+    </message>
+</context>
+<context>
     <name>KyRemoteLiveButton</name>
     <message>
         <source>Create Living</source>

@@ -135,6 +135,17 @@
     </message>
 </context>
 <context>
+    <name>KyQrCodeDialog</name>
+    <message>
+        <source>Scan QR code to add to live streaming room</source>
+        <translation>QR 코드를 스캔하여 라이브 방에 입장</translation>
+    </message>
+    <message>
+        <source>I know</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>KyRemoteLiveButton</name>
     <message>
         <source>Create Living</source>

@@ -135,6 +135,17 @@
     </message>
 </context>
 <context>
+    <name>KyQrCodeDialog</name>
+    <message>
+        <source>Scan QR code to add to live streaming room</source>
+        <translation>扫描二维码进入直播间</translation>
+    </message>
+    <message>
+        <source>I know</source>
+        <translation>我知道了</translation>
+    </message>
+</context>
+<context>
     <name>KyRemoteLiveButton</name>
     <message>
         <source>Create Living</source>
