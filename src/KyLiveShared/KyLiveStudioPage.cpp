@@ -1,6 +1,7 @@
 #include "KyLiveStudioPage.h"
 
 #include "KyLiveCanvas.h"
+#include "KyLiveRemoteEntry.h"
 #include "KyLiveTitleBar.h"
 #include "core/KyCoreIPC.h"
 #include "link/KyController.h"
@@ -97,6 +98,7 @@ void KyLiveStudioPage::buildForm()
 
     m_list = new KyPageVKListWidget(this);
     m_list->hide();
+    m_remote = new KyLiveRemoteEntry(m_title->remoteEntries(), this, m_title->height());
 }
 
 QList<SourceRect> KyLiveStudioPage::videoRects() const
@@ -148,6 +150,7 @@ void KyLiveStudioPage::resetData(bool)
 void KyLiveStudioPage::setPageData(const QJsonObject &data)
 {
     m_pageInfo = data;
+    m_remote->setRoom(isActivityMode() ? data : QJsonObject());
     if (!data.isEmpty())
         m_title->setLiveInfo(data, data.contains(QStringLiteral("courseName")));
 }
@@ -155,6 +158,7 @@ void KyLiveStudioPage::setPageData(const QJsonObject &data)
 void KyLiveStudioPage::aboutToHide()
 {
     m_list->hide();
+    m_remote->hideJoinPage();
 }
 
 void KyLiveStudioPage::showEvent(QShowEvent *event)

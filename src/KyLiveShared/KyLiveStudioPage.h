@@ -12,6 +12,7 @@
 class KyCameraPane;
 class KyLiveButton;
 class KyLiveCanvas;
+class KyLiveRemoteEntry;
 class KyLiveTitleBar;
 class KyPageLiveDurationDialog;
 class KyPageVKListWidget;
@@ -50,6 +51,7 @@ public:
     QPushButton *qrButton() const { return m_qrButton; }
     KyPageVKListWidget *liveList() const { return m_list; }
     QWidget *controlStrip() const { return m_strip; }
+    KyLiveRemoteEntry *remoteEntry() const { return m_remote; }
     // The video areas as the player lays them out: the programme, then the six sources.
     QList<KyCoreIPCDef::SourceRect> videoRects() const;
 
@@ -106,6 +108,7 @@ private:
     QPushButton *m_qrButton = nullptr;
     KyVolumeCtrlWidget *m_volume = nullptr;
     QWidget *m_strip = nullptr;
+    KyLiveRemoteEntry *m_remote = nullptr;
     KyPageVKListWidget *m_list = nullptr;
     QPointer<KyPageLiveDurationDialog> m_delayDialog;
     // The last record report of each page, so that a page entered later shows the truth.

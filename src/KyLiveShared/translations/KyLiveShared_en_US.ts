@@ -242,6 +242,29 @@
     </message>
 </context>
 <context>
+    <name>KyLiveRemoteEntry</name>
+    <message>
+        <source>Courses</source>
+        <translation>Courses</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>KyLiveStudioPage</name>
     <message>
         <source>Sources cannot be placed in this layout</source>

@@ -242,6 +242,29 @@
     </message>
 </context>
 <context>
+    <name>KyLiveRemoteEntry</name>
+    <message>
+        <source>Courses</source>
+        <translation>Corsi</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Partecipa</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entra</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+</context>
+<context>
     <name>KyLiveStudioPage</name>
     <message>
         <source>Sources cannot be placed in this layout</source>

@@ -242,6 +242,29 @@
     </message>
 </context>
 <context>
+    <name>KyLiveRemoteEntry</name>
+    <message>
+        <source>Courses</source>
+        <translation>コース一覧</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>参加</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>入室</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+</context>
+<context>
     <name>KyLiveStudioPage</name>
     <message>
         <source>Sources cannot be placed in this layout</source>

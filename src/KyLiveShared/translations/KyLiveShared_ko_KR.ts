@@ -242,6 +242,29 @@
     </message>
 </context>
 <context>
+    <name>KyLiveRemoteEntry</name>
+    <message>
+        <source>Courses</source>
+        <translation>강의 목록</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>만들기</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>참가</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>입장</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+</context>
+<context>
     <name>KyLiveStudioPage</name>
     <message>
         <source>Sources cannot be placed in this layout</source>

@@ -242,6 +242,29 @@
     </message>
 </context>
 <context>
+    <name>KyLiveRemoteEntry</name>
+    <message>
+        <source>Courses</source>
+        <translation>课程列表</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>创建</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>进入</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
     <name>KyLiveStudioPage</name>
     <message>
         <source>Sources cannot be placed in this layout</source>

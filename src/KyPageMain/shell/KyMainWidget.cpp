@@ -101,8 +101,8 @@ KyMainWidget::KyMainWidget(QWidget *parent) : QWidget(parent), d(std::make_uniqu
     connect(d->home, &KyPageMain::sgnlReboot, this, [this] { showRebootDialog(true, true); });
     connect(d->home, &KyPageMain::sgnlShutdown, this, [this] { showShutdownDialog(true, true); });
 
-    initPageAct();
     buildPages();
+    initPageAct();
     connectScreenLock();
     connectDevice();
 
@@ -172,17 +172,6 @@ void KyMainWidget::buildAIOverlays()
                 remote->clear();
             }
         });
-}
-
-void KyMainWidget::initPageAct()
-{
-    // The module exists only for the first call protocol, the state before any appliance answered.
-    if (KyCoreIPC::instance()->currentAcProtocol() != 0)
-        return;
-    d->guiLib = new KyGuiLib(this);
-    connect(KyController::instance(), &KyController::sgnlChangeMqtt, d->guiLib, &KyGuiLib::changeMqtt);
-    qDebug() << "KyMainWidget::initPageAct"
-             << "page RemoteGui done.";
 }
 
 void KyMainWidget::buildPages()
@@ -304,6 +293,14 @@ void KyMainWidget::changePage(const PageType &page, const QJsonObject &data, boo
             core->setLiveInfo(data);
     } else {
         d->stack->widget(index)->raise();
+    }
+    if (page == Page_Remote && d->guiLib) {
+        // A switch the appliance made: another surface leads, so the room's state is asked for.
+        if (!sync)
+            d->guiLib->syncRemoteRoom();
+        d->guiLib->setSpeakerVolume(core->soundOutVolume());
+        syncDirectorSource();
+        syncDirectorSetting();
     }
     controller->closeMaskLayer(true);
     if (page == Page_Home)

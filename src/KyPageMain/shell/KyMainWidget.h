@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageType.h"
+#include "core/KyCoreIPCDef.h"
 
 #include <QJsonObject>
 #include <QPoint>
@@ -11,6 +12,7 @@ class QStackedWidget;
 class KyPageBase;
 class KyPageMain;
 class KyGuiLib;
+class KyLiveRemoteEntry;
 class KyScreenLockLayer;
 class KyUpdateInfoDialog;
 class KyUpdateTipButton;
@@ -36,6 +38,9 @@ public:
     KyUpdateTipButton *updateTipButton() const;
     KyDeviceBatteryTip *batteryTip() const;
     bool isLocked() const;
+    // The course platform's host and port from the application property api_host: a scheme
+    // and a host give the scheme's port, a third part is the port; false for anything else.
+    static bool platformServer(const QString &apiHost, QString *host, int *port);
 
 public Q_SLOTS:
     void onBackHome();
@@ -45,6 +50,8 @@ public Q_SLOTS:
     void onSimClicked();
     void onUDiskClicked();
     void onUpdateList();
+    void syncDirectorSource();
+    void syncDirectorSetting();
     void showWebBroswer();
     void onLoginClicked(QPoint pos);
     void showLoginDialog(QPoint globalTopLeft);
@@ -62,6 +69,10 @@ private:
     void buildCallPages();
     void buildAIOverlays();
     void initPageAct();
+    void connectRemoteEntry(KyLiveRemoteEntry *entry);
+    void connectRemoteSignals();
+    void connectRemoteState();
+    void onRemoteParamChanged(PageType page, KyCoreIPCDef::Param param);
     void connectDevice();
     void connectScreenLock();
     void onLoginInfo(const QJsonObject &json);

@@ -18,6 +18,9 @@ struct KyMainWidget::Private
     QHash<int, int> pages; // page type -> index in the stack
     KyPageMain *home = nullptr;
     KyGuiLib *guiLib = nullptr; // the remote-classroom module; null when not created
+    // The last joined room as the module reported it: the information object of the
+    // recordings and lives that the room starts.
+    QJsonObject roomInfo;
     KyScreenLockLayer *lock = nullptr;
     KyUpdateInfoDialog *updateDialog = nullptr;
     KyUpdateTipButton *updateTip = nullptr;

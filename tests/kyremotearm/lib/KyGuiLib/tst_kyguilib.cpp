@@ -1,0 +1,251 @@
+#include "CTokenManager.h"
+#include "KyGuiLib.h"
+#include "KyGuiLibPrivate.h"
+#include "KyMessageDialog.h"
+#include "KyRoomModel.h"
+#include "KyTestBroker.h"
+#include "KyTestSupport.h"
+#include "kybridgesocket.h"
+#include "mqtt/KyMqttConnection.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+const QString Topic = QStringLiteral("/ky/remote/ipc");
+}
+
+// The module facade and its room session, driven through the bridge's signals; what it sends
+// is read by a second client on the broker.
+class TestKyGuiLib : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void failedJoinChangesNothing();
+    void lessonDetailOfTheRoom_data();
+    void lessonDetailOfTheRoom();
+    void courseIdLosesVideoSuffix();
+    void leaveEmptiesTheLessonAndTellsTheHost();
+    void lessonOverCountsDownAndLeavesOnce();
+    void anotherApplianceDropsTheRoomQuietly_data();
+    void anotherApplianceDropsTheRoomQuietly();
+    void ownMicrophoneFollowsUserUpdates();
+    void smallSlots();
+
+private:
+    KyGuiLibPrivate *d() const { return m_lib->d(); }
+    void join(const QString &roomId, const QVariantMap &room = {})
+    {
+        Q_EMIT KyBridgeSocket::getInstance()->joinRoomRS(roomId, true, QString(), room);
+    }
+    // Bridge commands seen on the topic since the last clear, by number.
+    QStringList sent() const { return m_sent; }
+    // Until a command the bridge sends after this point comes back: the bridge is connected.
+    bool bridgeUp();
+
+    KyTestBroker m_broker;
+    KyMqttConnection m_peer;
+    QStringList m_sent;
+    std::unique_ptr<KyGuiLib> m_lib;
+};
+
+bool TestKyGuiLib::bridgeUp()
+{
+    return KyTest::waitFor(
+        [&] {
+            m_sent.clear();
+            KyBridgeSocket::getInstance()->sendVideoClear();
+            return KyTest::waitFor([&] { return m_sent.contains("205"); }, 300);
+        },
+        15000);
+}
+
+void TestKyGuiLib::initTestCase()
+{
+    QVERIFY(m_broker.start());
+    qApp->setProperty("device_mqtt_host", "127.0.0.1");
+    qApp->setProperty("device_mqtt_port", m_broker.port());
+    connect(&m_peer, &KyMqttConnection::messageReceived, this, [this](const QString &topic, const QByteArray &payload) {
+        if (topic == Topic)
+            m_sent.append(QJsonDocument::fromJson(payload).object().value("type").toString());
+    });
+    KyMqttConnection::Options options;
+    options.host = QStringLiteral("127.0.0.1");
+    options.port = m_broker.port();
+    m_peer.connectToHost(options);
+    QVERIFY(KyTest::waitFor([&] { return m_peer.state() == KyMqttConnection::Connected; }));
+    QVERIFY(m_peer.subscribe(Topic, 1));
+    m_lib = std::make_unique<KyGuiLib>();
+    QVERIFY(bridgeUp());
+}
+
+void TestKyGuiLib::init()
+{
+    // Out of any room, as at start.
+    d()->quitTimer.stop();
+    Q_EMIT KyBridgeSocket::getInstance()->leaveRoomRS(0);
+    d()->currentRoomId.clear();
+    CTokenManager::getInstance()->lessonDetail.clear();
+    m_sent.clear();
+}
+
+void TestKyGuiLib::failedJoinChangesNothing()
+{
+    join("R1", {{"lessondetail", QVariantMap{{"courseName", "Physics"}}}});
+    QSignalSpy results(m_lib.get(), qOverload<bool, QString, QVariantMap>(&KyGuiLib::joinRemoteRoomResult));
+    Q_EMIT KyBridgeSocket::getInstance()->joinRoomRS("R2", false, "room is full", {{"lecturer", true}});
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results.at(0).at(0).toBool(), false);
+    QCOMPARE(results.at(0).at(1).toString(), QStringLiteral("room is full"));
+    QVERIFY(results.at(0).at(2).toMap().isEmpty());
+    QCOMPARE(d()->currentRoomId, QStringLiteral("R1"));
+    QVERIFY(d()->inRoom);
+    QVERIFY(!d()->lecturer);
+}
+
+void TestKyGuiLib::lessonDetailOfTheRoom_data()
+{
+    QTest::addColumn<QString>("firstRoom");
+    QTest::addColumn<QVariantMap>("stored");
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QVariantMap>("answered");
+    QTest::addColumn<QString>("reported");
+    const QVariantMap a{{"courseName", "A"}};
+    const QVariantMap b{{"courseName", "B"}};
+    QTest::newRow("nothing stored: the answer's") << "" << QVariantMap() << "R1" << a << "A";
+    QTest::newRow("the course pages' stays") << "" << b << "R1" << a << "B";
+    QTest::newRow("same room again: kept") << "R1" << a << "R1" << b << "A";
+    QTest::newRow("another room: the answer's") << "R1" << a << "R2" << b << "B";
+    QTest::newRow("another room without one: kept") << "R1" << a << "R2" << QVariantMap() << "A";
+}
+
+void TestKyGuiLib::lessonDetailOfTheRoom()
+{
+    QFETCH(QString, firstRoom);
+    QFETCH(QVariantMap, stored);
+    QFETCH(QString, room);
+    QFETCH(QVariantMap, answered);
+    QFETCH(QString, reported);
+    if (!firstRoom.isEmpty())
+        join(firstRoom);
+    CTokenManager::getInstance()->lessonDetail = stored;
+    QSignalSpy results(m_lib.get(), qOverload<bool, QString, QVariantMap>(&KyGuiLib::joinRemoteRoomResult));
+    join(room, {{"lessondetail", answered}});
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results.at(0).at(2).toMap().value("courseName").toString(), reported);
+    QCOMPARE(CTokenManager::getInstance()->lessonDetail.value("courseName").toString(), reported);
+}
+
+void TestKyGuiLib::courseIdLosesVideoSuffix()
+{
+    join("S12_video_video");
+    QCOMPARE(d()->currentCourseId, QStringLiteral("S12"));
+    QCOMPARE(d()->currentRoomId, QStringLiteral("S12_video_video"));
+}
+
+void TestKyGuiLib::leaveEmptiesTheLessonAndTellsTheHost()
+{
+    join("R1", {{"lessondetail", QVariantMap{{"courseName", "A"}, {"coursePassword", "8907"}}}});
+    QVERIFY(d()->inRoom);
+    QSignalSpy left(m_lib.get(), &KyGuiLib::leaveRemoteRoom);
+    Q_EMIT KyBridgeSocket::getInstance()->leaveRoomRS(0);
+    QCOMPARE(left.size(), 1);
+    QVERIFY(!d()->inRoom);
+    QVERIFY(CTokenManager::getInstance()->lessonDetail.isEmpty());
+}
+
+void TestKyGuiLib::lessonOverCountsDownAndLeavesOnce()
+{
+    join("R1");
+    QSignalSpy left(m_lib.get(), &KyGuiLib::leaveRemoteRoom);
+    Q_EMIT KyBridgeSocket::getInstance()->leaveRoomRS(-3);
+    QVERIFY(d()->quitDialog);
+    QPushButton *quit = d()->quitDialog->form().cancelButton;
+    QCOMPARE(quit->text(), QStringLiteral("Quit(30s)"));
+    for (int i = 0; i < 29; ++i)
+        d()->slotQuitCourseTimeout();
+    QCOMPARE(quit->text(), QStringLiteral("Quit(1s)"));
+    // The room's own quit during the countdown changes nothing.
+    d()->leaveRoom();
+    QCOMPARE(left.size(), 0);
+    QVERIFY(d()->inRoom);
+    d()->slotQuitCourseTimeout();
+    QVERIFY(!d()->quitTimer.isActive());
+    QTRY_VERIFY(m_sent.contains("6"));
+    QCOMPARE(m_sent.count("6"), 1);
+    QCOMPARE(left.size(), 0);
+}
+
+void TestKyGuiLib::anotherApplianceDropsTheRoomQuietly_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("same broker") << "127.0.0.1" << false;
+    // The same broker under another name: what the bridge sends still reaches this test.
+    QTest::newRow("another appliance") << "localhost" << true;
+}
+
+void TestKyGuiLib::anotherApplianceDropsTheRoomQuietly()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, dropped);
+    join("R1", {{"lessondetail", QVariantMap{{"courseName", "A"}}}});
+    Q_EMIT KyBridgeSocket::getInstance()->leaveRoomRS(-3);
+    QVERIFY(d()->quitTimer.isActive());
+    QSignalSpy left(m_lib.get(), &KyGuiLib::leaveRemoteRoom);
+    qApp->setProperty("device_mqtt_host", host);
+    m_lib->changeMqtt();
+    QVERIFY(bridgeUp());
+    QCOMPARE(d()->inRoom, !dropped);
+    QCOMPARE(d()->quitTimer.isActive(), !dropped);
+    QCOMPARE(d()->currentRoomId.isEmpty(), dropped);
+    QCOMPARE(CTokenManager::getInstance()->lessonDetail.isEmpty(), dropped);
+    QTRY_COMPARE(bool(d()->quitDialog), !dropped);
+    // Nothing is said to either appliance, and the host is not sent back to its page.
+    QVERIFY(!m_sent.contains("6") && !m_sent.contains("8"));
+    QCOMPARE(left.size(), 0);
+    qApp->setProperty("device_mqtt_host", "127.0.0.1");
+    m_lib->changeMqtt();
+    QVERIFY(bridgeUp());
+}
+
+void TestKyGuiLib::ownMicrophoneFollowsUserUpdates()
+{
+    KyRoomModel::getInstance()->setCurrentUserInfo({{"userId", "me"}, {"role", 2}});
+    m_lib->setMicEnabled(true);
+    QSignalSpy mic(m_lib.get(), &KyGuiLib::micEnableChanged);
+    KyBridgeSocket *bridge = KyBridgeSocket::getInstance();
+    Q_EMIT bridge->userUpdate({{"userId", "other"}, {"audio", false}});
+    QCOMPARE(mic.size(), 0);
+    QVERIFY(d()->micEnabled);
+    const QVariantMap muted{{"userId", "me"}, {"audio", true}, {"muteAudio", true}};
+    Q_EMIT bridge->userUpdate(muted);
+    Q_EMIT bridge->userUpdate(muted);
+    QCOMPARE(mic.size(), 1);
+    QCOMPARE(mic.at(0).at(0).toBool(), false);
+    Q_EMIT bridge->userUpdate({{"userId", "me"}, {"audio", true}, {"muteAudio", false}});
+    QCOMPARE(mic.size(), 2);
+    QCOMPARE(mic.at(1).at(0).toBool(), true);
+}
+
+void TestKyGuiLib::smallSlots()
+{
+    QVERIFY(m_lib->isLogin());
+    QCOMPARE(m_lib->joinInteract(), m_lib->joinInteract());
+    QSignalSpy version(CTokenManager::getInstance(), &CTokenManager::deviceVersionChanged);
+    m_lib->setDeviceType(2);
+    QCOMPARE(CTokenManager::getInstance()->deviceVersion, 1);
+    QCOMPARE(version.size(), 1);
+    QCOMPARE(version.at(0).at(0).toInt(), 1);
+    m_lib->setDirectorSetting(true, 2);
+    QCOMPARE(d()->directorSettings.value("videoType").toInt(), 0);
+    QCOMPARE(d()->directorSettings.value("compound").toBool(), true);
+    m_lib->syncRemoteRoom();
+    QTRY_VERIFY(m_sent.contains("313"));
+}
+
+QTEST_MAIN(TestKyGuiLib)
+#include "tst_kyguilib.moc"
