@@ -5,6 +5,7 @@
 #include "Component/KyCourseTitleBar.h"
 #include "Ky3ClassHttpSession.h"
 #include "KyBaseStyleWidget.h"
+#include "KyCourseAdd.h"
 #include "KyCourseCalendarList.h"
 #include "KyCourseMask.h"
 #include "KyCoursePassword.h"
@@ -258,15 +259,50 @@ void KyCourseCalendar::slotPbCreateClicked(QWidget *)
     slotPbCreateClicked();
 }
 
-void KyCourseCalendar::slotPbCreateClicked() { }
+void KyCourseCalendar::slotPbCreateClicked()
+{
+    if (!m_create) {
+        m_create = new KyCourseAdd(m_mainWidget);
+        m_create->setModal(false);
+        connect(m_create, &KyCourseAdd::signalSubmitStatus, this, &KyCourseCalendar::slotCourseAddSubmitStatus);
+        connect(m_create, &KyCourseAdd::signalClose, this, &KyCourseCalendar::slotCourseAddClose);
+        connect(m_create, &KyCourseAdd::createRemoteRoomResult, this, &KyCourseCalendar::createRemoteRoomResult);
+        KyScaling::apply(m_create);
+    }
+    Q_EMIT showMaskLayer({}, m_create, false);
+    m_create->setModal(false);
+    m_create->initData();
+    if (m_mainWidget)
+        m_create->move(
+            (m_mainWidget->width() - m_create->width()) / 2, (m_mainWidget->height() - m_create->height()) / 2);
+    m_create->raise();
+    m_create->show();
+}
 
-void KyCourseCalendar::slotCourseAddClose() { }
+void KyCourseCalendar::slotCourseAddClose()
+{
+    if (!m_create)
+        return;
+    m_create->initData();
+    m_create->hide();
+    Q_EMIT closeMaskLayer(false);
+}
 
 void KyCourseCalendar::slotCourseAddSubmitStatus(bool status, const QString &msg)
 {
     qInfo() << "KyCourseCalendar::slotCourseAddSubmitStatus" << status << msg;
-    if (!status)
+    if (m_create) {
+        m_create->hide();
+        Q_EMIT closeMaskLayer(false);
+    }
+    if (!status) {
         Q_EMIT toastTip(msg, true);
+        return;
+    }
+    if (m_create) {
+        const QDate day = m_create->selectedDate();
+        ui.calendar->setCurrentDateTime(day.year(), day.month(), day.day(), true);
+    }
 }
 
 QWidget *KyCourseCalendar::slotPbJoinInteract()

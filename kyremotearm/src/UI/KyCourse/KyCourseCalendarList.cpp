@@ -4,6 +4,8 @@
 #include "Ky3ClassHttpSession.h"
 #include "KyBaseStyleWidget.h"
 #include "KyCourseCalendarListDelegate.h"
+#include "KyCourseEdit.h"
+#include "KyCourseListDetail.h"
 #include "KyCourseMask.h"
 #include "KyCoursePassword.h"
 #include "KyMaskWidget.h"
@@ -93,6 +95,10 @@ KyCourseCalendarList::KyCourseCalendarList(QWidget *parent) : KyPopupWidget(pare
     bar->endPadding = 12;
     bar->setScrollArea(ui.courseListView);
 
+    m_detail = new KyCourseListDetail(nullptr);
+    m_detail->setModal(false);
+    ui.stack->addWidget(m_detail);
+
     m_confirmMask = new KyMaskWidget(parent);
     m_confirmMask->setProperty("user", QStringLiteral("KyCourseCalendarList-messageDialog"));
     m_confirm = new KyMessageDialog(m_confirmMask);
@@ -107,6 +113,12 @@ KyCourseCalendarList::KyCourseCalendarList(QWidget *parent) : KyPopupWidget(pare
     connect(this, &KyCourseCalendarList::signalDataEmpty, this, &KyCourseCalendarList::slotCourseCalendarListDataEmpty);
     connect(this, &KyCourseCalendarList::signalDataList, this, &KyCourseCalendarList::slotCourseCalendarListDataList);
     connect(this, &KyCourseCalendarList::signalRefresh, this, &KyCourseCalendarList::slotCourseCalendarListDataList);
+    connect(m_detail, &KyCourseListDetail::signalEdit, this, &KyCourseCalendarList::slotEdit);
+    connect(m_detail, &KyCourseListDetail::signalDel, this, &KyCourseCalendarList::slotDel);
+    connect(m_detail, &KyCourseListDetail::signalApplyCancel, this, &KyCourseCalendarList::slotApplyCancel);
+    connect(m_detail, &KyCourseListDetail::signalPrepareLesson, this, &KyCourseCalendarList::slotPrepareLesson);
+    connect(m_detail, &KyCourseListDetail::signalJoinCourse, this, &KyCourseCalendarList::slotJoinCourse);
+    connect(m_detail, &KyCourseListDetail::signalBack, this, &KyCourseCalendarList::slotDetailBack);
     connect(m_confirm, &QDialog::finished, this, &KyCourseCalendarList::slotDetailDelMessageDialogFinished);
     connect(m_confirm, &QDialog::finished, this, &KyCourseCalendarList::slotDetailApplyCancelDialogFinished);
     connect(m_confirm, &KyMessageDialog::cancel, this, &KyCourseCalendarList::slotDetailDelMessageDialogCancel);
@@ -180,6 +192,51 @@ void KyCourseCalendarList::slotRemoteCourseList(bool status, const QString &msg,
 void KyCourseCalendarList::slotCourseCalendarListDelegateItemDetail(const CourseListStruct &item)
 {
     m_detailRecord = item;
+    if (!m_mainWidget)
+        return;
+    m_detail->resetView();
+    ui.stack->setCurrentWidget(m_detail);
+    m_detail->setCourse(m_detailRecord);
+}
+
+KyCourseEdit *KyCourseCalendarList::editDialog() const
+{
+    return m_edit;
+}
+
+void KyCourseCalendarList::slotEdit(const CourseListStruct &item)
+{
+    resetDetail();
+    hide();
+    if (!m_mainWidget)
+        return;
+    if (!m_edit) {
+        m_edit = new KyCourseEdit(m_mainWidget);
+        m_edit->setModal(false);
+        m_editMask = KyCourseMask::create(m_mainWidget, m_edit, QStringLiteral("courseEdit"));
+        m_edit->setMaskWidget(m_editMask);
+        connect(m_edit, &KyCourseAdd::signalSubmitStatus, this, &KyCourseCalendarList::slotCourseEditSubmitStatus);
+        connect(m_edit, &KyCourseAdd::signalClose, this, &KyCourseCalendarList::slotCourseEditClose);
+        connect(m_edit, &KyCourseEdit::toastTip, this, &KyCourseCalendarList::toastTip);
+    }
+    m_edit->loadCourse(item.deliverId);
+    KyCourseMask::show(m_editMask);
+}
+
+void KyCourseCalendarList::slotCourseEditClose()
+{
+    if (m_editMask)
+        m_editMask->hide();
+}
+
+void KyCourseCalendarList::slotCourseEditSubmitStatus(bool status, const QString &msg)
+{
+    if (m_mainWidget)
+        Q_EMIT toastTip(msg, !status);
+    if (!status)
+        return;
+    slotCourseEditClose();
+    Q_EMIT signalRefresh();
 }
 
 void KyCourseCalendarList::slotButtonClicked(const CourseListStruct &item)
@@ -282,7 +339,10 @@ void KyCourseCalendarList::slotCourseInfoCoursePasswordClose()
         m_passwordMask->hide();
 }
 
-void KyCourseCalendarList::resetDetail() { }
+void KyCourseCalendarList::resetDetail()
+{
+    m_detail->resetView();
+}
 
 void KyCourseCalendarList::slotJoinCourse(const CourseListStruct &item)
 {

@@ -11,6 +11,8 @@
 #include <QPointer>
 
 class KyCourseCalendarListDelegate;
+class KyCourseEdit;
+class KyCourseListDetail;
 class QListView;
 class QSortFilterProxyModel;
 class QStackedWidget;
@@ -44,6 +46,8 @@ public:
     KyMessageDialog *confirmDialog() const { return m_confirm; }
     KyMaskWidget *confirmMask() const { return m_confirmMask; }
     KyCoursePassword *passwordDialog() const { return m_password; }
+    KyCourseListDetail *detailDialog() const { return m_detail; }
+    KyCourseEdit *editDialog() const;
 
 public Q_SLOTS:
     void slotRemoteCourseList(bool status, const QString &msg, const QJsonObject &data);
@@ -54,6 +58,9 @@ public Q_SLOTS:
     void getLessonDetailRS(bool status, const QString &msg, const QJsonObject &data);
     void slotCourseInfoCoursePasswordMessage(bool status, const QString &msg);
     void slotCourseInfoCoursePasswordClose();
+    void slotEdit(const CourseListStruct &item);
+    void slotCourseEditSubmitStatus(bool status, const QString &msg);
+    void slotCourseEditClose();
     void slotDel(const CourseListStruct &item);
     void slotApplyCancel(const CourseListStruct &item);
     void slotPrepareLesson(const CourseListStruct &item);
@@ -98,6 +105,9 @@ private:
     QPointer<KyCoursePassword> m_password;
     QPointer<KyMaskWidget> m_passwordMask;
     QPointer<QWidget> m_mainWidget;
+    KyCourseListDetail *m_detail = nullptr;
+    QPointer<KyCourseEdit> m_edit;
+    QPointer<KyMaskWidget> m_editMask;
     CourseListStruct m_clicked;
     CourseListStruct m_detailRecord;
     CourseListStruct m_passwordRecord;

@@ -2,9 +2,13 @@
 #include "Component/KyCourseButton.h"
 #include "Component/KyCourseLineEdit.h"
 #include "Ky3ClassHttpSession.h"
+#include "KyCourseAddForm.h"
 #include "KyCourseCalendar.h"
 #include "KyCourseCalendarList.h"
 #include "KyCourseCalendarListDelegate.h"
+#include "KyCourseEdit.h"
+#include "KyCourseListDetail.h"
+#include "KyCourseListDetailForm.h"
 #include "KyCoursePassword.h"
 #include "KyJourney.h"
 #include "KyMaskWidget.h"
@@ -75,6 +79,7 @@ private Q_SLOTS:
     void deleteIsToldByItsAnswer_data();
     void deleteIsToldByItsAnswer();
     void cancelRegistrationWhileSilent();
+    void rowDetailEditRemove();
     void permanentRoomDeleteKeepsTheLoadingMask();
     void muteGoesToTheJoinedCourse();
     void dragFollowsTheFinger();
@@ -138,7 +143,12 @@ void TestKyCourseCalendar::init()
             {"courses",
                 QJsonArray{QJsonObject{{"deliverId", "1001"}, {"courseNumber", "200300400"}, {"courseName", "Physics"},
                                {"coursePassword", ""}, {"passwordFlag", 0}, {"courseSectionId", "S1001"},
-                               {"teacherName", "Ms Lin"}, {"schoolName", "No. 1 School"}},
+                               {"teacherName", "Ms Lin"}, {"schoolName", "No. 1 School"}, {"isCreator", 1},
+                               {"courseType", 1}, {"deliverType", 1}, {"courseSectionStatus", 1},
+                               {"startDate", QDate::currentDate().toString("yyyy-MM-dd")}, {"startTime", "08:00"},
+                               {"endTime", "08:45"}, {"lecturerName", "Ms Lin"},
+                               {"teachStime", QDate::currentDate().toString("yyyy-MM-dd 08:00:00")},
+                               {"teachEtime", QDate::currentDate().toString("yyyy-MM-dd 08:45:00")}},
                     QJsonObject{{"deliverId", "1002"}, {"courseNumber", "200300401"}, {"courseName", "Chemistry"},
                         {"coursePassword", "8907"}, {"passwordFlag", 1}, {"courseSectionId", "S1002"},
                         {"teacherName", "Mr Wu"}, {"schoolName", "No. 1 School"}}}}});
@@ -187,7 +197,11 @@ bool TestKyCourseCalendar::openList()
 {
     m_page->slotRemoteListButtonClicked(m_listButton, m_main.get());
     KyCourseCalendarList *list = m_page->courseList();
-    return list && KyTest::waitFor([&] { return list->isVisible() && list->model()->rowCount() > 0; })
+    if (!list)
+        return false;
+    // The answer comes over the bus, after this spy exists.
+    QSignalSpy loaded(list, &KyCourseCalendarList::signalDataList);
+    return KyTest::waitFor([&] { return list->isVisible() && loaded.size() > 0; })
         && QTest::qWaitForWindowExposed(list);
 }
 
@@ -460,6 +474,55 @@ void TestKyCourseCalendar::cancelRegistrationWhileSilent()
     QCOMPARE(clicked.size(), 1);
     QWidget *top = m_main->childAt(150, 120);
     QCOMPARE(top, &probe);
+}
+
+void TestKyCourseCalendar::rowDetailEditRemove()
+{
+    auto openDetail = [&] {
+        if (!openList())
+            return false;
+        KyCourseCalendarList *list = m_page->courseList();
+        QListView *view = list->form().courseListView;
+        const QRect row = view->visualRect(view->model()->index(rowOf("1001"), 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.topLeft() + QPoint(200, 10));
+        return KyTest::waitFor([&] { return list->detailDialog()->form().pbEdit->isVisible(); });
+    };
+    auto closeList = [&] {
+        if (m_page->courseList()->property("isShow").toBool())
+            m_page->slotRemoteListButtonClicked(m_listButton, m_main.get());
+    };
+    QVERIFY(openDetail());
+    KyCourseCalendarList *list = m_page->courseList();
+    KyTest::screenshot(list, "course_detail_en_US");
+    QTest::mouseClick(list->detailDialog()->form().pbEdit, Qt::LeftButton);
+    QVERIFY(KyTest::waitFor([&] { return list->editDialog() && list->editDialog()->isLoaded(); }));
+    KyCourseEdit *edit = list->editDialog();
+    QVERIFY(edit->maskWidget()->isVisible());
+    QCOMPARE(edit->maskWidget()->property("user").toString(), QString("courseEdit"));
+    edit->form().leTitle->setText("Physics, edited");
+    QTest::mouseClick(edit->form().pbSubmit, Qt::LeftButton);
+    QVERIFY(KyTest::waitFor([&] { return !edit->maskWidget()->isVisible(); }));
+    QCOMPARE(toasts(true), QStringList());
+    closeList();
+    QVERIFY(openList());
+    QCOMPARE(list->records().at(rowOf("1001")).courseName, QString("Physics, edited"));
+    closeList();
+
+    // A refused delete says so and keeps the course; an accepted one removes it.
+    for (const char *answer : {"7001", "normal"}) {
+        QVERIFY(openDetail());
+        QTest::mouseClick(list->detailDialog()->form().pbRemove, Qt::LeftButton);
+        QVERIFY(list->confirmMask()->isVisible());
+        setState("remote", {{"answer", answer}, {"answerCount", 1}});
+        m_toasts->clear();
+        QTest::mouseClick(list->confirmDialog()->form().okButton, Qt::LeftButton);
+        QVERIFY(KyTest::waitFor([&] { return m_toasts->size() == 1; }));
+        QCOMPARE(m_toasts->at(0).at(1).toBool(), QString(answer) != "normal");
+        closeList();
+        QVERIFY(openList());
+        QCOMPARE(rowOf("1001") >= 0, QString(answer) != "normal");
+        closeList();
+    }
 }
 
 void TestKyCourseCalendar::permanentRoomDeleteKeepsTheLoadingMask()
