@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QSvgRenderer>
 #include <QTime>
 
@@ -11,6 +13,20 @@ QString kyRoomClockText(qint64 seconds)
         .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
         .arg((seconds % 3600) / 60, 2, 10, QLatin1Char('0'))
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+void kyRoomPaintButtonBase(QPushButton *button)
+{
+    // The face's words are painted over it; the button's own text only says what it shows.
+    QStylePainter painter(button);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.features = QStyleOptionButton::None;
+    if (button->isDown())
+        option.state |= QStyle::State_Sunken;
+    if (button->isChecked())
+        option.state |= QStyle::State_On;
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 QString kyRoomDurationText(qint64 seconds)
@@ -30,6 +46,7 @@ KyRemoteLiveButton::KyRemoteLiveButton(QWidget *parent) : KyBackgroundButton(par
     connect(this, &QPushButton::clicked, this, &KyRemoteLiveButton::slotButtonClicked);
     setColorType(9);
     updateStyleSheet();
+    refresh();
 }
 
 KyRemoteLiveButton::~KyRemoteLiveButton() = default;
@@ -49,6 +66,19 @@ void KyRemoteLiveButton::setStatus(int status)
         m_timeText = QStringLiteral("00:00:00");
         m_status = Live_NotCreated;
     }
+    refresh();
+}
+
+void KyRemoteLiveButton::refresh()
+{
+    if (m_status == Live_NotCreated)
+        setText(tr("Create Living"));
+    else if (m_status == Live_Ready)
+        setText(tr("Start Living"));
+    else if (m_status == Live_Living)
+        setText(m_timeText);
+    else
+        setText(QString());
     update();
 }
 
@@ -56,14 +86,14 @@ void KyRemoteLiveButton::setDuration(int seconds)
 {
     m_elapsed = seconds;
     m_timeText = kyRoomDurationText(seconds);
-    update();
+    refresh();
 }
 
 void KyRemoteLiveButton::slotTimeout()
 {
     ++m_elapsed;
     m_timeText = kyRoomClockText(m_elapsed);
-    update();
+    refresh();
 }
 
 void KyRemoteLiveButton::slotButtonClicked()
@@ -80,7 +110,7 @@ void KyRemoteLiveButton::resizeEvent(QResizeEvent *event)
 
 void KyRemoteLiveButton::paintEvent(QPaintEvent *event)
 {
-    KyBackgroundButton::paintEvent(event);
+    kyRoomPaintButtonBase(this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const auto s = [this](double v) { return int(v * m_scale); };

@@ -8,6 +8,8 @@ class QSvgRenderer;
 
 // Seconds as the buttons' clock shows them: hh:mm:ss, more hour digits from 100 hours on.
 QString kyRoomClockText(qint64 seconds);
+// A push button's frame and background as its style sheet draws them, without its text.
+void kyRoomPaintButtonBase(QPushButton *button);
 // A duration set directly: the time of day that many seconds after midnight, so it wraps at 24 hours.
 QString kyRoomDurationText(qint64 seconds);
 
@@ -47,6 +49,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The button's text is the face's main words, for whoever reads the button.
+    void refresh();
+
     int m_status = Live_NotCreated;
     double m_scale = 1.0;
     qint64 m_elapsed = 0;

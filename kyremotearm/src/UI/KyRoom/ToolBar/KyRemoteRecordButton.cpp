@@ -22,6 +22,7 @@ KyRemoteRecordButton::KyRemoteRecordButton(QWidget *parent) : KyBackgroundButton
     connect(&m_clock, &QTimer::timeout, this, &KyRemoteRecordButton::slotTimeout);
     setColorType(9);
     updateStyleSheet();
+    refresh();
 }
 
 KyRemoteRecordButton::~KyRemoteRecordButton() = default;
@@ -52,6 +53,30 @@ void KyRemoteRecordButton::setStatus(int status)
     default:
         break;
     }
+    refresh();
+}
+
+void KyRemoteRecordButton::refresh()
+{
+    switch (m_status) {
+    case Record_Idle:
+        setText(tr("Start Recording"));
+        break;
+    case Record_Countdown:
+        setText(QString::number(m_countdown));
+        break;
+    case Record_Recording:
+    case Record_Paused:
+    case Record_Resume:
+        setText(m_timeText);
+        break;
+    case Record_Saving:
+        setText(tr("recording saveing"));
+        break;
+    default:
+        setText(QString());
+        break;
+    }
     update();
 }
 
@@ -59,7 +84,7 @@ void KyRemoteRecordButton::setDuration(int seconds)
 {
     m_elapsed = seconds;
     m_timeText = kyRoomDurationText(seconds);
-    update();
+    refresh();
 }
 
 void KyRemoteRecordButton::slotTimeout()
@@ -76,7 +101,7 @@ void KyRemoteRecordButton::slotTimeout()
         ++m_elapsed;
         m_timeText = kyRoomClockText(m_elapsed);
     }
-    update();
+    refresh();
 }
 
 void KyRemoteRecordButton::mouseReleaseEvent(QMouseEvent *event)
@@ -99,7 +124,7 @@ void KyRemoteRecordButton::mouseReleaseEvent(QMouseEvent *event)
     } else {
         Q_EMIT sigClicked(Record_Reset);
     }
-    update();
+    refresh();
 }
 
 void KyRemoteRecordButton::resizeEvent(QResizeEvent *event)
@@ -115,7 +140,7 @@ void KyRemoteRecordButton::paintEvent(QPaintEvent *event)
     const bool known = m_status == Record_Idle || m_status == Record_Countdown || m_status == Record_Recording
         || m_status == Record_Paused || m_status == Record_Resume || m_status == Record_Saving;
     if (known && m_status != Record_Countdown)
-        KyBackgroundButton::paintEvent(event);
+        kyRoomPaintButtonBase(this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font = painter.font();

@@ -48,6 +48,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The button's text is the face's main words, for whoever reads the button.
+    void refresh();
+
     int m_status = Record_Idle;
     int m_countdown = 3;
     qint64 m_elapsed = 0;

@@ -71,6 +71,7 @@ void TestKyRoomToolButtons::liveButtonStates()
     QCOMPARE(live.timeText(), QString("01:02:05"));
     live.slotTimeout();
     QCOMPARE(live.timeText(), QString("01:02:06"));
+    QCOMPARE(live.text(), QString("01:02:06")); // what a reader of the button hears
     live.setStatus(KyRemoteLiveButton::Live_StopClock);
     QCOMPARE(live.status(), int(KyRemoteLiveButton::Live_NotCreated));
     QCOMPARE(live.timeText(), QString("00:00:00"));
@@ -92,6 +93,7 @@ void TestKyRoomToolButtons::recordCountdownAndHalves()
 
     record.setStatus(KyRemoteRecordButton::Record_StartCountdown);
     QCOMPARE(record.status(), int(KyRemoteRecordButton::Record_Countdown));
+    QCOMPARE(record.text(), QString("3"));
     QList<int> faces{record.countdown()};
     for (int i = 0; i < 3; ++i) {
         record.slotTimeout();
