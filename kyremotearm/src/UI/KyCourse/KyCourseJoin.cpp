@@ -5,6 +5,8 @@
 #include "Component/KyCourseLineEdit.h"
 #include "Ky3ClassHttpSession.h"
 #include "KyCourseCalendarListDelegate.h"
+#include "KyCourseMask.h"
+#include "KyCoursePassword.h"
 #include "KyMaskWidget.h"
 #include "KyOneAnswer.h"
 #include "KyRemoteButtons.h"
@@ -327,13 +329,25 @@ void KyCourseJoin::slotjoinSearchSuccess(CourseListStruct item)
 
 void KyCourseJoin::askPassword()
 {
-    // The password question arrives with the course password dialog.
+    if (!m_passwordMask) {
+        // The mask's grid adopts the dialog.
+        m_password = new KyCoursePassword(nullptr);
+        m_password->setModal(false);
+        m_passwordMask = KyCourseMask::create(m_mainWidget, m_password, QStringLiteral("coursePwd"));
+        m_password->setMaskWidget(m_passwordMask);
+        connect(m_password, &KyCoursePassword::signalMessage, this, &KyCourseJoin::signalMessage);
+        connect(m_password, &KyCoursePassword::signalClose, this, &KyCourseJoin::slotPasswordCancel);
+    }
+    m_password->setCourse(m_listItem);
+    KyCourseMask::show(m_passwordMask);
 }
 
 void KyCourseJoin::slotPasswordCancel()
 {
-    if (m_passwordMask)
-        m_passwordMask->hide();
+    if (!m_password || !m_passwordMask)
+        return;
+    m_password->resetInput();
+    m_passwordMask->hide();
 }
 
 void KyCourseJoin::applyCourse()

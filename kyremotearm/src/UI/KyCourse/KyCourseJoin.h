@@ -9,6 +9,7 @@
 #include <QPointer>
 
 class KyCourseCalendarListDelegate;
+class KyCoursePassword;
 class KyMaskWidget;
 class QSortFilterProxyModel;
 class QStandardItemModel;
@@ -29,6 +30,8 @@ public:
     const KyCourseJoinForm &form() const { return ui; }
     QStandardItemModel *historyModel() const { return m_model; }
     KyCourseCalendarListDelegate *historyDelegate() const { return m_delegate; }
+    KyCoursePassword *passwordDialog() const { return m_password; }
+    KyMaskWidget *passwordMask() const { return m_passwordMask; }
 
 Q_SIGNALS:
     void signalApplySuccess(QString msg, QString courseNumber);
@@ -79,4 +82,5 @@ private:
     QSortFilterProxyModel *m_proxy = nullptr;
     KyCourseCalendarListDelegate *m_delegate = nullptr;
     QPointer<KyMaskWidget> m_passwordMask;
+    QPointer<KyCoursePassword> m_password;
 };

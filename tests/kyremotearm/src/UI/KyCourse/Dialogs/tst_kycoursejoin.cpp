@@ -4,6 +4,8 @@
 #include "CoursePlatform.h"
 #include "KyCourseCalendarListDelegate.h"
 #include "KyCourseJoin.h"
+#include "KyCoursePassword.h"
+#include "KyMaskWidget.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -44,6 +46,7 @@ private Q_SLOTS:
     void notFoundAndBack();
     void historyOrderAndEmpty();
     void searchesAndAppliesOnThePlatform();
+    void protectedCourseAsksItsPassword();
     void screenshots();
 
 private:
@@ -282,6 +285,63 @@ void TestKyCourseJoin::searchesAndAppliesOnThePlatform()
     dialog.applyCourse();
     QTRY_COMPARE(refused.size(), 1);
     QCOMPARE(refused.at(0).at(0).toString(), QString("refused"));
+}
+
+void TestKyCourseJoin::protectedCourseAsksItsPassword()
+{
+    if (!m_online)
+        QVERIFY((m_online = m_platform.start()));
+    CoursePlatform::signIn();
+    m_platform.reset();
+    QWidget main;
+    main.resize(1400, 900);
+    auto *dialog = new KyCourseJoin(&main);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    // As the course page does: a confirmed password closes the question and applies.
+    int asked = 0;
+    connect(dialog, &KyCourseJoin::signalMessage, dialog, [&](bool status) {
+        dialog->slotPasswordCancel();
+        if (status)
+            dialog->applyCourse();
+    });
+    QSignalSpy applied(dialog, &KyCourseJoin::signalApplySuccess);
+    type(*dialog, "200300401");
+    QTRY_COMPARE(dialog->form().labCourseName->text(), QString("Chemistry"));
+    QCOMPARE(m_platform.requests("/class/client/apply").size(), 0);
+    QTest::mouseClick(dialog->form().pbSubmit, Qt::LeftButton);
+    QVERIFY(dialog->passwordMask());
+    QTRY_VERIFY(dialog->passwordMask()->isVisible());
+    QCOMPARE(dialog->passwordMask()->property("user").toString(), QString("coursePwd"));
+    QCOMPARE(dialog->passwordMask()->parentWidget(), &main);
+    ++asked;
+    KyCoursePassword *password = dialog->passwordDialog();
+    QTest::keyClicks(password->form().lePassword, "1234");
+    QTest::mouseClick(password->form().pbSubmit, Qt::LeftButton);
+    QTRY_VERIFY(password->form().labPasswrod->isVisible());
+    QVERIFY(dialog->passwordMask()->isVisible());
+    QCOMPARE(m_platform.requests("/class/client/apply").size(), 0);
+    password->form().lePassword->clear();
+    QTest::keyClicks(password->form().lePassword, "8907");
+    QTest::mouseClick(password->form().pbSubmit, Qt::LeftButton);
+    QTRY_COMPARE(applied.size(), 1);
+    QVERIFY(!dialog->passwordMask()->isVisible());
+    QVERIFY(password->form().lePassword->text().isEmpty());
+    QCOMPARE(asked, 1);
+    const QList<QJsonObject> checks = m_platform.requests("/client/password/valid");
+    QCOMPARE(checks.size(), 2);
+    QCOMPARE(checks.last().value("body").toObject().value("deliverId").toString(), QString("1002"));
+    QCOMPARE(m_platform.requests("/class/client/apply").size(), 1);
+
+    // Cancel closes the question and clears it.
+    CourseListStruct other = dialog->currentCourse();
+    other.deliverId = "1003";
+    Q_EMIT dialog->signalSearchSuccess(other);
+    QTRY_VERIFY(dialog->passwordMask()->isVisible());
+    QTest::keyClicks(password->form().lePassword, "12");
+    QTest::mouseClick(password->form().pbCancel, Qt::LeftButton);
+    QVERIFY(!dialog->passwordMask()->isVisible());
+    QVERIFY(password->form().lePassword->text().isEmpty());
 }
 
 void TestKyCourseJoin::screenshots()
