@@ -36,9 +36,12 @@ KyVideoWidget::KyVideoWidget(QWidget *parent) : QWidget(parent)
         connect(tile, &KyVideoItemWidget::sigIsFullScreenShow, this, &KyVideoWidget::slotFullScreenShow);
         return tile;
     };
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         m_tiles.append(addTile());
+        m_tiles.last()->setObjectName(QStringLiteral("videoTile%1").arg(i));
+    }
     m_secondTile = addTile();
+    m_secondTile->setObjectName(QStringLiteral("videoTileSecond"));
     m_secondTile->setHasVideo(true);
     m_secondTile->setSecond(true);
     m_secondTile->hide();
@@ -272,8 +275,9 @@ int KyVideoWidget::shownTileOf(const QString &userId) const
 void KyVideoWidget::slotFullScreenShow(bool bShow, QString userId, bool second, bool sync)
 {
     const int target = second ? -1 : shownTileOf(userId);
-    if (bShow && !second && target < 0) {
-        // Nobody of that id is on a tile: maximising would hide every tile for no one.
+    if (bShow && (second ? m_secondUserId.isEmpty() : target < 0)) {
+        // Nobody of that id is on a tile (or no content is shared): maximising would hide every
+        // tile for no one.
         qCInfo(lcRoomVideo) << "maximise of a user without a tile ignored" << userId;
         for (KyVideoItemWidget *tile : std::as_const(m_tiles)) {
             if (tile->isMaximised() && tile != m_maximisedTile) {

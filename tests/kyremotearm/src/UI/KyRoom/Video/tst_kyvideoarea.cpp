@@ -331,6 +331,8 @@ void TestKyVideoArea::maximiseFromRoom()
     // Another room's "max", and a "max" for nobody on a tile, change nothing and send nothing.
     Q_EMIT bridge->commandRS("room-2", command("open", "b", "room-2"), true);
     Q_EMIT bridge->commandRS("room-1", command("open", "nobody", "room-1"), true);
+    Q_EMIT bridge->commandRS("room-1",
+        {{"type", "max"}, {"action", "open"}, {"data", R"({"roomid":"room-1","second":true,"userId":""})"}}, true);
     QVERIFY(!m_widget->isMaximised());
     for (int i = 0; i < 4; ++i)
         QVERIFY(m_widget->tiles().at(i)->isVisibleTo(m_widget.get()));
