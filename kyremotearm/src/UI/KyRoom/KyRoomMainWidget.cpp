@@ -2,6 +2,7 @@
 
 #include "Component/KyOnlineUserWidget.h"
 #include "Component/KyTitleBar.h"
+#include "Dialog/KyQrCodeDialog.h"
 #include "KyLoadingWidget.h"
 #include "KyMaskWidget.h"
 #include "KyRoomModel.h"
@@ -178,6 +179,8 @@ void KyRoomMainWidget::resetRoom()
     m_ui.videoArea->resetVideo();
     m_ui.onlineUserWidget->resetRoom();
     m_ui.toolBar->resetRoom();
+    if (m_qrCodeDialog)
+        m_qrCodeDialog->hide();
     m_quitTimer.stop();
     m_fullScreen = false;
 }

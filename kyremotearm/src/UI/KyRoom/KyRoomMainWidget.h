@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Component/KyToolBar.h"
+#include "Dialog/KyQrCodeDialog.h"
 #include "KyLoadingWidget.h"
 #include "KyMaskWidget.h"
 
@@ -71,6 +72,7 @@ public:
     bool isQuitTimerActive() const { return m_quitTimer.isActive(); }
     KyLoadingWithTextDialog *loadingDialog() const { return m_loadingDialog; }
     KyMaskWidget *loadingMask() const { return m_loadingMask; }
+    KyQrCodeDialog *qrCodeDialog() const { return m_qrCodeDialog; }
     // A room command: "type", "action" and "data", the compact JSON of "roomid" and `extra`.
     static QVariantMap roomCommand(
         const QString &roomId, const QString &type, const QString &action, const QVariantMap &extra = {});
@@ -121,6 +123,8 @@ private:
     QPointer<KyLoadingWithTextDialog> m_loadingDialog;
     QPointer<KyMaskWidget> m_loadingMask;
     QTimer m_quitTimer;
+    // Made on first use, over the host's window.
+    QPointer<KyQrCodeDialog> m_qrCodeDialog;
     int m_commonMaskCount = 0;
     QTimer m_toastTimer;
     QVariantMap m_roomMap;

@@ -1,6 +1,7 @@
 // Tool-bar actions and layout choices: performed here and, when the user acted on this
 // surface, sent to the room as commands.
 #include "Component/KyTitleBar.h"
+#include "Dialog/KyQrCodeDialog.h"
 #include "KyRoomMainWidget.h"
 #include "Video/KyVideoArea.h"
 
@@ -87,5 +88,12 @@ void KyRoomMainWidget::slotBack()
 
 void KyRoomMainWidget::slotQrCodeClicked()
 {
-    qCInfo(lcRoomWindow) << "QR code asked for";
+    if (!m_qrCodeDialog) {
+        m_qrCodeDialog = new KyQrCodeDialog(m_mainWidget);
+        m_qrCodeDialog->setObjectName(QStringLiteral("qrCodeDialog"));
+        m_qrCodeDialog->setFixedSize(size());
+    }
+    m_qrCodeDialog->setData(m_roomId, m_roomMap);
+    m_qrCodeDialog->show();
+    m_qrCodeDialog->raise();
 }

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void roomDataReachesModel_data();
     void roomDataReachesModel();
     void quitFlow();
+    void qrCodeOverTheHost();
     void screenshots();
 
 private:
@@ -320,6 +321,23 @@ void TestKyRoomMainWidget::quitFlow()
     QCOMPARE(window()->loadingDialog()->text(), "Disconnected, reconnecting");
     m_peer.send(315, {{"code", -1}, {"show", false}});
     QTRY_VERIFY(!window()->loadingDialog());
+}
+
+void TestKyRoomMainWidget::qrCodeOverTheHost()
+{
+    QVERIFY(!window()->qrCodeDialog());
+    Q_EMIT window()->form().titleBar->sigQrCodeClicked();
+    QPointer<KyQrCodeDialog> dialog = window()->qrCodeDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->parentWidget(), m_host.get());
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->size(), window()->size());
+    window()->resetRoom();
+    QVERIFY(!dialog->isVisible());
+    // Made once.
+    Q_EMIT window()->form().titleBar->sigQrCodeClicked();
+    QCOMPARE(window()->qrCodeDialog(), dialog.data());
+    window()->resetRoom();
 }
 
 void TestKyRoomMainWidget::screenshots()
