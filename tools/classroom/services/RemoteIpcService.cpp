@@ -167,7 +167,32 @@ private:
                         .toString("yyyy-MM-dd hh:mm:ss"));
         if (record.contains("teacherName"))
             record.insert("lecturerName", record.value("teacherName"));
+        listed(record);
         return record;
+    }
+
+    // What the course list and the lesson detail read of a scheduled course, from its times.
+    static void listed(QJsonObject &record)
+    {
+        const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+        const QDateTime start = QDateTime::fromString(record.value("teachStime").toString(), format);
+        const QDateTime end = QDateTime::fromString(record.value("teachEtime").toString(), format);
+        if (!start.isValid())
+            return;
+        record.insert("startDate", start.toString("yyyy-MM-dd"));
+        record.insert("startTime", start.toString("hh:mm"));
+        record.insert("endTime", end.toString("hh:mm"));
+        record.insert("periodStime", record.value("teachStime"));
+        record.insert("periodEtime", record.value("teachEtime"));
+        record.insert("courseSectionLength", int(start.secsTo(end) / 60));
+        record.insert("lengthString", QStringLiteral("%1 min").arg(start.secsTo(end) / 60));
+        for (const char *key : {"deliverType", "isCreator", "isLectureTea", "isLecturer"})
+            if (!record.contains(key))
+                record.insert(key, 1);
+        if (!record.contains("courseSectionStatus"))
+            record.insert("courseSectionStatus", 0);
+        if (record.contains("courseName"))
+            record.insert("courseSectionName", record.value("courseName"));
     }
 
     QJsonObject perform(const QUrl &url, const QJsonObject &body)

@@ -24,7 +24,7 @@ QLabel *caption(QLabel *&member, const QString &text)
 {
     member = new QLabel(text);
     member->setFixedSize(72, 18);
-    member->setStyleSheet(CaptionSheet);
+    member->setStyleSheet(CaptionSheet.arg(18));
     return member;
 }
 
@@ -210,11 +210,15 @@ void KyCourseAddForm::setupUi(QDialog *dialog)
 
 void KyCourseAddForm::alignCaptions()
 {
-    // The captions share one width, wide enough for the longest of their texts.
-    const QList<QLabel *> captions{labCourseTitle, labUserName, labOpenTime, labCruseDuration};
-    int width = 72;
-    for (QLabel *label : captions)
-        width = qMax(width, label->fontMetrics().horizontalAdvance(label->text()) + 2);
-    for (QLabel *label : captions)
-        label->setFixedWidth(qMin(width, 92));
+    // The captions have 72 px before their fields; a longer text gets a smaller font, not more room.
+    for (QLabel *label : {labCourseTitle, labUserName, labOpenTime, labCruseDuration}) {
+        int px = 18;
+        QFont font = label->font();
+        for (; px > 12; --px) {
+            font.setPixelSize(px);
+            if (QFontMetrics(font).horizontalAdvance(label->text()) <= 72)
+                break;
+        }
+        label->setStyleSheet(CaptionSheet.arg(px));
+    }
 }
