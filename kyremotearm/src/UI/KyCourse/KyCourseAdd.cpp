@@ -92,6 +92,11 @@ KyCourseAdd::KyCourseAdd(QWidget *parent) : QDialog(parent)
     updateDeviceType();
 }
 
+KyCourseAdd::~KyCourseAdd()
+{
+    delete conflictDialog;
+}
+
 void KyCourseAdd::initData()
 {
     m_requestOutstanding = false;

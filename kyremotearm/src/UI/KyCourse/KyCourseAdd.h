@@ -6,10 +6,11 @@
 #include <QDate>
 #include <QDialog>
 #include <QJsonObject>
+#include <QPointer>
 #include <QVariantMap>
 
 class KyCourseRollingUI;
-class KyMessageDialog;
+#include "KyMessageDialog.h"
 class QAbstractButton;
 class VqPopupCalendar;
 
@@ -22,6 +23,7 @@ class KyCourseAdd : public QDialog
     Q_OBJECT
 public:
     explicit KyCourseAdd(QWidget *parent = nullptr);
+    ~KyCourseAdd() override;
 
     void initData();
     QDate selectedDate() const;
@@ -73,7 +75,8 @@ protected:
     KyCourseRollingUI *rollingBegin = nullptr;
     KyCourseRollingUI *rollingEnd = nullptr;
     VqPopupCalendar *popupCalendar = nullptr;
-    KyMessageDialog *conflictDialog = nullptr;
+    // Parented to this dialog's parent (or to nobody), so it is this dialog's to delete.
+    QPointer<KyMessageDialog> conflictDialog;
 
 private:
     void onConflictFinished(int result);
