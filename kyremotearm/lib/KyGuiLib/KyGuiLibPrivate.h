@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KyBaseStyleWidget.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
@@ -7,7 +9,6 @@
 #include <QTimer>
 #include <QVariantMap>
 
-class KyBaseStyleWidget;
 class KyGuiLib;
 class KyMaskWidget;
 class KyMessageDialog;
@@ -42,7 +43,7 @@ public:
     bool inRoom = false;
     QVariantMap directorSettings;
     QVariantMap directorSource;
-    KyBaseStyleWidget *m_pWidgetFullScreen = nullptr;
+    QPointer<KyBaseStyleWidget> m_pWidgetFullScreen;
     QWidget *hostParent = nullptr;
     QWidget *joinWidget = nullptr;
     QWidget *asrWidget = nullptr;
@@ -50,6 +51,10 @@ public:
     bool micEnabled = false;
     // The broker the bridge was last started on: a different one is another appliance.
     QString brokerHost;
+
+    // The course-end watcher and the course page, as their own classes in KyGuiLibLinks.cpp.
+    QObject *watcher() const { return m_watcher; }
+    QObject *calendar() const { return m_calendar; }
 
     void initUI();
     void initConnect();

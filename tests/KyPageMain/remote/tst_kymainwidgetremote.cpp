@@ -1,6 +1,7 @@
 #include "KyGuiLib.h"
 #include "KyLiveRemoteEntry.h"
 #include "KyLiveStudioPage.h"
+#include "KyPageLive.h"
 #include "core/KyCoreIPC.h"
 #include "link/KyController.h"
 #include "overlays/KyOverlayHost.h"
@@ -162,13 +163,15 @@ void TestKyMainWidgetRemote::screenshots()
 {
     for (const QString &language : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
         QVERIFY(KyTest::useLanguage(language));
-        auto *rebuilt = new KyMainWidget;
-        rebuilt->show();
-        QVERIFY(QTest::qWaitForWindowExposed(rebuilt));
+        // A page of its own: texts are set when a page is built.
+        KyPageLive page;
+        page.resize(1920, 1080);
         KyCoreIPC::instance()->setCurPageType(Page_ActivityConf);
-        rebuilt->changePage(Page_ActivityConf, {{"courseName", "Optics"}}, false);
-        KyTest::screenshot(rebuilt, "remote_entries_" + language);
-        delete rebuilt;
+        page.resetData(false);
+        page.setPageData({{"courseName", "Optics"}});
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        KyTest::screenshot(&page, "remote_entries_" + language);
     }
     QVERIFY(KyTest::useLanguage("en_US"));
 }

@@ -1,4 +1,7 @@
+#include "BusinessLogic/KyCourseEndDialog.h"
+#include "BusinessLogic/KyExtendCourseObject.h"
 #include "CTokenManager.h"
+#include "KyBaseStyleWidget.h"
 #include "KyGuiLib.h"
 #include "KyGuiLibPrivate.h"
 #include "KyMessageDialog.h"
@@ -32,11 +35,20 @@ private Q_SLOTS:
     void lessonOverCountsDownAndLeavesOnce();
     void anotherApplianceDropsTheRoomQuietly_data();
     void anotherApplianceDropsTheRoomQuietly();
+    void courseEndWatcher_data();
+    void courseEndWatcher();
+    void fullScreenOverlay();
     void ownMicrophoneFollowsUserUpdates();
     void smallSlots();
 
 private:
     KyGuiLibPrivate *d() const { return m_lib->d(); }
+    KyExtendCourseObject *watcher() const { return qobject_cast<KyExtendCourseObject *>(d()->watcher()); }
+    static QVariantMap lesson(bool lecturer, int status = 1, bool isOps = false, bool permanent = false)
+    {
+        return {{"lecturer", lecturer}, {"coursestatus", status}, {"isOps", isOps}, {"isForever", permanent},
+            {"begintime", QDateTime::currentMSecsSinceEpoch()}, {"duration", 45}};
+    }
     void join(const QString &roomId, const QVariantMap &room = {})
     {
         Q_EMIT KyBridgeSocket::getInstance()->joinRoomRS(roomId, true, QString(), room);
@@ -210,6 +222,71 @@ void TestKyGuiLib::anotherApplianceDropsTheRoomQuietly()
     qApp->setProperty("device_mqtt_host", "127.0.0.1");
     m_lib->changeMqtt();
     QVERIFY(bridgeUp());
+}
+
+void TestKyGuiLib::courseEndWatcher_data()
+{
+    QTest::addColumn<QVariantMap>("first");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("watching");
+    QTest::newRow("lecturer") << lesson(true) << "" << true;
+    QTest::newRow("lecturer, lesson status 2") << lesson(true, 2) << "" << false;
+    QTest::newRow("lecturer, operations") << lesson(true, 1, true) << "" << false;
+    QTest::newRow("lecturer, permanent room") << lesson(true, 1, false, true) << "" << false;
+    QTest::newRow("listener") << lesson(false) << "" << false;
+    // A former lecturer's watcher must not end the room it now listens in.
+    QTest::newRow("lecturer, then a listener elsewhere") << lesson(true) << "listen elsewhere" << false;
+    QTest::newRow("lecturer, then the same room again") << lesson(true) << "same room" << true;
+    QTest::newRow("lecturer, then left") << lesson(true) << "leave" << false;
+    QTest::newRow("lecturer, then another appliance") << lesson(true) << "appliance" << false;
+}
+
+void TestKyGuiLib::courseEndWatcher()
+{
+    QFETCH(QVariantMap, first);
+    QFETCH(QString, then);
+    QFETCH(bool, watching);
+    QVERIFY(watcher());
+    join("R1", first);
+    if (then == QLatin1String("listen elsewhere"))
+        join("R2", lesson(false));
+    else if (then == QLatin1String("same room"))
+        join("R1", lesson(false));
+    else if (then == QLatin1String("leave"))
+        Q_EMIT KyBridgeSocket::getInstance()->leaveRoomRS(0);
+    if (then == QLatin1String("appliance")) {
+        qApp->setProperty("device_mqtt_host", "localhost");
+        m_lib->changeMqtt();
+        QVERIFY(bridgeUp());
+        qApp->setProperty("device_mqtt_host", "127.0.0.1");
+        m_lib->changeMqtt();
+        QVERIFY(bridgeUp());
+    }
+    QCOMPARE(watcher()->isWatching(), watching);
+    watcher()->stop();
+}
+
+void TestKyGuiLib::fullScreenOverlay()
+{
+    QWidget host;
+    host.resize(960, 540);
+    host.show();
+    m_lib->initRemote(&host);
+    QVERIFY(d()->m_pWidgetFullScreen);
+    QSignalSpy full(m_lib.get(), &KyGuiLib::fullScreenChanged);
+    // Leaving full screen without the overlay shown says nothing.
+    d()->exitFullScreen();
+    QCOMPARE(full.size(), 0);
+    d()->onRoomFullScreen(true, {});
+    QVERIFY(d()->m_pWidgetFullScreen->isVisibleTo(&host));
+    QCOMPARE(d()->m_pWidgetFullScreen->geometry(), QRect(0, 0, 960, 540));
+    d()->exitFullScreen();
+    // The host learns it, and the room's own report of leaving full screen says the same.
+    QVERIFY(!full.isEmpty());
+    for (const QList<QVariant> &report : std::as_const(full))
+        QCOMPARE(report.at(0).toBool(), false);
+    QVERIFY(!d()->m_pWidgetFullScreen->isVisibleTo(&host));
+    m_lib->initRemote(nullptr);
 }
 
 void TestKyGuiLib::ownMicrophoneFollowsUserUpdates()
