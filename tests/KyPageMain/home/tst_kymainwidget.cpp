@@ -92,7 +92,7 @@ void TestKyMainWidget::pageHooks()
     QCOMPARE(m_window->pageStack()->currentWidget(), m_window->page(Page_Home));
     QCOMPARE(result, KyOverlayHost::ForcedClose);
     // Unknown pages resolve to the home page.
-    m_window->changePage(Page_Remote, {}, false);
+    m_window->changePage(PageType(99), {}, false);
     QCOMPARE(m_window->pageStack()->currentWidget(), m_window->page(Page_Home));
 }
 
