@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -62,14 +63,14 @@ QWidget *emptyState(QLabel *&text, const QString &caption)
     return page;
 }
 
-void addPair(QVBoxLayout *column, QLabel *&caption, const QString &text, QLabel *&value)
+// One caption and its value in the next row of the grid, so the values line up.
+void addPair(QGridLayout *grid, QLabel *&caption, const QString &text, QLabel *&value)
 {
-    auto *row = new QHBoxLayout;
+    const int row = grid->rowCount();
     caption = new QLabel(text);
     value = new QLabel;
-    row->addWidget(caption);
-    row->addWidget(value, 1);
-    column->addLayout(row);
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(value, row, 1);
 }
 } // namespace
 
@@ -230,9 +231,11 @@ void KyCourseJoinForm::setupUi(QDialog *dialog)
     widgetSearchDataContainer->setAttribute(Qt::WA_StyledBackground);
     widgetSearchDataContainer->setStyleSheet(
         QStringLiteral("QWidget#widgetSearchDataContainer{background: #3E3E3E;border-radius: 4px;}") + PairSheet);
-    auto *pairs = new QVBoxLayout(widgetSearchDataContainer);
+    auto *pairs = new QGridLayout(widgetSearchDataContainer);
     pairs->setContentsMargins(20, 20, 20, 20);
-    pairs->setSpacing(30);
+    pairs->setVerticalSpacing(30);
+    pairs->setHorizontalSpacing(10);
+    pairs->setColumnStretch(1, 1);
     addPair(pairs, labLecturerCaption, tr("Lecturer:"), labLecturer);
     addPair(pairs, labNumberCaption, tr("RoomNumber:"), labNumber);
     addPair(pairs, labTimeCaption, tr("Time:"), labTime);

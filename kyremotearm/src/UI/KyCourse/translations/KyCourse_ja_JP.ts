@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>Duration:</source>
-        <translation>時間：</translation>
+        <translation>所要時間：</translation>
     </message>
     <message>
         <source>Apply join</source>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>Duration: </source>
-        <translation>時間：</translation>
+        <translation>所要時間：</translation>
     </message>
     <message>
         <source>Room password: </source>

@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>Duration:</source>
-        <translation>시간:</translation>
+        <translation>소요 시간:</translation>
     </message>
     <message>
         <source>Apply join</source>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>Duration: </source>
-        <translation>시간: </translation>
+        <translation>소요 시간: </translation>
     </message>
     <message>
         <source>Room password: </source>
