@@ -188,6 +188,15 @@ private slots:
         ctl()->userInfo(avatar, name);
         QCOMPARE(name, QString("Ann"));
         QCOMPARE(ctl()->loginUserName(), QString());
+
+        // Without an avatar of its own the user gets the neutral one.
+        inject("manager",
+            status(
+                {{"user", QJsonObject{{"login", true}, {"token", "tok"}, {"name", "Bo"}, {"info", QJsonObject{}}}}}));
+        ctl()->userInfo(avatar, name);
+        QCOMPARE(name, QString("Bo"));
+        QCOMPARE(avatar.size(), QSize(96, 96));
+        inject("manager", status({{"user", QJsonObject{{"login", false}}}}));
     }
     void pageReport()
     {

@@ -343,6 +343,18 @@ bool Program::waitText(const QString &name, const QString &text, int timeoutMs)
         .toBool();
 }
 
+bool Program::answer(const QString &window, const QString &button)
+{
+    for (int attempt = 0; attempt < 5 && isVisible(window); ++attempt) {
+        if (attempt < 2)
+            tap(button);
+        else
+            request({{QStringLiteral("cmd"), QStringLiteral("click")}, {QStringLiteral("name"), button}});
+        waitVisible(window, false, 1000);
+    }
+    return !isVisible(window);
+}
+
 bool Program::waitVisible(const QString &name, bool visible, int timeoutMs)
 {
     return request({{QStringLiteral("cmd"), QStringLiteral("waitVisible")}, {QStringLiteral("name"), name},

@@ -94,6 +94,9 @@ public:
     bool key(const QString &keys);
     bool waitText(const QString &name, const QString &text, int timeoutMs = 5000);
     bool waitVisible(const QString &name, bool visible = true, int timeoutMs = 5000);
+    // Answers a freshly shown window, which under the window manager may take the first click
+    // for itself: real taps first, then the port's own click, until the window is gone.
+    bool answer(const QString &window, const QString &button);
     // The screen as build/screenshots/NAME.png; returns the path, or empty.
     QString screenshot(const QString &name);
 

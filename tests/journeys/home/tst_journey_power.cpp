@@ -13,19 +13,7 @@ private Q_SLOTS:
 
 private:
     bool chooseReboot();
-    // Answers a freshly shown window, which under the window manager may take the first click
-    // for itself: real taps first, then the port's own click, until the window is gone.
-    bool answer(const QString &window, const QString &button)
-    {
-        for (int attempt = 0; attempt < 5 && m_program.isVisible(window); ++attempt) {
-            if (attempt < 2)
-                m_program.tap(button);
-            else
-                m_program.request({{"cmd", "click"}, {"name", button}});
-            m_program.waitVisible(window, false, 1000);
-        }
-        return !m_program.isVisible(window);
-    }
+    bool answer(const QString &window, const QString &button) { return m_program.answer(window, button); }
     QJsonArray reboots() { return m_room->control().received({{"type", "mcu"}, {"cmd", "reboot"}}); }
 
     std::unique_ptr<KyJourney::Appliance> m_room;

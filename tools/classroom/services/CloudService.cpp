@@ -64,7 +64,10 @@ public:
             const QJsonObject data = cmd.value("data").toObject();
             const bool ok
                 = data.value("account") == m_state.value("account") && data.value("passwd") == m_state.value("passwd");
-            reply("user", "login", QJsonObject{{"code", ok ? 0 : 35}});
+            // The cloud application reports a login attempt as its login status.
+            reply("user", "loginStatus",
+                QJsonObject{
+                    {"result", ok}, {"loginMsg", ok ? QString() : QStringLiteral("Wrong account or password")}});
             if (ok)
                 loginAs(data.value("account").toString());
         });
