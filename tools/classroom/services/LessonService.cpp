@@ -55,8 +55,13 @@ private:
     static QJsonObject todayList()
     {
         const QJsonArray ended{lesson(1, "Morning reading", 8, 45)};
-        const QJsonArray open{lesson(1, "Optics and light", 10, 45), lesson(2, "Lenses in five minutes", 13, 20),
-            lesson(3, "Shared chemistry lab", 15, 90)};
+        // The interactive class is the platform's course 1001, which this classroom leads.
+        QJsonObject shared = lesson(3, "Shared chemistry lab", 15, 90);
+        shared.insert("deliverId", "1001");
+        shared.insert("courseSectionId", "S1001");
+        shared.insert("isLecturer", true);
+        const QJsonArray open{
+            lesson(1, "Optics and light", 10, 45), lesson(2, "Lenses in five minutes", 13, 20), shared};
         return {{"code", 1}, {"data", QJsonObject{{"endList", ended}, {"noEndList", open}}}};
     }
 
@@ -64,7 +69,8 @@ private:
     {
         const QJsonArray list{
             QJsonObject{{"isCurrentRoom", "1"}, {"courseName", "Twin-school mathematics"},
-                {"schoolName", "North Lake School"}, {"courseNumber", "5501"}, {"liveLink", "/room/5501"}},
+                {"schoolName", "North Lake School"}, {"courseNumber", "5501"}, {"liveLink", "/room/5501"},
+                {"deliverId", "1002"}, {"courseSectionId", "S1002"}, {"isLecturer", false}},
             QJsonObject{{"isCurrentRoom", 0}, {"courseName", "Music appreciation"}, {"schoolName", "Hill School"},
                 {"courseNumber", "5502"}, {"liveLink", "/room/5502"}}};
         return {{"code", 1}, {"data", list}};
