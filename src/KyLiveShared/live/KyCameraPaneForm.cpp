@@ -15,7 +15,7 @@ QString sheet()
         "#KyCameraPane{background:#242424;}\n"
         "QPushButton[source=\"true\"]{background:transparent;border:none;border-bottom:3px solid transparent;"
         "font-size:20px;color:rgba(255,255,255,0.6);padding-left:20px;padding-right:20px;}\n"
-        "QPushButton[source=\"true\"]:checked{color:#FFFFFF;border-bottom:3px solid #2174FF;}\n"
+        "QPushButton[source=\"true\"]:checked{color:#FFFFFF;border:none;border-bottom:3px solid #2174FF;}\n"
         "#btnBrightness{border:none;background:transparent;}\n"
         "#widget_3{background:#2B2B2B;border-radius:4px;}\n"
         "#label_2,#label_3,#label_4,#label_5,#label_6{font-size:18px;color:rgba(255,255,255,0.6);}\n"

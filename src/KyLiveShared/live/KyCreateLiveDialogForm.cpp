@@ -16,7 +16,7 @@ QString sheet()
     return QStringLiteral(
         "#widget{background:#242424;border:1px solid #505050;border-radius:4px;}\n"
         "QLabel{font-size:20px;color:#FFFFFF;}\n"
-        "#label{font-size:24px;border-bottom:1px solid #3E3E3E;}\n"
+        "#label{font-size:24px;border:none;border-bottom:1px solid #3E3E3E;}\n"
         "#label_4,#label_5,#label_6,#label_11,#label_14,#label_15{font-size:18px;color:#E75454;}\n"
         "#label_17{font-size:16px;color:rgba(255,255,255,0.5);}\n"
         "QLineEdit,QPlainTextEdit{background:#3E3E3E;border-radius:4px;padding-left:24px;padding-right:25px;"

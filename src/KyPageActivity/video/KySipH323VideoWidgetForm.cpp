@@ -8,7 +8,7 @@ const char *const sheet = R"(
 #widget_12{background:#242424;}
 #btnBack_2{font-size:24px;color:#FFFFFF;border:none;background:transparent;padding:0px 10px;}
 #btnBack_2:pressed{color:#C0C0C0;}
-#widget_13,#widget_15{border-right:4px solid #1F74FB;}
+#widget_13,#widget_15{border:none;border-right:4px solid #1F74FB;}
 #labelTime_3,#labelTime_2,#label_10,#labelIp_2,#label_11,#labelIp_3{font-size:24px;color:#FFFFFF;}
 #widget_18{background:#242424;border-radius:4px;}
 #label,#label_2,#label_3{font-size:18px;color:#FFFFFF;}

@@ -26,7 +26,7 @@ KyFileTableWidget::KyFileTableWidget(QWidget *parent)
         "QTableView{background-color:rgba(36,36,36,1);border:none;selection-color:#309CFF;selection-background-color:"
         "rgb(77,77,77);color: white;                            "
         "font-size:20px;font-weight:400;line-height:20px;}                             "
-        "QTableView::item{border-bottom:1px solid #FF4B4B4B;}"));
+        "QTableView::item{border:none;border-bottom:1px solid #FF4B4B4B;}"));
 
     connect(m_delegate, &FileItemDelegate::itemClicked, m_model, &FileSystemModel::onItemClicked);
     connect(this, &KyFileTableWidget::pageChanged, m_model, &FileSystemModel::slotPageChanged);

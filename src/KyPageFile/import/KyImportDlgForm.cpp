@@ -18,7 +18,7 @@ QString listSheet(const char *selected)
 {
     return QStringLiteral("QListView{background:%1;border:none;border-bottom-left-radius:4px;"
                           "border-bottom-right-radius:4px;font-size:18px;color:%2;outline:none;}"
-                          "QListView::item{height:78px;border-bottom:1px solid %3;padding-left:20px;}"
+                          "QListView::item{height:78px;border:none;border-bottom:1px solid %3;padding-left:20px;}"
                           "QListView::item:selected{background:%4;}"
                           "QListView::indicator{width:30px;height:30px;}"
                           "QListView::indicator:unchecked{image:url(:/UiFrameworks/images/resources/unChecked.svg);}"

@@ -20,7 +20,7 @@ QString tabButton(const QString &icon, const QString &checkedIcon)
 
 QString toolBar()
 {
-    return QStringLiteral("QWidget#%1{background:#242424;border-bottom:1px solid #FF4B4B4B;"
+    return QStringLiteral("QWidget#%1{background:#242424;border:none;border-bottom:1px solid #FF4B4B4B;"
                           "border-top-left-radius:4px;border-top-right-radius:4px;}");
 }
 

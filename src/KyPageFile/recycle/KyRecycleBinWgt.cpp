@@ -69,7 +69,8 @@ KyRecycleBinWgt::KyRecycleBinWgt(QWidget *parent) : QWidget(parent)
     m_listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_listView->setStyleSheet(QStringLiteral(
         "QListView{background-color:rgba(36,36,36,1);border:none;selection-color:#309CFF;selection-background-color:"
-        "rgb(77,77,77);color: white;font-size:20px;line-height:20px;}QListView::item{border-bottom:1px solid "
+        "rgb(77,77,77);color: white;font-size:20px;line-height:20px;}QListView::item{border:none;border-bottom:1px "
+        "solid "
         "#FF4B4B4B;}"));
     connect(m_delegate, &KyRecycleItemDelegate::sigPressed, this, &KyRecycleBinWgt::sigItemPressed);
 }

@@ -12,7 +12,7 @@
 namespace {
 const char *const kTab = "QPushButton{background: transparent;border: none;border-bottom: 4px solid transparent;"
                          "color: rgba(255,255,255,0.6);font-size: 20px;}"
-                         "QPushButton:checked{color: white;border-bottom: 4px solid #2174FF;}";
+                         "QPushButton:checked{color: white;border:none;border-bottom: 4px solid #2174FF;}";
 const char *const kTool = "QPushButton{background: rgba(255,255,255,0.08);border-radius: 8px;color: white;"
                           "font-size: 18px;padding: 0px 12px;}"
                           "QPushButton:pressed{background: rgba(255,255,255,0.16);}"

@@ -141,7 +141,8 @@ void KyPageMain::onForeverList(const QJsonObject &reply)
 
 void KyPageMain::on_pbYU_clicked()
 {
-    ui->wdYU->setStyleSheet(KyScaling::scaleStyleSheet(QStringLiteral("#wdYU{border-bottom:4px solid #1F74FB;}")));
+    ui->wdYU->setStyleSheet(
+        KyScaling::scaleStyleSheet(QStringLiteral("#wdYU{border:none;border-bottom:4px solid #1F74FB;}")));
     ui->pbYJ->setStyleSheet(KyScaling::scaleStyleSheet(
         QStringLiteral("font-size: 24px;color:#FFFFFF;padding:0 20 0 20;background:transparent;border:none;"
                        "border-bottom:4px solid transparent;")));
@@ -150,7 +151,8 @@ void KyPageMain::on_pbYU_clicked()
 
 void KyPageMain::on_pbYJ_clicked()
 {
-    ui->wdYU->setStyleSheet(KyScaling::scaleStyleSheet(QStringLiteral("#wdYU{border-bottom:4px solid transparent;}")));
+    ui->wdYU->setStyleSheet(
+        KyScaling::scaleStyleSheet(QStringLiteral("#wdYU{border:none;border-bottom:4px solid transparent;}")));
     ui->pbYJ->setStyleSheet(KyScaling::scaleStyleSheet(
         QStringLiteral("font-size: 24px;color:#FFFFFF;padding:0 20 0 20;background:transparent;border:none;"
                        "border-bottom:4px solid #1F74FB;")));

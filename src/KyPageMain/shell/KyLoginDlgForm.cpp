@@ -71,11 +71,11 @@ void KyLoginDlg::buildForm()
     label_7->setStyleSheet(QStringLiteral("image:url(:/KyPageMain/images/bindPlatform.svg);"));
     frame->setStyleSheet(QStringLiteral(
         "#widget{background:#242424;border-radius:4px;border:1px solid #505050;}\n"
-        "#titleWidget{background:#242424;border-bottom:1px solid rgba(230,230,230,0.2);"
+        "#titleWidget{background:#242424;border:none;border-bottom:1px solid rgba(230,230,230,0.2);"
         "border-top-left-radius:4px;border-top-right-radius:4px;}\n"
         "#scanCodeBtn,#accountBtn{font-size:24px;color:#FFFFFF;background:#242424;border:none;"
         "border-bottom:1px solid transparent;}\n"
-        "#scanCodeBtn:checked,#accountBtn:checked{color:#1F74FB;border-bottom:4px solid #1F74FB;}\n"
+        "#scanCodeBtn:checked,#accountBtn:checked{color:#1F74FB;border:none;border-bottom:4px solid #1F74FB;}\n"
         "#stackedWidget,#page,#wechatPage,#page_2{background:transparent;}\n"
         "QLabel{color:#FFFFFF;font-size:18px;}\n#accountTip,#passwordTip{color:#E75454;font-size:18px;}\n"
         "#label_3{color:rgba(255,255,255,0.5);}\n#label_6{font-size:20px;}\n"

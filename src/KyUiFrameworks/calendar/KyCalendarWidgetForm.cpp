@@ -59,7 +59,7 @@ void KyCalendarWidgetForm::setupUi(QWidget *popup)
         "#dateEdit{background:transparent;border:none;color:#FFFFFF;font-size:20px;}"
         "#widget_5{border:none;border-left:1px solid #4B4B4B;}"
         "#labelTime{font-size:20px;color:rgba(255,255,255,0.9);}"
-        "#widget_4{border-top:1px solid #4B4B4B;}"
+        "#widget_4{border:none;border-top:1px solid #4B4B4B;}"
         "#btnCancel{background:#3E3E3E;border:none;border-radius:4px;font-size:18px;color:#FFFFFF;}"
         "#btnCancel:pressed{background:#2B2B2B;}"
         "#btnOk{background:#1F74FB;border:none;border-radius:4px;font-size:18px;color:#FFFFFF;}"

@@ -44,7 +44,8 @@ QString sheet()
         "#wdBack QComboBox::drop-down{border:none;width:40px;}"
         "#wdBack QComboBox::down-arrow{image:url(:/KySetting/images/down-arror.svg);width:24px;height:24px;}"
         "#wdBack QComboBox QAbstractItemView{background:#3E3E3E;color:#FFFFFF;outline:none;border:none;}"
-        "#wdBack QComboBox QAbstractItemView::item{height:40px;border-bottom:1px solid rgba(255,255,255,0.2);}")
+        "#wdBack QComboBox QAbstractItemView::item{height:40px;border:none;border-bottom:1px solid "
+        "rgba(255,255,255,0.2);}")
         .arg(QLatin1String(Action), QLatin1String(AccentPressed), QLatin1String(FieldDisabled),
             QStringLiteral("#464646"), QLatin1String(Success));
 }

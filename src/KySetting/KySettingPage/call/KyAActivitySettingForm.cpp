@@ -115,6 +115,6 @@ void KyAActivitySettingForm::setupUi(QWidget *form)
     wdBack->setStyleSheet(QStringLiteral("#wdBack{background:#343434;border-radius:4px;}"
                                          "#wdBack QLineEdit{background:#3E3E3E;border-radius:4px;padding-left:16px;}"
                                          "#speakerBitrateLe,#listenerBitrateLe{background:transparent;"
-                                         "border-radius:0px;border-bottom:4px solid #2174FF;}"));
+                                         "border-radius:0px;border:none;border-bottom:4px solid #2174FF;}"));
     QMetaObject::connectSlotsByName(form);
 }

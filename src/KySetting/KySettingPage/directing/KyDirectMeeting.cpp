@@ -75,8 +75,8 @@ void KyDirectMeeting::initUi()
         rec.widget = new QWidget;
         rec.widget->setObjectName(QStringLiteral("widget"));
         rec.widget->setFixedHeight(54);
-        rec.widget->setStyleSheet(
-            QStringLiteral("#widget{border-bottom: 1px solid rgba(255, 255, 255, 0.10);background: #2F2F2F;}"));
+        rec.widget->setStyleSheet(QStringLiteral(
+            "#widget{border:none;border-bottom: 1px solid rgba(255, 255, 255, 0.10);background: #2F2F2F;}"));
         auto *line = new QHBoxLayout(rec.widget);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(0);

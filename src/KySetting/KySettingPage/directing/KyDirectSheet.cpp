@@ -26,10 +26,10 @@ QString meeting()
 
 QString tabs()
 {
-    return QStringLiteral("#wdTop{border-bottom:1px solid #33FFFFFF;}"
+    return QStringLiteral("#wdTop{border:none;border-bottom:1px solid #33FFFFFF;}"
                           "#wdTop QPushButton{font-size:24px;color:#FFFFFF;background:transparent;border:none;"
                           "border-bottom:4px solid transparent;padding:0px 20px;}"
-                          "#wdTop QPushButton:checked{color:%1;border-bottom:4px solid %1;}")
+                          "#wdTop QPushButton:checked{color:%1;border:none;border-bottom:4px solid %1;}")
         .arg(QLatin1String(Theme::Color::Action));
 }
 

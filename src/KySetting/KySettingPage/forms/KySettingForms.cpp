@@ -31,7 +31,7 @@ QString styleSheet()
         "margin-right:20px;}"
         "QComboBox QAbstractItemView{background:%7; selection-background-color:%8; color:%2; outline:none; "
         "border:none;}"
-        "QComboBox QAbstractItemView::item{min-height:40px; border-top:1px solid rgba(255,255,255,0.2); "
+        "QComboBox QAbstractItemView::item{min-height:40px; border:none;border-top:1px solid rgba(255,255,255,0.2); "
         "padding-left:20px;}"
         "QRadioButton, QCheckBox{font-size:18px; color:%2;}"
         "QCheckBox{spacing:10px;}"

@@ -48,10 +48,10 @@ KyOtherSetting::KyOtherSetting(QWidget *parent) : QWidget(parent)
     wdBack->setAttribute(Qt::WA_StyledBackground);
     wdBack->setStyleSheet(QStringLiteral(
         "#wdBack{background:#242424; border-radius:4px;}"
-        "#wdTop{background:transparent; border-bottom:1px solid rgba(255,255,255,0.2);}"
+        "#wdTop{background:transparent; border:none;border-bottom:1px solid rgba(255,255,255,0.2);}"
         "#wdTop QPushButton{background:transparent; color:#FFFFFF; font-size:24px; font-weight:500; "
         "padding:0px 20px; border:none; border-bottom:4px solid transparent; border-radius:0px; min-height:70px;}"
-        "#wdTop QPushButton:checked{color:#1F74FB; border-bottom:4px solid #1F74FB;}"));
+        "#wdTop QPushButton:checked{color:#1F74FB; border:none;border-bottom:4px solid #1F74FB;}"));
     Column{Margins{0}, wdBack}.attachTo(this);
 
     m_group = new QButtonGroup(this);

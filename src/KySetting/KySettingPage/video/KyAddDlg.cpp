@@ -68,7 +68,7 @@ void KyAddDlg::setupUi()
                 Row{Stretch{}, fixed(button(cancel, "cancelBtn", tr("取消"), Theme::GreyButton), 200, 60), Space{40},
                     fixed(button(m_ok, "okBtn", tr("确定"), Theme::BlueButton), 200, 60), Stretch{}}})}
         .attachTo(this);
-    title->setStyleSheet(QStringLiteral("#widget_2{border-bottom:1px solid rgba(230,230,230,0.2);}"));
+    title->setStyleSheet(QStringLiteral("#widget_2{border:none;border-bottom:1px solid rgba(230,230,230,0.2);}"));
     m_tip->setStyleSheet(QStringLiteral("color:#E75454;font-size:18px;"));
     m_password->setEchoMode(QLineEdit::Password);
     m_ok->setStyleSheet(

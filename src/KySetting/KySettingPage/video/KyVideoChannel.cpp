@@ -70,7 +70,7 @@ KyVideoChannel::KyVideoChannel(QWidget *parent) : QWidget(parent)
     sw->setIcon(QIcon(KySvg::pixmap(QStringLiteral(":/KySetting/images/switch.svg"), QSize(24, 24))));
     sw->setIconSize(QSize(24, 24));
     setStyleSheet(QStringLiteral("#KyVideoChannel{background:#343434;border-radius:8px;}"
-                                 "#wdName{border-bottom:2px solid #2174FF;}"
+                                 "#wdName{border:none;border-bottom:2px solid #2174FF;}"
                                  "#pbEdit{background:transparent;border:none;}"
                                  "#lbDevicePath,#lbOriginalName,#label_4{font-size:18px;color:rgba(255,255,255,0.5);}"
                                  "#unbindingBtn{font-size:20px;color:#309CFF;}"));

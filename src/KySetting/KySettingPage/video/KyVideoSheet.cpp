@@ -16,7 +16,7 @@ QWidget *header(const char *objectName, const QList<Column> &columns)
     strip->setObjectName(QLatin1String(objectName));
     strip->setFixedHeight(70);
     strip->setStyleSheet(
-        QStringLiteral("#%1{background:#3E3E3E;border-bottom:1px solid #4B4B4B;}"
+        QStringLiteral("#%1{background:#3E3E3E;border:none;border-bottom:1px solid #4B4B4B;}"
                        "#%1 QLabel{font-size:20px;color:#FFFFFF;border:none;border-left:4px solid #1F74FB;"
                        "padding-left:12px;background:transparent;}"
                        "#%1 QLabel[separator=\"true\"]{background:#4B4B4B;border:none;padding:0px;}")

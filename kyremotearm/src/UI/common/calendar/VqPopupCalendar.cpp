@@ -95,7 +95,7 @@ VqPopupCalendar::VqPopupCalendar(QWidget *parent) : QWidget(parent)
         + QString(36, QLatin1Char(' ')) + QStringLiteral("font-family: \"Microsoft Yahei\";font-weight: 400;}"));
     ui.widgetTitle->setStyleSheet(QStringLiteral("QWidget#widgetTitle{border:0px;}"));
     ui.widgetWeek->setStyleSheet(
-        QStringLiteral("QWidget#widgetWeek{border-bottom:1 px solid rgba(235, 235, 235, 255);}"));
+        QStringLiteral("QWidget#widgetWeek{border:none;border-bottom:1 px solid rgba(235, 235, 235, 255);}"));
     for (QLabel *label : ui.lab_Day)
         label->setStyleSheet(QStringLiteral("QLabel{color: #FFFFFF;font-size: 16px;font-weight: 400;font-family: "
                                             "\"Microsoft Yahei\";color: rgba(255,255,255,102);}"));
