@@ -156,10 +156,16 @@ void TestKyCourseJoin::permanentAndMeetingPairs()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const KyCourseJoinForm &ui = dialog.form();
     CTokenManager::getInstance()->deviceVersion = 2;
+    auto restore = qScopeGuard([] { CTokenManager::getInstance()->deviceVersion = 1; });
+    Q_EMIT CTokenManager::getInstance()->deviceVersionChanged(2);
+    QCOMPARE(ui.labTitle->text(), QString("Enter Meeting No."));
+    QCOMPARE(ui.leSearch->placeholderText(), QString("Please Enter Meeting No."));
+    QCOMPARE(ui.labNumberCaption->text(), QString("Meeting No.:"));
     dialog.slotCourseHttpJoinSearch(true, {}, permanent("300400500"));
     QCOMPARE(ui.labLecturerCaption->text(), QString("Classroom:"));
     QCOMPARE(ui.labLecturer->text(), QString("Room 7"));
     QVERIFY(!ui.labTime->isVisible() && !ui.labDuration->isVisible());
+    restore.dismiss();
     CTokenManager::getInstance()->deviceVersion = 1;
     dialog.slotCourseHttpJoinSearch(true, {}, permanent("300400500"));
     QVERIFY(ui.labTime->isVisible());

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void permanentRoomAndPassword();
     void emptyLessonKeepsThePage();
     void newCourseClearsTheOld();
+    void meetingWording();
     void asksCourseThenLesson();
     void screenshots();
 
@@ -174,6 +175,25 @@ void TestKyCourseListDetail::newCourseClearsTheOld()
     for (QLabel *value : dialog.form().values())
         QVERIFY2(value->text().isEmpty(), qPrintable(value->objectName() + ": " + value->text()));
     QCOMPARE(dialog.course().deliverId, QString("1001"));
+}
+
+void TestKyCourseListDetail::meetingWording()
+{
+    KyCourseListDetail dialog;
+    dialog.resize(638, 860);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    CTokenManager::getInstance()->deviceVersion = 2;
+    const auto restore = qScopeGuard([] { CTokenManager::getInstance()->deviceVersion = 1; });
+    Q_EMIT CTokenManager::getInstance()->deviceVersionChanged(2);
+    const KyCourseListDetailForm &ui = dialog.form();
+    QVERIFY(ui.labSchoolCaption->isHidden() && ui.labSchool->isHidden());
+    QCOMPARE(ui.labRoomNumCaption->text(), QString("Meeting No.:"));
+    QCOMPARE(ui.labPasswordCaption->text(), QString("Meeting Pwd:"));
+    dialog.setCourse(listed(1));
+    dialog.slotGgetCourseDetailSectionInfo(true, {}, lesson(0, 1, true));
+    QCOMPARE(ui.m_pLabTitle->text(), QString("Meeting Detail-Lecturer"));
+    QCOMPARE(ui.pbSubmit->text(), QString("Enter Meeting"));
 }
 
 void TestKyCourseListDetail::asksCourseThenLesson()
