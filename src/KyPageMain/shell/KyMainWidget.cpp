@@ -183,9 +183,7 @@ void KyMainWidget::buildPages()
     d->pages.insert(Page_Setting, d->stack->addWidget(setting));
     connect(setting, &KyPageBase::backHome, this, &KyMainWidget::onBackHome);
     buildCallPages();
-    auto *networkCheck = new KyNetworkCheck;
-    d->pages.insert(Page_NetworkCheck, d->stack->addWidget(networkCheck));
-    connect(networkCheck, &KyNetworkCheck::backHome, this, &KyMainWidget::onBackHome);
+    initNetworkCheck();
     auto *live = new KyPageLive;
     const int liveIndex = d->stack->addWidget(live);
     d->pages.insert(Page_Live, liveIndex);
@@ -220,6 +218,14 @@ void KyMainWidget::buildCallPages()
     });
     connect(video, &KyPageBase::backHome, this, [this] { changePage(Page_Call, {}, true); });
     connect(video, &KySipH323VideoWidget::sigCallOver, this, [this] { changePage(Page_Call, {}, true); });
+}
+
+// The page declares its own backHome, beside the base's; that is the one it emits.
+void KyMainWidget::initNetworkCheck()
+{
+    auto *networkCheck = new KyNetworkCheck;
+    d->pages.insert(Page_NetworkCheck, d->stack->addWidget(networkCheck));
+    connect(networkCheck, &KyNetworkCheck::backHome, this, &KyMainWidget::onBackHome);
 }
 
 QStackedWidget *KyMainWidget::pageStack() const

@@ -67,6 +67,7 @@ protected:
 private:
     void buildPages();
     void buildCallPages();
+    void initNetworkCheck();
     void buildAIOverlays();
     void initPageAct();
     void connectRemoteEntry(KyLiveRemoteEntry *entry);

@@ -37,6 +37,17 @@ QVector<ChannelStatusWidget *> ChannelListWidget::rows() const
     return list;
 }
 
+QString ChannelListWidget::shownText() const
+{
+    QStringList lines;
+    for (const auto &row : m_rows) {
+        if (row)
+            lines << row->name() + QLatin1Char(' ') + row->ratingText()
+                    + (row->setButton()->isChecked() ? QStringLiteral(" *") : QString());
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 void ChannelListWidget::clearChannels()
 {
     for (const auto &row : std::as_const(m_rows)) {
@@ -56,12 +67,14 @@ void ChannelListWidget::setChannelInfo(const QJsonObject &info)
 {
     clearChannels();
     const int currentRate = info.value(QStringLiteral("currentRate")).toInt();
+    // A channel is rated by how many access points use it; their "signalStrength" plays no part.
     QHash<int, int> counts;
     const QJsonArray entries = info.value(QStringLiteral("channelInfo")).toArray();
     for (const QJsonValue &entry : entries)
         ++counts[entry.toObject().value(QStringLiteral("frequency")).toInt()];
     for (int i = 0; i < m_names.size(); ++i) {
         auto *row = new ChannelStatusWidget;
+        row->setObjectName(QStringLiteral("channelRow%1").arg(channelNumbers[i])); // findable by channel
         QPointer<ChannelStatusWidget> guard(row);
         connect(row, &ChannelStatusWidget::sigSelectChannel, this, [this, guard](int rate) {
             Q_EMIT sigChangeChannel(rate);

@@ -14,6 +14,8 @@ class QVBoxLayout;
 class ChannelListWidget : public QWidget
 {
     Q_OBJECT
+    // One line a row: name, rating, and a mark on the checked channel.
+    Q_PROPERTY(QString text READ shownText)
 public:
     static constexpr int rowHeight = 68;
     static constexpr int emptyHeight = 100;
@@ -29,6 +31,7 @@ public:
     static int frequencyOf(int channel) { return 5000 + 5 * channel; }
     QVector<ChannelStatusWidget *> rows() const;
     ChannelStatusWidget *currentRow() const { return m_current; }
+    QString shownText() const;
 
 Q_SIGNALS:
     void sigChangeChannel(int rate);

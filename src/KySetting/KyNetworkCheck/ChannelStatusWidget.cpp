@@ -71,6 +71,11 @@ void ChannelStatusWidget::setRateStatus(int rate, int rating)
     m_label->setStatus(rating);
 }
 
+QString ChannelStatusWidget::name() const
+{
+    return m_nameLabel->text();
+}
+
 int ChannelStatusWidget::rating() const
 {
     return m_label->status();

@@ -34,6 +34,8 @@ public:
     void setRateStatus(int rate, int rating);
     int rate() const { return m_rate; }
     int rating() const;
+    QString name() const;
+    QString ratingText() const { return m_label->ratingText(); }
     void setCurrent();
     QPushButton *setButton() const { return m_setButton; }
 

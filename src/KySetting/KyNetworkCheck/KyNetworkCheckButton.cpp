@@ -38,6 +38,21 @@ KyNetworkCheckButton::Look KyNetworkCheckButton::look() const
     return m_normal ? Look::Normal : Look::Abnormal;
 }
 
+QString KyNetworkCheckButton::shownText() const
+{
+    switch (look()) {
+    case Look::Start:
+        return tr("begin test");
+    case Look::Checking:
+        return tr("checking") + QLatin1Char(' ') + QString::number(m_rate) + QLatin1Char('%');
+    case Look::Normal:
+        return tr("network normal");
+    case Look::Abnormal:
+        break;
+    }
+    return tr("network abnormal");
+}
+
 bool KyNetworkCheckButton::isAnimating() const
 {
     return m_animation->isActive();

@@ -8,6 +8,8 @@ class QTimer;
 class KyNetworkCheckButton : public QWidget
 {
     Q_OBJECT
+    // What it shows, in words: the invitation, the progress or the verdict.
+    Q_PROPERTY(QString text READ shownText)
 public:
     static constexpr int animationIntervalMs = 100;
     enum class Look { Start, Checking, Normal, Abnormal };
@@ -20,6 +22,7 @@ public:
     void setNetworkNormal(bool normal);
 
     Look look() const;
+    QString shownText() const;
     int rate() const { return m_rate; }
     double phase() const { return m_phase; }
     // The animation runs only while the wave is shown on a visible button.

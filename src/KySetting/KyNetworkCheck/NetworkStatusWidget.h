@@ -8,6 +8,8 @@ class QTimer;
 class NetworkStatusWidget : public QWidget
 {
     Q_OBJECT
+    // The word it shows, for anything that reads the screen.
+    Q_PROPERTY(QString text READ text)
 public:
     static constexpr int spinIntervalMs = 25;
     static constexpr int spinStepDeg = 15;
