@@ -7,6 +7,7 @@
 #include "KyBaseStyleWidget.h"
 #include "KyCourseAdd.h"
 #include "KyCourseCalendarList.h"
+#include "KyCourseJoin.h"
 #include "KyCourseMask.h"
 #include "KyCoursePassword.h"
 #include "KyLoadingWidget.h"
@@ -177,7 +178,11 @@ void KyCourseCalendar::setMicEnabled(bool enable)
     m_micEnabled = enable;
 }
 
-void KyCourseCalendar::changeAccout() { }
+void KyCourseCalendar::changeAccout()
+{
+    if (m_join)
+        m_join->requestHistory();
+}
 
 void KyCourseCalendar::refreshCourseList(const QDate &date, int)
 {
@@ -305,12 +310,39 @@ void KyCourseCalendar::slotCourseAddSubmitStatus(bool status, const QString &msg
     }
 }
 
-QWidget *KyCourseCalendar::slotPbJoinInteract()
+KyCourseJoin *KyCourseCalendar::joinDialog() const
 {
-    return nullptr;
+    return m_join;
 }
 
-void KyCourseCalendar::slotpbJoinClicked() { }
+KyCourseJoin *KyCourseCalendar::ensureJoinDialog()
+{
+    if (!m_join) {
+        m_join = new KyCourseJoin(m_mainWidget);
+        m_join->setModal(false);
+        connect(m_join, &KyCourseJoin::signalApplySuccess, this, &KyCourseCalendar::slotjoinApplySuccess);
+        connect(m_join, &KyCourseJoin::signalApplyFaliure, this, &KyCourseCalendar::slotjoinApplyFaliure);
+        connect(m_join, &KyCourseJoin::signalPrepareLesson, this, &KyCourseCalendar::slotjoinPrepareLesson);
+        connect(m_join, &KyCourseJoin::signalClose, this, &KyCourseCalendar::slotjoinClose);
+        connect(m_join, &KyCourseJoin::signalMessage, this, &KyCourseCalendar::slotpasswordMessag);
+        connect(m_join, &KyCourseJoin::signalButtonClicked, this, &KyCourseCalendar::slotEnterRoom);
+        connect(m_join, &KyCourseJoin::sigDeleteForeverRoom, this, &KyCourseCalendar::slotDeleteForeverRoom);
+        KyScaling::apply(m_join);
+    }
+    m_join->resetView();
+    m_join->setSearchText(QString());
+    return m_join;
+}
+
+QWidget *KyCourseCalendar::slotPbJoinInteract()
+{
+    return ensureJoinDialog();
+}
+
+void KyCourseCalendar::slotpbJoinClicked()
+{
+    ensureJoinDialog()->show();
+}
 
 void KyCourseCalendar::slotDeleteForeverRoom(const CourseListStruct &item)
 {
@@ -320,7 +352,7 @@ void KyCourseCalendar::slotDeleteForeverRoom(const CourseListStruct &item)
         m_removeDialog->setParent(nullptr);
         delete m_removeMask;
     }
-    QWidget *host = dialogParent();
+    QWidget *host = m_join && m_join->parentWidget() ? m_join->parentWidget() : dialogParent();
     m_removeMask = KyCourseMask::create(host, m_removeDialog, QStringLiteral("messageDialogRemove"));
     KyCourseMask::show(m_removeMask);
 }
@@ -345,6 +377,8 @@ void KyCourseCalendar::slotForeverCourseDelete(bool status, const QString &msg, 
     KyOneAnswer::taken(session(), &Ky3ClassHttpSession::signalDeleteForeverCourse);
     if (!status)
         Q_EMIT toastTip(msg, true);
+    else if (m_join)
+        m_join->requestHistory();
 }
 
 void KyCourseCalendar::slotSetRoomAutoMute(bool status)

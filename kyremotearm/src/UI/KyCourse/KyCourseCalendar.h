@@ -62,6 +62,7 @@ public:
 
     const KyCourseCalendarForm &form() const { return ui; }
     KyCourseCalendarList *courseList() const { return m_list; }
+    KyCourseJoin *joinDialog() const;
     KyCoursePassword *passwordDialog() const { return m_password; }
     KyMaskWidget *loadingMask() const { return m_loadingMask; }
     KyMaskWidget *removeMask() const { return m_removeMask; }
@@ -98,6 +99,8 @@ public Q_SLOTS:
     // The join flow.
     void slotEnterRoom(const CourseListStruct &item);
     void slotjoinPrepareLesson(const CourseListStruct &item);
+    void slotjoinApplySuccess(const QString &msg, const QString &courseNumber);
+    void slotpasswordMessag(bool status, const QString &msg);
     void slotjoinApplyFaliure(const QString &msg, const QString &courseNumber);
     void slotjoinClose() { }
     void slotStatusJoinSuccess(const CourseListStruct &item);
@@ -131,6 +134,7 @@ private:
     bool meetingWording() const;
     void showPasswordDialog(const CourseListStruct &record);
     void setJoinRoom();
+    KyCourseJoin *ensureJoinDialog();
     void showLoading(const QString &text);
     void closeLoading();
     QWidget *dialogParent() const;

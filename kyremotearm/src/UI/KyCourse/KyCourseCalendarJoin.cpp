@@ -4,6 +4,7 @@
 #include "Ky3ClassHttpSession.h"
 #include "KyCourseCalendar.h"
 #include "KyCourseCalendarList.h"
+#include "KyCourseJoin.h"
 #include "KyCourseMask.h"
 #include "KyCoursePassword.h"
 #include "KyCourseUser.h"
@@ -41,6 +42,31 @@ void KyCourseCalendar::enterRoom(const QVariantMap &room)
 void KyCourseCalendar::slotjoinPrepareLesson(const CourseListStruct &item)
 {
     slotEnterRoom(item);
+}
+
+void KyCourseCalendar::slotjoinApplySuccess(const QString &msg, const QString &)
+{
+    if (!m_join)
+        return;
+    const CourseListStruct record = m_join->currentCourse();
+    m_join->resetView();
+    slotEnterRoom(record);
+    if (!msg.isEmpty())
+        Q_EMIT toastTip(msg, true);
+}
+
+void KyCourseCalendar::slotpasswordMessag(bool status, const QString &msg)
+{
+    if (!m_join)
+        return;
+    m_join->slotPasswordCancel();
+    if (!status) {
+        Q_EMIT toastTip(msg, false);
+        return;
+    }
+    // Remembered for this course alone: a failed application must not open another course.
+    m_passwordVerifiedId = m_join->currentCourse().deliverId;
+    m_join->applyCourse();
 }
 
 void KyCourseCalendar::slotjoinApplyFaliure(const QString &msg, const QString &)
@@ -132,7 +158,7 @@ void KyCourseCalendar::getLessonDetailRS(bool status, const QString &msg, const 
 void KyCourseCalendar::showPasswordDialog(const CourseListStruct &record)
 {
     if (!m_password) {
-        m_password = new KyCoursePassword(m_mainWidget);
+        m_password = new KyCoursePassword(nullptr);
         m_password->setModal(false);
         m_passwordMask
             = KyCourseMask::create(m_mainWidget, m_password, QStringLiteral("KyCourseCalendarList-coursePwd"));

@@ -211,7 +211,7 @@ void KyCourseCalendarList::slotEdit(const CourseListStruct &item)
     if (!m_mainWidget)
         return;
     if (!m_edit) {
-        m_edit = new KyCourseEdit(m_mainWidget);
+        m_edit = new KyCourseEdit(nullptr);
         m_edit->setModal(false);
         m_editMask = KyCourseMask::create(m_mainWidget, m_edit, QStringLiteral("courseEdit"));
         m_edit->setMaskWidget(m_editMask);
@@ -307,7 +307,7 @@ void KyCourseCalendarList::getLessonDetailRS(bool status, const QString &msg, co
         return;
     }
     if (!m_password) {
-        m_password = new KyCoursePassword(m_mainWidget);
+        m_password = new KyCoursePassword(nullptr);
         m_password->setModal(false);
         m_passwordMask
             = KyCourseMask::create(m_mainWidget, m_password, QStringLiteral("KyCourseCalendarList-coursePwd"));

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The selected time period conflicts with other rooms. Do you want to continue creating it?</source>
-        <translation>L'orario scelto si sovrappone ad altre aule. Continuare la creazione?</translation>
+        <translation>L&apos;orario scelto si sovrappone ad altre aule. Continuare la creazione?</translation>
     </message>
     <message>
         <source>Room</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>Members auto mute</source>
-        <translation>Membri silenziati all'ingresso</translation>
+        <translation>Membri silenziati all&apos;ingresso</translation>
     </message>
     <message>
         <source>Members auto authority</source>
-        <translation>Membri autorizzati all'ingresso</translation>
+        <translation>Membri autorizzati all&apos;ingresso</translation>
     </message>
     <message>
         <source>Input meeting name</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>The selected time period conflicts with other meetings. Do you want to continue creating it?</source>
-        <translation>L'orario scelto si sovrappone ad altre riunioni. Continuare la creazione?</translation>
+        <translation>L&apos;orario scelto si sovrappone ad altre riunioni. Continuare la creazione?</translation>
     </message>
     <message>
         <source>Course name empty</source>
@@ -65,11 +65,11 @@
     </message>
     <message>
         <source>The start time cannot be earlier than the current time</source>
-        <translation>L'inizio non può precedere l'ora attuale</translation>
+        <translation>L&apos;inizio non può precedere l&apos;ora attuale</translation>
     </message>
     <message>
         <source>The end time cannot be earlier than the start time</source>
-        <translation>La fine non può precedere l'inizio</translation>
+        <translation>La fine non può precedere l&apos;inizio</translation>
     </message>
     <message>
         <source>remote-Please check the network Settings</source>
@@ -137,11 +137,11 @@
     </message>
     <message>
         <source>成员加入课程自动静音</source>
-        <translation>Membri silenziati all'ingresso</translation>
+        <translation>Membri silenziati all&apos;ingresso</translation>
     </message>
     <message>
         <source>成员加入课程自动授权</source>
-        <translation>Membri autorizzati all'ingresso</translation>
+        <translation>Membri autorizzati all&apos;ingresso</translation>
     </message>
 </context>
 <context>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>Confirm cancellation?</source>
-        <translation>Annullare l'iscrizione?</translation>
+        <translation>Annullare l&apos;iscrizione?</translation>
     </message>
     <message>
         <source>remove failed!</source>
@@ -357,11 +357,11 @@
     </message>
     <message>
         <source>Please select duration</source>
-        <translation>Scegliere l'orario</translation>
+        <translation>Scegliere l&apos;orario</translation>
     </message>
     <message>
         <source>The end time cannot be earlier than the start time</source>
-        <translation>La fine non può precedere l'inizio</translation>
+        <translation>La fine non può precedere l&apos;inizio</translation>
     </message>
 </context>
 <context>
@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>Enter room number</source>
-        <translation>Numero dell'aula</translation>
+        <translation>Numero dell&apos;aula</translation>
     </message>
     <message>
         <source>History</source>
@@ -566,11 +566,11 @@
     <name>KyCoursePassword</name>
     <message>
         <source>Room password</source>
-        <translation>Password dell'aula</translation>
+        <translation>Password dell&apos;aula</translation>
     </message>
     <message>
         <source>Please enter the room password</source>
-        <translation>Inserire la password dell'aula</translation>
+        <translation>Inserire la password dell&apos;aula</translation>
     </message>
     <message>
         <source>Wrong password</source>

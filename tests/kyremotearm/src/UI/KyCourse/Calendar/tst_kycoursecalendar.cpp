@@ -7,6 +7,7 @@
 #include "KyCourseCalendarList.h"
 #include "KyCourseCalendarListDelegate.h"
 #include "KyCourseEdit.h"
+#include "KyCourseJoin.h"
 #include "KyCourseListDetail.h"
 #include "KyCourseListDetailForm.h"
 #include "KyCoursePassword.h"
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void validityCodesGiveTheirToasts_data();
     void validityCodesGiveTheirToasts();
     void unansweredCheckDoesNotJoinTheNextCourse();
+    void verifiedPasswordLetsOneCourseInOnce();
     void twoLogoutsInTenSecondsGiveOneToast();
     void refusedLessonDetailStopsTheJoin();
     void deleteIsToldByItsAnswer_data();
@@ -151,6 +153,9 @@ void TestKyCourseCalendar::init()
                                {"teachEtime", QDate::currentDate().toString("yyyy-MM-dd 08:45:00")}},
                     QJsonObject{{"deliverId", "1002"}, {"courseNumber", "200300401"}, {"courseName", "Chemistry"},
                         {"coursePassword", "8907"}, {"passwordFlag", 1}, {"courseSectionId", "S1002"},
+                        {"teacherName", "Mr Wu"}, {"schoolName", "No. 1 School"}},
+                    QJsonObject{{"deliverId", "1003"}, {"courseNumber", "200300402"}, {"courseName", "Biology"},
+                        {"coursePassword", "1234"}, {"passwordFlag", 1}, {"courseSectionId", "S1003"},
                         {"teacherName", "Mr Wu"}, {"schoolName", "No. 1 School"}}}}});
     setState("room", {{"joinMode", "normal"}, {"last", QJsonObject{}}});
     m_main = std::make_unique<QWidget>();
@@ -391,6 +396,34 @@ void TestKyCourseCalendar::unansweredCheckDoesNotJoinTheNextCourse()
     QCOMPARE(requestedPaths().count("get/course/sectionInfo"), 1);
 }
 
+void TestKyCourseCalendar::verifiedPasswordLetsOneCourseInOnce()
+{
+    auto *join = qobject_cast<KyCourseJoin *>(m_page->slotPbJoinInteract());
+    QVERIFY(join);
+    join->setSearchText("200300401");
+    QVERIFY(KyTest::waitFor([&] { return join->currentCourse().deliverId == "1002"; }));
+    auto asked = [&] { return m_page->passwordDialog() && m_page->passwordDialog()->maskWidget()->isVisible(); };
+
+    // The join dialog verified the password, but the application is refused.
+    setState("remote", {{"answer", "7001"}, {"answerCount", 1}});
+    Q_EMIT join->signalMessage(true, QString());
+    QVERIFY(KyTest::waitFor([&] { return m_toasts->size() == 1; }));
+    // Another protected course still asks for its own password.
+    m_page->enterRoom({{"courseSectionId", "S1003"}, {"deliverId", "1003"}});
+    QVERIFY(KyTest::waitFor(asked));
+    QCOMPARE(m_page->passwordDialog()->course().deliverId, QString("1003"));
+    m_page->slotCourseInfoCoursePasswordClose();
+
+    // Verified and applied: the course is entered without a second question.
+    Q_EMIT join->signalMessage(true, QString());
+    QVERIFY(KyTest::waitFor([&] { return lastJoin().value("roomId").toString() == "S1002"; }));
+    QVERIFY(!asked());
+    // Once: entering it again asks.
+    m_page->slotbridgejoinRoomRS("S1002", true, {}, {{"deliverId", "1002"}});
+    m_page->enterRoom({{"courseSectionId", "S1002"}, {"deliverId", "1002"}});
+    QVERIFY(KyTest::waitFor(asked));
+}
+
 void TestKyCourseCalendar::twoLogoutsInTenSecondsGiveOneToast()
 {
     setState("remote", {{"answer", "403"}, {"answerCount", 2}});
@@ -527,6 +560,7 @@ void TestKyCourseCalendar::rowDetailEditRemove()
 
 void TestKyCourseCalendar::permanentRoomDeleteKeepsTheLoadingMask()
 {
+    QVERIFY(m_page->slotPbJoinInteract());
     setState("room", {{"joinMode", "silent"}});
     m_page->enterRoom({{"courseSectionId", "S1001"}, {"deliverId", "1001"}, {"isLecturer", true}});
     QVERIFY(KyTest::waitFor([&] { return m_page->loadingMask() != nullptr; }));
@@ -547,7 +581,12 @@ void TestKyCourseCalendar::permanentRoomDeleteKeepsTheLoadingMask()
     QVERIFY(!m_page->removeDialog()->parent());
     m_page->slotDeleteForeverRoom(room);
     QTest::mouseClick(m_page->removeDialog()->form().okButton, Qt::LeftButton);
-    QVERIFY(KyTest::waitFor([&] { return requestedPaths().contains("exit/forever/course"); }));
+    // The request goes out, and the join dialog's history reloads after its answer.
+    QVERIFY(KyTest::waitFor([&] {
+        const QStringList paths = requestedPaths();
+        return paths.lastIndexOf("get/course/history") > paths.indexOf("exit/forever/course")
+            && paths.contains("exit/forever/course");
+    }));
     QCOMPARE(requestedPaths().count("exit/forever/course"), 1);
     QVERIFY(loading);
     m_page->slotbridgejoinRoomRS("S1001", false, "gone", {});
