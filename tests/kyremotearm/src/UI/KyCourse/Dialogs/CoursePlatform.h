@@ -40,7 +40,11 @@ public:
     }
     static void signOut() { QCoreApplication::instance()->setProperty("api_token_device", QString()); }
 
-    QJsonObject state() { return m_appliance->control().get("/state/remote").value("state").toObject(); }
+    QJsonObject state() { return service("remote"); }
+    QJsonObject service(const QString &name)
+    {
+        return m_appliance->control().get("/state/" + name).value("state").toObject();
+    }
     void set(const QJsonObject &values) { m_appliance->control().post("/state/remote", values); }
     void reset() { set({{"answer", "normal"}, {"answerCount", -1}, {"requests", QJsonArray{}}}); }
     // The next `count` answers carry this code (or "silent", "http-error").
