@@ -71,6 +71,8 @@ private Q_SLOTS:
     void passwordInputIsChecked_data();
     void passwordInputIsChecked();
     void passwordDialogLooks();
+    void joinRequestFollowsTheRole_data();
+    void joinRequestFollowsTheRole();
     void silentRoomTimesOutAndTheScreenWorks();
     void validityCodesGiveTheirToasts_data();
     void validityCodesGiveTheirToasts();
@@ -85,6 +87,7 @@ private Q_SLOTS:
     void permanentRoomDeleteKeepsTheLoadingMask();
     void muteGoesToTheJoinedCourse();
     void dragFollowsTheFinger();
+    void listButtonTogglesTheList();
 
 private:
     QJsonObject state(const char *service)
@@ -332,6 +335,45 @@ void TestKyCourseCalendar::passwordDialogLooks()
         QVERIFY(QTest::qWaitForWindowExposed(&password));
         KyTest::screenshot(&password, QString("course_password_dialog_") + language);
     }
+}
+
+void TestKyCourseCalendar::joinRequestFollowsTheRole_data()
+{
+    QTest::addColumn<bool>("lecturer");
+    QTest::addColumn<bool>("mic");
+    QTest::addColumn<bool>("userMuted");
+    QTest::addColumn<int>("micOff");
+    QTest::newRow("lecturer stays on") << true << true << false << 0;
+    QTest::newRow("listener is muted") << false << true << true << 1;
+    QTest::newRow("listener already off") << false << false << true << 0;
+}
+
+void TestKyCourseCalendar::joinRequestFollowsTheRole()
+{
+    QFETCH(bool, lecturer);
+    QFETCH(bool, mic);
+    QFETCH(bool, userMuted);
+    QFETCH(int, micOff);
+    QJsonArray courses = state("remote").value("courses").toArray();
+    QJsonObject physics = courses.at(0).toObject();
+    physics.insert("autoSilentFlag", 1);
+    courses[0] = physics;
+    setState("remote", {{"courses", courses}});
+    m_page->setMicEnabled(mic);
+    QSignalSpy micChanged(m_page, &KyCourseCalendar::micEnableChanged);
+    m_page->enterRoom({{"courseSectionId", "S1001"}, {"deliverId", "1001"}, {"isLecturer", lecturer}});
+    QVERIFY(KyTest::waitFor([&] { return lastJoin().value("roomId").toString() == "S1001"; }));
+    const QJsonObject data = lastJoin().value("data").toObject();
+    const QJsonObject user = QJsonDocument::fromJson(data.value("user").toString().toUtf8()).object();
+    QCOMPARE(data.value("muteaudio").toBool(), true);
+    QCOMPARE(user.value("muteAudio").toBool(), userMuted);
+    QCOMPARE(user.value("stage").toBool(), lecturer);
+    QCOMPARE(user.value("audio").toBool(), mic);
+    QCOMPARE(user.value("role").toString(), QString(lecturer ? "1" : "2"));
+    QCOMPARE(micChanged.size(), micOff);
+    QCOMPARE(m_page->micEnabled(), mic && micOff == 0);
+    QCOMPARE(data.value("pushstream").toString(), QString());
+    QCOMPARE(data.value("mode").toInt(), 1);
 }
 
 void TestKyCourseCalendar::silentRoomTimesOutAndTheScreenWorks()
@@ -638,6 +680,30 @@ void TestKyCourseCalendar::dragFollowsTheFinger()
     KyTest::screenshot(list, "course_list_dragged_en_US");
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(150, 300));
     QCOMPARE(detail.size(), 1);
+}
+
+void TestKyCourseCalendar::listButtonTogglesTheList()
+{
+    connect(m_listButton, &QPushButton::clicked, m_page,
+        [this] { m_page->slotRemoteListButtonClicked(m_listButton, m_main.get()); });
+    QSignalSpy masks(m_page, &KyCourseCalendar::closeMaskLayer);
+    QVERIFY(openList());
+    KyCourseCalendarList *list = m_page->courseList();
+    // A real press on the button while the list is open: through the window system, as a
+    // finger would, so that the popup sees it first.
+    const QPoint onButton = list->mapFromGlobal(m_listButton->mapToGlobal(m_listButton->rect().center()));
+    QTest::mouseClick(list->windowHandle(), Qt::LeftButton, {}, onButton);
+    QVERIFY(KyTest::waitFor([&] { return !list->isVisible(); }));
+    QTest::qWait(300);
+    QVERIFY(!list->isVisible());
+    QVERIFY(!list->property("isShow").toBool());
+    QVERIFY(masks.size() >= 1);
+    // A press elsewhere closes it the same way.
+    QVERIFY(openList());
+    QTest::mouseClick(
+        list->windowHandle(), Qt::LeftButton, {}, list->mapFromGlobal(m_main->mapToGlobal(QPoint(50, 50))));
+    QVERIFY(KyTest::waitFor([&] { return !list->isVisible(); }));
+    QVERIFY(!list->property("isShow").toBool());
 }
 
 QTEST_MAIN(TestKyCourseCalendar)
