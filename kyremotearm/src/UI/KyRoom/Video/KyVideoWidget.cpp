@@ -333,6 +333,11 @@ void KyVideoWidget::slotVideoSecond(int type, QString userId, QString name, bool
     } else {
         m_secondUserId.clear();
         m_maximised = false;
+        // Its toggle must not come back "on" with the next share.
+        if (m_secondTile->isMaximised()) {
+            const QSignalBlocker quiet(m_secondTile);
+            m_secondTile->setMaximised(false);
+        }
         m_layoutOrder = m_savedLayoutOrder;
         showTilesOfLayout(m_layoutOrder);
     }

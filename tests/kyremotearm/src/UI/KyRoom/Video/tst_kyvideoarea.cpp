@@ -382,7 +382,13 @@ void TestKyVideoArea::secondStreamTakesLayoutFive()
     QCOMPARE(sent.last().toObject().value("index").toInt(), 1);
     QCOMPARE(sent.last().toObject().value("id").toString(), "peer");
 
+    // Maximised when the share ends: its toggle does not come back on with the next share.
+    m_widget->secondTile()->form().fullScreenButton->click();
+    QVERIFY(m_widget->isMaximised());
+    nextPlacements();
     Q_EMIT bridge->videoSecond(1, "peer", "Room B", false);
+    QVERIFY(!m_widget->isMaximised());
+    QVERIFY(!m_widget->secondTile()->isMaximised());
     QCOMPARE(m_widget->layoutOrder(), 2);
     QVERIFY(!m_widget->secondTile()->isVisibleTo(m_widget.get()));
     QVERIFY(!m_widget->tiles().at(2)->isVisibleTo(m_widget.get()));
