@@ -85,12 +85,14 @@ void KyExtendCourseObject::openEndDialog()
 
 void KyExtendCourseObject::slotCourseEndDialogFinished(int nResult)
 {
+    // The result comes queued: a question removed by stop() or replaced since then no longer
+    // speaks for the room, which may by now be another one.
+    if (!m_dialog || sender() != m_dialog.data())
+        return;
     if (nResult != 0) {
         Q_EMIT sigQuitRoom();
         return;
     }
-    if (!m_dialog)
-        return;
     const int minutes = m_dialog->minutes();
     m_extendTimer.setInterval(minutes * 60000);
     m_extendTimer.start();

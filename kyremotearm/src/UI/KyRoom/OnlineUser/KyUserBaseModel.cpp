@@ -54,10 +54,28 @@ QVariant KyUserBaseModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= m_users.size())
         return {};
+    if (role == Qt::AccessibleTextRole)
+        return spoken(m_users.at(index.row()).toMap());
     const QString key = keyOf(role);
     if (key.isEmpty())
         return {};
     return m_users.at(index.row()).toMap().value(key);
+}
+
+QString KyUserBaseModel::spoken(const QVariantMap &user)
+{
+    QStringList words{user.value(QStringLiteral("name")).toString()};
+    if (user.value(QStringLiteral("role")).toInt() == 1)
+        words << tr("teacher");
+    if (user.value(QStringLiteral("stage")).toBool())
+        words << tr("on stage");
+    words << (user.value(QStringLiteral("muteAudio")).toBool()
+            ? tr("microphone muted")
+            : (user.value(QStringLiteral("audio")).toBool() ? tr("microphone on") : tr("microphone off")));
+    words << (user.value(QStringLiteral("muteVideo")).toBool()
+            ? tr("camera disabled")
+            : (user.value(QStringLiteral("video")).toBool() ? tr("camera on") : tr("camera off")));
+    return words.join(QStringLiteral(", "));
 }
 
 int KyUserBaseModel::find(const QString &userId) const

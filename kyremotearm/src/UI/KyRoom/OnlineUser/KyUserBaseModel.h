@@ -38,6 +38,8 @@ public:
 
     // The stored record of a row, for the proxy's ordering.
     QVariantMap user(int row) const { return m_users.value(row).toMap(); }
+    // What a row shows, in words (its accessible text).
+    static QString spoken(const QVariantMap &user);
     // Avatar addresses still waiting for their picture.
     int pendingAvatars() const { return m_pending.size(); }
 

@@ -317,6 +317,41 @@
     </message>
 </context>
 <context>
+    <name>KyUserBaseModel</name>
+    <message>
+        <source>teacher</source>
+        <translation>teacher</translation>
+    </message>
+    <message>
+        <source>on stage</source>
+        <translation>on stage</translation>
+    </message>
+    <message>
+        <source>microphone muted</source>
+        <translation>microphone muted</translation>
+    </message>
+    <message>
+        <source>microphone on</source>
+        <translation>microphone on</translation>
+    </message>
+    <message>
+        <source>microphone off</source>
+        <translation>microphone off</translation>
+    </message>
+    <message>
+        <source>camera disabled</source>
+        <translation>camera disabled</translation>
+    </message>
+    <message>
+        <source>camera on</source>
+        <translation>camera on</translation>
+    </message>
+    <message>
+        <source>camera off</source>
+        <translation>camera off</translation>
+    </message>
+</context>
+<context>
     <name>KyUserListDelegate</name>
     <message>
         <source>Me</source>

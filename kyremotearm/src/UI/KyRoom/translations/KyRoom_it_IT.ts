@@ -317,6 +317,41 @@
     </message>
 </context>
 <context>
+    <name>KyUserBaseModel</name>
+    <message>
+        <source>teacher</source>
+        <translation>docente</translation>
+    </message>
+    <message>
+        <source>on stage</source>
+        <translation>sul palco</translation>
+    </message>
+    <message>
+        <source>microphone muted</source>
+        <translation>microfono silenziato</translation>
+    </message>
+    <message>
+        <source>microphone on</source>
+        <translation>microfono attivo</translation>
+    </message>
+    <message>
+        <source>microphone off</source>
+        <translation>microfono spento</translation>
+    </message>
+    <message>
+        <source>camera disabled</source>
+        <translation>telecamera disattivata</translation>
+    </message>
+    <message>
+        <source>camera on</source>
+        <translation>telecamera attiva</translation>
+    </message>
+    <message>
+        <source>camera off</source>
+        <translation>telecamera spenta</translation>
+    </message>
+</context>
+<context>
     <name>KyUserListDelegate</name>
     <message>
         <source>Me</source>

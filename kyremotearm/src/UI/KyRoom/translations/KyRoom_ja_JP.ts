@@ -317,6 +317,41 @@
     </message>
 </context>
 <context>
+    <name>KyUserBaseModel</name>
+    <message>
+        <source>teacher</source>
+        <translation>講師</translation>
+    </message>
+    <message>
+        <source>on stage</source>
+        <translation>登壇中</translation>
+    </message>
+    <message>
+        <source>microphone muted</source>
+        <translation>マイクはミュート中</translation>
+    </message>
+    <message>
+        <source>microphone on</source>
+        <translation>マイクオン</translation>
+    </message>
+    <message>
+        <source>microphone off</source>
+        <translation>マイクオフ</translation>
+    </message>
+    <message>
+        <source>camera disabled</source>
+        <translation>カメラは無効</translation>
+    </message>
+    <message>
+        <source>camera on</source>
+        <translation>カメラオン</translation>
+    </message>
+    <message>
+        <source>camera off</source>
+        <translation>カメラオフ</translation>
+    </message>
+</context>
+<context>
     <name>KyUserListDelegate</name>
     <message>
         <source>Me</source>

@@ -317,6 +317,41 @@
     </message>
 </context>
 <context>
+    <name>KyUserBaseModel</name>
+    <message>
+        <source>teacher</source>
+        <translation>강사</translation>
+    </message>
+    <message>
+        <source>on stage</source>
+        <translation>무대 위</translation>
+    </message>
+    <message>
+        <source>microphone muted</source>
+        <translation>마이크 음소거됨</translation>
+    </message>
+    <message>
+        <source>microphone on</source>
+        <translation>마이크 켜짐</translation>
+    </message>
+    <message>
+        <source>microphone off</source>
+        <translation>마이크 꺼짐</translation>
+    </message>
+    <message>
+        <source>camera disabled</source>
+        <translation>카메라 사용 안 함</translation>
+    </message>
+    <message>
+        <source>camera on</source>
+        <translation>카메라 켜짐</translation>
+    </message>
+    <message>
+        <source>camera off</source>
+        <translation>카메라 꺼짐</translation>
+    </message>
+</context>
+<context>
     <name>KyUserListDelegate</name>
     <message>
         <source>Me</source>

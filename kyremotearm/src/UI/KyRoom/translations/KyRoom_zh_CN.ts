@@ -317,6 +317,41 @@
     </message>
 </context>
 <context>
+    <name>KyUserBaseModel</name>
+    <message>
+        <source>teacher</source>
+        <translation>主讲</translation>
+    </message>
+    <message>
+        <source>on stage</source>
+        <translation>已上台</translation>
+    </message>
+    <message>
+        <source>microphone muted</source>
+        <translation>麦克风已被静音</translation>
+    </message>
+    <message>
+        <source>microphone on</source>
+        <translation>麦克风开启</translation>
+    </message>
+    <message>
+        <source>microphone off</source>
+        <translation>麦克风关闭</translation>
+    </message>
+    <message>
+        <source>camera disabled</source>
+        <translation>摄像头已被禁用</translation>
+    </message>
+    <message>
+        <source>camera on</source>
+        <translation>摄像头开启</translation>
+    </message>
+    <message>
+        <source>camera off</source>
+        <translation>摄像头关闭</translation>
+    </message>
+</context>
+<context>
     <name>KyUserListDelegate</name>
     <message>
         <source>Me</source>

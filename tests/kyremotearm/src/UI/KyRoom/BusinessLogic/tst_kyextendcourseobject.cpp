@@ -57,6 +57,8 @@ private Q_SLOTS:
     void refusedExtensionIsToldAndKeepsTheTimer_data();
     void refusedExtensionIsToldAndKeepsTheTimer();
     void stopRemovesTheQuestionSilently();
+    void answerAfterStopIsDropped_data();
+    void answerAfterStopIsDropped();
     void questionCountsDownAndEndsByItself();
     void remindTextFollowsTheChoice();
     void screenshots();
@@ -189,6 +191,31 @@ void TestKyExtendCourseObject::stopRemovesTheQuestionSilently()
     QVERIFY(!watcher.isWatching() && !watcher.isExtended());
     QTest::qWait(50);
     QCOMPARE(quit.size(), 0);
+    QCOMPARE(extendRequests().size(), 0);
+}
+
+void TestKyExtendCourseObject::answerAfterStopIsDropped_data()
+{
+    QTest::addColumn<bool>("end");
+    QTest::newRow("end") << true;
+    QTest::newRow("continue") << false;
+}
+
+void TestKyExtendCourseObject::answerAfterStopIsDropped()
+{
+    QFETCH(bool, end);
+    KyExtendCourseObject watcher;
+    QSignalSpy quit(&watcher, &KyExtendCourseObject::sigQuitRoom);
+    openQuestion(watcher);
+    // The answer is on its way when the room is left (or another appliance joined).
+    if (end)
+        watcher.endDialog()->accept();
+    else
+        watcher.endDialog()->reject();
+    watcher.stop();
+    QTest::qWait(50);
+    QCOMPARE(quit.size(), 0);
+    QVERIFY(!watcher.isExtended());
     QCOMPARE(extendRequests().size(), 0);
 }
 

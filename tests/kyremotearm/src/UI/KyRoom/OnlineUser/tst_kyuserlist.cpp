@@ -129,6 +129,9 @@ void TestKyUserList::listAndUpdatesKeepWhatIsThere()
     QCOMPARE(order(model), (QStringList{"B", "A"}));
     QCOMPARE(model.index(1, 0).data(KyUserBaseModel::NameRole).toString(), QString("Renamed"));
     QCOMPARE(model.index(1, 0).data(KyUserBaseModel::HeadImgRole).toByteArray(), picture);
+    // The row in words, as a screen reader (and the test port) reads it.
+    QCOMPARE(model.index(0, 0).data(Qt::AccessibleTextRole).toString(),
+        QString("Classroom B, on stage, microphone on, camera on"));
     // Unknown users change nothing; a removal takes the row wherever it is.
     model.baseModel()->updateUser(user("X", 1));
     model.baseModel()->removeUser("X");
