@@ -35,6 +35,11 @@ KyLiveRemoteEntry::KyLiveRemoteEntry(QWidget *bar, QWidget *page, int top) : QOb
                        "padding-left:12px;padding-right:16px;}"
                        "QPushButton:pressed{background:#2B2B2B;}"
                        "QPushButton:disabled{color:#7A7A7A;}"));
+    // The title bar is crowded: each entry keeps the width of its text.
+    for (QPushButton *b : {m_list, m_create, m_join, m_enter}) {
+        b->ensurePolished();
+        b->setMinimumWidth(b->sizeHint().width());
+    }
     setRoom({});
 
     m_pane = new QWidget(page);
