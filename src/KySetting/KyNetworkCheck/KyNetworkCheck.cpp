@@ -59,6 +59,9 @@ void KyNetworkCheck::initUi()
     m_traceText->setReadOnly(true);
     m_traceText->setContextMenuPolicy(Qt::NoContextMenu);
     m_traceText->setWordWrapMode(QTextOption::WrapAnywhere);
+    // The panel grows with the text, so the editor never scrolls.
+    m_traceText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_traceText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // White text: the panel shows through, not the editor's own white base.
     m_traceText->setStyleSheet(
         QStringLiteral("background:transparent;border:0px;font-size: 20px;color: #FFFFFF;line-height: 24px;"
@@ -452,7 +455,9 @@ void KyNetworkCheck::showTrace(const QString &text)
     m_traceText->document()->setTextWidth(qMax(200, ui.networkTrackWidget->width() - 40));
     // A plain-text document measures its height in lines.
     const int lines = qMax(1, int(m_traceText->document()->size().height()));
-    const int textHeight = lines * m_traceText->fontMetrics().lineSpacing() + 20;
+    // Beside the lines: the document's margins, the sheet's top padding and a little air.
+    const int margins = 2 * int(m_traceText->document()->documentMargin()) + 10 + 12;
+    const int textHeight = lines * m_traceText->fontMetrics().lineSpacing() + margins;
     m_traceText->setFixedHeight(qMax(60, textHeight));
     ui.networkTrackWidget->setFixedHeight(m_traceText->height() + 140);
 }

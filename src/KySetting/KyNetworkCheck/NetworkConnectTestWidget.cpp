@@ -47,7 +47,7 @@ NetworkConnectTestWidget::NetworkConnectTestWidget(QWidget *parent) : QWidget(pa
     setObjectName(QStringLiteral("NetworkConnectTestWidget"));
     resize(456, 495);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(40, 0, 0, 0);
+    column->setContentsMargins(40, 0, 24, 0); // the status words keep clear of the panel's edge
     for (const ProbeRow &probe : probeRows) {
         auto *rowWidget = new QWidget;
         auto *row = new QHBoxLayout(rowWidget);

@@ -228,6 +228,7 @@ void TestJourneyNetworkCheck::runGoesOutInOrderAndCloses()
     QVERIFY(!m_appid.isEmpty());
     QVERIFY(m_program.waitText("checkWidget", word("Network Normal", "网络正常"), 5000));
     QVERIFY(m_program.waitVisible("reCheckingBtn", true, 5000));
+    QVERIFY(m_program.waitVisible("traceText", true, 3000)); // its panel opens a moment after it starts
     m_program.screenshot("journey-networkcheck-done-" + m_language);
 }
 
@@ -243,6 +244,8 @@ void TestJourneyNetworkCheck::failedProbeThenRetest()
     QCOMPARE(m_program.text("loginStatusWidget"), word("Adnormal", "异常"));
     QCOMPARE(m_program.text("intranetStatusWidget"), word("Normal", "正常"));
     QCOMPARE(m_program.text("serverConnectWidget/widget"), word("Adnormal", "异常"));
+    QVERIFY(m_program.waitVisible("traceText", true, 3000));
+    QVERIFY(reveal(m_program, "loginStatusWidget"));
     m_program.screenshot("journey-networkcheck-abnormal-" + m_language);
 
     QVERIFY(control().setState("network_check", {{"badProbe", -1}}));
@@ -256,6 +259,7 @@ void TestJourneyNetworkCheck::failedProbeThenRetest()
     QVERIFY(m_program.waitText("checkWidget", word("Network Normal", "网络正常"), 5000));
     QCOMPARE(m_program.text("loginStatusWidget"), word("Normal", "正常"));
     QCOMPARE(m_program.text("serverConnectWidget/widget"), word("Normal", "正常"));
+    QVERIFY(m_program.waitVisible("traceText", true, 3000));
     m_program.screenshot("journey-networkcheck-retested-" + m_language);
 }
 
@@ -352,6 +356,7 @@ void TestJourneyNetworkCheck::secondSurfaceFollowsThirdRestores()
     QCOMPARE(commands().count("ping_connect_server start"), 6);
     QCOMPARE(commands().count("network_upload start"), 1);
     QVERIFY(activate(second));
+    QVERIFY(second.waitVisible("traceText", true, 3000));
     second.screenshot("journey-networkcheck-second-" + m_language);
     second.stop();
 
@@ -366,6 +371,7 @@ void TestJourneyNetworkCheck::secondSurfaceFollowsThirdRestores()
     QTRY_COMPARE_WITH_TIMEOUT(channelLines(third).size(), 19, 5000);
     QCOMPARE(third.text("loginStatusWidget"), word("Normal", "正常"));
     QVERIFY2(onlyStartsFrom(m_appid, &other), qPrintable(other)); // restoring starts nothing
+    QVERIFY(third.waitVisible("traceText", true, 3000));
     third.screenshot("journey-networkcheck-third-" + m_language);
     third.stop();
     QVERIFY(activate(m_program));
