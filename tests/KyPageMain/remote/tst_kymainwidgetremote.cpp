@@ -1,4 +1,5 @@
 #include "KyGuiLib.h"
+#include "KyGuiLibPrivate.h"
 #include "KyLiveRemoteEntry.h"
 #include "KyLiveStudioPage.h"
 #include "KyPageLive.h"
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void joinPageHasAWayBack();
     void leavingReturnsToTheActivityPage_data();
     void leavingReturnsToTheActivityPage();
+    void directingReachesTheRoom_data();
+    void directingReachesTheRoom();
     void screenshots();
 
 private:
@@ -157,6 +160,33 @@ void TestKyMainWidgetRemote::leavingReturnsToTheActivityPage()
     Q_EMIT m_window->guiLib()->leaveRemoteRoom();
     QCOMPARE(m_window->pageStack()->currentWidget(), m_window->page(PageType(to)));
     enter(Page_Home, {});
+}
+
+void TestKyMainWidgetRemote::directingReachesTheRoom_data()
+{
+    QTest::addColumn<int>("param");
+    QTest::addColumn<bool>("passed");
+    QTest::newRow("recording source") << int(KyCoreIPCDef::Param_RecordSource) << true;
+    QTest::newRow("directing") << int(KyCoreIPCDef::Param_AutoSwitch) << true;
+    QTest::newRow("layout") << int(KyCoreIPCDef::Param_Layout) << true;
+    QTest::newRow("logo") << int(KyCoreIPCDef::Param_Logo) << false;
+}
+
+// In the room, a directing change of the activity page reaches the room's director settings.
+void TestKyMainWidgetRemote::directingReachesTheRoom()
+{
+    QFETCH(int, param);
+    QFETCH(bool, passed);
+    KyCoreIPC *core = KyCoreIPC::instance();
+    KyGuiLibPrivate *d = m_window->guiLib()->d();
+    d->directorSettings.clear();
+    core->setLastPageType(Page_ActivityConf);
+    core->setCurPageType(Page_Remote);
+    Q_EMIT core->sgnlParamChanged(Page_ActivityConf, KyCoreIPCDef::Param(param));
+    QCOMPARE(d->directorSettings.contains("autoType"), passed);
+    if (passed)
+        QCOMPARE(d->directorSettings.value("autoType").toInt(), int(core->getAutoSwitchMode()) + 1);
+    core->setCurPageType(Page_Home);
 }
 
 void TestKyMainWidgetRemote::screenshots()

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void courseEndWatcher();
     void fullScreenOverlay();
     void ownMicrophoneFollowsUserUpdates();
+    void courseKeepAliveIsReadyButUnstarted();
     void smallSlots();
 
 private:
@@ -61,6 +62,7 @@ private:
     KyTestBroker m_broker;
     KyMqttConnection m_peer;
     QStringList m_sent;
+    QHash<QString, QJsonObject> m_payloads; // the last of each command number
     std::unique_ptr<KyGuiLib> m_lib;
 };
 
@@ -81,8 +83,12 @@ void TestKyGuiLib::initTestCase()
     qApp->setProperty("device_mqtt_host", "127.0.0.1");
     qApp->setProperty("device_mqtt_port", m_broker.port());
     connect(&m_peer, &KyMqttConnection::messageReceived, this, [this](const QString &topic, const QByteArray &payload) {
-        if (topic == Topic)
-            m_sent.append(QJsonDocument::fromJson(payload).object().value("type").toString());
+        if (topic == Topic) {
+            const QJsonObject envelope = QJsonDocument::fromJson(payload).object();
+            m_sent.append(envelope.value("type").toString());
+            m_payloads.insert(envelope.value("type").toString(),
+                QJsonDocument::fromJson(envelope.value("data").toString().toUtf8()).object());
+        }
     });
     KyMqttConnection::Options options;
     options.host = QStringLiteral("127.0.0.1");
@@ -306,6 +312,27 @@ void TestKyGuiLib::ownMicrophoneFollowsUserUpdates()
     Q_EMIT bridge->userUpdate({{"userId", "me"}, {"audio", true}, {"muteAudio", false}});
     QCOMPARE(mic.size(), 2);
     QCOMPARE(mic.at(1).at(0).toBool(), true);
+}
+
+void TestKyGuiLib::courseKeepAliveIsReadyButUnstarted()
+{
+    qApp->setProperty("api_token_device", "device-token");
+    qApp->setProperty("api_tenantid", "tenant-1");
+    join("S7_video", {{"lecturer", true}});
+    QVERIFY(!d()->courseFlushTimer.isActive());
+    d()->flushCourse();
+    QTRY_VERIFY(m_sent.contains("319"));
+    const QJsonObject request = m_payloads.value("319");
+    QVERIFY(request.value("url").toString().endsWith("/app/sgkt/deliver/class/flush/course"));
+    QCOMPARE(request.value("body").toObject().value("courseSectionId").toString(), QStringLiteral("S7"));
+    QCOMPARE(request.value("body").toObject().value("courseSourceType").toInt(), 4);
+    // A successful join-course answer would start it; leaving stops it.
+    d()->slotSetJoinCourse(true, {}, {});
+    QVERIFY(d()->courseFlushTimer.isActive());
+    QCOMPARE(d()->courseFlushTimer.interval(), KyGuiLibPrivate::FlushIntervalMs);
+    QVERIFY(!d()->courseFlushTimer.isSingleShot());
+    Q_EMIT KyBridgeSocket::getInstance()->leaveRoomRS(0);
+    QVERIFY(!d()->courseFlushTimer.isActive());
 }
 
 void TestKyGuiLib::smallSlots()
