@@ -36,6 +36,8 @@ private Q_SLOTS:
     void sessionFailureReleasesCreate();
     void createsOnceAndReportsTheCourse();
     void conflictContinueResends();
+    void unansweredRequestReleasesCreate_data();
+    void unansweredRequestReleasesCreate();
     void refusalReportsNetworkText();
     void meetingWording();
     void screenshots();
@@ -430,6 +432,35 @@ void TestKyCourseAdd::conflictContinueResends()
     QVERIFY(!dialog.conflictQuestion()->isVisible());
     QCOMPARE(dialog.form().leTitle->text(), QString("Kept"));
     QCOMPARE(m_platform.requests("/class/client/operate").size(), 3);
+}
+
+void TestKyCourseAdd::unansweredRequestReleasesCreate_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("logout (403)") << "403";
+    QTest::newRow("relay error") << "http-error";
+}
+
+void TestKyCourseAdd::unansweredRequestReleasesCreate()
+{
+    QFETCH(QString, answer);
+    if (!m_online)
+        QVERIFY((m_online = m_platform.start()));
+    CoursePlatform::signIn();
+    m_platform.reset();
+    KyCourseAdd dialog;
+    fillValid(dialog);
+    QSignalSpy status(&dialog, &KyCourseAdd::signalSubmitStatus);
+    // The session reports the failure in its own way and the course-add answer never comes.
+    m_platform.force(answer, 1);
+    dialog.form().pbSubmit->slotEmitClicked();
+    QVERIFY(dialog.isRequestOutstanding());
+    QTRY_VERIFY(!dialog.isRequestOutstanding());
+    QCOMPARE(status.size(), 0);
+    dialog.form().pbSubmit->slotEmitClicked();
+    QTRY_COMPARE(status.size(), 1);
+    QVERIFY(status.at(0).at(0).toBool());
+    QCOMPARE(m_platform.requests("/class/client/operate").size(), 2);
 }
 
 void TestKyCourseAdd::refusalReportsNetworkText()
