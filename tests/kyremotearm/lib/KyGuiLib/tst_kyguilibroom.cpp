@@ -17,6 +17,7 @@ class TestKyGuiLibRoom : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void midLessonJoinRestoresTheRoom();
     void appliancesEndOfLessonLeavesOnce();
@@ -75,6 +76,12 @@ void TestKyGuiLibRoom::initTestCase()
             return left.wait(300);
         },
         15000));
+}
+
+void TestKyGuiLibRoom::cleanupTestCase()
+{
+    // The room window is the process's own; it outlives the host borrowed here.
+    m_lib->getMainVideoWidget()->setParent(nullptr);
 }
 
 void TestKyGuiLibRoom::init()
