@@ -57,6 +57,12 @@ BenchResult roomTiles()
     lib.initRemote(&host);
     QWidget *window = lib.getMainVideoWidget();
     window->setParent(&host);
+    // The room window is the process's own; it outlives the host borrowed here.
+    struct Release
+    {
+        QWidget *window;
+        ~Release() { window->setParent(nullptr); }
+    } release{window};
     window->setGeometry(host.rect());
     host.show();
 

@@ -31,6 +31,7 @@ class TestKyRoomMainWidget : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void toastsShareOneMaskRequest();
     void toastCodes_data();
@@ -69,6 +70,13 @@ void TestKyRoomMainWidget::initTestCase()
     window()->setMainWidget(m_host.get());
     m_host->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+}
+
+void TestKyRoomMainWidget::cleanupTestCase()
+{
+    // The window is the process's own; it outlives the host borrowed here.
+    window()->setParent(nullptr);
+    m_host.reset();
 }
 
 void TestKyRoomMainWidget::init()
