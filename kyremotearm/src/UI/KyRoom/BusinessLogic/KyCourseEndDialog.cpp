@@ -21,6 +21,7 @@ void KyCourseEndDialogForm::setupUi(QDialog *dialog)
         member->setTextStyle(18, QColor(QStringLiteral("#FFFFFF")));
         member->setIconName(QStringLiteral(":/kyroom/images/users/radio_bc"));
         member->imageButton()->setCheckable(true);
+        member->imageButton()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Icon"));
         return member;
     };
     const auto textButton = [](KyTextButton *&member, const char *name, const QString &text, const char *background) {

@@ -54,7 +54,7 @@
     <name>KyCourseEndDialog</name>
     <message>
         <source>The interaction is over. Do you want to continue?</source>
-        <translation>The lesson time is over. Do you want to continue?</translation>
+        <translation>Lesson time is up. Continue?</translation>
     </message>
     <message>
         <source>Remind me again in 15 minutes</source>

@@ -54,7 +54,7 @@
     <name>KyCourseEndDialog</name>
     <message>
         <source>The interaction is over. Do you want to continue?</source>
-        <translation>Il tempo della lezione è scaduto. Vuoi continuare?</translation>
+        <translation>Lezione terminata. Continuare?</translation>
     </message>
     <message>
         <source>Remind me again in 15 minutes</source>
