@@ -147,6 +147,17 @@ private:
         return -1;
     }
 
+    // A course as one of its lessons: the lesson keys a course lacks are taken from the course.
+    static QJsonObject section(QJsonObject course)
+    {
+        const std::pair<const char *, const char *> keys[]
+            = {{"courseSectionName", "courseName"}, {"periodStime", "teachStime"}, {"periodEtime", "teachEtime"}};
+        for (const auto &[lesson, own] : keys)
+            if (!course.contains(lesson) && course.contains(own))
+                course.insert(lesson, course.value(own));
+        return course;
+    }
+
     static QJsonObject ok(const QJsonValue &data = QJsonObject{})
     {
         return {{"code", 1}, {"msg", "success"}, {"data", data}};
@@ -254,7 +265,7 @@ private:
             return index < 0 ? fail(7001, "no such course") : ok(courses.at(index));
         if (path.endsWith("/get/course/sectionInfo")) {
             const int at = find("courseSectionId", body.value("courseSectionId").toVariant().toString());
-            return at < 0 ? fail(7001, "no such section") : ok(courses.at(at));
+            return at < 0 ? fail(7001, "no such section") : ok(section(courses.at(at).toObject()));
         }
         if (path.endsWith("/get/simple/courseInfo")) {
             const int at = find("courseNumber", body.value("courseNumber").toVariant().toString());

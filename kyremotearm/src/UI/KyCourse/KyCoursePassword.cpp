@@ -28,6 +28,7 @@ void KyCoursePasswordForm::setupUi(QDialog *dialog)
     lePassword->setPlaceholderText(KyCoursePassword::tr("Please enter the room password"));
     lePassword->setPasswordMode();
     labPasswrod = new QLabel(KyCoursePassword::tr("Wrong password"));
+    labPasswrod->setMinimumHeight(24);
     labPasswrod->setObjectName(QStringLiteral("labPasswrod"));
     labPasswrod->setStyleSheet(QStringLiteral("font-size: 18px;color: #E75454;"));
     labPasswrod->hide();
@@ -46,7 +47,7 @@ void KyCoursePasswordForm::setupUi(QDialog *dialog)
                 Column{Margins{78, 60, 78, 30}, Spacing{12}, labCourseTitle, lePassword,
                     fixedHeight(widget(widgetCoursePasswd, "widgetCoursePasswd", Theme::None,
                                     Row{Margins{0}, labPasswrod, Stretch{}}),
-                        18),
+                        24),
                     Stretch{}},
                 Row{Stretch{}, pbCancel, Space{20}, pbSubmit, Stretch{}}, Space{60}})}
         .attachTo(dialog);

@@ -280,6 +280,7 @@ void TestKyCourseCalendar::protectedCourseFromTheListAsListener()
     const QJsonObject data = join.value("data").toObject();
     QCOMPARE(data.value("deliverId").toString(), QString("1002"));
     QCOMPARE(data.value("coursenumber").toString(), QString("200300401"));
+    QCOMPARE(data.value("roomname").toString(), QString("Chemistry"));
     QCOMPARE(data.value("isForever").toBool(), true);
     QCOMPARE(data.value("lecturer").toBool(), false);
     QCOMPARE(data.value("devToken").toString(), QString("device-token"));

@@ -1,0 +1,98 @@
+#include "KyJourney.h"
+
+#include <QtTest>
+
+// The remote courses of the running program from the live page's course list: a protected
+// course entered as a listener, and a room service that never answers the join.
+class TestJourneyCourses : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void enterProtectedCourseFromTheListAsListener();
+
+private:
+    // A tap at a point of a widget, in its own pixels.
+    bool tapAt(const QString &name, int x, int y);
+    KyClassroomClient &control() { return m_room->control(); }
+    QJsonObject lastJoin()
+    {
+        return control().get("/state/room").value("state").toObject().value("last").toObject().value("3").toObject();
+    }
+
+    std::unique_ptr<KyJourney::Appliance> m_room;
+    KyJourney::Program m_program;
+    QString m_language;
+};
+
+void TestJourneyCourses::initTestCase()
+{
+    m_language = qEnvironmentVariable("KY_JOURNEY_LANGUAGE", "en_US");
+    m_room = std::make_unique<KyJourney::Appliance>("A", "10.77.0.23");
+    QVERIFY2(m_room->start(), qPrintable(m_room->output()));
+    KyJourney::Program::Options options;
+    options.language = m_language;
+    QVERIFY2(m_program.start(options), qPrintable(m_program.output()));
+    QVERIFY2(m_program.joinFirstDevice(), qPrintable(m_program.output()));
+}
+
+void TestJourneyCourses::cleanupTestCase()
+{
+    QFile log(KyJourney::binaryDir() + "/journey-courses-program.log");
+    if (log.open(QIODevice::WriteOnly))
+        log.write(m_program.output().toUtf8());
+    m_program.stop();
+}
+
+bool TestJourneyCourses::tapAt(const QString &name, int x, int y)
+{
+    const QJsonObject w = m_program.find(name);
+    if (!w.value("found").toBool() || !w.value("visible").toBool())
+        return false;
+    const QString px = QString::number(w.value("x").toInt() + x);
+    const QString py = QString::number(w.value("y").toInt() + y);
+    return QProcess::execute("xdotool", {"mousemove", "--sync", px, py, "click", "1"}) == 0;
+}
+
+// The list shows the permanent rooms under their header; the second one is protected.
+void TestJourneyCourses::enterProtectedCourseFromTheListAsListener()
+{
+    QVERIFY(m_program.tap("pbActivity"));
+    QVERIFY(m_program.waitVisible("btnRemoteList", true, 8000));
+    QVERIFY(m_program.tap("btnRemoteList"));
+    QVERIFY(m_program.waitVisible("courseListView", true, 8000));
+    // The rows: 10 px around each, a 32 px header, then 123 px cards of 526 px; a card's
+    // action button lies 116 px from its right and 56 px from its bottom edge.
+    const int secondCardTop = 10 + 32 + 10 + 123 + 10;
+    QTRY_VERIFY_WITH_TIMEOUT(m_program.find("courseListView").value("h").toInt() > secondCardTop + 123, 5000);
+    QTest::qWait(500); // the list's answer fills the rows after the view shows
+    m_program.screenshot("journey-courses-list-" + m_language);
+    QVERIFY(tapAt("courseListView", 10 + 525 - 116 + 50, secondCardTop + 122 - 56 + 20));
+
+    // Validity, lesson detail, then the password question.
+    QVERIFY(m_program.waitVisible("KyCoursePassword", true, 8000));
+    QVERIFY(m_program.type("KyCoursePassword/lePassword", "0000"));
+    QVERIFY(m_program.tap("KyCoursePassword/pbSubmit"));
+    QVERIFY(m_program.waitVisible("KyCoursePassword/labPasswrod", true, 8000));
+    m_program.screenshot("journey-courses-wrong-password-" + m_language);
+    QVERIFY(m_program.tap("KyCoursePassword/lePassword"));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(m_program.key("BackSpace"));
+    for (const char *digit : {"8", "9", "0", "7"})
+        QVERIFY(m_program.key(digit));
+    QVERIFY(m_program.tap("KyCoursePassword/pbSubmit"));
+    QVERIFY(m_program.waitVisible("KyCoursePassword", false, 8000));
+
+    // The join request, then the room with the course's number and name.
+    QTRY_COMPARE_WITH_TIMEOUT(lastJoin().value("roomId").toString(), QString("S1002"), 10000);
+    const QJsonObject data = lastJoin().value("data").toObject();
+    QCOMPARE(data.value("lecturer").toBool(), false);
+    QCOMPARE(data.value("deliverId").toString(), QString("1002"));
+    QVERIFY(m_program.waitText("roomIdValue", "200300401", 10000));
+    QVERIFY(m_program.waitText("roomNameValue", "Chemistry", 5000));
+    m_program.screenshot("journey-courses-room-" + m_language);
+}
+
+QTEST_MAIN(TestJourneyCourses)
+#include "tst_journey_courses.moc"
