@@ -63,7 +63,7 @@ KyOnlineUserContentWidget::KyOnlineUserContentWidget(QWidget *maskHost, QWidget 
     m_list->setModel(m_model);
     m_list->setItemDelegate(m_delegate);
 
-    connect(m_dialog, &QDialog::finished, this, &KyOnlineUserContentWidget::slotMsgBoxFinished);
+    connect(m_dialog.data(), &QDialog::finished, this, &KyOnlineUserContentWidget::slotMsgBoxFinished);
     connect(m_delegate, qOverload<int, bool, QString, QString>(&KyUserListDelegate::updateUserStatus), this,
         &KyOnlineUserContentWidget::slotUpdateUserState);
     connect(m_audio, qOverload<int, bool, QString, QString>(&KyAudioWidget::updateUserStatus), this,
@@ -75,7 +75,7 @@ KyOnlineUserContentWidget::KyOnlineUserContentWidget(QWidget *maskHost, QWidget 
 KyOnlineUserContentWidget::~KyOnlineUserContentWidget()
 {
     closeRemoveMask();
-    delete m_dialog;
+    delete m_dialog.data();
 }
 
 void KyOnlineUserContentWidget::setCurrentUserInfo(const QVariantMap &user)
@@ -123,7 +123,7 @@ void KyOnlineUserContentWidget::openRemoveMask()
     m_mask = new KyMaskWidget(host);
     m_mask->setProperty("user", QStringLiteral("messageDialogRemove"));
     m_mask->setGeometry(host->rect());
-    m_mask->addContentWidget(m_dialog);
+    m_mask->addContentWidget(m_dialog.data());
     m_mask->show();
     m_mask->raise();
     m_dialog->show();
@@ -134,8 +134,10 @@ void KyOnlineUserContentWidget::closeRemoveMask()
     if (!m_mask)
         return;
     // The dialog outlives every mask: take it out before the mask goes.
-    m_dialog->hide();
-    m_dialog->setParent(nullptr);
+    if (m_dialog) {
+        m_dialog->hide();
+        m_dialog->setParent(nullptr);
+    }
     delete m_mask.data();
     m_mask.clear();
 }

@@ -2,6 +2,7 @@
 
 #include "KyBaseStyleWidget.h"
 #include "KyMaskWidget.h"
+#include "KyMessageDialog.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -10,7 +11,6 @@
 class KyAudioWidget;
 class KyHoverScrollBar;
 class KyMemberManageWidget;
-class KyMessageDialog;
 class KyUserListDelegate;
 class KyUserRemoteModel;
 class QListView;
@@ -33,7 +33,7 @@ public:
     KyUserRemoteModel *model() const { return m_model; }
     KyAudioWidget *audioWidget() const { return m_audio; }
     KyMemberManageWidget *memberWidget() const { return m_member; }
-    KyMessageDialog *removeDialog() const { return m_dialog; }
+    KyMessageDialog *removeDialog() const { return m_dialog.data(); }
     KyMaskWidget *removeMask() const { return m_mask; }
 
 Q_SIGNALS:
@@ -60,7 +60,8 @@ private:
     QPointer<QWidget> m_maskHost;
     KyAudioWidget *m_audio = nullptr;
     KyMemberManageWidget *m_member = nullptr;
-    KyMessageDialog *m_dialog = nullptr;
+    // Guarded: should the host go first while a confirmation is open, the mask takes it along.
+    QPointer<KyMessageDialog> m_dialog;
     QPointer<KyMaskWidget> m_mask;
     QListView *m_list = nullptr;
     KyUserListDelegate *m_delegate = nullptr;

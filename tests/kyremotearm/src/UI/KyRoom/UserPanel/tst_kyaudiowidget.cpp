@@ -1,7 +1,10 @@
 #include "Component/KyAudioWidget.h"
 #include "Component/KyMemberManageWidget.h"
+#include "Component/KyOnlineUserContentWidget.h"
+#include "Component/KyOnlineUserWidget.h"
 #include "KyRemoteButtons.h"
 #include "KyRemoteControls.h"
+#include "OnlineUser/KyUserListDelegate.h"
 #include "kybridgesocket.h"
 
 #include <QPushButton>
@@ -17,7 +20,23 @@ private Q_SLOTS:
     void microphone();
     void speakerVolume();
     void memberSwitchFollowsTheRoom();
+    void roomWindowGoesWithAnOpenConfirmation();
 };
+
+void TestKyAudioWidget::roomWindowGoesWithAnOpenConfirmation()
+{
+    auto *room = new QWidget;
+    room->resize(1280, 720);
+    auto *panel = new KyOnlineUserWidget(room);
+    room->show();
+    Q_EMIT panel->content()->delegate()->updateUserStatus(4, true, "g2", QString());
+    QPointer<KyMaskWidget> mask = panel->content()->removeMask();
+    QVERIFY(mask && mask->isVisible());
+    QPointer<KyMessageDialog> dialog = panel->content()->removeDialog();
+    delete room;
+    QVERIFY(mask.isNull());
+    QVERIFY(dialog.isNull());
+}
 
 void TestKyAudioWidget::microphone_data()
 {
