@@ -340,6 +340,7 @@ void TestJourneyNetworkCheck::secondSurfaceFollowsThirdRestores()
     QVERIFY2(second.start(options), qPrintable(second.output()));
     QVERIFY2(joinAndFollow(second), qPrintable(second.screenshot("journey-networkcheck-second-failed")));
 
+    QVERIFY(control().setState("network_check", {{"stepMs", 100}})); // a run long enough to watch
     QVERIFY(control().clear("received"));
     QVERIFY(activate(m_program));
     QVERIFY(m_program.tap("checkWidget"));
@@ -349,6 +350,7 @@ void TestJourneyNetworkCheck::secondSurfaceFollowsThirdRestores()
     // It shows the run's progress as it goes.
     QTRY_VERIFY_WITH_TIMEOUT(second.text("checkWidget").endsWith('%'), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(commands().contains("networkCheck_close_all"), 60000);
+    QVERIFY(control().setState("network_check", {{"stepMs", 30}}));
     // The second surface reached the end with the first, and asked for no check itself.
     QVERIFY(second.waitText("checkWidget", word("Network Normal", "网络正常"), 10000));
     QVERIFY(second.waitVisible("reCheckingBtn", true, 5000));
