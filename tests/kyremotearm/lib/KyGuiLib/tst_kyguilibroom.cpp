@@ -21,6 +21,7 @@ private Q_SLOTS:
     void init();
     void midLessonJoinRestoresTheRoom();
     void appliancesEndOfLessonLeavesOnce();
+    void speechRecognitionLiesOverTheVideoArea();
 
 private:
     KyGuiLibPrivate *d() const { return m_lib->d(); }
@@ -138,6 +139,32 @@ void TestKyGuiLibRoom::appliancesEndOfLessonLeavesOnce()
     QCOMPARE(received(6), 1);
     QVERIFY(!d()->inRoom);
     QVERIFY(roomState().value("roomId").toString().isEmpty());
+}
+
+void TestKyGuiLibRoom::speechRecognitionLiesOverTheVideoArea()
+{
+    QWidget asr(&m_host);
+    m_lib->setASRWidget(&asr);
+    QVERIFY(asr.isHidden());
+    QSignalSpy joined(m_lib.get(), qOverload<bool, QString, QVariantMap>(&KyGuiLib::joinRemoteRoomResult));
+    KyBridgeSocket::getInstance()->sendJoinRoomRQ("S1001", room(true).toVariantMap());
+    QVERIFY(joined.wait(5000));
+    QSignalSpy asrChanges(m_lib.get(), &KyGuiLib::asrEnableChanged);
+    Q_EMIT KyRoomMainWidget::getInstance()->asrEnableChanged(true);
+    QVERIFY(asr.isVisible());
+    // The room reports its video area at twice the host's scale.
+    QWidget *area = KyRoomMainWidget::getInstance()->findChild<QWidget *>("videoArea");
+    QVERIFY(area);
+    const QRect inHost(area->mapTo(&m_host, QPoint(0, 0)), area->size());
+    QCOMPARE(asr.geometry(), inHost);
+    // Leaving turns it off and tells the host.
+    QSignalSpy left(m_lib.get(), &KyGuiLib::leaveRemoteRoom);
+    KyBridgeSocket::getInstance()->sendLeaveRoomRQ();
+    QVERIFY(left.wait(3000));
+    QVERIFY(asr.isHidden());
+    QCOMPARE(asrChanges.size(), 2);
+    QCOMPARE(asrChanges.at(1).at(0).toBool(), false);
+    m_lib->setASRWidget(nullptr);
 }
 
 QTEST_MAIN(TestKyGuiLibRoom)
