@@ -10,11 +10,15 @@ class TestJourneyCourses : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
+    void silentRoomTimesOutAndCodesToast();
     void enterProtectedCourseFromTheListAsListener();
 
 private:
     // A tap at a point of a widget, in its own pixels.
     bool tapAt(const QString &name, int x, int y);
+    // Opens the course list on the remote-interaction page and taps the action of a card.
+    bool openList();
+    bool tapCard(int index);
     KyClassroomClient &control() { return m_room->control(); }
     QJsonObject lastJoin()
     {
@@ -55,20 +59,53 @@ bool TestJourneyCourses::tapAt(const QString &name, int x, int y)
     return QProcess::execute("xdotool", {"mousemove", "--sync", px, py, "click", "1"}) == 0;
 }
 
+bool TestJourneyCourses::openList()
+{
+    if (!m_program.isVisible("btnRemoteList") && !m_program.tap("pbActivity"))
+        return false;
+    if (!m_program.waitVisible("btnRemoteList", true, 8000) || !m_program.tap("btnRemoteList"))
+        return false;
+    if (!m_program.waitVisible("courseListView", true, 8000))
+        return false;
+    QTest::qWait(500); // the list's answer fills the rows after the view shows
+    return true;
+}
+
+bool TestJourneyCourses::tapCard(int index)
+{
+    // The rows: 10 px around each, a 32 px header, then 123 px cards of 526 px; a card's
+    // action button lies 116 px from its right and 56 px from its bottom edge.
+    const int top = 10 + 32 + 10 + index * (123 + 10);
+    return tapAt("courseListView", 10 + 525 - 116 + 50, top + 122 - 56 + 20);
+}
+
+// The room never answers the join: after 20 s the indicator goes with its message, and the
+// screen takes taps again; refusals of the course check give their own messages.
+void TestJourneyCourses::silentRoomTimesOutAndCodesToast()
+{
+    QVERIFY(control().post("/state/room", {{"joinMode", "silent"}}).value("ok").toBool());
+    QVERIFY(openList());
+    QVERIFY(tapCard(0));
+    QVERIFY(m_program.waitVisible("kyloadingwithtext", true, 8000));
+    m_program.screenshot("journey-courses-entering-" + m_language);
+    QVERIFY(m_program.waitText("toastLabel", "Joining the room timed out", 30000));
+    QVERIFY(control().post("/state/room", {{"joinMode", "normal"}}).value("ok").toBool());
+    const QList<QPair<const char *, const char *>> refusals{{"8002", "The course is over"}, {"7001", "No permission"}};
+    for (const auto &[code, text] : refusals) {
+        QVERIFY(openList());
+        QVERIFY(control().post("/state/remote", {{"answer", code}, {"answerCount", 1}}).value("ok").toBool());
+        QVERIFY(tapCard(0));
+        QVERIFY(m_program.waitText("toastLabel", text, 8000));
+    }
+    QVERIFY(lastJoin().value("roomId").toString() == "S1001");
+}
+
 // The list shows the permanent rooms under their header; the second one is protected.
 void TestJourneyCourses::enterProtectedCourseFromTheListAsListener()
 {
-    QVERIFY(m_program.tap("pbActivity"));
-    QVERIFY(m_program.waitVisible("btnRemoteList", true, 8000));
-    QVERIFY(m_program.tap("btnRemoteList"));
-    QVERIFY(m_program.waitVisible("courseListView", true, 8000));
-    // The rows: 10 px around each, a 32 px header, then 123 px cards of 526 px; a card's
-    // action button lies 116 px from its right and 56 px from its bottom edge.
-    const int secondCardTop = 10 + 32 + 10 + 123 + 10;
-    QTRY_VERIFY_WITH_TIMEOUT(m_program.find("courseListView").value("h").toInt() > secondCardTop + 123, 5000);
-    QTest::qWait(500); // the list's answer fills the rows after the view shows
+    QVERIFY(openList());
     m_program.screenshot("journey-courses-list-" + m_language);
-    QVERIFY(tapAt("courseListView", 10 + 525 - 116 + 50, secondCardTop + 122 - 56 + 20));
+    QVERIFY(tapCard(1));
 
     // Validity, lesson detail, then the password question.
     QVERIFY(m_program.waitVisible("KyCoursePassword", true, 8000));
