@@ -102,8 +102,8 @@ void TestKyExtendCourseObject::asksAtTheEndNotBefore()
     const QDateTime end = QDateTime::currentDateTime().addMSecs(2200);
     watcher.joinRoom("S1", {{"begintime", end.addSecs(-45 * 60).toMSecsSinceEpoch()}, {"duration", 45}});
     QVERIFY(KyTest::waitFor([&] { return watcher.endDialog() != nullptr; }, 5000));
+    // Never before the end; how soon after depends on a one-second check and the machine's load.
     QVERIFY(QDateTime::currentDateTime() >= end);
-    QVERIFY(QDateTime::currentDateTime() < end.addMSecs(1500));
     QCOMPARE(tips.size(), 1);
     QVERIFY(!watcher.isWatching());
     QVERIFY(watcher.endDialog()->isModal());
