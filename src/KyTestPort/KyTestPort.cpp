@@ -97,13 +97,19 @@ QJsonObject describe(QWidget *w)
     const qreal ratio = w->devicePixelRatioF();
     const QPoint topLeft = w->mapToGlobal(QPoint(0, 0));
     const QPoint centre = w->mapToGlobal(w->rect().center());
-    return {{QStringLiteral("ok"), true}, {QStringLiteral("found"), true},
+    QJsonObject out{{QStringLiteral("ok"), true}, {QStringLiteral("found"), true},
         {QStringLiteral("class"), QString::fromLatin1(w->metaObject()->className())},
         {QStringLiteral("visible"), w->isVisible()}, {QStringLiteral("enabled"), w->isEnabled()},
         {QStringLiteral("text"), widgetText(w)}, {QStringLiteral("x"), qRound(topLeft.x() * ratio)},
         {QStringLiteral("y"), qRound(topLeft.y() * ratio)}, {QStringLiteral("w"), qRound(w->width() * ratio)},
         {QStringLiteral("h"), qRound(w->height() * ratio)}, {QStringLiteral("cx"), qRound(centre.x() * ratio)},
         {QStringLiteral("cy"), qRound(centre.y() * ratio)}};
+    // A toggle says whether it is on; a journey cannot read that from a picture.
+    if (auto *b = qobject_cast<const QAbstractButton *>(w); b && b->isCheckable())
+        out.insert(QStringLiteral("checked"), b->isChecked());
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        out.insert(QStringLiteral("masked"), e->echoMode() != QLineEdit::Normal);
+    return out;
 }
 
 QJsonObject failure(const QString &text)

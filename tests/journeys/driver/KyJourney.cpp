@@ -315,8 +315,18 @@ bool Program::key(const QString &keys)
     return xdotool({QStringLiteral("key"), QStringLiteral("--"), keys}) == 0;
 }
 
-int Program::xdotool(const QStringList &arguments)
+int Program::xdotool(const QStringList &given)
 {
+    QStringList arguments = given;
+    // "mousemove --sync" to where the pointer already is waits for a motion that never comes,
+    // and the click after it is never sent; without the wait the events still arrive in order.
+    if (arguments.size() >= 4 && arguments.at(0) == QLatin1String("mousemove")
+        && arguments.at(1) == QLatin1String("--sync")) {
+        const QStringList target = arguments.mid(2, 2);
+        if (target == m_pointer)
+            arguments.removeAt(1);
+        m_pointer = target;
+    }
     QProcess p;
     p.start(QStringLiteral("xdotool"), arguments);
     if (!p.waitForStarted(stopTimeoutMs))

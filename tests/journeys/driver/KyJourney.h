@@ -118,6 +118,7 @@ private:
     std::unique_ptr<QLocalSocket> m_socket;
     QByteArray m_buffer;
     int m_nextId = 1;
+    QStringList m_pointer; // where this driver last put the pointer: x, y
 };
 
 // What a process holds, from /proc: for figures that must stay flat.

@@ -1,5 +1,6 @@
 #include "KyJourney.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 // The advanced Connect tab of the running program against a simulated appliance with a small
@@ -12,6 +13,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void bindThenForceUnbind();
+    void privateServerCheckedThenSilent();
 
 private:
     bool join();
@@ -22,6 +24,7 @@ private:
         const QJsonArray all = m_room->control().received();
         return all.isEmpty() ? 0 : qint64(all.last().toObject().value("seq").toDouble());
     }
+    QString tr2(const char *en, const char *zh) const { return QString::fromUtf8(m_language == "zh_CN" ? zh : en); }
     QStringList cloudIds(qint64 since)
     {
         QStringList ids;
@@ -131,11 +134,28 @@ void TestJourneyBinding::bindThenForceUnbind()
     QVERIFY(m_program.waitVisible("pbUnbind"));
     m_program.screenshot("journey-binding-bound-" + m_language);
 
-    // Held for five seconds, Unbind offers the forced local clear.
+    // Logged in, Unbind is refused with a toast: no question, nothing sent to the platform.
+    QVERIFY(m_room->control().setState(
+        "manager", {{"user", QJsonObject{{"login", true}, {"token", "user-token"}, {"name", "teacher"}}}}));
+    const qint64 loggedIn = mark();
+    QTRY_VERIFY_WITH_TIMEOUT(m_program.tap("pbUnbind")
+            && m_program.waitText("toastLabel",
+                tr2("The account is logged in, please log out first and then unbind", "账号已登录，请先退出登录再解绑"),
+                1500),
+        10000);
+    m_program.screenshot("journey-binding-refused-" + m_language);
+    QVERIFY(!m_program.isVisible("KyPageBlockDialog"));
+    QVERIFY(!cloudIds(loggedIn).contains("delete_record"));
+    QVERIFY(m_program.find("pbUnbind").value("enabled").toBool());
+    QVERIFY(m_room->control().setState("manager", {{"user", QJsonObject{{"login", false}}}}));
+    QVERIFY(m_program.waitVisible("KyToast", false, 10000));
+
+    // Held for five seconds, Unbind offers the forced local clear. (No "--sync": the pointer
+    // is on the button already, and the wait would never end.)
     const QJsonObject unbind = m_program.find("pbUnbind");
     QProcess::execute("xdotool",
-        {"mousemove", "--sync", QString::number(unbind.value("cx").toInt()),
-            QString::number(unbind.value("cy").toInt()), "mousedown", "1"});
+        {"mousemove", QString::number(unbind.value("cx").toInt()), QString::number(unbind.value("cy").toInt()),
+            "mousedown", "1"});
     QVERIFY(m_program.waitVisible("pbUnbindForce", true, 8000));
     QProcess::execute("xdotool", {"mouseup", "1"});
     QVERIFY(!m_program.waitVisible("KyPageBlockDialog", true, 1000));
@@ -153,6 +173,64 @@ void TestJourneyBinding::bindThenForceUnbind()
     QVERIFY(m_program.waitVisible("leSchoolCode", true, 8000));
     QVERIFY(m_program.waitText("leSchoolCode", ""));
     m_program.screenshot("journey-binding-unbound-" + m_language);
+}
+
+// The private server: a checked address is adopted; with the platform silent the check ends
+// after the program's own 17 s with the error toast, and Save is usable again.
+void TestJourneyBinding::privateServerCheckedThenSilent()
+{
+    QVERIFY(m_program.waitVisible("cbHost", true, 5000));
+    QVERIFY(m_program.tap("cbHost"));
+    QTest::qWait(300); // the popup opens animated; keys before it would go to the box
+    QVERIFY(m_program.key("End"));
+    QVERIFY(m_program.key("Return"));
+    QVERIFY(m_program.waitText("cbHost", tr2("Private Network Server", "私有服务器"), 3000));
+    QVERIFY(m_program.waitVisible("lePrivateHttp", true, 3000));
+    const QString address = "https://private.example.com";
+    QVERIFY(m_program.type("lePrivateHttp", address));
+    QVERIFY(m_program.waitText("lePrivateHttp", address));
+    // The check waits while the platform is slow, so the "Checking" face can be seen.
+    QVERIFY(m_room->control().addFault({"slow-check", "cloud", "http", "request", "delay", 1500, 1}));
+    const qint64 checked = mark();
+    QVERIFY(m_program.tap("pbSaveAll"));
+    QVERIFY(m_program.waitText("pbSaveAll", tr2("Checking", "检测中"), 3000));
+    QVERIFY(!m_program.find("pbSaveAll").value("enabled").toBool());
+    m_program.screenshot("journey-binding-checking-" + m_language);
+    QVERIFY(m_room->control().waitFor("received", {{"type", "private_host"}, {"cmd", "set"}}, 1, 8000).size());
+    QVERIFY(cloudIds(checked).contains("check_host"));
+    const QJsonObject stored = m_room->control().state("manager").value("private_host").toObject();
+    QCOMPARE(stored.value("host").toString(), address);
+    QVERIFY(stored.value("enable").toBool());
+    QVERIFY(m_program.waitText("pbSaveAll", tr2("Save", "保存"), 3000));
+    QVERIFY(m_program.waitText("lePrivateHttp", address, 5000));
+    QVERIFY(m_program.waitVisible("leSchoolCode", true, 5000));
+    m_program.screenshot("journey-binding-private-" + m_language);
+
+    // The platform answers nothing: the program's bound ends the check.
+    QVERIFY(m_room->control().addFault({"silent", "cloud", "http", "request", "drop", 0, -1}));
+    QVERIFY(m_program.tap("lePrivateHttp"));
+    QVERIFY(m_program.key("ctrl+a"));
+    QVERIFY(m_program.key("BackSpace"));
+    QVERIFY(m_program.type("lePrivateHttp", "https://other.example.com"));
+    QVERIFY2(m_program.waitText("lePrivateHttp", "https://other.example.com"),
+        qPrintable(m_program.text("lePrivateHttp") + " " + m_program.screenshot("journey-binding-failed-retype")));
+    QVERIFY(m_room->control().clear("received"));
+    QElapsedTimer silent;
+    silent.start();
+    QVERIFY(m_program.tap("pbSaveAll"));
+    QVERIFY(m_program.waitText("pbSaveAll", tr2("Checking", "检测中"), 3000));
+    QVERIFY(m_program.waitText("toastLabel", tr2("Please check the Platform Address", "平台地址错误，请检查"), 22000));
+    QVERIFY2(silent.elapsed() >= 16000, qPrintable(QString::number(silent.elapsed())));
+    m_program.screenshot("journey-binding-check-failed-" + m_language);
+    QVERIFY(m_program.waitText("pbSaveAll", tr2("Save", "保存"), 3000));
+    QVERIFY(m_program.find("pbSaveAll").value("enabled").toBool());
+    QVERIFY(m_room->control().received({{"type", "private_host"}, {"cmd", "set"}}).isEmpty());
+    QVERIFY(m_room->control().clearFaults());
+    // Usable: the next Save checks again.
+    QVERIFY(m_program.tap("pbSaveAll"));
+    QVERIFY(m_room->control().waitFor("received", {{"type", "private_host"}, {"cmd", "set"}}, 1, 8000).size());
+    QCOMPARE(m_room->control().state("manager").value("private_host").toObject().value("host").toString(),
+        QString("https://other.example.com"));
 }
 
 QTEST_MAIN(TestJourneyBinding)

@@ -3,8 +3,11 @@
 #include "system/KySysSetting.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -59,6 +62,7 @@ private Q_SLOTS:
     void format_data();
     void format();
     void onlineUpdateNeedsBinding();
+    void onlineUpdateCheckTimesOut();
     void exportLogBringsTheAppliancesBytes();
     void importUploadsTheFile();
     void factoryResetRingsUntilTheApplianceIsBack();
@@ -168,6 +172,59 @@ void TestKySysSetting::onlineUpdateNeedsBinding()
     QTRY_VERIFY(button("pbOnlineUpdate")->isEnabled());
     QCOMPARE(button("pbOnlineUpdate")->text(), QStringLiteral("Online Update"));
     QVERIFY(button("pbLocalUpdate")->isEnabled());
+}
+
+void TestKySysSetting::onlineUpdateCheckTimesOut()
+{
+    QVERIFY(m_room.control().setState("cloud",
+        {{"bind_info", QJsonObject{{"school", QJsonObject{{"id", 7}}}, {"room", QJsonObject{{"roomId", 101}}}}}}));
+    QVERIFY(m_room.control().command("cloud", {{"type", "bind_info"}, {"cmd", "get"}}));
+    QTRY_VERIFY(!KyController::instance()->bindInfo().value("room").toObject().isEmpty());
+    // The cloud never answers the check.
+    QVERIFY(m_room.control().addFault({"silent-update", "cloud", "update", "online", "drop", 0, -1}));
+    struct Seen
+    {
+        bool shown = false;
+        qint64 atMs = 0;
+        QString text, caption;
+        bool secondButton = true, mask = false, onlineEnabled = false, localEnabled = false;
+        QString onlineText, localText;
+    };
+    auto seen = std::make_shared<Seen>();
+    QElapsedTimer clock;
+    clock.start();
+    QPointer<KySysSetting> page = m_page.get();
+    onNextModal([seen, clock, page, this](QWidget *dialog) {
+        seen->shown = true;
+        seen->atMs = clock.elapsed();
+        seen->text = dialog->findChild<QLabel *>("label")->text();
+        seen->caption = dialog->findChild<QPushButton *>("cancelBtn")->text();
+        seen->secondButton = dialog->findChild<QPushButton *>("okBtn")->isVisibleTo(dialog);
+        seen->mask = m_room.ui.maskVisible;
+        if (page) {
+            seen->onlineEnabled = button("pbOnlineUpdate")->isEnabled();
+            seen->onlineText = button("pbOnlineUpdate")->text();
+            seen->localEnabled = button("pbLocalUpdate")->isEnabled();
+            seen->localText = button("pbLocalUpdate")->text();
+        }
+        clickIn(dialog, "cancelBtn");
+    });
+    button("pbOnlineUpdate")->click();
+    QVERIFY(!button("pbOnlineUpdate")->isEnabled());
+    QVERIFY(!button("pbLocalUpdate")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(seen->shown, 22000);
+    QVERIFY2(seen->atMs >= 15500, qPrintable(QString::number(seen->atMs)));
+    QCOMPARE(seen->text, QStringLiteral("Check failed, try again later"));
+    QCOMPARE(seen->caption, QStringLiteral("OK"));
+    QVERIFY(!seen->secondButton);
+    QVERIFY(seen->mask);
+    // The buttons are usable again while the dialog is still up.
+    QVERIFY(seen->onlineEnabled);
+    QVERIFY(seen->localEnabled);
+    QCOMPARE(seen->onlineText, QStringLiteral("Online Update"));
+    QCOMPARE(seen->localText, QStringLiteral("Local Update"));
+    QTRY_VERIFY(!m_room.ui.maskVisible);
+    QVERIFY(m_room.control().clearFaults());
 }
 
 void TestKySysSetting::exportLogBringsTheAppliancesBytes()
