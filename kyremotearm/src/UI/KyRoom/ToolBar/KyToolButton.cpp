@@ -24,13 +24,16 @@ KyToolButton::KyToolButton(const QString &iconPath, QWidget *parent) : KyImageBu
     setStyleSheet(QStringLiteral("QPushButton{background:transparent;border: 0px;outline:none;}"
                                  "QPushButton:checked{background:transparent;border: 0px;outline:none;}"));
     m_iconButton = new KyImageButton(iconPath);
+    m_iconButton->setObjectName(QStringLiteral("iconButton"));
     m_iconButton->setFixedSize(100, 80);
     m_textButton = new QPushButton;
+    m_textButton->setObjectName(QStringLiteral("textButton"));
     m_textButton->setFlat(true);
     m_textButton->setFocusPolicy(Qt::NoFocus);
     m_textButton->setCursor(Qt::PointingHandCursor);
     m_textButton->setStyleSheet(QStringLiteral("outline:none;background:transparent;font-size: 18px;color: #FFFFFF;"));
     m_tipButton = new QPushButton;
+    m_tipButton->setObjectName(QStringLiteral("tipButton"));
     m_tipButton->setFocusPolicy(Qt::NoFocus);
     m_tipButton->setStyleSheet(
         QStringLiteral("image:url(:/images/Resources/KyRoom/images/ToolBar/info-circle.svg);border:none;"));
