@@ -101,6 +101,25 @@ public:
         });
     }
 
+    // Waits until everything sent to the bridge before this call has been handled there.
+    bool delivered()
+    {
+        KyBridgeSocket *bridge = KyBridgeSocket::getInstance();
+        QSignalSpy counts(bridge, &KyBridgeSocket::userNums);
+        const int marker = ++m_marker;
+        send(101, {{"nums", marker}});
+        const bool heard = KyTest::waitFor([&] {
+            for (const QList<QVariant> &args : std::as_const(counts)) {
+                if (args.at(0).toInt() == marker)
+                    return true;
+            }
+            return false;
+        });
+        // Queued receivers of the earlier messages.
+        QCoreApplication::processEvents();
+        return heard;
+    }
+
     static inline const QString Topic = QStringLiteral("/ky/remote/ipc");
     static inline const QString PeerName = QStringLiteral("room-service");
 

@@ -89,7 +89,6 @@ void TestKyRoomMainWidget::init()
 void TestKyRoomMainWidget::toastsShareOneMaskRequest()
 {
     window()->showToast("first");
-    QTest::qWait(200);
     window()->showToast("second");
     QCOMPARE(window()->form().tipLabel->text(), "second");
     QCOMPARE(window()->commonMaskCount(), 1);
@@ -119,8 +118,7 @@ void TestKyRoomMainWidget::toastCodes()
     // From the room service, queued as the bridge delivers it.
     m_peer.send(316, {{"data", code}});
     if (text.isEmpty()) {
-        QVERIFY(m_peer.settle());
-        QTest::qWait(100);
+        QVERIFY(m_peer.delivered());
         QVERIFY(!window()->form().tipLabel->isVisible());
         QCOMPARE(window()->commonMaskCount(), 0);
         return;
