@@ -53,17 +53,17 @@ void TestJourneyCourseCreate::privateCourseThroughAConflict()
     QVERIFY(m_program.tap("KyCourseAdd/cbMeetingMode"));
     QVERIFY(m_program.waitVisible("KyCourseAdd/lePassword", true, 5000));
     QCOMPARE(m_program.text("KyCourseAdd/lePassword"), QString("8907"));
-    m_program.screenshot("journey-courses-create");
+    m_program.screenshot("journey-coursecreate-create");
 
     // The platform finds a conflict; Continue sends the course again, now forced.
     QVERIFY(m_room->control().setState("remote", {{"answer", "2005"}, {"answerCount", 1}, {"requests", QJsonArray{}}}));
     QVERIFY(m_program.tap("KyCourseAdd/pbSubmit"));
     const bool sent = KyTest::waitFor([&] { return requests("/class/client/operate").size() == 1; }, 10000);
-    m_program.screenshot("journey-courses-submitted");
+    m_program.screenshot("journey-coursecreate-submitted");
     QVERIFY2(sent,
         qPrintable(QJsonDocument(remoteState().value("requests").toArray()).toJson(QJsonDocument::Compact).left(600)));
     const bool asked = m_program.waitVisible("KyMessageDialog", true, 10000);
-    m_program.screenshot("journey-courses-conflict");
+    m_program.screenshot("journey-coursecreate-conflict");
     QVERIFY2(asked, qPrintable(QJsonDocument(m_program.find("KyMessageDialog")).toJson()));
     QVERIFY(m_program.tap("KyMessageDialog/okButton"));
     QVERIFY(m_program.waitVisible("KyCourseAdd", false, 10000));
@@ -83,7 +83,7 @@ void TestJourneyCourseCreate::privateCourseThroughAConflict()
     QVERIFY(m_program.waitVisible("courseListView", true, 5000));
     // Rows: the permanent header and its two rooms, today's header and the new course.
     QVERIFY(KyTest::waitFor([&] { return m_program.text("courseListView").count('\n') == 4; }, 10000));
-    m_program.screenshot("journey-courses-listed");
+    m_program.screenshot("journey-coursecreate-listed");
 }
 
 QTEST_MAIN(TestJourneyCourseCreate)
