@@ -11,6 +11,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void silentRoomTimesOutAndCodesToast();
+    void dragOfFortyCoursesOpensNoDetail();
     void enterProtectedCourseFromTheListAsListener();
 
 private:
@@ -61,6 +62,8 @@ bool TestJourneyCourses::tapAt(const QString &name, int x, int y)
 
 bool TestJourneyCourses::openList()
 {
+    // A tap waits for the pointer to move there; it may still rest on the button.
+    QProcess::execute("xdotool", {"mousemove", "5", "300"});
     if (!m_program.isVisible("btnRemoteList") && !m_program.tap("pbActivity"))
         return false;
     if (!m_program.waitVisible("btnRemoteList", true, 8000) || !m_program.tap("btnRemoteList"))
@@ -98,6 +101,40 @@ void TestJourneyCourses::silentRoomTimesOutAndCodesToast()
         QVERIFY(m_program.waitText("toastLabel", text, 8000));
     }
     QVERIFY(lastJoin().value("roomId").toString() == "S1001");
+}
+
+// A finger drags the list by 100 px: the list follows and no detail opens; a plain tap opens one.
+void TestJourneyCourses::dragOfFortyCoursesOpensNoDetail()
+{
+    const QJsonArray kept = control().get("/state/remote").value("state").toObject().value("courses").toArray();
+    QJsonArray courses;
+    for (int i = 0; i < 40; ++i) {
+        const QString id = QString::number(5000 + i);
+        courses.append(QJsonObject{{"deliverId", id}, {"courseSectionId", "S" + id},
+            {"courseNumber", QString::number(300000000 + i)}, {"courseName", QString("Lesson %1").arg(i)},
+            {"courseType", 1}, {"startDate", QDate::currentDate().toString("yyyy-MM-dd")}, {"startTime", "08:00"},
+            {"endTime", "08:45"}, {"courseSectionStatus", 1}, {"teacherName", "Ms Lin"}, {"lengthString", "45 min"}});
+    }
+    QVERIFY(control().post("/state/remote", {{"courses", courses}}).value("ok").toBool());
+    QVERIFY(openList());
+    const QJsonObject view = m_program.find("courseListView");
+    const QString x = QString::number(view.value("x").toInt() + 200);
+    const int y = view.value("y").toInt() + 400;
+    QCOMPARE(QProcess::execute("xdotool", {"mousemove", "--sync", x, QString::number(y), "mousedown", "1"}), 0);
+    for (int dy = 10; dy <= 100; dy += 10)
+        QCOMPARE(QProcess::execute("xdotool", {"mousemove", x, QString::number(y - dy)}), 0);
+    QCOMPARE(QProcess::execute("xdotool", {"mouseup", "1"}), 0);
+    QTest::qWait(500);
+    QVERIFY(!m_program.isVisible("KyCourseListDetail"));
+    m_program.screenshot("journey-courses-dragged-" + m_language);
+    QVERIFY(tapAt("courseListView", 200, 300));
+    QVERIFY(m_program.waitVisible("KyCourseListDetail", true, 5000));
+    QVERIFY(control().post("/state/remote", {{"courses", kept}}).value("ok").toBool());
+    // The list button closes the open list, and the list stays closed.
+    QVERIFY(m_program.tap("btnRemoteList"));
+    QVERIFY(m_program.waitVisible("courseListView", false, 5000));
+    QTest::qWait(1000);
+    QVERIFY(!m_program.isVisible("courseListView"));
 }
 
 // The list shows the permanent rooms under their header; the second one is protected.
