@@ -323,6 +323,8 @@ void KyCourseAdd::slotCourseHttpCourseAddNeedConfirm(bool, QString, QJsonObject)
 
 void KyCourseAdd::slotCourseAddNeedConfirm()
 {
+    // The question takes the form's place; Cancel brings the form back as it was.
+    hide();
     if (QWidget *owner = conflictDialog->parentWidget())
         conflictDialog->move(owner->rect().center() - conflictDialog->rect().center());
     conflictDialog->show();

@@ -428,8 +428,10 @@ void TestKyCourseAdd::conflictContinueResends()
     dialog.form().leTitle->setText("Kept");
     dialog.form().pbSubmit->slotEmitClicked();
     QTRY_VERIFY(dialog.conflictQuestion()->isVisible());
+    QVERIFY(dialog.isHidden());
     QTest::mouseClick(dialog.conflictQuestion()->form().cancelButton, Qt::LeftButton);
     QVERIFY(!dialog.conflictQuestion()->isVisible());
+    QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.form().leTitle->text(), QString("Kept"));
     QCOMPARE(m_platform.requests("/class/client/operate").size(), 3);
 }
