@@ -12,6 +12,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void silentRoomTimesOutAndCodesToast();
     void dragOfFortyCoursesOpensNoDetail();
+    void rowDetailEditAndRemove();
     void enterProtectedCourseFromTheListAsListener();
 
 private:
@@ -76,9 +77,9 @@ bool TestJourneyCourses::openList()
 
 bool TestJourneyCourses::tapCard(int index)
 {
-    // The rows: 10 px around each, a 32 px header, then 123 px cards of 526 px; a card's
-    // action button lies 116 px from its right and 56 px from its bottom edge.
-    const int top = 10 + 32 + 10 + index * (123 + 10);
+    // The rows, 20 px apart: a 32 px header, then 123 px cards of 526 px; a card's action
+    // button lies 116 px from its right and 56 px from its bottom edge.
+    const int top = 10 + 32 + 20 + index * (123 + 20);
     return tapAt("courseListView", 10 + 525 - 116 + 50, top + 122 - 56 + 20);
 }
 
@@ -135,6 +136,63 @@ void TestJourneyCourses::dragOfFortyCoursesOpensNoDetail()
     QVERIFY(m_program.waitVisible("courseListView", false, 5000));
     QTest::qWait(1000);
     QVERIFY(!m_program.isVisible("courseListView"));
+}
+
+// A course of this classroom: its detail, a changed title, a refused delete, then a delete.
+void TestJourneyCourses::rowDetailEditAndRemove()
+{
+    auto course = [&](const QString &id) {
+        for (const QJsonValue &c : control().get("/state/remote").value("state").toObject().value("courses").toArray())
+            if (c.toObject().value("deliverId").toString() == id)
+                return c.toObject();
+        return QJsonObject{};
+    };
+    const QJsonArray kept = control().get("/state/remote").value("state").toObject().value("courses").toArray();
+    QJsonArray courses = kept;
+    QJsonObject physics = courses.at(0).toObject();
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    for (const auto &[key, value] : std::initializer_list<std::pair<const char *, QJsonValue>>{{"courseType", 1},
+             {"deliverType", 1}, {"courseSectionStatus", 1}, {"startDate", today}, {"startTime", "08:00"},
+             {"endTime", "08:45"}, {"isCreator", 1}, {"lecturerName", "Ms Lin"}, {"teachStime", today + " 08:00:00"},
+             {"teachEtime", today + " 08:45:00"}})
+        physics.insert(key, value);
+    courses[0] = physics;
+    QVERIFY(control().post("/state/remote", {{"courses", courses}}).value("ok").toBool());
+    // Rows, 20 px apart: the permanent header and room, the date header, then this course.
+    const int cardBody = 10 + (32 + 20) + (123 + 20) + (32 + 20) + 40;
+    auto openDetail = [&] {
+        return openList() && tapAt("courseListView", 200, cardBody)
+            && m_program.waitVisible("KyCourseListDetail/pbEdit", true, 8000);
+    };
+
+    const bool shown = openDetail();
+    m_program.screenshot("journey-courses-detail-" + m_language);
+    QVERIFY(shown);
+    QVERIFY(m_program.tap("KyCourseListDetail/pbEdit"));
+    QVERIFY(m_program.waitText("KyCourseAdd/leTitle", "Physics", 8000));
+    QVERIFY(m_program.tap("KyCourseAdd/leTitle"));
+    QVERIFY(m_program.key("ctrl+a"));
+    QVERIFY(m_program.key("BackSpace"));
+    QCOMPARE(QProcess::execute("xdotool", {"type", "--delay", "5", "--", "Physics 2"}), 0);
+    QVERIFY(m_program.tap("KyCourseAdd/pbSubmit"));
+    QVERIFY(m_program.waitVisible("KyCourseAdd", false, 8000));
+    QTRY_COMPARE_WITH_TIMEOUT(course("1001").value("courseName").toString(), QString("Physics 2"), 5000);
+
+    for (const char *answer : {"7001", "normal"}) {
+        QVERIFY(openDetail());
+        QVERIFY(m_program.tap("KyCourseListDetail/pbRemove"));
+        QVERIFY(m_program.waitVisible("KyMessageDialog/okButton", true, 5000));
+        QVERIFY(control().post("/state/remote", {{"answer", answer}, {"answerCount", 1}}).value("ok").toBool());
+        QVERIFY(m_program.tap("KyMessageDialog/okButton"));
+        if (QString(answer) == "normal") {
+            QVERIFY(m_program.waitText("toastLabel", "Deleted!", 8000));
+            QTRY_VERIFY_WITH_TIMEOUT(course("1001").isEmpty(), 5000);
+        } else {
+            QVERIFY(m_program.waitText("toastLabel", "refused (7001)", 8000));
+            QVERIFY(!course("1001").isEmpty());
+        }
+    }
+    QVERIFY(control().post("/state/remote", {{"courses", kept}}).value("ok").toBool());
 }
 
 // The list shows the permanent rooms under their header; the second one is protected.
