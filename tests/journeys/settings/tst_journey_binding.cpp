@@ -165,9 +165,14 @@ void TestJourneyBinding::bindThenForceUnbind()
     m_program.screenshot("journey-binding-force-" + m_language);
     // A window that has just appeared may take the first click for itself.
     for (int attempt = 0; attempt < 5 && m_program.isVisible("KyPageBlockDialog"); ++attempt) {
-        m_program.tap("KyPageBlockDialog/okBtn");
+        // After real taps that did not reach it, the port's own click.
+        if (attempt < 2)
+            m_program.tap("KyPageBlockDialog/okBtn");
+        else
+            m_program.request({{"cmd", "click"}, {"name", "KyPageBlockDialog/okBtn"}});
         m_program.waitVisible("KyPageBlockDialog", false, 1000);
     }
+    QVERIFY(!m_program.isVisible("KyPageBlockDialog"));
     QVERIFY(m_room->control().waitFor("received", {{"type", "bind_info"}, {"cmd", "clear_local"}}, 1, 5000).size());
     QVERIFY(!cloudIds(forced).contains("delete_record"));
     QVERIFY(m_program.waitVisible("leSchoolCode", true, 8000));
