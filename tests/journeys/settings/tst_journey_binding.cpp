@@ -217,8 +217,7 @@ void TestJourneyBinding::privateServerCheckedThenSilent()
     QVERIFY(m_program.key("ctrl+a"));
     QVERIFY(m_program.key("BackSpace"));
     QVERIFY(m_program.type("lePrivateHttp", "https://other.example.com"));
-    QVERIFY2(m_program.waitText("lePrivateHttp", "https://other.example.com"),
-        qPrintable(m_program.text("lePrivateHttp") + " " + m_program.screenshot("journey-binding-failed-retype")));
+    QVERIFY(m_program.waitText("lePrivateHttp", "https://other.example.com"));
     QVERIFY(m_room->control().clear("received"));
     QElapsedTimer silent;
     silent.start();
