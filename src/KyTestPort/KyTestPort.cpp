@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -278,7 +279,14 @@ void KyTestPort::answer(QLocalSocket *socket, const QJsonObject &request)
     }
     if (cmd == QLatin1String("find"))
         send(socket, describe(w), id);
-    else if (cmd == QLatin1String("text"))
+    else if (cmd == QLatin1String("reveal")) {
+        // What a user scrolls to before tapping: every scroll area around the widget brings it into view.
+        for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+            if (auto *area = qobject_cast<QScrollArea *>(p); area && area->widget() && area->widget()->isAncestorOf(w))
+                area->ensureWidgetVisible(w, 0, 0);
+        }
+        send(socket, describe(w), id);
+    } else if (cmd == QLatin1String("text"))
         send(socket, {{QStringLiteral("ok"), true}, {QStringLiteral("text"), widgetText(w)}}, id);
     else if (cmd == QLatin1String("click")) {
         click(w);

@@ -286,7 +286,8 @@ bool Program::joinFirstDevice(int timeoutMs)
 
 bool Program::tap(const QString &name)
 {
-    const QJsonObject w = find(name);
+    // Scrolled into view first, as a user would before tapping.
+    const QJsonObject w = request({{QStringLiteral("cmd"), QStringLiteral("reveal")}, {QStringLiteral("name"), name}});
     if (!w.value(QStringLiteral("found")).toBool() || !w.value(QStringLiteral("visible")).toBool())
         return false;
     const QString x = QString::number(w.value(QStringLiteral("cx")).toInt());

@@ -176,6 +176,56 @@ private slots:
             30000));
     }
 
+    // POE 2 and 4 and another HDMI source, saved: the mask 10 and the source reach the appliance,
+    // and the tab shows them again when it is reopened.
+    void poeAndHdmiOutputSaved()
+    {
+        QVERIFY(m_program.tap("pbAVideo"));
+        QVERIFY(m_program.waitVisible("pageAVideo/poe2Chb", true, 8000));
+        auto checked = [&](int i) {
+            return m_program.find(QStringLiteral("pageAVideo/poe%1Chb").arg(i)).value("checked").toBool();
+        };
+        for (int i = 1; i <= 4; ++i) {
+            const bool wanted = i == 2 || i == 4;
+            const QString box = QStringLiteral("pageAVideo/poe%1Chb").arg(i);
+            QVERIFY(m_program.find(box).contains("checked"));
+            if (checked(i) != wanted)
+                QVERIFY(m_program.tap(box));
+            QVERIFY(QTest::qWaitFor([&] { return checked(i) == wanted; }, 3000));
+        }
+        // Another source from the combo's list: one below, or above when the last one is chosen.
+        const QString before = m_program.text("pageAVideo/cbSource");
+        for (const char *step : {"Down", "Up"}) {
+            QVERIFY(m_program.tap("pageAVideo/cbSource"));
+            QVERIFY(m_program.key(step));
+            QVERIFY(m_program.key("Return"));
+            if (QTest::qWaitFor([&] { return m_program.text("pageAVideo/cbSource") != before; }, 2000))
+                break;
+        }
+        QVERIFY(m_program.text("pageAVideo/cbSource") != before);
+        const QString source = m_program.text("pageAVideo/cbSource");
+
+        QVERIFY(control().clear("received"));
+        QVERIFY(m_program.tap("pageAVideo/saveBtn"));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return control().state("zududo").value("params").toObject().value("poe").toInt() == 10; }, 8000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return !control().state("video_inputs").value("hdmi").toObject().value("hdmisrc").toString().isEmpty();
+            },
+            8000));
+        const QString sentSource = control().state("video_inputs").value("hdmi").toObject().value("hdmisrc").toString();
+        m_program.screenshot("journey-settings-video-poe");
+
+        QVERIFY(m_program.tap("pbAAudio"));
+        QVERIFY(m_program.waitVisible("pageAAudio", true, 5000));
+        QVERIFY(m_program.tap("pbAVideo"));
+        QVERIFY(m_program.waitVisible("pageAVideo/poe2Chb", true, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !checked(1) && checked(2) && !checked(3) && checked(4); }, 5000));
+        QCOMPARE(m_program.text("pageAVideo/cbSource"), source);
+        QVERIFY2(sentSource.startsWith("view"), qPrintable(sentSource));
+    }
+
     void cleanupTestCase() { m_program.stop(); }
 };
 

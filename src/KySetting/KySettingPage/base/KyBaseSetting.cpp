@@ -253,6 +253,8 @@ void KyBaseSetting::setCustomTimerEnable(bool enable)
         m_customTimer = new QTimer(this);
         m_customTimer->setSingleShot(true);
         m_customTimer->setInterval(customHoldMs);
+        // A hold is timed to the user's finger: a coarse timer could open the page early.
+        m_customTimer->setTimerType(Qt::PreciseTimer);
         connect(m_customTimer, &QTimer::timeout, this, &KyBaseSetting::showCustomSetting);
     }
     if (enable)

@@ -124,6 +124,7 @@ void KyBaseSetting::on_pbSyncTime_clicked()
         m_syncTimer = new QTimer(this);
         m_syncTimer->setSingleShot(true);
         m_syncTimer->setInterval(syncTimeoutMs);
+        m_syncTimer->setTimerType(Qt::PreciseTimer); // a coarse one may give up early
         connect(m_syncTimer, &QTimer::timeout, this, [this] {
             endSync();
             controller()->showToast(tr("Time sync failure"), true);

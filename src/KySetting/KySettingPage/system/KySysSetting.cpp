@@ -40,6 +40,8 @@ void KySysSetting::initUpdateTimer()
     m_updateTimer = new QTimer(this);
     m_updateTimer->setSingleShot(true);
     m_updateTimer->setInterval(updateCheckTimeoutMs);
+    // A coarse timer may give up on the check up to 5 % before its time.
+    m_updateTimer->setTimerType(Qt::PreciseTimer);
     connect(m_updateTimer, &QTimer::timeout, this, &KySysSetting::onUpdateCheckTimeout);
 }
 

@@ -291,9 +291,16 @@ void TestKyBridgeSocket::sends()
     QFETCH(QJsonObject, payload);
     m_peer.envelopes.clear();
     call(m_bridge);
-    QVERIFY(KyTest::waitFor([&] { return !m_peer.envelopes.isEmpty(); }));
-    const QJsonObject envelope = m_peer.envelopes.first();
-    QCOMPARE(envelope.value("type").toString(), type);
+    // A late message of an earlier case may still arrive: take the first one of this type.
+    QJsonObject envelope;
+    QVERIFY(KyTest::waitFor([&] {
+        for (const QJsonObject &e : m_peer.envelopes)
+            if (e.value("type").toString() == type) {
+                envelope = e;
+                return true;
+            }
+        return false;
+    }));
     QCOMPARE(envelope.value("platform").toString(), QStringLiteral("windows"));
     QCOMPARE(envelope.value("source").toString(), QStringLiteral("pc"));
     QCOMPARE(envelope.value("sender").toString(), QString());

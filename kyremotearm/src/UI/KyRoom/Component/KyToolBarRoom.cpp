@@ -73,6 +73,10 @@ void KyToolBar::setCurrentUserInfo(const QVariantMap &user)
         ui.doubleButton->show();
         ui.liveButton->show();
         ui.recordButton->show();
+        // The lecturer's presence is never reported to the lecturer: a room entered as a
+        // listener before must not leave these buttons disabled.
+        ui.doubleButton->setEnabled(true);
+        ui.fullScreenButton->setEnabled(true);
     }
 }
 

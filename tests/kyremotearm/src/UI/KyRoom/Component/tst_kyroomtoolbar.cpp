@@ -333,6 +333,13 @@ void TestKyRoomToolBar::memberDoubleStreamFollowsStageAndLecturer()
     room.bar->setMasterEnter(false);
     QVERIFY(!twin->isEnabled());
     QVERIFY(!room.bar->form().fullScreenButton->isEnabled());
+
+    // The next room, entered as its lecturer, has both again: nobody reports the lecturer's
+    // arrival to the lecturer.
+    room.bar->resetRoom();
+    room.bar->setRoomData("r2", {{"user", userJson(1, true)}});
+    QVERIFY(twin->isEnabled());
+    QVERIFY(room.bar->form().fullScreenButton->isEnabled());
 }
 
 void TestKyRoomToolBar::resetForgetsTheShare()
