@@ -59,6 +59,20 @@ public:
 private:
     static inline const QString Topic = QStringLiteral("/ky/remote/ipc");
 
+    // A permanent room of the history that this classroom leaves for good.
+    bool leaveForeverRoom(const QString &deliverId)
+    {
+        QJsonArray rooms = m_state.value("foreverCourseVos").toArray();
+        for (int i = 0; i < rooms.size(); ++i) {
+            if (rooms.at(i).toObject().value("deliverId").toString() == deliverId) {
+                rooms.removeAt(i);
+                m_state.insert("foreverCourseVos", rooms);
+                return true;
+            }
+        }
+        return false;
+    }
+
     static QJsonObject course(
         const QString &id, const QString &number, const QString &name, const QString &password, bool protectedCourse)
     {
@@ -232,6 +246,8 @@ private:
             m_state.insert("courses", courses);
             return ok(courses.at(index));
         }
+        if (path.endsWith("/exit/forever/course") && leaveForeverRoom(id))
+            return ok();
         if (path.endsWith("/class/v1/deleteById") || path.endsWith("/exit/forever/course")) {
             const QString queried = QUrlQuery(url).queryItemValue("deliverId", QUrl::FullyDecoded);
             const int at = find("deliverId", queried.isEmpty() ? id : queried);

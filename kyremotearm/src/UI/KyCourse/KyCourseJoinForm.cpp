@@ -32,7 +32,8 @@ QLabel *heading(const QString &text, const char *name)
 {
     auto *label = new QLabel(text);
     label->setObjectName(QLatin1String(name));
-    label->setFixedHeight(24);
+    // 24 px text needs room for its descenders.
+    label->setFixedHeight(32);
     label->setStyleSheet(QStringLiteral("QLabel{font-size: 24px;color: rgb(255,255,255);}"));
     return label;
 }
