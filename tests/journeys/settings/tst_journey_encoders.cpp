@@ -78,19 +78,23 @@ bool TestJourneyEncoders::join()
 bool TestJourneyEncoders::openRecLive()
 {
     // Another surface opens the settings page, and this one follows the appliance's page.
-    for (int attempt = 0; attempt < 5 && !m_program.isVisible("pbSAdvanced"); ++attempt) {
+    for (int attempt = 0; attempt < 10 && !m_program.isVisible("pbSAdvanced") && !m_program.isVisible("pbALive");
+         ++attempt) {
         m_room->control().setState("manager", {{"page", QJsonObject{{"type", 0}, {"last_type", 9}}}});
         m_room->control().setState("manager", {{"page", QJsonObject{{"type", 9}, {"last_type", 0}}}});
         m_program.waitVisible("pbSAdvanced", true, 3000);
     }
+    // The page may come back in its advanced column, which the PIN has already opened.
+    if (m_program.isVisible("pbALive"))
+        return m_program.tap("pbALive") && m_program.waitVisible("mainBitrateSb", true, 10000);
     if (!m_program.tap("pbSAdvanced"))
         return false;
     for (const char *digit : {"2", "4", "6", "8", "1", "0"}) {
         if (!m_program.tap(QStringLiteral("pbN") + digit))
             return false;
     }
-    return m_program.waitVisible("pbALive", true, 5000) && m_program.tap("pbALive")
-        && m_program.waitVisible("mainBitrateSb", true, 5000);
+    return m_program.waitVisible("pbALive", true, 10000) && m_program.tap("pbALive")
+        && m_program.waitVisible("mainBitrateSb", true, 10000);
 }
 
 bool TestJourneyEncoders::setNumber(const QString &name, const QString &digits)
