@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace KyJourney {
 
 namespace {
@@ -264,7 +266,7 @@ bool Program::isVisible(const QString &name)
         .toBool();
 }
 
-bool Program::joinFirstDevice(int timeoutMs)
+bool Program::joinFirstDevice(int timeoutMs, const QStringList &landings)
 {
     QDeadlineTimer deadline(timeoutMs);
     if (!waitVisible(QStringLiteral("searchView"), true, int(deadline.remainingTime())))
@@ -275,13 +277,22 @@ bool Program::joinFirstDevice(int timeoutMs)
         return false;
     const QString x = QString::number(cards.value(QStringLiteral("x")).toInt() + 20 + 526 - 20 - 50);
     const QString y = QString::number(cards.value(QStringLiteral("y")).toInt() + 20 + 282 - 20 - 22);
-    // The card may still be settling after the search: tap until the home page answers.
-    while (!isVisible(QStringLiteral("pbLive")) && !deadline.hasExpired()) {
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), x, y, QStringLiteral("click"),
-            QStringLiteral("1")});
-        waitVisible(QStringLiteral("pbLive"), true, 1000);
+    const auto landed
+        = [&] { return std::any_of(landings.begin(), landings.end(), [&](const QString &n) { return isVisible(n); }); };
+    // The card may still be settling after the search: tap until the program leaves the browser,
+    // and never tap the page that replaced it.
+    while (!landed() && !deadline.hasExpired()) {
+        if (isVisible(QStringLiteral("searchView")))
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), x, y, QStringLiteral("click"),
+                QStringLiteral("1")});
+        QDeadlineTimer step(1000);
+        while (!landed() && !step.hasExpired()) {
+            QEventLoop pause;
+            QTimer::singleShot(50, &pause, &QEventLoop::quit);
+            pause.exec();
+        }
     }
-    return isVisible(QStringLiteral("pbLive"));
+    return landed();
 }
 
 bool Program::tap(const QString &name)

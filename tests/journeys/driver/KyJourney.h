@@ -100,8 +100,9 @@ public:
     // The screen as build/screenshots/NAME.png; returns the path, or empty.
     QString screenshot(const QString &name);
 
-    // Joins the first appliance the device browser found, until the home page shows.
-    bool joinFirstDevice(int timeoutMs = 20000);
+    // Joins the first appliance the device browser found.
+    // Joined once one of `landings` shows: the home page, or a room the appliance opens by itself.
+    bool joinFirstDevice(int timeoutMs = 20000, const QStringList &landings = {QStringLiteral("pbLive")});
 
     // The longest pause of the program's event loop since the last reset, in ms (-1: no answer).
     int longestPauseMs(bool reset = false);

@@ -204,8 +204,9 @@ void TestJourneyRoomToolBar::twoProgramsShareTheRoomsChoices()
     QCOMPARE(QProcess::execute("xdotool", {"getactivewindow", "windowminimize"}), 0);
     KyJourney::Program second;
     QVERIFY2(second.start(), qPrintable(second.output()));
-    QVERIFY2(
-        second.joinFirstDevice(60000), qPrintable(second.output())); // a second program beside the first starts slowly
+    // A second program beside the first starts slowly, and may go straight into the room.
+    QVERIFY2(second.joinFirstDevice(60000, {QStringLiteral("pbLive"), QStringLiteral("toolBar/liveButton")}),
+        qPrintable(second.output()));
     // The appliance shows the room: joining in mid-lesson, the newcomer asks the room for its
     // state and opens it by itself.
     const bool entered = second.waitVisible("toolBar/liveButton", true, 15000);
