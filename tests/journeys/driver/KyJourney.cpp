@@ -295,6 +295,32 @@ bool Program::joinFirstDevice(int timeoutMs, const QStringList &landings)
     return landed();
 }
 
+bool Program::followToSettings(Appliance &room, const QStringList &landmarks, int attempts)
+{
+    const auto arrived = [&] {
+        return std::any_of(landmarks.begin(), landmarks.end(), [&](const QString &n) { return isVisible(n); });
+    };
+    for (int attempt = 0; attempt < attempts && !arrived(); ++attempt) {
+        room.control().setState(QStringLiteral("manager"),
+            {{QStringLiteral("page"), QJsonObject{{QStringLiteral("type"), 0}, {QStringLiteral("last_type"), 9}}}});
+        room.control().setState(QStringLiteral("manager"),
+            {{QStringLiteral("page"), QJsonObject{{QStringLiteral("type"), 9}, {QStringLiteral("last_type"), 0}}}});
+        waitVisible(landmarks.value(0), true, 3000);
+    }
+    return arrived();
+}
+
+bool Program::enterAdvanced(const QString &pin)
+{
+    if (!tap(QStringLiteral("pbSAdvanced")))
+        return false;
+    for (const QChar digit : pin) {
+        if (!tap(QStringLiteral("pbN") + digit))
+            return false;
+    }
+    return true;
+}
+
 bool Program::tap(const QString &name)
 {
     // Scrolled into view first, as a user would before tapping.

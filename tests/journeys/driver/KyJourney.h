@@ -104,6 +104,12 @@ public:
     // Joined once one of `landings` shows: the home page, or a room the appliance opens by itself.
     bool joinFirstDevice(int timeoutMs = 20000, const QStringList &landings = {QStringLiteral("pbLive")});
 
+    // Another surface opens the settings page (the appliance reports page 9 after 0), and this
+    // program follows, until one of `landmarks` shows.
+    bool followToSettings(Appliance &room, const QStringList &landmarks, int attempts = 5);
+    // "Advanced" on the settings page, then the administrator's PIN on the keypad.
+    bool enterAdvanced(const QString &pin);
+
     // The longest pause of the program's event loop since the last reset, in ms (-1: no answer).
     int longestPauseMs(bool reset = false);
     qint64 pid() const;

@@ -18,7 +18,6 @@ private Q_SLOTS:
     void recordAndPushComeBack();
 
 private:
-    bool join();
     bool openSettings();
     QString tr2(const char *en, const char *zh) const { return QString::fromUtf8(m_zh ? zh : en); }
     // Pressed or released where the widget is. No "--sync": the pointer may be there already,
@@ -59,7 +58,7 @@ void TestJourneyBasic::initTestCase()
     m_zh = m_language == "zh_CN";
     options.language = m_language;
     QVERIFY2(m_program.start(options), qPrintable(m_program.output()));
-    QVERIFY2(join(), qPrintable(m_program.output()));
+    QVERIFY2(m_program.joinFirstDevice(30000), qPrintable(m_program.output()));
     QVERIFY2(openSettings(), qPrintable(m_program.screenshot("journey-basic-failed-open")));
 }
 
@@ -71,31 +70,11 @@ void TestJourneyBasic::cleanupTestCase()
     m_program.stop();
 }
 
-bool TestJourneyBasic::join()
-{
-    if (!m_program.waitVisible("searchView", true, 10000))
-        return false;
-    const QJsonObject cards = m_program.find("searchView/iconView");
-    if (!cards.value("found").toBool())
-        return false;
-    const int x = cards.value("x").toInt() + 20 + 526 - 20 - 50;
-    const int y = cards.value("y").toInt() + 20 + 282 - 20 - 22;
-    for (int attempt = 0; attempt < 20 && !m_program.isVisible("pbFile"); ++attempt) {
-        QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"});
-        m_program.waitVisible("pbFile", true, 1000);
-    }
-    return m_program.waitVisible("pbFile", true, 10000);
-}
-
 // Another surface opens the settings page, and this one follows the appliance's page.
 bool TestJourneyBasic::openSettings()
 {
-    for (int attempt = 0; attempt < 5 && !m_program.isVisible("pbSBase"); ++attempt) {
-        m_room->control().setState("manager", {{"page", QJsonObject{{"type", 0}, {"last_type", 9}}}});
-        m_room->control().setState("manager", {{"page", QJsonObject{{"type", 9}, {"last_type", 0}}}});
-        m_program.waitVisible("pbSBase", true, 3000);
-    }
-    return m_program.tap("pbSBase") && m_program.waitVisible("pbSyncTime", true, 5000);
+    return m_program.followToSettings(*m_room, {"pbSBase"}) && m_program.tap("pbSBase")
+        && m_program.waitVisible("pbSyncTime", true, 5000);
 }
 
 void TestJourneyBasic::syncAnsweredThenSilent()

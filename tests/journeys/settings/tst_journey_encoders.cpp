@@ -15,7 +15,6 @@ private Q_SLOTS:
     void encodersFollowTheAppliance();
 
 private:
-    bool join();
     bool openRecLive();
     bool setNumber(const QString &name, const QString &digits);
     qint64 mark()
@@ -47,7 +46,7 @@ void TestJourneyEncoders::initTestCase()
     QVERIFY(m_room->control().setState("manager", {{"setup", setup}}));
     m_options.language = qEnvironmentVariable("KY_JOURNEY_LANGUAGE", "en_US");
     QVERIFY2(m_program.start(m_options), qPrintable(m_program.output()));
-    QVERIFY2(join(), qPrintable(m_program.output()));
+    QVERIFY2(m_program.joinFirstDevice(30000), qPrintable(m_program.output()));
 }
 
 void TestJourneyEncoders::cleanupTestCase()
@@ -58,43 +57,16 @@ void TestJourneyEncoders::cleanupTestCase()
     m_program.stop();
 }
 
-bool TestJourneyEncoders::join()
-{
-    if (!m_program.waitVisible("searchView", true, 10000))
-        return false;
-    const QJsonObject cards = m_program.find("searchView/iconView");
-    if (!cards.value("found").toBool())
-        return false;
-    // "Join Device" of the first card: its lower right corner.
-    const int x = cards.value("x").toInt() + 20 + 526 - 20 - 50;
-    const int y = cards.value("y").toInt() + 20 + 282 - 20 - 22;
-    for (int attempt = 0; attempt < 20 && !m_program.isVisible("pbFile"); ++attempt) {
-        QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"});
-        m_program.waitVisible("pbFile", true, 1000);
-    }
-    return m_program.waitVisible("pbFile", true, 10000);
-}
-
 bool TestJourneyEncoders::openRecLive()
 {
     // Another surface opens the settings page, and this one follows the appliance's page.
-    for (int attempt = 0; attempt < 10 && !m_program.isVisible("pbSAdvanced") && !m_program.isVisible("pbALive");
-         ++attempt) {
-        m_room->control().setState("manager", {{"page", QJsonObject{{"type", 0}, {"last_type", 9}}}});
-        m_room->control().setState("manager", {{"page", QJsonObject{{"type", 9}, {"last_type", 0}}}});
-        m_program.waitVisible("pbSAdvanced", true, 3000);
-    }
+    if (!m_program.followToSettings(*m_room, {"pbSAdvanced", "pbALive"}, 10))
+        return false;
     // The page may come back in its advanced column, which the PIN has already opened.
     if (m_program.isVisible("pbALive"))
         return m_program.tap("pbALive") && m_program.waitVisible("mainBitrateSb", true, 10000);
-    if (!m_program.tap("pbSAdvanced"))
-        return false;
-    for (const char *digit : {"2", "4", "6", "8", "1", "0"}) {
-        if (!m_program.tap(QStringLiteral("pbN") + digit))
-            return false;
-    }
-    return m_program.waitVisible("pbALive", true, 10000) && m_program.tap("pbALive")
-        && m_program.waitVisible("mainBitrateSb", true, 10000);
+    return m_program.enterAdvanced("246810") && m_program.waitVisible("pbALive", true, 10000)
+        && m_program.tap("pbALive") && m_program.waitVisible("mainBitrateSb", true, 10000);
 }
 
 bool TestJourneyEncoders::setNumber(const QString &name, const QString &digits)
@@ -140,7 +112,7 @@ void TestJourneyEncoders::encodersFollowTheAppliance()
     // Restarted, the program reads back what the appliance now holds.
     m_program.stop();
     QVERIFY2(m_program.start(m_options), qPrintable(m_program.output()));
-    QVERIFY2(join(), qPrintable(m_program.output()));
+    QVERIFY2(m_program.joinFirstDevice(30000), qPrintable(m_program.output()));
     QVERIFY(m_room->control().setState("manager", {{"page", QJsonObject{{"type", 0}, {"last_type", 9}}}}));
     QVERIFY2(openRecLive(), qPrintable(m_program.screenshot("journey-encoders-failed-reopen")));
     QVERIFY(m_program.waitText("bitrateSb", "9000", 8000));

@@ -15,7 +15,6 @@ private Q_SLOTS:
     void savedValuesPersistAndPasswordStaysHidden();
 
 private:
-    bool join();
     bool openFileUpload();
     bool fill(const QString &name, const QString &text)
     {
@@ -55,7 +54,7 @@ void TestJourneyFtp::initTestCase()
     m_language = qEnvironmentVariable("KY_JOURNEY_LANGUAGE", "en_US");
     options.language = m_language;
     QVERIFY2(m_program.start(options), qPrintable(m_program.output()));
-    QVERIFY2(join(), qPrintable(m_program.output()));
+    QVERIFY2(m_program.joinFirstDevice(30000), qPrintable(m_program.output()));
 }
 
 void TestJourneyFtp::cleanupTestCase()
@@ -66,36 +65,11 @@ void TestJourneyFtp::cleanupTestCase()
     m_program.stop();
 }
 
-bool TestJourneyFtp::join()
-{
-    if (!m_program.waitVisible("searchView", true, 10000))
-        return false;
-    const QJsonObject cards = m_program.find("searchView/iconView");
-    if (!cards.value("found").toBool())
-        return false;
-    const int x = cards.value("x").toInt() + 20 + 526 - 20 - 50;
-    const int y = cards.value("y").toInt() + 20 + 282 - 20 - 22;
-    for (int attempt = 0; attempt < 20 && !m_program.isVisible("pbFile"); ++attempt) {
-        QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"});
-        m_program.waitVisible("pbFile", true, 1000);
-    }
-    return m_program.waitVisible("pbFile", true, 10000);
-}
-
 bool TestJourneyFtp::openFileUpload()
 {
     // Another surface opens the settings page, and this one follows the appliance's page.
-    for (int attempt = 0; attempt < 5 && !m_program.isVisible("pbSAdvanced"); ++attempt) {
-        m_room->control().setState("manager", {{"page", QJsonObject{{"type", 0}, {"last_type", 9}}}});
-        m_room->control().setState("manager", {{"page", QJsonObject{{"type", 9}, {"last_type", 0}}}});
-        m_program.waitVisible("pbSAdvanced", true, 3000);
-    }
-    if (!m_program.tap("pbSAdvanced"))
+    if (!m_program.followToSettings(*m_room, {"pbSAdvanced"}) || !m_program.enterAdvanced("246810"))
         return false;
-    for (const char *digit : {"2", "4", "6", "8", "1", "0"}) {
-        if (!m_program.tap(QStringLiteral("pbN") + digit))
-            return false;
-    }
     return m_program.waitVisible("pbAOther", true, 5000) && m_program.tap("pbAOther")
         && m_program.waitVisible("pageAOther/pbFile", true, 5000) && m_program.tap("pageAOther/pbFile")
         && m_program.waitVisible("addressLe", true, 5000);

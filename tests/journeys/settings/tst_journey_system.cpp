@@ -17,23 +17,10 @@ private Q_SLOTS:
     void exportLogThenImport();
 
 private:
-    bool join();
     bool openSystem();
-    // A window that has just appeared may take the first click for itself.
     bool confirm(const QString &dialog, const QString &button)
     {
-        if (!m_program.waitVisible(dialog, true, 5000))
-            return false;
-        for (int attempt = 0; attempt < 5 && m_program.isVisible(dialog); ++attempt) {
-            // The visible button (dialogs of the kind may exist hidden); after a real tap that
-            // the fresh window swallowed, the port's own click.
-            if (attempt < 2)
-                m_program.tap(button);
-            else
-                m_program.request({{"cmd", "click"}, {"name", button}});
-            m_program.waitVisible(dialog, false, 1000);
-        }
-        return !m_program.isVisible(dialog);
+        return m_program.waitVisible(dialog, true, 5000) && m_program.answer(dialog, button);
     }
 
     std::unique_ptr<KyJourney::Appliance> m_room;
@@ -53,7 +40,7 @@ void TestJourneySystem::initTestCase()
     m_language = qEnvironmentVariable("KY_JOURNEY_LANGUAGE", "en_US");
     options.language = m_language;
     QVERIFY2(m_program.start(options), qPrintable(m_program.output()));
-    QVERIFY2(join(), qPrintable(m_program.output()));
+    QVERIFY2(m_program.joinFirstDevice(30000), qPrintable(m_program.output()));
 }
 
 void TestJourneySystem::cleanupTestCase()
@@ -64,36 +51,11 @@ void TestJourneySystem::cleanupTestCase()
     m_program.stop();
 }
 
-bool TestJourneySystem::join()
-{
-    if (!m_program.waitVisible("searchView", true, 10000))
-        return false;
-    const QJsonObject cards = m_program.find("searchView/iconView");
-    if (!cards.value("found").toBool())
-        return false;
-    const int x = cards.value("x").toInt() + 20 + 526 - 20 - 50;
-    const int y = cards.value("y").toInt() + 20 + 282 - 20 - 22;
-    for (int attempt = 0; attempt < 20 && !m_program.isVisible("pbFile"); ++attempt) {
-        QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"});
-        m_program.waitVisible("pbFile", true, 1000);
-    }
-    return m_program.waitVisible("pbFile", true, 10000);
-}
-
 bool TestJourneySystem::openSystem()
 {
     // Another surface opens the settings page, and this one follows the appliance's page.
-    for (int attempt = 0; attempt < 5 && !m_program.isVisible("pbSAdvanced"); ++attempt) {
-        m_room->control().setState("manager", {{"page", QJsonObject{{"type", 0}, {"last_type", 9}}}});
-        m_room->control().setState("manager", {{"page", QJsonObject{{"type", 9}, {"last_type", 0}}}});
-        m_program.waitVisible("pbSAdvanced", true, 3000);
-    }
-    if (!m_program.tap("pbSAdvanced"))
+    if (!m_program.followToSettings(*m_room, {"pbSAdvanced"}) || !m_program.enterAdvanced("246810"))
         return false;
-    for (const char *digit : {"2", "4", "6", "8", "1", "0"}) {
-        if (!m_program.tap(QStringLiteral("pbN") + digit))
-            return false;
-    }
     return m_program.waitVisible("pbASys", true, 5000) && m_program.tap("pbASys")
         && m_program.waitVisible("formatBtn", true, 5000);
 }
