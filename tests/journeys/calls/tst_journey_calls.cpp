@@ -477,11 +477,8 @@ void TestJourneyCalls::secondSurfaceFollowsTheSwap()
     // laid out any streams of its own, and its window lies on top.
     KyJourney::Program second;
     QVERIFY2(second.start(), qPrintable(second.output()));
-    QVERIFY(second.waitVisible("searchView", true, 15000));
     QVERIFY(second.waitText("autoSearchButton", "Auto Search", 15000));
-    const QJsonObject cards = second.find("searchView/iconView");
-    QVERIFY(tapAt(cards.value("x").toInt() + 20 + 526 - 20 - 50, cards.value("y").toInt() + 20 + 282 - 20 - 22));
-    QVERIFY(second.waitVisible("KySipH323VideoWidget", true, 20000));
+    QVERIFY(second.joinFirstDevice(35000, {"KySipH323VideoWidget"}));
     QTest::qWait(2000);
     const qint64 since = mark();
     QVERIFY(tapAt(sx + sw / 2, y0 + sw * 9 / 32, 2));

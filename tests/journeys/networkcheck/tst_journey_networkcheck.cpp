@@ -176,19 +176,9 @@ bool TestJourneyNetworkCheck::activate(KyJourney::Program &program)
 
 bool TestJourneyNetworkCheck::joinAndFollow(KyJourney::Program &program)
 {
-    if (!program.waitVisible("searchView", true, 15000))
+    // The joined surface opens on the appliance's page, this one, or at home.
+    if (!program.joinFirstDevice(35000, {"pbLive", "KyNetworkCheck"}))
         return false;
-    // "Join Device" in the first card's lower right corner. The joined surface opens on the
-    // appliance's page, this one; tap until it shows, as the first tap may be lost.
-    const QJsonObject cards = program.find("searchView/iconView");
-    const QString x = QString::number(cards.value("x").toInt() + 20 + 526 - 20 - 50);
-    const QString y = QString::number(cards.value("y").toInt() + 20 + 282 - 20 - 22);
-    QDeadlineTimer deadline(20000);
-    while (!program.isVisible("pbLive") && !program.isVisible("KyNetworkCheck") && !deadline.hasExpired()) {
-        if (program.isVisible("searchView"))
-            QProcess::execute("xdotool", {"mousemove", "--sync", x, y, "click", "1"});
-        (void)QTest::qWaitFor([&] { return program.isVisible("pbLive") || program.isVisible("KyNetworkCheck"); }, 1000);
-    }
     if (program.isVisible("KyNetworkCheck"))
         return true;
     // Else it is sent there as any surface follows another's page change.
