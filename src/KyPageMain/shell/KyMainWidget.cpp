@@ -101,8 +101,13 @@ KyMainWidget::KyMainWidget(QWidget *parent) : QWidget(parent), d(std::make_uniqu
     connect(d->home, &KyPageMain::sgnlReboot, this, [this] { showRebootDialog(true, true); });
     connect(d->home, &KyPageMain::sgnlShutdown, this, [this] { showShutdownDialog(true, true); });
 
-    buildPages();
     initPageAct();
+    initPageLive();
+    initPageVK();
+    initPageFile();
+    initPageSetting();
+    buildCallPages();
+    initNetworkCheck();
     connectScreenLock();
     connectDevice();
 
@@ -174,17 +179,24 @@ void KyMainWidget::buildAIOverlays()
         });
 }
 
-void KyMainWidget::buildPages()
+// The live and keying pages take the remote-classroom module when it was created, and their
+// studio pages lead into it.
+void KyMainWidget::attachRemote(QWidget *page)
 {
-    auto *file = new KyPageFile;
-    d->pages.insert(Page_File, d->stack->addWidget(file));
-    connect(file, &KyPageBase::backHome, this, &KyMainWidget::onBackHome);
-    auto *setting = new KyPageSetting;
-    d->pages.insert(Page_Setting, d->stack->addWidget(setting));
-    connect(setting, &KyPageBase::backHome, this, &KyMainWidget::onBackHome);
-    buildCallPages();
-    initNetworkCheck();
+    if (!d->guiLib)
+        return;
+    if (auto *live = qobject_cast<KyPageLive *>(page))
+        live->setGuiLib(d->guiLib);
+    else if (auto *vk = qobject_cast<KyPageVK *>(page))
+        vk->setGuiLib(d->guiLib);
+    if (auto *studio = qobject_cast<KyLiveStudioPage *>(page))
+        connectRemoteEntry(studio->remoteEntry());
+}
+
+void KyMainWidget::initPageLive()
+{
     auto *live = new KyPageLive;
+    attachRemote(live);
     const int liveIndex = d->stack->addWidget(live);
     d->pages.insert(Page_Live, liveIndex);
     d->pages.insert(Page_ActivityConf, liveIndex);
@@ -195,14 +207,40 @@ void KyMainWidget::buildPages()
         [this](KyCoreIPCDef::AutoType type, KyCoreIPCDef::MixLayout layout) {
             changePage(Page_Call, {{"autoType", int(type)}, {"layout", int(layout)}}, true);
         });
+    qDebug() << "KyMainWidget::initPageLive"
+             << "page live done.";
+}
+
+void KyMainWidget::initPageVK()
+{
     auto *vk = new KyPageVK;
+    attachRemote(vk);
     const int vkIndex = d->stack->addWidget(vk);
     d->pages.insert(Page_VK, vkIndex);
     d->pages.insert(Page_VKActivityConf, vkIndex);
     connect(vk, &KyPageBase::backHome, this, &KyMainWidget::onBackHome);
     connect(vk, &KyPageVK::sigSwitchToRemote, this,
         [this](const QJsonObject &data) { changePage(Page_ActivityConf, data, true); });
-    qDebug() << "KyMainWidget::buildPages" << d->stack->count();
+    qDebug() << "KyMainWidget::initPageVK"
+             << "page vk done.";
+}
+
+void KyMainWidget::initPageFile()
+{
+    auto *file = new KyPageFile;
+    d->pages.insert(Page_File, d->stack->addWidget(file));
+    connect(file, &KyPageBase::backHome, this, &KyMainWidget::onBackHome);
+    qDebug() << "KyMainWidget::initPageFile"
+             << "page file done.";
+}
+
+void KyMainWidget::initPageSetting()
+{
+    auto *setting = new KyPageSetting;
+    d->pages.insert(Page_Setting, d->stack->addWidget(setting));
+    connect(setting, &KyPageBase::backHome, this, &KyMainWidget::onBackHome);
+    qDebug() << "KyMainWidget::initPageSetting"
+             << "page setting done.";
 }
 
 void KyMainWidget::buildCallPages()
@@ -226,6 +264,8 @@ void KyMainWidget::initNetworkCheck()
     auto *networkCheck = new KyNetworkCheck;
     d->pages.insert(Page_NetworkCheck, d->stack->addWidget(networkCheck));
     connect(networkCheck, &KyNetworkCheck::backHome, this, &KyMainWidget::onBackHome);
+    qDebug() << "KyMainWidget::initNetworkCheck"
+             << "page NetworkCheck done.";
 }
 
 QStackedWidget *KyMainWidget::pageStack() const

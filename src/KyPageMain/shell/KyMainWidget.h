@@ -65,7 +65,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void buildPages();
+    void initPageLive();
+    void initPageVK();
+    void initPageFile();
+    void initPageSetting();
+    void attachRemote(QWidget *page);
     void buildCallPages();
     void initNetworkCheck();
     void buildAIOverlays();

@@ -73,14 +73,6 @@ void KyMainWidget::initPageAct()
     d->guiLib->setASRWidget(d->stack->findChild<KyAIChartWidget *>(QStringLiteral("remoteAIOverlay")));
     if (QWidget *room = d->guiLib->getMainVideoWidget())
         d->pages.insert(Page_Remote, d->stack->addWidget(room));
-    for (QWidget *page : {this->page(Page_ActivityConf), this->page(Page_VKActivityConf)}) {
-        if (auto *live = qobject_cast<KyPageLive *>(page))
-            live->setGuiLib(d->guiLib);
-        else if (auto *vk = qobject_cast<KyPageVK *>(page))
-            vk->setGuiLib(d->guiLib);
-        if (auto *studio = qobject_cast<KyLiveStudioPage *>(page))
-            connectRemoteEntry(studio->remoteEntry());
-    }
     connectRemoteSignals();
     connectRemoteState();
     qDebug() << "KyMainWidget::initPageAct"

@@ -40,6 +40,15 @@ void answerNext(const QString &how)
             QTest::mouseClick(dialog->findChild<QPushButton *>(how), Qt::LeftButton);
     });
 }
+QStringList g_construction;
+QtMessageHandler g_previous = nullptr;
+void keepConstructionLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String(" done.")))
+        g_construction << message;
+    if (g_previous)
+        g_previous(type, context, message);
+}
 } // namespace
 
 class TestKyMainWidget : public QObject
@@ -47,6 +56,7 @@ class TestKyMainWidget : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void pagesBuiltInOrder();
     void pageHooks();
     void modeChangeReentersThePage_data();
     void modeChangeReentersThePage();
@@ -67,9 +77,28 @@ void TestKyMainWidget::initTestCase()
     qApp->setProperty("appScale", 1);
     m_host = new KyOverlayHost(this);
     m_host->install(KyController::instance());
+    g_previous = qInstallMessageHandler(keepConstructionLog);
     m_window = new KyMainWidget;
+    qInstallMessageHandler(g_previous);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestKyMainWidget::pagesBuiltInOrder()
+{
+    // The remote-classroom module first, as the live and keying pages take it.
+    const QStringList steps{
+        "initPageAct", "initPageLive", "initPageVK", "initPageFile", "initPageSetting", "initNetworkCheck"};
+    QCOMPARE(g_construction.size(), steps.size());
+    for (int i = 0; i < steps.size(); ++i)
+        QVERIFY2(g_construction.at(i).startsWith("KyMainWidget::" + steps.at(i)), qPrintable(g_construction.at(i)));
+    QCOMPARE(m_window->page(Page_Live), m_window->page(Page_ActivityConf));
+    QCOMPARE(m_window->page(Page_VK), m_window->page(Page_VKActivityConf));
+    QSet<QWidget *> distinct;
+    for (PageType type : {Page_Home, Page_Live, Page_VK, Page_File, Page_Setting, Page_Call, Page_CallVideo,
+             Page_NetworkCheck, Page_Remote})
+        distinct.insert(m_window->page(type));
+    QCOMPARE(distinct.size(), 9);
 }
 
 void TestKyMainWidget::pageHooks()
