@@ -126,6 +126,7 @@ void KyMainWidget::connectDevice()
             info.insert(QStringLiteral("viverCpuArch"), QSysInfo::currentCpuArchitecture());
             reports->setContext(QStringLiteral("deviceInfo"), info);
         });
+    setProperty("disable_ui_show", 0);
     d->disableTimer = new QTimer(this);
     d->disableTimer->setSingleShot(true);
     d->disableTimer->setInterval(1000);
@@ -138,7 +139,7 @@ void KyMainWidget::connectDevice()
         dialog.exec();
         if (KyOverlayHost::instance() && KyOverlayHost::instance()->maskDialog() == &dialog)
             KyController::instance()->closeMaskLayer(false);
-        d->disableUiShow = 0;
+        setProperty("disable_ui_show", 0);
     });
 }
 
@@ -241,16 +242,16 @@ void KyMainWidget::onDeviceRemoteCtrl(const QJsonObject &json)
         if (dialog.exec() == QDialog::Rejected)
             c->cancelDeviceRemoteCtrl(cmd);
     } else if (cmd == QLatin1String("disable")) {
-        d->disableUiShow = 2;
+        setProperty("disable_ui_show", 2);
         d->disableTimer->start();
     } else if (cmd == QLatin1String("enable")) {
         // "enable" withdraws a pending report and closes only that dialog.
-        if (d->disableUiShow == 2) {
+        if (property("disable_ui_show").toInt() == 2) {
             d->disableTimer->stop();
             if (d->disabledDialog)
                 d->disabledDialog->done(KyOverlayHost::ForcedClose);
         }
-        d->disableUiShow = 0;
+        setProperty("disable_ui_show", 0);
         c->showToast(QObject::tr("The device is enabled normally"));
     }
 }
@@ -331,7 +332,7 @@ void KyMainWidget::showProgress(bool show, const QString &text)
         outer->addWidget(back);
         auto *column = new QVBoxLayout(back);
         column->setContentsMargins(20, 20, 20, 20);
-        auto *tip = new QLabel(QObject::tr("Exporting"), back);
+        auto *tip = new QLabel(QObject::tr("Export log (do not unplug USB)"), back);
         tip->setObjectName(QStringLiteral("lbTip"));
         auto *bar = new QProgressBar(back);
         bar->setRange(0, 0);

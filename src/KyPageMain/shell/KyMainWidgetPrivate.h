@@ -30,7 +30,6 @@ struct KyMainWidget::Private
     bool loginReportsConnected = false;
     QPointer<QDialog> progress;
     // The dialog that reports a disabled device, while it is pending or open.
-    int disableUiShow = 0;
     QPointer<QDialog> disabledDialog;
     QTimer *disableTimer = nullptr;
     QLibrary *webBrowser = nullptr; // created on first use, loaded only during a call

@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
@@ -658,8 +658,8 @@
         <translation>Upgrade</translation>
     </message>
     <message>
-        <source>Device update (don&apos;t power down, reboot automatically)</source>
-        <translation>Device update (don&apos;t power down, reboot automatically)</translation>
+        <source>Device update (don't power down, reboot automatically)</source>
+        <translation>Device update (don't power down, reboot automatically)</translation>
     </message>
     <message>
         <source>It is the latest version</source>
@@ -732,6 +732,10 @@
     <message>
         <source>login failure</source>
         <translation>login failure</translation>
+    </message>
+    <message>
+        <source>Export log (do not unplug USB)</source>
+        <translation>Export log (do not unplug USB)</translation>
     </message>
 </context>
 </TS>

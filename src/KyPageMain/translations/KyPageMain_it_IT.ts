@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>请输入账号</source>
-        <translation>Inserisci l&apos;account</translation>
+        <translation>Inserisci l'account</translation>
     </message>
 </context>
 <context>
@@ -375,15 +375,15 @@
     <name>KyZKDeviceAddDialog</name>
     <message>
         <source>IP addresses cannot be null</source>
-        <translation>L&apos;indirizzo IP non può essere vuoto</translation>
+        <translation>L'indirizzo IP non può essere vuoto</translation>
     </message>
     <message>
         <source>The IP address is incorrect</source>
-        <translation>L&apos;indirizzo IP non è corretto</translation>
+        <translation>L'indirizzo IP non è corretto</translation>
     </message>
     <message>
         <source>请输入设备ip地址</source>
-        <translation>Inserisci l&apos;indirizzo IP del dispositivo</translation>
+        <translation>Inserisci l'indirizzo IP del dispositivo</translation>
     </message>
     <message>
         <source>添加设备</source>
@@ -658,7 +658,7 @@
         <translation>Aggiorna</translation>
     </message>
     <message>
-        <source>Device update (don&apos;t power down, reboot automatically)</source>
+        <source>Device update (don't power down, reboot automatically)</source>
         <translation>Aggiornamento (non spegnere, riavvio automatico)</translation>
     </message>
     <message>
@@ -719,7 +719,7 @@
     </message>
     <message>
         <source>Are you sure you want to log out?</source>
-        <translation>Uscire dall&apos;account?</translation>
+        <translation>Uscire dall'account?</translation>
     </message>
     <message>
         <source>yes</source>
@@ -732,6 +732,10 @@
     <message>
         <source>login failure</source>
         <translation>accesso non riuscito</translation>
+    </message>
+    <message>
+        <source>Export log (do not unplug USB)</source>
+        <translation>Esportazione del registro (non scollegare l'USB)</translation>
     </message>
 </context>
 </TS>

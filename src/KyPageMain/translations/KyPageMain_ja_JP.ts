@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
@@ -658,7 +658,7 @@
         <translation>アップグレード</translation>
     </message>
     <message>
-        <source>Device update (don&apos;t power down, reboot automatically)</source>
+        <source>Device update (don't power down, reboot automatically)</source>
         <translation>デバイス更新中（電源を切らないでください。自動で再起動します）</translation>
     </message>
     <message>
@@ -732,6 +732,10 @@
     <message>
         <source>login failure</source>
         <translation>ログインに失敗しました</translation>
+    </message>
+    <message>
+        <source>Export log (do not unplug USB)</source>
+        <translation>ログをエクスポート中（USBを抜かないでください）</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
@@ -658,7 +658,7 @@
         <translation>업그레이드</translation>
     </message>
     <message>
-        <source>Device update (don&apos;t power down, reboot automatically)</source>
+        <source>Device update (don't power down, reboot automatically)</source>
         <translation>장치 업데이트 중(전원을 끄지 마세요, 자동 재시작)</translation>
     </message>
     <message>
@@ -732,6 +732,10 @@
     <message>
         <source>login failure</source>
         <translation>로그인 실패</translation>
+    </message>
+    <message>
+        <source>Export log (do not unplug USB)</source>
+        <translation>로그 내보내기 (USB를 분리하지 마세요)</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
@@ -658,7 +658,7 @@
         <translation>升级</translation>
     </message>
     <message>
-        <source>Device update (don&apos;t power down, reboot automatically)</source>
+        <source>Device update (don't power down, reboot automatically)</source>
         <translation>设备更新（请勿断电，完成后自动重启）</translation>
     </message>
     <message>
@@ -732,6 +732,10 @@
     <message>
         <source>login failure</source>
         <translation>登录失败</translation>
+    </message>
+    <message>
+        <source>Export log (do not unplug USB)</source>
+        <translation>导出日志（导出过程中请不要拔出U盘）</translation>
     </message>
 </context>
 </TS>

@@ -199,8 +199,11 @@ void TestKyMainWidget::enableWithdrawsDisabledReport()
     KyPageBlockDialog other(m_window->pageStack());
     KyController::instance()->showMaskLayer({}, &other, false);
     other.show();
+    QCOMPARE(m_window->property("disable_ui_show").toInt(), 0);
     m_window->onDeviceRemoteCtrl({{"cmd", "disable"}});
+    QCOMPARE(m_window->property("disable_ui_show").toInt(), 2);
     m_window->onDeviceRemoteCtrl({{"cmd", "enable"}});
+    QCOMPARE(m_window->property("disable_ui_show").toInt(), 0);
     QTest::qWait(1300); // past the report's 1000 ms delay
     QVERIFY(other.isVisible());
     QCOMPARE(openConfirm(), &other);
@@ -219,6 +222,7 @@ void TestKyMainWidget::enableWithdrawsDisabledReport()
     poll.start(20);
     QTRY_VERIFY(seen);
     QTRY_VERIFY(!openConfirm());
+    QCOMPARE(m_window->property("disable_ui_show").toInt(), 0);
 }
 
 // The LAN icon's configure button: the settings page's PIN pad, then the network tab; Back
