@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>听讲设置</source>
-        <translation>Listening settings</translation>
+        <translation>listening settings</translation>
     </message>
     <message>
         <source>监听端口</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>验证名</source>
-        <translation>Authentication</translation>
+        <translation>Authenticaiton</translation>
     </message>
     <message>
         <source>协议选择</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>首页数据展示</source>
-        <translation>Home data display</translation>
+        <translation>home data display</translation>
     </message>
     <message>
         <source>报告生成</source>
