@@ -44,6 +44,10 @@ const struct
     {"connected", QRegularExpression(QStringLiteral(R"(New client connected from (\S+) as (\S+) \(([^)]*)\))"))},
     {"refused", QRegularExpression(QStringLiteral(R"(Client (\S+) disconnected, not authori[sz]ed)"))},
     {"disconnected", QRegularExpression(QStringLiteral(R"(Client (\S+) (?:closed its connection|disconnected))"))},
+    // Subscriptions are logged bare: "<time>: <client> <qos> <topic>", and without the QoS
+    // when one ends.
+    {"subscribed", QRegularExpression(QStringLiteral(R"(^\d+: (\S+) ([0-2]) (\S*/\S*)$)"))},
+    {"unsubscribed", QRegularExpression(QStringLiteral(R"(^\d+: (\S+) (\S*/\S*)$)"))},
 };
 
 } // namespace
@@ -72,6 +76,7 @@ bool ClassroomBroker::writeConfig(QString *error)
                       "persistence false\n"
                       "log_dest stderr\n" // unbuffered, unlike stdout into a pipe
                       "log_type error\nlog_type warning\nlog_type notice\nlog_type information\n"
+                      "log_type subscribe\nlog_type unsubscribe\n"
                       "connection_messages true\n"
                       "max_queued_messages 1000\n";
     // In a user namespace we are root, and Mosquitto would otherwise switch to a user that
@@ -199,7 +204,10 @@ void ClassroomBroker::readLog()
             if (!m.hasMatch())
                 continue;
             QJsonObject event{{QStringLiteral("event"), QLatin1String(e.event)}};
-            if (m.lastCapturedIndex() == 3) {
+            if (qstrcmp(e.event, "subscribed") == 0 || qstrcmp(e.event, "unsubscribed") == 0) {
+                event.insert(QStringLiteral("clientId"), m.captured(1));
+                event.insert(QStringLiteral("topic"), m.captured(m.lastCapturedIndex()));
+            } else if (m.lastCapturedIndex() == 3) {
                 event.insert(QStringLiteral("peer"), m.captured(1));
                 event.insert(QStringLiteral("clientId"), m.captured(2));
                 static const QRegularExpression user(QStringLiteral(R"(u'([^']*)')"));

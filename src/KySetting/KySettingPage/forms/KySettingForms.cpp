@@ -72,6 +72,8 @@ Layout::Row row(QLabel *&caption, const char *objectName, const QString &text, Q
 void preparePopup(QComboBox *box)
 {
     box->setView(new QListView(box));
+    // One name for every open list, so a journey can wait for it.
+    box->view()->setObjectName(QStringLiteral("comboPopup"));
     box->view()->window()->setWindowFlag(Qt::NoDropShadowWindowHint, true);
 }
 
