@@ -131,9 +131,12 @@ void KyCameraSearchDlg::slotCameraSearchInfo(const QJsonArray &results)
                 added = added || d.toObject().value(QStringLiteral("url")).toString() == stream;
             auto *status = new QLabel(added ? tr("added") : tr("Not added"));
             status->setStyleSheet(KyVideoSheet::statusLabel(added));
+            status->setObjectName(QStringLiteral("statusLbl"));
             m_table->setCellWidget(row, addedColumn, status);
             auto *init = new QPushButton(tr("Initialization"));
             auto *add = new QPushButton(tr("Add"));
+            init->setObjectName(QStringLiteral("initBtn"));
+            add->setObjectName(QStringLiteral("addBtn"));
             for (QPushButton *b : {init, add}) {
                 b->setStyleSheet(KyVideoSheet::rowButton());
                 b->setEnabled(!added);
