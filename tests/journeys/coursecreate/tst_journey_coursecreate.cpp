@@ -46,10 +46,10 @@ void TestJourneyCourseCreate::privateCourseThroughAConflict()
     QVERIFY(m_program.tap("btnRemoteCreate"));
     QVERIFY(m_program.waitVisible("KyCourseAdd", true, 5000));
     const QString title = m_program.text("KyCourseAdd/leTitle");
-    QVERIFY(!title.isEmpty());
-    if (m_program.text("KyCourseAdd/leUserName").isEmpty())
-        QVERIFY(m_program.type("KyCourseAdd/leUserName", "Ms Lin"));
-    QVERIFY(m_program.waitText("KyCourseAdd/leUserName", "Ms Lin"));
+    // The default title names the building and room that the appliance reports, then the time.
+    QVERIFY2(title.startsWith("Science Building-Room A-"), qPrintable(title));
+    // Nobody is logged in: the appliance's own name lectures.
+    QCOMPARE(m_program.text("KyCourseAdd/leUserName"), QString("Recorder A"));
     QVERIFY(m_program.tap("KyCourseAdd/cbMeetingMode"));
     QVERIFY(m_program.waitVisible("KyCourseAdd/lePassword", true, 5000));
     QCOMPARE(m_program.text("KyCourseAdd/lePassword"), QString("8907"));
