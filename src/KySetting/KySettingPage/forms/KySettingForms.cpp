@@ -61,6 +61,18 @@ QString styleSheet(const QString &scope)
     return scoped;
 }
 
+QString choicesSheet(const QString &scope)
+{
+    QString choices;
+    for (const QString &rule : styleSheet(scope).split(QLatin1Char('}'), Qt::SkipEmptyParts)) {
+        const QString selectors = rule.left(rule.indexOf(QLatin1Char('{')));
+        if (selectors.contains(QLatin1String("QRadioButton")) || selectors.contains(QLatin1String("QCheckBox"))
+            || selectors.contains(QLatin1String("QComboBox")))
+            choices += rule + QLatin1Char('}');
+    }
+    return choices;
+}
+
 Layout::Row row(QLabel *&caption, const char *objectName, const QString &text, QWidget *field, int width)
 {
     using namespace Layout;

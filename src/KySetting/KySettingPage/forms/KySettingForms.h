@@ -17,6 +17,9 @@ namespace KySettingForms {
 QString styleSheet();
 // The same rules for the descendants of `scope` only ("#swRight"), for a sheet set high up.
 QString styleSheet(const QString &scope);
+// Only the rules of the choices (radio buttons, check boxes, list boxes), for a panel that
+// lies outside the page and keeps its own fields and buttons.
+QString choicesSheet(const QString &scope);
 
 // A caption of fixed width, right-aligned, then the field and a stretch.
 inline constexpr int captionWidth = 220;

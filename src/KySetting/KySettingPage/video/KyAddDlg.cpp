@@ -71,6 +71,8 @@ void KyAddDlg::setupUi()
     title->setStyleSheet(QStringLiteral("#widget_2{border:none;border-bottom:1px solid rgba(230,230,230,0.2);}"));
     m_tip->setStyleSheet(QStringLiteral("color:#E75454;font-size:18px;"));
     m_password->setEchoMode(QLineEdit::Password);
+    // The panel lies over the main window, outside the settings page's sheet.
+    back->setStyleSheet(back->styleSheet() + KySettingForms::choicesSheet(QStringLiteral("#wdBack")));
     m_ok->setStyleSheet(
         m_ok->styleSheet() + QStringLiteral("#okBtn:disabled{background:#3E3E3E;color:rgba(255,255,255,0.5);}"));
     QMetaObject::connectSlotsByName(this);
