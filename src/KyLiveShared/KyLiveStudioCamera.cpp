@@ -21,8 +21,9 @@ void KyLiveStudioPage::connectCamera()
     KyCameraPane *pane = m_camera;
     connect(pane, &KyCameraPane::sigSourceZoom, core, &KyCoreIPC::sourceZoom);
     connect(pane, &KyCameraPane::sigSensitiveChanged, core, &KyCoreIPC::setSensitive);
-    connect(pane, &KyCameraPane::sigSendCameraControl, this, [link, core](int setIndex, int callIndex, bool alt) {
-        link->setCameraControl(core->sensitive(), setIndex, callIndex, alt);
+    connect(pane, &KyCameraPane::sigSendCameraControl, this, [this, link, core](int setIndex, int callIndex, bool alt) {
+        if (!m_quietCamera)
+            link->setCameraControl(core->sensitive(), setIndex, callIndex, alt);
     });
     connect(pane, &KyCameraPane::sigSourceMove, core, &KyCoreIPC::sourceMove);
     connect(pane, &KyCameraPane::sigCurrentSourceTypeChanged, this, [this, core](SourceType type) {

@@ -131,8 +131,13 @@ void KyLiveStudioPage::resetData(bool)
     m_pageType = ownsPage(current) ? current : m_mainType;
     m_title->setTitle(pageTitle());
     m_title->setActivityMode(isActivityMode(), m_pageType == Page_ActivityConf);
-    // The slider and the facade start apart; the facade's value wins on entry.
+    // The slider and the facade start apart; the facade's value wins on entry. The pane's
+    // preset is not news then: told to the other panels it would replace the one they chose.
+    m_quietCamera = true;
     m_camera->setSensitivity(KyCoreIPC::instance()->sensitive());
+    m_quietCamera = false;
+    // The preset that other panels recalled meanwhile; the answer reaches the pane.
+    KyController::instance()->getCameraControl();
     refreshSources();
     const RecordReport report = m_recordReports.value(m_pageType);
     if (m_record->recordStatus() != Record_Countdown)

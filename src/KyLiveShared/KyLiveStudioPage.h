@@ -120,4 +120,5 @@ private:
     QHash<int, RecordReport> m_recordReports;
     QHash<int, qlonglong> m_liveStarts; // page -> start of its running live
     bool m_waitingLiveAdd = false;
+    bool m_quietCamera = false; // the pane is being set, not used
 };

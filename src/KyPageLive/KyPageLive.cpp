@@ -117,9 +117,13 @@ void KyPageLive::refreshLayouts()
     KyCoreIPC *core = KyCoreIPC::instance();
     const MixLayout current = core->getMixLayout();
     const auto &channels = core->layoutChannels();
+    // Under a user layout no button is chosen, which an exclusive group would not allow.
+    QButtonGroup *group = m_layouts.first()->group();
+    group->setExclusive(false);
     for (KyLayoutButton *button : m_layouts) {
         button->setChecked(button->mixLayout() == current);
         button->setSources(channels.value(button->mixLayout()));
         button->update();
     }
+    group->setExclusive(true);
 }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -110,6 +111,18 @@ QJsonObject describe(QWidget *w)
         out.insert(QStringLiteral("checked"), b->isChecked());
     if (auto *e = qobject_cast<const QLineEdit *>(w))
         out.insert(QStringLiteral("masked"), e->echoMode() != QLineEdit::Normal);
+    // What our own widget classes declare of their state (a state machine, a clock's text).
+    const QMetaObject *own = w->metaObject();
+    const QMetaObject *qt = own;
+    while (qt && qt->className()[0] != 'Q')
+        qt = qt->superClass();
+    QJsonObject properties;
+    for (int i = qt ? qt->propertyCount() : own->propertyCount(); i < own->propertyCount(); ++i) {
+        const QMetaProperty p = own->property(i);
+        properties.insert(QString::fromLatin1(p.name()), QJsonValue::fromVariant(p.read(w)));
+    }
+    if (!properties.isEmpty())
+        out.insert(QStringLiteral("properties"), properties);
     return out;
 }
 

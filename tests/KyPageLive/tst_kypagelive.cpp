@@ -1,5 +1,6 @@
 #include "KyPageLive.h"
 #include "KyPageVK.h"
+#include "core/KyCoreHttp.h"
 #include "core/KyCoreIPC.h"
 #include "link/KyController.h"
 #include "live/KyCreateLiveDialog.h"
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void pagesPublishTheirVideoAreas();
     void qrCodeCreatesOrJoins();
     void layoutPositionsAreEditedOnTheTiles();
+    void userLayoutChoosesNoLayoutButton();
     void screenshots();
 };
 
@@ -185,6 +187,31 @@ void TestKyPageLive::layoutPositionsAreEditedOnTheTiles()
     QTest::mouseClick(shown, Qt::LeftButton);
     QTest::mouseClick(other, Qt::LeftButton);
     QCOMPARE(grid->editingLayout(), 0);
+}
+
+// The appliance's layout as the buttons show it; a user layout has no button of its own.
+void TestKyPageLive::userLayoutChoosesNoLayoutButton()
+{
+    KyPageLive page;
+    KyCoreHttp::instance()->setCurPageType(Page_Live);
+    page.resetData(false);
+    const auto chosen = [&page] {
+        QList<int> layouts;
+        for (KyLayoutButton *b : page.layoutButtons())
+            if (b->isChecked())
+                layouts << int(b->mixLayout());
+        return layouts;
+    };
+    const auto choose = [](const char *name) {
+        KyCoreHttp::instance()->parse(QStringLiteral("/action/setlayout"),
+            {{"mode", "record"}, {"name", QLatin1String(name)}, {"layout", QJsonArray{}}});
+    };
+    choose("two");
+    QCOMPARE(chosen(), QList<int>{Mix_11});
+    choose("USER1");
+    QCOMPARE(chosen(), QList<int>{});
+    choose("mux");
+    QCOMPARE(chosen(), QList<int>{Mix_1});
 }
 
 void TestKyPageLive::screenshots()

@@ -11,6 +11,8 @@
 class KyLiveButton : public QPushButton
 {
     Q_OBJECT
+    Q_PROPERTY(int liveStatus READ liveStatus)
+    Q_PROPERTY(QString elapsedText READ elapsedText)
 public:
     static constexpr int defaultWaitSec = 6;
 

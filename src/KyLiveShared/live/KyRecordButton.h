@@ -10,6 +10,8 @@
 class KyRecordButton : public QPushButton
 {
     Q_OBJECT
+    Q_PROPERTY(int recordStatus READ recordStatus)
+    Q_PROPERTY(QString elapsedText READ elapsedText)
 public:
     explicit KyRecordButton(QWidget *parent = nullptr);
 

@@ -131,7 +131,8 @@ void KyCoreHttp::parseLayoutInfo(const QJsonObject &obj)
         return;
     }
     LayoutState &state = m_layout[mode == QLatin1String("record") ? Record : Cross];
-    const MixLayout layout = MixLayout(KyCoreNames::value(KyCoreNames::Layouts, name));
+    // The core names its user layouts in capitals ("USER1"); the name table is in lower case.
+    const MixLayout layout = MixLayout(KyCoreNames::value(KyCoreNames::Layouts, name.toLower()));
     state.mixLayout = layout;
     if (layout >= Mix_User1 && layout <= Mix_User4)
         return;

@@ -3,6 +3,7 @@
 #include "controls/KyFlowLayout.h"
 #include "material/KyPixmapLabel.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -25,6 +26,8 @@ void DateMaterialListWidget::setData(const QString &title, const MaterialPairs &
     m_flow->setVerticalSpacing(10);
     for (const auto &pair : pairs) {
         auto *tile = new KyPixmapLabel(this);
+        // Named after its file, so that a tile can be told from the others.
+        tile->setObjectName(QStringLiteral("material_") + QFileInfo(pair.second).fileName());
         tile->setInfo(pair.first, pair.second);
         connect(tile, &KyPixmapLabel::clicked, this,
             [this, tile](bool selected, const QString &path, const QString &image) {

@@ -216,6 +216,10 @@ private slots:
         QCOMPARE(items.size(), 6);
         QCOMPARE(items.at(1).type, Src_None);
         QCOMPARE(items.at(2).type, Src_View5);
+        // Chosen, a user layout is named in capitals.
+        mirror()->parse("/action/setlayout", json(R"({"mode":"record","name":"USER2","layout":[
+            {"obj":"view0","prio":1,"show":true,"x":0,"y":0,"w":100,"h":100}]})"));
+        QCOMPARE(mirror()->getMixLayout(), Mix_User2);
 
         mirror()->parse("/action/setlayoutborder",
             json(R"({"mode":"record","bordershow":true,"borderwidth":"4","bordercolor":"0x00ff00"})"));

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "KyJourney.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QProcess>
+#include <QUrlQuery>
+
+// What the live journeys share: taps at a point of a widget, the media core's requests as the
+// appliance received them, and colours read from a screenshot.
+namespace LiveJourney {
+
+inline QString px(int v)
+{
+    return QString::number(v);
+}
+
+inline bool xdotool(const QStringList &arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+// A tap, or a press held for `holdMs`, at a point of a widget in its own coordinates.
+inline bool tapAt(KyJourney::Program &program, const QString &name, double fx, double fy)
+{
+    const QJsonObject w = program.find(name);
+    if (!w.value("found").toBool() || !w.value("visible").toBool())
+        return false;
+    return xdotool({"mousemove", "--sync", px(w.value("x").toInt() + int(fx * w.value("w").toInt())),
+        px(w.value("y").toInt() + int(fy * w.value("h").toInt())), "click", "1"});
+}
+
+// The media core's "http" requests of one API path that the appliance received, as queries.
+inline QList<QUrlQuery> coreRequests(KyClassroomClient &control, const QString &api)
+{
+    QList<QUrlQuery> list;
+    for (const QJsonValue &v : control.received({{"to", "zududo"}, {"type", "http"}})) {
+        const QJsonObject data
+            = v.toObject().value("message").toObject().value("data").toObject().value("data").toObject();
+        if (data.value("api").toString() == api)
+            list << QUrlQuery(data.value("query").toString());
+    }
+    return list;
+}
+
+// A request to the media core as another panel sends it; its reply reaches every panel.
+inline bool corePost(KyClassroomClient &control, const QString &api, const QString &query)
+{
+    return control.command(
+        "zududo", {{"type", "http"}, {"cmd", "post"}, {"data", QJsonObject{{"api", api}, {"query", query}}}});
+}
+
+inline bool near(QRgb pixel, const QColor &colour, int tolerance = 40)
+{
+    return qAbs(qRed(pixel) - colour.red()) <= tolerance && qAbs(qGreen(pixel) - colour.green()) <= tolerance
+        && qAbs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
+
+// How many pixels of a rectangle of the picture are near the colour.
+inline int count(const QImage &image, const QRect &area, const QColor &colour, int tolerance = 40)
+{
+    int n = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += near(image.pixel(x, y), colour, tolerance) ? 1 : 0;
+    return n;
+}
+
+} // namespace LiveJourney
