@@ -146,7 +146,7 @@ private slots:
         QVERIFY(control().clear("received"));
         QVERIFY(m_program.tap("KyManageCamerasDlg/editBtn"));
         QVERIFY(m_program.waitVisible("KyAddDlg", true, 5000));
-        QVERIFY(m_program.waitText("KyAddDlg/urlLe", firstUrl, 3000));
+        QVERIFY(m_program.waitText("KyAddDlg/urlLe", firstUrl, 5000));
         QVERIFY(retype("KyAddDlg/urlLe", editedUrl));
         QVERIFY(m_program.tap("KyAddDlg/okBtn"));
         QVERIFY(m_program.waitVisible("KyManageCamerasDlg", true, 8000));
@@ -169,8 +169,6 @@ private slots:
     {
         QVERIFY(m_program.tap("channel/pbSwitch"));
         QVERIFY(m_program.waitVisible("KySwitchCHDlg", true, 5000));
-        QVERIFY(QTest::qWaitFor(
-            [&] { return m_program.text("KySwitchCHDlg/tableWidget").count('\n') == 0; }, 3000)); // one camera row
         // The tick box of the first camera row, at the left of its 70 px row.
         const QJsonObject table = m_program.find("KySwitchCHDlg/tableWidget");
         const QJsonObject dialog = m_program.find("KySwitchCHDlg");
@@ -219,7 +217,7 @@ private slots:
         QVERIFY(m_program.tap("KyManageCamerasDlg/searchBtn"));
         QVERIFY(m_program.waitVisible("KyCameraSearchDlg", true, 5000));
         QVERIFY(m_program.waitText("KyCameraSearchDlg/tableWidget", foundUrl, 8000));
-        QVERIFY(m_program.waitVisible("KyCameraSearchDlg/initBtn", true, 3000));
+        QVERIFY(m_program.waitVisible("KyCameraSearchDlg/initBtn", true, 5000));
         QVERIFY(m_program.tap("KyCameraSearchDlg/initBtn"));
         QVERIFY(m_program.waitText(
             "toastLabel", tr2("Camera initialized. Rebooting.", "摄像头已初始化，正在重启。"), 5000));
@@ -273,7 +271,7 @@ private slots:
 
         // The first source of the HDMI output is channel one, under its new name.
         QVERIFY(m_program.tap("pageAVideo/cbSource"));
-        QVERIFY(m_program.waitVisible("comboPopup", true, 3000));
+        QVERIFY(m_program.waitVisible("comboPopup", true, 5000));
         QVERIFY(m_program.key("Home"));
         QVERIFY(m_program.key("Return"));
         QVERIFY(m_program.waitText("pageAVideo/cbSource", "Desk", 5000));

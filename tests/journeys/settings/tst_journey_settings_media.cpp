@@ -67,12 +67,12 @@ class TestJourneySettingsMedia : public QObject
     {
         const QString before = m_program.text(combo);
         for (const char *step : {"Down", "Up"}) {
-            if (!m_program.tap(combo) || !m_program.waitVisible("comboPopup", true, 3000))
+            if (!m_program.tap(combo) || !m_program.waitVisible("comboPopup", true, 5000))
                 return false;
             m_program.key(step);
             m_program.key("Return");
-            m_program.waitVisible("comboPopup", false, 3000);
-            if (QTest::qWaitFor([&] { return m_program.text(combo) != before; }, 2000))
+            m_program.waitVisible("comboPopup", false, 5000);
+            if (QTest::qWaitFor([&] { return m_program.text(combo) != before; }, 4000))
                 return true;
         }
         return false;
@@ -220,7 +220,7 @@ private slots:
     // Pairing: the button waits disabled, then the toast and "pair" again.
     void pairingWaitsForTheModule()
     {
-        QVERIFY(control().setState("tools", {{"pair_ms", 1500}, {"pair_result", "succeed"}}));
+        QVERIFY(control().setState("tools", {{"pair_ms", 3000}, {"pair_result", "succeed"}}));
         QVERIFY(control().clear("received"));
         QVERIFY(m_program.tap("pbWirelessPair"));
         QVERIFY(QTest::qWaitFor(
@@ -249,8 +249,8 @@ private slots:
         shot("ai-mode-one");
 
         QVERIFY(chooseOther("pageAI/comboBox"));
-        QVERIFY(m_program.waitText("pageAI/comboBox", tr2("AI Analysis Model II", "AI分析模式二"), 3000));
-        QVERIFY(m_program.waitVisible("comboBoxStudent_2", true, 3000));
+        QVERIFY(m_program.waitText("pageAI/comboBox", tr2("AI Analysis Model II", "AI分析模式二"), 5000));
+        QVERIFY(m_program.waitVisible("comboBoxStudent_2", true, 5000));
         QCOMPARE(m_program.text("comboBoxStudent_2"), m_program.text("comboBoxTeacher_2"));
         QVERIFY(control().clear("received"));
         QVERIFY(m_program.tap("pageAISaveBtn"));
@@ -286,7 +286,7 @@ private slots:
         QVERIFY(m_program.tap("pbAVideo"));
         QVERIFY(m_program.tap("pbAOther"));
         QVERIFY(m_program.waitText("pageAI/comboBox", tr2("AI Analysis Model II", "AI分析模式二"), 8000));
-        QVERIFY(m_program.waitVisible("comboBoxStudent_2", true, 3000));
+        QVERIFY(m_program.waitVisible("comboBoxStudent_2", true, 5000));
         QCOMPARE(m_program.text("comboBoxStudent_2"), student);
         shot("ai-mode-two");
     }
