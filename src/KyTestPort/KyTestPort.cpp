@@ -6,10 +6,12 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMetaProperty>
@@ -105,7 +107,12 @@ QJsonObject describe(QWidget *w)
         {QStringLiteral("text"), widgetText(w)}, {QStringLiteral("x"), qRound(topLeft.x() * ratio)},
         {QStringLiteral("y"), qRound(topLeft.y() * ratio)}, {QStringLiteral("w"), qRound(w->width() * ratio)},
         {QStringLiteral("h"), qRound(w->height() * ratio)}, {QStringLiteral("cx"), qRound(centre.x() * ratio)},
-        {QStringLiteral("cy"), qRound(centre.y() * ratio)}};
+        {QStringLiteral("cy"), qRound(centre.y() * ratio)},
+        // What style sheets and scaling made of the type, in the widget's own pixels.
+        {QStringLiteral("fontPx"), QFontInfo(w->font()).pixelSize()}};
+    // How wide its one line of text is drawn, to tell a clipped caption.
+    if (qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w))
+        out.insert(QStringLiteral("textWidth"), qRound(w->fontMetrics().horizontalAdvance(widgetText(w)) * ratio));
     // A toggle says whether it is on; a journey cannot read that from a picture.
     if (auto *b = qobject_cast<const QAbstractButton *>(w); b && b->isCheckable())
         out.insert(QStringLiteral("checked"), b->isChecked());
@@ -123,6 +130,22 @@ QJsonObject describe(QWidget *w)
     }
     if (!properties.isEmpty())
         out.insert(QStringLiteral("properties"), properties);
+    // A painted list: where each row is on the screen, so a journey can tap or drag one.
+    if (auto *v = qobject_cast<const QAbstractItemView *>(w); v && v->model()) {
+        QJsonArray rows;
+        const int count = qMin(v->model()->rowCount(v->rootIndex()), maxListed);
+        for (int row = 0; row < count; ++row) {
+            QRect r = v->visualRect(v->model()->index(row, 0, v->rootIndex()));
+            // A list view paints its rows no wider than the viewport less its spacing.
+            if (auto *list = qobject_cast<const QListView *>(v); list && list->flow() == QListView::TopToBottom)
+                r.setWidth(qMin(r.width(), list->viewport()->width() - 2 * list->spacing()));
+            const QPoint at = v->viewport()->mapToGlobal(r.topLeft());
+            rows.append(QJsonObject{{QStringLiteral("x"), qRound(at.x() * ratio)},
+                {QStringLiteral("y"), qRound(at.y() * ratio)}, {QStringLiteral("w"), qRound(r.width() * ratio)},
+                {QStringLiteral("h"), qRound(r.height() * ratio)}});
+        }
+        out.insert(QStringLiteral("rows"), rows);
+    }
     return out;
 }
 

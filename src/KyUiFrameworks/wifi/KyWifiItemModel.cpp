@@ -18,6 +18,8 @@ QVariant KyWifiItemModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return QVariant::fromValue(w);
+    case Qt::AccessibleTextRole:
+        return w.ssid;
     case ConnectedRole:
         return w.ssid == m_connected;
     case ConnectingRole:
