@@ -72,6 +72,8 @@ void KyDeviceBatteryTip::init()
     m_corner->hide();
     m_cornerTexts = {lead, tail};
     m_timer = new QTimer(this);
+    // The appliance is shut down at zero: a coarse timer may fire each second a little early.
+    m_timer->setTimerType(Qt::PreciseTimer);
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, [this] {
         --m_seconds;

@@ -31,6 +31,8 @@ void KyPageBlockDialogForm::setupUi(QDialog *dialog)
                 Spacer{20, 41}})}
         .attachTo(dialog);
     iconLabel->setPixmap(KySvg::pixmap(QStringLiteral(":/KyUiFrameworks/icons/dialog-question.svg"), QSize(48, 48)));
+    // The label shrinks with the screen; the picture follows it instead of being cut.
+    iconLabel->setScaledContents(true);
 
     QMetaObject::connectSlotsByName(dialog);
 }
