@@ -25,7 +25,7 @@ public:
                 QJsonArray{
                     QJsonObject{{"ssid", "school"}, {"signal", "-45"}, {"flags", "[WPA2-PSK]"}, {"saved", false}},
                     QJsonObject{{"ssid", "guest"}, {"signal", "-70"}, {"flags", "[ESS]"}, {"saved", true}}}},
-            {"wifi_passwords", QJsonObject{{"school", "letmein"}}},
+            {"wifi_passwords", QJsonObject{{"school", "letmein-2024"}}}, // the panel asks for at least 8 characters
             {"sim_state", 4},
             {"sim_signal", 3},
             {"camera_control", QJsonObject{{"sensitive", 5}, {"setIndex", 0}, {"callIndex", 0}, {"alt", false}}},
@@ -168,6 +168,9 @@ private:
         }
         m_state.insert("wifi_connected", ssid);
         reply("wifi", "status", QJsonObject{{"type", "connected"}, {"ssid", ssid}});
+        // A joined network reports its strength, as the adapter does once it is associated.
+        reply("wifi", "status",
+            QJsonObject{{"type", "signalLevel"}, {"ssid", ssid}, {"level", entry.value("signal").toString().toInt()}});
     }
 
     void setSaved(const QString &ssid, bool saved)
