@@ -2,19 +2,21 @@
 
 #include <QtTest>
 
-// Restarting the appliance from the home page's menu, and a remote restart order turned down.
+// Restarting or shutting down the appliance from the home page's menu, and a remote restart
+// order turned down.
 class TestJourneyPower : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
     void remoteRestartCancelled();
-    void menuRebootAsksFirst();
+    void menuPowerEntryAsksFirst_data();
+    void menuPowerEntryAsksFirst();
 
 private:
-    bool chooseReboot();
+    bool choose(int entry, const QString &question);
     bool answer(const QString &window, const QString &button) { return m_program.answer(window, button); }
-    QJsonArray reboots() { return m_room->control().received({{"type", "mcu"}, {"cmd", "reboot"}}); }
+    QJsonArray orders(const QString &cmd) { return m_room->control().received({{"type", "mcu"}, {"cmd", cmd}}); }
 
     std::unique_ptr<KyJourney::Appliance> m_room;
     KyJourney::Program m_program;
@@ -47,38 +49,60 @@ void TestJourneyPower::remoteRestartCancelled()
     QCOMPARE(cancels.first().toObject().value("message").toObject().value("data").toObject().value("data").toString(),
         QString("reboot"));
     QVERIFY(m_program.waitVisible("KyCountdownDialog", false, 3000));
-    QCOMPARE(reboots().size(), 0);
+    QCOMPARE(orders("reboot").size(), 0);
 }
 
-bool TestJourneyPower::chooseReboot()
+bool TestJourneyPower::choose(int entry, const QString &question)
 {
-    // Setting, network detection, reboot: separators are skipped by the keys.
+    // Setting, network detection, reboot, shutdown: separators are skipped by the keys.
     if (!m_program.tap("pbSetting") || !m_program.waitVisible("settingMenu", true, 3000)) {
         qWarning() << "menu:" << m_program.isVisible("settingMenu");
         return false;
     }
-    for (const char *key : {"Down", "Down", "Down", "Return"}) {
-        if (!m_program.key(QLatin1String(key)))
+    for (int i = 0; i < entry; ++i) {
+        if (!m_program.key("Down"))
             return false;
     }
-    const bool asked = m_program.waitText("KyPageBlockDialog/label", "Confirm restart?", 3000);
+    if (!m_program.key("Return"))
+        return false;
+    const bool asked = m_program.waitText("KyPageBlockDialog/label", question, 3000);
     if (!asked)
         qWarning() << "asked:" << m_program.text("KyPageBlockDialog/label") << m_program.isVisible("settingMenu");
     return asked;
 }
 
-void TestJourneyPower::menuRebootAsksFirst()
+void TestJourneyPower::menuPowerEntryAsksFirst_data()
 {
-    m_room->control().clear("received");
-    QVERIFY(chooseReboot());
-    m_program.screenshot("journey-power-confirm-restart");
-    QVERIFY(answer("KyPageBlockDialog", "KyPageBlockDialog/cancelBtn"));
-    QCOMPARE(reboots().size(), 0);
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("reboot") << 3 << "Confirm restart?"
+                            << "reboot"
+                            << "shutdown";
+    QTest::newRow("shutdown") << 4 << "Confirm shutdown?"
+                              << "shutdown"
+                              << "reboot";
+}
 
-    QVERIFY(chooseReboot());
+void TestJourneyPower::menuPowerEntryAsksFirst()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, question);
+    QFETCH(QString, order);
+    QFETCH(QString, other);
+    m_room->control().clear("received");
+    QVERIFY(choose(entry, question));
+    m_program.screenshot("journey-power-confirm-" + order);
+    QVERIFY(answer("KyPageBlockDialog", "KyPageBlockDialog/cancelBtn"));
+    QVERIFY(m_program.waitVisible("KyPageBlockDialog", false, 3000));
+    QCOMPARE(orders(order).size(), 0);
+
+    QVERIFY(choose(entry, question));
     QVERIFY(answer("KyPageBlockDialog", "KyPageBlockDialog/okBtn"));
-    QCOMPARE(m_room->control().waitFor("received", {{"type", "mcu"}, {"cmd", "reboot"}}).size(), 1);
-    m_program.stop();
+    QCOMPARE(m_room->control().waitFor("received", {{"type", "mcu"}, {"cmd", order}}).size(), 1);
+    QCOMPARE(orders(other).size(), 0);
+    QVERIFY(m_program.waitVisible("KyPageBlockDialog", false, 3000));
 }
 
 QTEST_GUILESS_MAIN(TestJourneyPower)

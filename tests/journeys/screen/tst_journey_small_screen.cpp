@@ -12,13 +12,46 @@ private Q_SLOTS:
     void homePageFits();
 
 private:
+    // The widget has its design size scaled, lies on the screen, and its caption fits it.
+    bool fits(KyJourney::Program &program, const QString &name, int designW, int designH, int designFontPx = 0);
+
     std::unique_ptr<KyJourney::Appliance> m_room;
 };
+
+namespace {
+const double Scale = 1365.0 / 1920.0;
+
+bool near(int value, double expected)
+{
+    return qAbs(value - expected) <= 1.0;
+}
+} // namespace
 
 void TestJourneySmallScreen::initTestCase()
 {
     m_room = std::make_unique<KyJourney::Appliance>("A", "10.77.0.21");
     QVERIFY2(m_room->start(), qPrintable(m_room->output()));
+    // The model line with Wi-Fi, whose panel and password dialog are checked too.
+    QJsonObject device = m_room->control().state("manager").value("device").toObject();
+    device.insert("type", "tolmera");
+    QVERIFY(m_room->control().setState("manager", {{"device", device}}));
+}
+
+bool TestJourneySmallScreen::fits(
+    KyJourney::Program &program, const QString &name, int designW, int designH, int designFontPx)
+{
+    const QJsonObject w = program.find(name);
+    const int x = w.value("x").toInt(), y = w.value("y").toInt();
+    const int width = w.value("w").toInt(), height = w.value("h").toInt();
+    const bool sized
+        = (designW <= 0 || near(width, designW * Scale)) && (designH <= 0 || near(height, designH * Scale));
+    const bool onScreen = x >= 0 && y >= 0 && x + width <= 1366 && y + height <= 768;
+    const bool typeScaled = designFontPx <= 0 || near(w.value("fontPx").toInt(), designFontPx * Scale);
+    const bool captionFits = w.value("textWidth").toInt() <= width;
+    if (w.value("found").toBool() && sized && onScreen && typeScaled && captionFits)
+        return true;
+    qWarning() << name << w;
+    return false;
 }
 
 void TestJourneySmallScreen::homePageFits_data()
@@ -54,6 +87,58 @@ void TestJourneySmallScreen::homePageFits()
         QVERIFY2(button.value("y").toInt() + button.value("h").toInt() <= 768, name);
     }
     program.screenshot("journey-1366-home-" + language);
+
+    // The Wi-Fi panel under its button, then the password dialog of a locked network.
+    QVERIFY(program.tap("pbWifi"));
+    QVERIFY(program.waitVisible("WifiListView", true, 5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!program.text("WifiListView").isEmpty(), 5000);
+    QVERIFY(fits(program, "KyWifiCtrlWidget", 462, 550));
+    QVERIFY(fits(program, "KyWifiCtrlWidget/wifiTitle", 0, 0, 20));
+    program.screenshot("journey-1366-wifi-" + language);
+    const QJsonArray rows = program.find("WifiListView").value("rows").toArray();
+    QVERIFY(!rows.isEmpty());
+    QVERIFY(near(rows.first().toObject().value("h").toInt(), 70 * Scale));
+    const QJsonObject locked = rows.first().toObject(); // "school", the strongest, needs a password
+    QCOMPARE(QProcess::execute("xdotool",
+                 {"mousemove", "--sync", QString::number(locked.value("x").toInt() + locked.value("w").toInt() / 2),
+                     QString::number(locked.value("y").toInt() + locked.value("h").toInt() / 2), "click", "1"}),
+        0);
+    QVERIFY(program.waitVisible("KyWifiConnectDialog", true, 5000));
+    QVERIFY(fits(program, "KyWifiConnectDialog", 462, 350));
+    for (const char *name : {"hintLabel", "cancelBtn", "connectBtn"})
+        QVERIFY(fits(program, QString("KyWifiConnectDialog/") + name, 0, 0, QByteArray(name) == "hintLabel" ? 18 : 20));
+    program.screenshot("journey-1366-wifi-password-" + language);
+    QVERIFY(program.answer("KyWifiConnectDialog", "KyWifiConnectDialog/cancelBtn"));
+
+    // A confirmation from the menu: Reboot, then cancel.
+    QVERIFY(program.tap("pbSetting"));
+    QVERIFY(program.waitVisible("settingMenu", true, 3000));
+    for (const char *key : {"Down", "Down", "Down", "Return"})
+        QVERIFY(program.key(QLatin1String(key)));
+    QVERIFY(program.waitVisible("KyPageBlockDialog", true, 5000));
+    QVERIFY(fits(program, "KyPageBlockDialog", 505, 386));
+    for (const char *name : {"cancelBtn", "okBtn"})
+        QVERIFY(fits(program, QString("KyPageBlockDialog/") + name, 200, 60));
+    QVERIFY(fits(program, "KyPageBlockDialog/label", 0, 0, 20));
+    // Its question mark shrinks with its label instead of being cut: as much of the circle in
+    // the left quarter as in the right one.
+    QVERIFY(fits(program, "KyPageBlockDialog/iconLabel", 48, 48));
+    const QJsonObject icon = program.find("KyPageBlockDialog/iconLabel");
+    const QImage shown
+        = QImage(program.screenshot("journey-1366-confirm-" + language))
+              .copy(icon.value("x").toInt(), icon.value("y").toInt(), icon.value("w").toInt(), icon.value("h").toInt());
+    auto bright = [&](int fromX, int toX) {
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = fromX; x < toX; ++x)
+                count += qGray(shown.pixel(x, y)) > 128;
+        return count;
+    };
+    const int left = bright(0, shown.width() / 4);
+    const int right = bright(shown.width() - shown.width() / 4, shown.width());
+    QVERIFY2(left > 0 && qAbs(left - right) * 4 < left, qPrintable(QString("%1 %2").arg(left).arg(right)));
+    QVERIFY(program.answer("KyPageBlockDialog", "KyPageBlockDialog/cancelBtn"));
+    QVERIFY(program.waitVisible("KyPageBlockDialog", false, 5000));
     program.stop();
 }
 
