@@ -44,7 +44,10 @@ QString flag(bool on)
 // What differs between the H.323 and the SIP page; one loader and one saver serve both.
 struct KyAActivitySetting::Protocol
 {
-    const char *name;
+    // The log line's tag of each reply: base, encoder, account.
+    const char *baseTag;
+    const char *encTag;
+    const char *regTag;
     const QJsonObject &(KySettingHTTP::*base)() const;
     const QJsonObject &(KySettingHTTP::*enc)() const;
     const QJsonObject &(KySettingHTTP::*reg)() const;
@@ -66,13 +69,13 @@ KyAActivitySetting::KyAActivitySetting(QWidget *parent)
 {
     ui->setupUi(this);
     initUi();
-    m_h323.reset(new Protocol{"h323", &KySettingHTTP::h323, &KySettingHTTP::h323Enc, &KySettingHTTP::h323Reg,
-        &KySettingHTTP::setH323, &KySettingHTTP::setH323Enc, &KySettingHTTP::setH323Reg, ui->HPortLe, ui->HRegisterChb,
-        ui->widget_3, ui->HAutoAnswerChb, ui->callRateLe, ui->HResCmb,
+    m_h323.reset(new Protocol{"h323Json", "h323EncJson", "h323EncReg", &KySettingHTTP::h323, &KySettingHTTP::h323Enc,
+        &KySettingHTTP::h323Reg, &KySettingHTTP::setH323, &KySettingHTTP::setH323Enc, &KySettingHTTP::setH323Reg,
+        ui->HPortLe, ui->HRegisterChb, ui->widget_3, ui->HAutoAnswerChb, ui->callRateLe, ui->HResCmb,
         {{"gk", ui->HGatewayLe}, {"username", ui->HUserNameLe}, {"e164", ui->E164Le}, {"password", ui->HPasswordLe}}});
-    m_sip.reset(new Protocol{"sip", &KySettingHTTP::sip, &KySettingHTTP::sipEnc, &KySettingHTTP::sipReg,
-        &KySettingHTTP::setSip, &KySettingHTTP::setSipEnc, &KySettingHTTP::setSipReg, ui->SPortLe, ui->SRegisterChb,
-        ui->widget_4, ui->SAutoAnswerChb, ui->sBitrate, ui->SResCmb,
+    m_sip.reset(new Protocol{"sipJson", "sipEncJson", "sipRegJson", &KySettingHTTP::sip, &KySettingHTTP::sipEnc,
+        &KySettingHTTP::sipReg, &KySettingHTTP::setSip, &KySettingHTTP::setSipEnc, &KySettingHTTP::setSipReg,
+        ui->SPortLe, ui->SRegisterChb, ui->widget_4, ui->SAutoAnswerChb, ui->sBitrate, ui->SResCmb,
         {{"proxy", ui->serverLe}, {"username", ui->SUserNameLe}, {"verify", ui->verifyNameLe},
             {"password", ui->SPasswordLe}}});
 }
@@ -140,7 +143,7 @@ void KyAActivitySetting::initData()
 void KyAActivitySetting::loadProtocol(const Protocol &p)
 {
     const QJsonObject base = (http()->*p.base)();
-    qDebug() << p.name << "base" << KyLogMask::safe(base);
+    qDebug() << p.baseTag << KyLogMask::safe(base);
     p.port->setText(QString::number(base.value(QStringLiteral("port")).toInt()));
     const bool registered = base.value(QStringLiteral("register")).toBool();
     p.registerBox->setChecked(registered);
@@ -152,12 +155,12 @@ void KyAActivitySetting::loadProtocol(const Protocol &p)
             base.value(QStringLiteral("protocol")).toString() == QLatin1String("UDP") ? 0 : 1);
     }
     const QJsonObject enc = (http()->*p.enc)();
-    qDebug() << p.name << "enc" << KyLogMask::safe(enc);
+    qDebug() << p.encTag << KyLogMask::safe(enc);
     p.bitrate->setText(QString::number(enc.value(QStringLiteral("bitrate")).toInt()));
     selectResolution(
         enc.value(QStringLiteral("width")).toInt(), enc.value(QStringLiteral("height")).toInt(), p.resolution);
     const QJsonObject reg = (http()->*p.reg)();
-    qDebug() << p.name << "reg" << KyLogMask::safe(reg);
+    qDebug() << p.regTag << KyLogMask::safe(reg);
     for (const auto &field : p.account)
         field.second->setText(reg.value(QLatin1String(field.first)).toString());
 }

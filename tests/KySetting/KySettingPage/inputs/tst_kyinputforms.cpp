@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 
+#include <algorithm>
+
 // The call protocol, AI analysis and directing tabs against a simulated appliance.
 class TstKyInputForms : public QObject
 {
@@ -76,7 +78,21 @@ private slots:
         QCOMPARE(in<QLineEdit>(&fresh, "SPasswordLe")->text(), QString::fromUtf8(KyBuild::sipDefaultPassword));
         QCOMPARE(in<QLineEdit>(&fresh, "SPasswordLe")->echoMode(), QLineEdit::Password);
 
+        // Each reply is logged under its tag, the accounts' passwords left out.
+        static QStringList logged;
+        logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) { logged << message; });
         m_call->initData();
+        qInstallMessageHandler(previous);
+        for (const char *tag : {"h323Json", "h323EncJson", "h323EncReg", "sipJson", "sipEncJson", "sipRegJson"})
+            QVERIFY2(
+                std::any_of(logged.begin(), logged.end(), [&](const QString &l) { return l.startsWith(tag); }), tag);
+        for (const QJsonObject &reg : {KySettingHTTP::instance()->h323Reg(), KySettingHTTP::instance()->sipReg()}) {
+            const QString password = reg.value("password").toString();
+            QVERIFY(!password.isEmpty());
+            QVERIFY(!logged.join('\n').contains(password));
+        }
         QCOMPARE(protocols()->currentIndex(), 1);
         QCOMPARE(in<QStackedWidget>(m_call.get(), "stackedWidget")->currentIndex(), 1);
         QCOMPARE(in<QLineEdit>(m_call.get(), "HPortLe")->text(), QString("1720"));
