@@ -196,6 +196,11 @@ void TestKyLivePreview::badges()
     QTest::mouseRelease(&tile, Qt::LeftButton, {}, places[1].center());
     QCOMPARE(layer.count(), 1);
     QCOMPARE(layer.first().at(0).value<VKLayerType>(), VK_Background);
+    // A tile of the page's own size: the English row closes up and stays inside the tile.
+    tile.resize(336, 189);
+    QTRY_COMPARE(tile.width(), 336);
+    for (const QRect &badge : tile.layerBadges())
+        QVERIFY2(tile.rect().contains(badge), qPrintable(QStringLiteral("%1 %2").arg(badge.left()).arg(badge.right())));
 }
 
 void TestKyLivePreview::gridStartsQuietThenReportsRects()

@@ -205,29 +205,44 @@ QList<QRect> KyVideoPreview::positionBadges() const
 
 QList<QRect> KyVideoPreview::layerBadges() const
 {
+    return layerPlan().boxes;
+}
+
+KyVideoPreview::LayerPlan KyVideoPreview::layerPlan() const
+{
     // 60 s squares where the label fits; a longer label (as in English) widens its own badge,
-    // and the row stays centred as the squares would be.
+    // and the row stays centred as the squares would be. A row wider than the tile closes up
+    // and takes a smaller font, so that no badge is cut by the tile's edge.
     const double s = Theme::scale();
     const int side = int(60 * s);
-    QFont font = this->font();
-    font.setPixelSize(int(20 * s));
-    const QFontMetrics metrics(font);
     const QString labels[3] = {tr("foreground"), tr("background"), tr("figure")};
+    LayerPlan plan;
+    int gap = int(20 * s);
     int widths[3];
     int total = 0;
-    for (int i = 0; i < 3; ++i) {
-        widths[i] = qMax(side, metrics.horizontalAdvance(labels[i]) + int(16 * s));
-        total += widths[i];
+    for (plan.fontPx = int(20 * s); plan.fontPx >= int(12 * s); --plan.fontPx) {
+        QFont font = this->font();
+        font.setPixelSize(plan.fontPx);
+        const QFontMetrics metrics(font);
+        total = 0;
+        for (int i = 0; i < 3; ++i) {
+            widths[i] = qMax(side, metrics.horizontalAdvance(labels[i]) + int(16 * s));
+            total += widths[i];
+        }
+        if (total + 2 * gap <= width() - int(8 * s))
+            break;
+        gap = int(8 * s);
+        if (total + 2 * gap <= width() - int(8 * s))
+            break;
     }
-    QList<QRect> boxes;
-    int left = int((width() - (total + 20 * s)) / 2);
+    int left = (width() - (total + 2 * gap)) / 2;
     for (int i = 0; i < 3; ++i) {
         QRect box(left, 0, widths[i], side);
         box.moveBottom(height() - int(10 * s) - 1);
-        boxes << box;
-        left = box.right() + 1 + int(20 * s);
+        plan.boxes << box;
+        left = box.right() + 1 + gap;
     }
-    return boxes;
+    return plan;
 }
 
 void KyVideoPreview::resizeEvent(QResizeEvent *event)
@@ -271,14 +286,14 @@ void KyVideoPreview::drawIndicators(QPainter &painter, QRectF &aiBox)
     painter.fillRect(bar, colour);
 }
 
-void KyVideoPreview::drawBadge(QPainter &painter, const QRect &box, const QString &text, bool selected)
+void KyVideoPreview::drawBadge(QPainter &painter, const QRect &box, const QString &text, bool selected, int fontPx)
 {
     const double s = Theme::scale();
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(selected ? "#2174FF" : "#3E3E3E"));
     painter.drawRoundedRect(box, 4 * s, 4 * s);
     QFont font = painter.font();
-    font.setPixelSize(int(20 * s));
+    font.setPixelSize(fontPx > 0 ? fontPx : int(20 * s));
     painter.setFont(font);
     painter.setPen(QColor("#FFFFFF"));
     painter.drawText(box, Qt::AlignCenter, text);
@@ -328,12 +343,13 @@ void KyVideoPreview::paintEvent(QPaintEvent *)
         drawBadge(painter, positions[i], QStringLiteral("V%1").arg(i + 1),
             i < m_layoutSources.size() && m_layoutSources[i] == m_type);
     if (m_layerBadges) {
-        const auto layers = layerBadges();
+        const LayerPlan plan = layerPlan();
+        const auto &layers = plan.boxes;
         if (m_foregroundVisible)
-            drawBadge(painter, layers[0], tr("foreground"), m_foreground == m_type);
-        drawBadge(painter, layers[1], tr("background"), m_background == m_type);
+            drawBadge(painter, layers[0], tr("foreground"), m_foreground == m_type, plan.fontPx);
+        drawBadge(painter, layers[1], tr("background"), m_background == m_type, plan.fontPx);
         if (m_figureVisible)
-            drawBadge(painter, layers[2], tr("figure"), m_figure == m_type);
+            drawBadge(painter, layers[2], tr("figure"), m_figure == m_type, plan.fontPx);
     }
 }
 

@@ -79,7 +79,13 @@ protected:
 
 private:
     void drawIndicators(QPainter &painter, QRectF &aiBox);
-    void drawBadge(QPainter &painter, const QRect &box, const QString &text, bool selected);
+    struct LayerPlan
+    {
+        QList<QRect> boxes;
+        int fontPx = 0;
+    };
+    LayerPlan layerPlan() const;
+    void drawBadge(QPainter &painter, const QRect &box, const QString &text, bool selected, int fontPx = 0);
     void endDrag();
 
     SourceType m_type = KyCoreIPCDef::Src_None;
