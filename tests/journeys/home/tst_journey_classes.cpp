@@ -139,14 +139,17 @@ void TestJourneyClasses::dragQrCodeAndStart()
             QProcess::execute("xdotool", {"mousemove", QString::number(from.x()), QString::number(from.y() - dy)}), 0);
     // The finger rests before it lifts, so the list stops where it was let go instead of flying on.
     QCOMPARE(QProcess::execute("xdotool", {"sleep", "0.3", "mouseup", "1"}), 0);
-    // Settled: the same place twice running, a beat apart.
+    // Settled: moved with the finger, then in the same place for a third of a second.
     int last = topBefore;
+    QElapsedTimer still;
+    still.start();
     QVERIFY(QTest::qWaitFor(
         [&] {
             const int now = rows().at(0).toObject().value("y").toInt();
-            const bool still = now == last && now < topBefore - 100;
+            if (now != last)
+                still.restart();
             last = now;
-            return still;
+            return now < topBefore - 100 && still.elapsed() >= 300;
         },
         8000));
     QVERIFY(m_program->isVisible("KyPageMain"));
