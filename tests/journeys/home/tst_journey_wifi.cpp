@@ -105,6 +105,22 @@ void TestJourneyWifi::lockedNetworkJoinsWithItsPassword()
     QVERIFY(!m_program->find("KyWifiConnectDialog/connectBtn").value("enabled").toBool());
     m_program->screenshot("journey-wifi-password-" + language);
 
+    // Escape is a cancel: the dialog and its mask go, and the row asks again when tapped.
+    QVERIFY(m_program->isVisible("KyMaskLayer"));
+    QVERIFY(m_program->tap("KyWifiConnectDialog/passwordEdit"));
+    QVERIFY(m_program->key("Escape"));
+    QVERIFY(m_program->waitVisible("KyWifiConnectDialog", false, 5000));
+    QVERIFY(m_program->waitVisible("KyMaskLayer", false, 5000));
+    control().clear("received");
+    QVERIFY(openPanel());
+    const QJsonObject again = m_program->find("WifiListView").value("rows").toArray().at(2).toObject();
+    QCOMPARE(QProcess::execute("xdotool",
+                 {"mousemove", "--sync", QString::number(again.value("x").toInt() + again.value("w").toInt() / 2),
+                     QString::number(again.value("y").toInt() + again.value("h").toInt() / 2), "click", "1"}),
+        0);
+    QTRY_VERIFY_WITH_TIMEOUT(lastConnect().value("ssid").toString() == Locked, 5000);
+    QVERIFY(m_program->waitText("KyWifiConnectDialog/ssidLabel", Locked, 5000));
+
     // A wrong password: the appliance refuses it and the dialog comes back saying so.
     QVERIFY(m_program->type("KyWifiConnectDialog/passwordEdit", "not-the-one"));
     QVERIFY(m_program->tap("KyWifiConnectDialog/connectBtn"));
