@@ -165,6 +165,14 @@ void TestKyFilePager::breadcrumbs()
     bar.setPath("/x/y", false);
     QCOMPARE(bar.model()->rowCount(), 3);
     QTRY_COMPARE(bar.model()->segments(), (QStringList{"", "x", "y"}));
+    // Shown, then moved on before the hidden bar's path came: the later path stays.
+    bar.hide();
+    bar.setPath("/m/usb", false);
+    bar.show();
+    bar.setPath("/m/usb/Pictures", false);
+    QTest::qWait(400);
+    QCOMPARE(bar.model()->segments(), (QStringList{"", "m", "usb", "Pictures"}));
+    QVERIFY(bar.levelUpButton()->isEnabled());
 }
 
 void TestKyFilePager::breadcrumbsCollapseWhatDoesNotFit()

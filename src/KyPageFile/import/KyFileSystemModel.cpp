@@ -29,6 +29,8 @@ QVariant KyFileSystemModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(f);
     case KyImport::ImportIconRole:
         return KyImport::icon(f.isDir);
+    case Qt::AccessibleTextRole: // the painted name, for screen readers
+        return f.fileName;
     case Qt::CheckStateRole:
         if (f.isDir || !KyImport::isPicture(f.fileName))
             return {};

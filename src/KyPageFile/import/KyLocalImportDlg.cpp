@@ -58,6 +58,8 @@ QVariant KyLocalFileModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(fileInfo(index));
     case KyImport::ImportIconRole:
         return KyImport::icon(isDir(index));
+    case Qt::AccessibleTextRole: // the painted name, for screen readers
+        return fileInfo(index).fileName();
     case Qt::CheckStateRole:
         if (index.column() != 0)
             break;

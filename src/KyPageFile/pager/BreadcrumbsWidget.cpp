@@ -155,11 +155,16 @@ BreadcrumbsWidget::BreadcrumbsWidget(QWidget *parent)
 void BreadcrumbsWidget::setPath(const QString &path, bool showTrail)
 {
     m_view->setVisible(showTrail);
+    const quint64 generation = ++m_pathGeneration;
     if (isVisible()) {
         m_model->setPath(path);
         return;
     }
-    QTimer::singleShot(200, m_model, [model = m_model, path] { model->setPath(path); });
+    // A path set meanwhile (the bar was shown and the user went on) wins over this one.
+    QTimer::singleShot(200, m_model, [this, generation, path] {
+        if (generation == m_pathGeneration)
+            m_model->setPath(path);
+    });
 }
 
 void BreadcrumbsWidget::setMinLevel(int level)

@@ -85,4 +85,5 @@ private:
     StringListModel *m_model;
     PathItemDelegate *m_delegate;
     int m_minLevel = 1;
+    quint64 m_pathGeneration = 0;
 };

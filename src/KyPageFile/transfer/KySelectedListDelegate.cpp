@@ -157,8 +157,13 @@ void KySelectedListDelegate::paintRow(QPainter *p, const QRect &r, const QJsonOb
     plain.setPixelSize(int(18 * s));
     p->setFont(plain);
     p->setPen(stateColour);
-    p->drawText(scaled(r, 1248, 36, kind == QLatin1String("dvd") ? 200 : 100, 30), Qt::AlignRight | Qt::AlignVCenter,
-        row.value(QStringLiteral("state")).toString());
+    // Right-aligned at its place; a long text ("Waiting for cancellation to end") may reach left
+    // up to the percentage instead of being cut.
+    const int stateRight = 1248 + (kind == QLatin1String("dvd") ? 200 : 100);
+    constexpr int stateLeft = 1060;
+    const QRect stateRect = scaled(r, stateLeft, 36, stateRight - stateLeft, 30);
+    p->drawText(stateRect, Qt::AlignRight | Qt::AlignVCenter,
+        p->fontMetrics().elidedText(row.value(QStringLiteral("state")).toString(), Qt::ElideLeft, stateRect.width()));
 
     if (hasPauseButton(row)) {
         drawIcon(p,

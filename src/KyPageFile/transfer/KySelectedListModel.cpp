@@ -1,6 +1,7 @@
 #include "transfer/KySelectedListModel.h"
 
 #include "KyLogMask.h"
+#include "transfer/KySelectedListDelegate.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -50,11 +51,19 @@ double KySelectedListModel::fraction(const QJsonObject &row)
     return std::isfinite(f) ? std::clamp(f, 0.0, 1.0) : 0.0;
 }
 
-QVariant KySelectedListModel::data(const QModelIndex &index, int) const
+QVariant KySelectedListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_tasks.size())
         return {};
-    return rowObject(m_tasks[index.row()]);
+    const QJsonObject row = rowObject(m_tasks[index.row()]);
+    // What the painted row reads, for screen readers.
+    if (role == Qt::AccessibleTextRole) {
+        QStringList words{row.value(QStringLiteral("name")).toString(), row.value(QStringLiteral("state")).toString(),
+            KySelectedListDelegate::percentText(row), KySelectedListDelegate::sizeText(row)};
+        words.removeAll(QString());
+        return words.join(QStringLiteral(" | "));
+    }
+    return row;
 }
 
 bool KySelectedListModel::setData(const QModelIndex &index, const QVariant &value, int)

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void uploadAndCopyRequests();
     void rowButtons();
     void failedDownloadIsMarked();
+    void longStateTextIsNotCut();
     void screenshots();
 
 private:
@@ -256,6 +257,29 @@ void TestKyTransferList::failedDownloadIsMarked()
     control.downloadFile({{"folderList", QJsonArray{folder}}});
     QCOMPARE(list.model()->rowCount(), 1);
     QTRY_COMPARE(list.model()->tasks()[0].state, KyTransferState::Failed);
+}
+
+void TestKyTransferList::longStateTextIsNotCut()
+{
+    QVERIFY(KyTest::useLanguage("en_US"));
+    KyResourceListWidget list;
+    list.setSender([](const QJsonObject &) {});
+    list.resize(1600, 200);
+    TransferFileInfo disc = task("/disc", KyTransferState::WaitCancel, "dvd");
+    disc.type = "dvd";
+    list.model()->addOrUpdateByPath(disc);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QListView *view = list.listView();
+    const QRect r = view->visualRect(view->model()->index(0, 0));
+    const QImage shot = view->viewport()->grab().toImage();
+    // "Waiting for cancellation to end" is wider than its 200 px: it reaches left of them.
+    int lit = 0;
+    for (int y = r.y() + 36; y < r.y() + 66; ++y) {
+        for (int x = 1060; x < 1240; ++x)
+            lit += qGray(shot.pixel(x, y)) > 180;
+    }
+    QVERIFY2(lit > 50, qPrintable(QString::number(lit)));
 }
 
 void TestKyTransferList::screenshots()

@@ -16,7 +16,9 @@
 // holds "defaultFiles". "copyFailedCode" >= 0 answers a download check with "CheckCopyFailed".
 // "uploadStepMs" and "uploadStepBytes" pace uploads. "pendingPT"/"pendingFTP" are the uploads
 // left over. "drives" maps a folder of an appliance drive to its listing. "burning" is the path
-// of the disc task that a cancel ends. "uploads" lists the parts of each picture upload.
+// of the disc task that a cancel ends; while "holdCancel" is true the "cancelEnd" waits until it
+// is set false again, as a drive takes its time to stop. "uploads" lists the parts of each
+// picture upload, "imported" the pictures that "importToResources" named, in order.
 class TransferService : public ClassroomService
 {
 public:
@@ -36,6 +38,8 @@ public:
             {"drives", defaultDrives()},
             {"burning", "/dev/sr0"},
             {"uploads", QJsonArray{}},
+            {"holdCancel", false},
+            {"imported", QJsonArray{}},
         };
         connect(m_timer, &QTimer::timeout, this, &TransferService::advanceUpload);
 
@@ -54,12 +58,21 @@ public:
         });
         on("file", "importPicture", [this](const QJsonObject &cmd) {
             const QString path = cmd.value("data").toObject().value("path").toString();
+            // The path bar asks for a folder with a trailing separator.
             notify({{"type", "file"}, {"cmd", "importPicture"}, {"path", path},
-                {"data", m_state.value("drives").toObject().value(path).toArray()}});
+                {"data", m_state.value("drives").toObject().value(QDir::cleanPath(path)).toArray()}});
         });
-        // handFtpUpload, importToResources and copyFileFailed are only recorded (the journal).
+        on("file", "importToResources", [this](const QJsonObject &cmd) {
+            QJsonArray imported = m_state.value("imported").toArray();
+            for (const QJsonValue &v : cmd.value("data").toArray())
+                imported.append(v.toObject().value("path"));
+            m_state.insert("imported", imported);
+        });
+        // handFtpUpload and copyFileFailed are only recorded (the journal).
         on("dvd", "cancel", [this](const QJsonObject &) {
-            reply("dvd", "cancelEnd", QJsonObject{{"path", m_state.value("burning")}});
+            m_cancelPending = true;
+            if (!m_state.value("holdCancel").toBool())
+                endCancel();
         });
 
         http(30041).post("/file", [this](const ClassroomHttpRequest &request) {
@@ -81,6 +94,13 @@ public:
     }
 
     QString name() const override { return QStringLiteral("transfer"); }
+
+    void setState(const QJsonObject &values) override
+    {
+        ClassroomService::setState(values);
+        if (m_cancelPending && !m_state.value("holdCancel").toBool())
+            endCancel();
+    }
     QStringList apps() const override { return {QStringLiteral("file")}; }
 
 private:
@@ -226,7 +246,15 @@ private:
             QJsonObject{{"name", path}, {"taskType", "upload"}, {"isAllFinished", m_uploads.empty()}});
     }
 
+    void endCancel()
+    {
+        m_cancelPending = false;
+        notify({{"type", "dvd"}, {"cmd", "cancelEnd"}, {"data", QJsonObject{{"path", m_state.value("burning")}}}},
+            QStringLiteral("file"));
+    }
+
     QTimer *m_timer;
+    bool m_cancelPending = false;
     std::vector<Upload> m_uploads;
     int m_nextId = 0;
 };

@@ -964,7 +964,7 @@ void ZududoService::buildRoutes()
         return QJsonObject{{QStringLiteral("state"), QStringLiteral("stop")}, {QStringLiteral("pos"), 0},
             {QStringLiteral("duration"), 0}};
     });
-    route("/action/getusbdiskinfo", [](const Query &) { return QJsonObject{{QStringLiteral("data"), QJsonArray()}}; });
+    // "/action/getusbdiskinfo" is the drives service's.
     route("/action/setuiplayback", [](const Query &) { return QJsonObject(); });
     route("/action/actplayback", [this](const Query &query) {
         event(QStringLiteral("playback.stat"), QJsonObject{{QStringLiteral("stat"), q(query, "act")}});
