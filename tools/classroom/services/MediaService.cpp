@@ -1,5 +1,6 @@
 #include "frame/Classroom.h"
 #include "frame/ClassroomService.h"
+#include "services/StreamCounter.h"
 #include "services/StreamLook.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QSize>
 #include <atomic>
 #include <future>
+#include <mutex>
 // GLib's headers use the word that Qt defines as a macro.
 #pragma push_macro("signals")
 #undef signals
@@ -20,9 +22,9 @@
 
 // The media server: the twenty streams of the appliance as real H.264 over RTSP, AAC on
 // the mixes, and the recordings' preview on port 30042. Each stream has its own colour with a ball moving over it, and
-// is encoded only while someone watches (one shared encoder a stream). State "streams" holds, per name, "stalled"
-// (buffers dropped, connection kept), "stopped" (unmounted, clients closed) and "width"/"height"; setState applies them
-// at once.
+// is encoded only while someone watches (one encoder a viewer). State "streams" holds, per name, "stalled"
+// (buffers dropped, connection kept), "stopped" (unmounted, clients closed), "width"/"height" and "counter" (each
+// picture carries the steady clock's milliseconds as blocks, see StreamCounter.h); setState applies them at once.
 class MediaService : public ClassroomService
 {
 public:
@@ -39,7 +41,7 @@ public:
             const QSize size = low ? QSize(640, 360) : QSize(1280, 720);
             streams.insert(names[i],
                 QJsonObject{{"stalled", false}, {"stopped", false}, {"width", size.width()}, {"height", size.height()},
-                    {"audio", mix}});
+                    {"audio", mix}, {"counter", false}});
         }
         m_state = {{"streams", streams}, {"page", -1}, {"port", rtspPort}};
 
@@ -138,17 +140,30 @@ public:
 private:
     static constexpr const auto &names = StreamLook::names;
 
+    // One pipeline a viewer. A shared pipeline was cheaper, but the RTSP library aborts when a
+    // viewer's PLAY meets the last other viewer's leaving on it; so each viewer has its own,
+    // and the faults reach every pipeline of a stream.
+    struct Pipeline
+    {
+        GstRTSPMedia *media = nullptr; // not held: the entry goes when the media is finalized
+        GstElement *valve = nullptr;
+        GstElement *caps = nullptr;
+    };
+
     struct Mount
     {
         QString name;
         QString label;      // a picture of the name, laid over the stream
         quint32 colour = 0; // 0xAARRGGBB
         bool mounted = false;
-        bool stalled = false;
+        std::atomic<bool> stalled{false};
         bool audio = false;
+        std::atomic<bool> counter{false}; // read on the streaming thread
+        // The server configures and finalizes pipelines on its client threads; the faults
+        // are applied on its loop.
+        std::mutex mutex;
         QSize size;
-        GstElement *valve = nullptr;
-        GstElement *caps = nullptr;
+        std::vector<Pipeline> pipelines;
     };
 
     static quint32 colourOf(int index) { return StreamLook::colourOf(index); }
@@ -178,23 +193,34 @@ private:
     {
         const QSize size(want.value("width").toInt(640), want.value("height").toInt(360));
         m.audio = want.value("audio").toBool();
+        m.counter = want.value("counter").toBool();
         if (want.value("stopped").toBool()) {
             unmount(m);
         } else if (!m.mounted) {
-            m.size = size;
+            {
+                std::lock_guard lock(m.mutex);
+                m.size = size;
+            }
             mount(m);
         }
         m.stalled = want.value("stalled").toBool();
-        if (m.valve)
-            g_object_set(m.valve, "drop", gboolean(m.stalled), nullptr);
-        if (size != m.size) {
-            m.size = size;
-            setSize(m.caps, size);
+        std::lock_guard lock(m.mutex);
+        const bool resized = size != m.size;
+        m.size = size;
+        for (const Pipeline &p : m.pipelines) {
+            g_object_set(p.valve, "drop", gboolean(m.stalled), nullptr);
+            if (resized)
+                setSize(p.caps, size);
         }
     }
 
     void mount(Mount &m)
     {
+        QSize size;
+        {
+            std::lock_guard lock(m.mutex);
+            size = m.size;
+        }
         const QString audio
             = QStringLiteral("audiotestsrc is-live=true wave=sine freq=%1 volume=0.3 ! audioconvert ! "
                              "audio/x-raw,rate=48000,channels=2 ! voaacenc ! rtpmp4gpay name=pay1 pt=97")
@@ -202,12 +228,12 @@ private:
         const QString launch = QStringLiteral(
             "( videotestsrc is-live=true pattern=ball background-color=0x%1 foreground-color=0xffffffff "
             "! capsfilter name=caps caps=video/x-raw,width=%2,height=%3,framerate=30/1 ! valve name=valve "
-            "! videoconvert ! video/x-raw,format=I420 %5! x264enc tune=zerolatency speed-preset=ultrafast "
+            "! videoconvert ! video/x-raw,format=I420 %5! x264enc name=enc tune=zerolatency speed-preset=ultrafast "
             "key-int-max=30 ! video/x-h264,profile=baseline ! rtph264pay name=pay0 pt=96 "
             "config-interval=-1 %4 )")
                                    .arg(QString::number(m.colour, 16))
-                                   .arg(m.size.width())
-                                   .arg(m.size.height())
+                                   .arg(size.width())
+                                   .arg(size.height())
                                    .arg(m.audio ? audio : QString())
                                    .arg(m.label.isEmpty() ? QString()
                                                           : QStringLiteral("! gdkpixbufoverlay location=\"%1\" "
@@ -215,27 +241,8 @@ private:
                                                                 .arg(m.label));
         GstRTSPMediaFactory *factory = gst_rtsp_media_factory_new();
         gst_rtsp_media_factory_set_launch(factory, launch.toUtf8().constData());
-        gst_rtsp_media_factory_set_shared(factory, TRUE);
-        g_signal_connect(factory, "media-configure",
-            G_CALLBACK(+[](GstRTSPMediaFactory *, GstRTSPMedia *media, gpointer data) {
-                auto *mount = static_cast<Mount *>(data);
-                GstElement *bin = gst_rtsp_media_get_element(media);
-                release(*mount);
-                mount->valve = gst_bin_get_by_name(GST_BIN(bin), "valve");
-                mount->caps = gst_bin_get_by_name(GST_BIN(bin), "caps");
-                gst_object_unref(bin);
-                // The size may have changed since the stream was mounted.
-                setSize(mount->caps, mount->size);
-                // A media that cannot preroll would hold up the server: a stalled
-                // stream stalls once its first picture has passed.
-                g_signal_connect(media, "prepared", G_CALLBACK(+[](GstRTSPMedia *, gpointer data) {
-                    auto *m = static_cast<Mount *>(data);
-                    if (m->valve)
-                        g_object_set(m->valve, "drop", gboolean(m->stalled), nullptr);
-                }),
-                    mount);
-            }),
-            &m);
+        gst_rtsp_media_factory_set_shared(factory, FALSE); // see Pipeline
+        g_signal_connect(factory, "media-configure", G_CALLBACK(&MediaService::configure), &m);
         GstRTSPMountPoints *points = gst_rtsp_server_get_mount_points(server);
         gst_rtsp_mount_points_add_factory(points, ("/" + m.name).toUtf8().constData(), factory);
         g_object_unref(points);
@@ -264,6 +271,30 @@ private:
         return path;
     }
 
+    // On the streaming thread, before the encoder: the picture is I420 in GStreamer's default layout.
+    static GstPadProbeReturn stampCounter(GstPad *pad, GstPadProbeInfo *info, gpointer data)
+    {
+        if (!static_cast<Mount *>(data)->counter)
+            return GST_PAD_PROBE_OK;
+        GstCaps *caps = gst_pad_get_current_caps(pad);
+        if (!caps)
+            return GST_PAD_PROBE_OK;
+        int width = 0;
+        int height = 0;
+        const GstStructure *structure = gst_caps_get_structure(caps, 0);
+        gst_structure_get_int(structure, "width", &width);
+        gst_structure_get_int(structure, "height", &height);
+        gst_caps_unref(caps);
+        GstBuffer *buffer = gst_buffer_make_writable(GST_PAD_PROBE_INFO_BUFFER(info));
+        GST_PAD_PROBE_INFO_DATA(info) = buffer;
+        GstMapInfo map;
+        if (width > 0 && height > 0 && gst_buffer_map(buffer, &map, GST_MAP_WRITE)) {
+            StreamCounter::draw(map.data, map.size, width, height, StreamCounter::nowMs());
+            gst_buffer_unmap(buffer, &map);
+        }
+        return GST_PAD_PROBE_OK;
+    }
+
     static void setSize(GstElement *filter, QSize size)
     {
         if (!filter)
@@ -274,13 +305,65 @@ private:
         gst_caps_unref(caps);
     }
 
-    static void release(Mount &m)
+    // A viewer's pipeline, on one of the server's client threads.
+    static void configure(GstRTSPMediaFactory *, GstRTSPMedia *media, gpointer data)
     {
-        if (m.valve)
-            gst_object_unref(m.valve);
-        if (m.caps)
-            gst_object_unref(m.caps);
-        m.valve = m.caps = nullptr;
+        auto *mount = static_cast<Mount *>(data);
+        GstElement *bin = gst_rtsp_media_get_element(media);
+        Pipeline pipeline{media, gst_bin_get_by_name(GST_BIN(bin), "valve"), gst_bin_get_by_name(GST_BIN(bin), "caps")};
+        if (GstElement *encoder = gst_bin_get_by_name(GST_BIN(bin), "enc")) {
+            GstPad *pad = gst_element_get_static_pad(encoder, "sink");
+            gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, &MediaService::stampCounter, mount, nullptr);
+            gst_object_unref(pad);
+            gst_object_unref(encoder);
+        }
+        gst_object_unref(bin);
+        if (!pipeline.valve || !pipeline.caps) {
+            forget(pipeline);
+            return;
+        }
+        {
+            std::lock_guard lock(mount->mutex);
+            // The size may have changed since the stream was mounted.
+            setSize(pipeline.caps, mount->size);
+            mount->pipelines.push_back(pipeline);
+        }
+        g_object_weak_ref(G_OBJECT(media), &MediaService::finalized, mount);
+        // A media that cannot preroll would hold up the server: a stalled stream stalls once
+        // its first picture has passed.
+        g_signal_connect(media, "prepared", G_CALLBACK(+[](GstRTSPMedia *prepared, gpointer data) {
+            auto *m = static_cast<Mount *>(data);
+            std::lock_guard lock(m->mutex);
+            for (const Pipeline &p : m->pipelines) {
+                if (p.media == prepared)
+                    g_object_set(p.valve, "drop", gboolean(m->stalled), nullptr);
+            }
+        }),
+            mount);
+    }
+
+    static void finalized(gpointer data, GObject *media)
+    {
+        auto *mount = static_cast<Mount *>(data);
+        std::lock_guard lock(mount->mutex);
+        auto &list = mount->pipelines;
+        for (auto it = list.begin(); it != list.end();) {
+            if (G_OBJECT(it->media) == media) {
+                forget(*it);
+                it = list.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    static void forget(Pipeline &p)
+    {
+        if (p.valve)
+            gst_object_unref(p.valve);
+        if (p.caps)
+            gst_object_unref(p.caps);
+        p.valve = p.caps = nullptr;
     }
 
     void unmount(Mount &m)
@@ -304,7 +387,6 @@ private:
             },
             const_cast<QByteArray *>(&path));
         g_object_unref(pool);
-        release(m);
     }
 
     // Ten seconds of a moving ball with a tone, as H.264 and AAC in MP4.
