@@ -227,8 +227,9 @@ private:
                   .arg(220 + int(m.colour % 400));
         const QString launch = QStringLiteral(
             "( videotestsrc is-live=true pattern=ball background-color=0x%1 foreground-color=0xffffffff "
-            "! capsfilter name=caps caps=video/x-raw,width=%2,height=%3,framerate=30/1 ! valve name=valve "
+            "! capsfilter name=caps caps=video/x-raw,format=I420,width=%2,height=%3,framerate=30/1 ! valve name=valve "
             "! videoconvert ! video/x-raw,format=I420 %5! x264enc name=enc tune=zerolatency speed-preset=ultrafast "
+            "threads=1 "
             "key-int-max=30 ! video/x-h264,profile=baseline ! rtph264pay name=pay0 pt=96 "
             "config-interval=-1 %4 )")
                                    .arg(QString::number(m.colour, 16))
@@ -271,7 +272,7 @@ private:
         return path;
     }
 
-    // On the streaming thread, before the encoder: the picture is I420 in GStreamer's default layout.
+    // On the streaming thread, as the picture leaves the source: I420 in GStreamer's default layout.
     static GstPadProbeReturn stampCounter(GstPad *pad, GstPadProbeInfo *info, gpointer data)
     {
         if (!static_cast<Mount *>(data)->counter)
@@ -299,8 +300,8 @@ private:
     {
         if (!filter)
             return;
-        GstCaps *caps = gst_caps_new_simple("video/x-raw", "width", G_TYPE_INT, size.width(), "height", G_TYPE_INT,
-            size.height(), "framerate", GST_TYPE_FRACTION, 30, 1, nullptr);
+        GstCaps *caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "I420", "width", G_TYPE_INT,
+            size.width(), "height", G_TYPE_INT, size.height(), "framerate", GST_TYPE_FRACTION, 30, 1, nullptr);
         g_object_set(filter, "caps", caps, nullptr);
         gst_caps_unref(caps);
     }
@@ -311,11 +312,11 @@ private:
         auto *mount = static_cast<Mount *>(data);
         GstElement *bin = gst_rtsp_media_get_element(media);
         Pipeline pipeline{media, gst_bin_get_by_name(GST_BIN(bin), "valve"), gst_bin_get_by_name(GST_BIN(bin), "caps")};
-        if (GstElement *encoder = gst_bin_get_by_name(GST_BIN(bin), "enc")) {
-            GstPad *pad = gst_element_get_static_pad(encoder, "sink");
+        if (GstElement *valve = gst_bin_get_by_name(GST_BIN(bin), "valve")) {
+            GstPad *pad = gst_element_get_static_pad(valve, "src");
             gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, &MediaService::stampCounter, mount, nullptr);
             gst_object_unref(pad);
-            gst_object_unref(encoder);
+            gst_object_unref(valve);
         }
         gst_object_unref(bin);
         if (!pipeline.valve || !pipeline.caps) {
