@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct BenchScenario
 namespace KyBench {
 int add(BenchScenario scenario);
 const std::vector<BenchScenario> &all();
+
+// The side-by-side run's tiles, in a process of their own ("KyBench tiles ...").
+int hostTiles(const QStringList &arguments);
 
 // Formatting helpers for figures.
 QString ms(double milliseconds);

@@ -53,6 +53,8 @@ int main(int argc, char *argv[])
             std::printf("%-28s goal %-18s %s\n", qPrintable(s.name), qPrintable(s.goal), qPrintable(s.about));
         return 0;
     }
+    if (args.value(0) == QLatin1String("tiles"))
+        return KyBench::hostTiles(args.mid(1));
     if (args.value(0) != QLatin1String("run") || args.size() < 2)
         return usage();
     if (qEnvironmentVariableIsEmpty("KY_PRIVNET_DIR"))

@@ -19,6 +19,7 @@ namespace {
 // One appliance address a scenario, so that one's shutdown never holds up the next.
 constexpr const char *firstPictureHost = "10.77.0.21";
 constexpr const char *pageLeaveHost = "10.77.0.22";
+constexpr const char *returnHost = "10.77.0.26";
 
 QString streamUrl(const char *host, const QString &name)
 {
@@ -106,6 +107,44 @@ BenchResult pageLeave()
     return {QStringLiteral("%1 for seven tiles, one stalled").arg(KyBench::ms(ms)), ms < 250, {}};
 }
 
+// From the moment a stalled, stopped or restarted server serves again to the tile's next
+// picture, with no help from outside.
+BenchResult picturesReturn()
+{
+    KyJourney::Appliance room(QStringLiteral("R"), QLatin1String(returnHost));
+    if (!room.start())
+        return {{}, false, QStringLiteral("the appliance did not start")};
+    CountedTile counted;
+    counted.tile.play(streamUrl(returnHost, QStringLiteral("ch0_l")));
+    if (!waitUntil([&] { return counted.frames > 3; }, 10000))
+        return {{}, false, QStringLiteral("no picture at first")};
+    auto stream = [&](const char *key, bool value) {
+        room.control().setState(QStringLiteral("mediaserver"),
+            QJsonObject{{"streams", QJsonObject{{"ch0_l", QJsonObject{{QLatin1String(key), value}}}}}});
+    };
+    // Seconds from `serve` returning to the next picture; -1 after ten.
+    auto back = [&](const std::function<void()> &fault, const std::function<void()> &serve) {
+        fault();
+        waitUntil([] { return false; }, 3000);
+        const int before = counted.frames;
+        serve();
+        QElapsedTimer clock;
+        clock.start();
+        if (!waitUntil([&] { return counted.frames > before; }, 10000))
+            return -1.0;
+        return clock.nsecsElapsed() / 1e9;
+    };
+    const double stalled = back([&] { stream("stalled", true); }, [&] { stream("stalled", false); });
+    const double stopped = back([&] { stream("stopped", true); }, [&] { stream("stopped", false); });
+    const double restarted = back([&] { room.stop(); }, [&] { room.start(); });
+    counted.tile.stop();
+    auto text = [](double s) { return s < 0 ? QStringLiteral("never") : QStringLiteral("%1 s").arg(s, 0, 'f', 2); };
+    const double worst = std::max({stalled, stopped, restarted});
+    return {QStringLiteral("after a stall %1, after the stream was stopped %2, after the server restarted %3")
+                .arg(text(stalled), text(stopped), text(restarted)),
+        stalled >= 0 && stopped >= 0 && restarted >= 0 && worst < 5, {}};
+}
+
 // Blocks the mixer hands on in three seconds of the steady clock.
 BenchResult mixerRate()
 {
@@ -133,5 +172,7 @@ KY_BENCH_SCENARIO(playerFirstPicture, QStringLiteral("player-first-picture"), QS
     firstPicture)
 KY_BENCH_SCENARIO(playerPageLeave, QStringLiteral("player-page-leave"), QStringLiteral("< 250 ms"),
     QStringLiteral("seven tiles stopped together, one on a stalled stream"), pageLeave)
+KY_BENCH_SCENARIO(playerPicturesReturn, QStringLiteral("player-pictures-return"), QStringLiteral("< 5 s"),
+    QStringLiteral("a tile's next picture after its stream stalled, stopped or its server restarted"), picturesReturn)
 KY_BENCH_SCENARIO(playerMixerRate, QStringLiteral("player-mixer-rate"), QStringLiteral("100 ± 2 blocks/s"),
     QStringLiteral("the audio mixer's 10 ms blocks against the steady clock"), mixerRate)
