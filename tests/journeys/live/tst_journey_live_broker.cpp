@@ -86,7 +86,18 @@ void TestJourneyLiveBroker::pausedWhileTheBrokerWasDown()
     QTRY_COMPARE_WITH_TIMEOUT(recordButton().value("recordStatus").toInt(), 4, 8000);
     QTRY_COMPARE_WITH_TIMEOUT(recordButton().value("elapsedText").toString(), clock(recorded), 3000);
     QTRY_VERIFY_WITH_TIMEOUT(m_program.text("lbRecording").endsWith(clock(recorded)), 3000);
-    shot("journey-live-broker-paused");
+    // The pictures come back by themselves.
+    const QJsonObject canvas = m_program.find("liveCanvas");
+    const QRect middle(canvas.value("x").toInt() + canvas.value("w").toInt() / 2, canvas.value("y").toInt() + 40,
+        canvas.value("w").toInt() / 4, 20);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const QImage screen(shot("journey-live-broker-paused"));
+            const int area = middle.width() * middle.height();
+            return !screen.isNull() && count(screen, middle, Qt::black, 24) < area / 2
+                && count(screen, middle, QColor("#242424"), 6) < area / 2;
+        },
+        20000));
 
     // Resumed from the program: the appliance counts on from where it paused.
     QVERIFY(tapAt(m_program, "btnRecord", 0.25, 0.5));
