@@ -122,14 +122,16 @@ BenchResult picturesReturn()
         room.control().setState(QStringLiteral("mediaserver"),
             QJsonObject{{"streams", QJsonObject{{"ch0_l", QJsonObject{{QLatin1String(key), value}}}}}});
     };
-    // Seconds from `serve` returning to the next picture; -1 after ten.
+    // Seconds from `serve` to the next picture; -1 after ten.
     auto back = [&](const std::function<void()> &fault, const std::function<void()> &serve) {
         fault();
         waitUntil([] { return false; }, 3000);
         const int before = counted.frames;
-        serve();
+        // From the call on: a restarted appliance serves pictures before it answers its
+        // control channel, so its start-up is part of the figure.
         QElapsedTimer clock;
         clock.start();
+        serve();
         if (!waitUntil([&] { return counted.frames > before; }, 10000))
             return -1.0;
         return clock.nsecsElapsed() / 1e9;
