@@ -134,11 +134,12 @@ void TestJourneyWifi::lockedNetworkJoinsWithItsPassword()
     QVERIFY(m_program->tap("KyWifiConnectDialog/connectBtn"));
     QTRY_VERIFY_WITH_TIMEOUT(lastConnect().value("password").toString() == Password, 5000);
     QVERIFY(m_program->waitVisible("KyWifiConnectDialog", false, 5000));
-    QTRY_VERIFY_WITH_TIMEOUT(shotOf("pbWifi", "journey-wifi-joined-" + language) != disconnected, 5000);
     if (!m_program->isVisible("WifiListView"))
         QVERIFY(openPanel());
     QTRY_COMPARE_WITH_TIMEOUT(rows().value(0), Locked, 5000);
     m_program->screenshot("journey-wifi-joined-panel-" + language);
+    // Joined, so no longer connecting: the status bar's picture is the connected one.
+    QVERIFY(shotOf("pbWifi", "journey-wifi-joined-" + language) != disconnected);
     m_program->stop();
 
     // The password went to the appliance, and nowhere else.
