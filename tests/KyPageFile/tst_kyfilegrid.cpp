@@ -58,6 +58,7 @@ private Q_SLOTS:
     void sizeText_data();
     void sizeText();
     void recycleOrderAndPages();
+    void selectedRowShowsTheWholeTime();
     void recycleIconsAndChecks();
 };
 
@@ -296,6 +297,34 @@ void TestKyFileGrid::recycleIconsAndChecks()
     QCOMPARE(bin.checkedItems().size(), 2);
     bin.setPage(1, false); // a refresh drops the marks
     QVERIFY(bin.checkedItems().isEmpty());
+}
+
+void TestKyFileGrid::selectedRowShowsTheWholeTime()
+{
+    KyFileTableWidget grid;
+    grid.resize(1700, 400);
+    grid.setFileList({{"path", "root"}, {"data", QJsonArray{entry("/rec/A", true), entry("/rec/B", true)}}}, true);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.selectRow(0);
+    const QImage shot = grid.viewport()->grab().toImage();
+    // The rightmost lit pixel of each row's time: both rows read the same time.
+    auto rightEdge = [&](int row) {
+        const QRect r = grid.visualRect(grid.model()->index(row, 0))
+                            .united(grid.visualRect(grid.model()->index(row, grid.model()->columnCount() - 1)));
+        int edge = -1;
+        for (int y = r.top() + 20; y < r.top() + 65; ++y) {
+            for (int x = r.left() + r.width() / 2; x < r.right() - 150; ++x) {
+                if (qGray(shot.pixel(x, y)) > 110)
+                    edge = qMax(edge, x);
+            }
+        }
+        return edge;
+    };
+    QVERIFY(rightEdge(1) > 0);
+    // Antialiased edges differ by a pixel on the two backgrounds.
+    QVERIFY2(qAbs(rightEdge(0) - rightEdge(1)) <= 2,
+        qPrintable(QStringLiteral("%1 against %2").arg(rightEdge(0)).arg(rightEdge(1))));
 }
 
 QTEST_MAIN(TestKyFileGrid)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTableView>
 
 namespace {
 QFont pixelFont(int px)
@@ -78,7 +79,15 @@ void FileItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
             QRect(left, r.top() + Theme::px(17), Theme::px(size.width()), Theme::px(size.height())), icon);
     } else if (col == c.name) {
         paintName(painter, r, index);
-    } else if (!m_model->isRoot()) {
+    } else if (e->isDir && (opt.state & QStyle::State_Selected)) {
+        // A folder's time runs on from its name cell over the cells to the right, whose
+        // selection background covers it: each draws its part again.
+        if (const auto *view = qobject_cast<const QTableView *>(opt.widget)) {
+            painter->setClipRect(r);
+            paintTime(painter, nameArea(view->visualRect(index.siblingAtColumn(c.name)), *e), index);
+        }
+    }
+    if (col != c.check && col != c.icon && col != c.name && !m_model->isRoot()) {
         QString icon;
         if (col == c.play) {
             if (e->isDocument())
@@ -109,7 +118,7 @@ void FileItemDelegate::paintName(QPainter *painter, const QRect &r, const QModel
     const QFontMetrics entry(painter->font());
     const QString name
         = entry.elidedText(index.data(FileSystemModel::NameRole).toString(), Qt::ElideRight, r.width() - reserve);
-    const QRect nameRect(r.left(), r.top() + Theme::px(20), r.width() - reserve, r.height());
+    const QRect nameRect = nameArea(r, *e);
     painter->setFont(pixelFont(20));
     painter->drawText(nameRect, name);
     const QColor dim(0xFF, 0xFF, 0xFF, 0x80);
@@ -117,14 +126,25 @@ void FileItemDelegate::paintName(QPainter *painter, const QRect &r, const QModel
     painter->setFont(pixelFont(18));
     painter->drawText(
         QRect(r.left(), r.top() + Theme::px(52), r.width() - reserve, r.height()), tr("FileSize ") + sizeText(e->size));
-    if (e->isDir) {
-        const QString time
-            = QStringLiteral("%1 %2").arg(tr("Creation Time"), index.data(FileSystemModel::TimeRole).toString());
-        painter->setFont(pixelFont(20));
-        const int width = entry.horizontalAdvance(time) + 20;
-        painter->drawText(QRect(nameRect.right() + Theme::px(100), nameRect.top(), width, Theme::px(45)),
-            Qt::AlignRight | Qt::AlignVCenter, time);
-    }
+    if (e->isDir)
+        paintTime(painter, nameRect, index);
+}
+
+QRect FileItemDelegate::nameArea(const QRect &cell, const FileEntry &e)
+{
+    return QRect(cell.left(), cell.top() + Theme::px(20), cell.width() - Theme::px(e.isDir ? 300 : 0), cell.height());
+}
+
+void FileItemDelegate::paintTime(QPainter *painter, const QRect &nameRect, const QModelIndex &index) const
+{
+    const QString time
+        = QStringLiteral("%1 %2").arg(tr("Creation Time"), index.data(FileSystemModel::TimeRole).toString());
+    painter->setPen(QColor(0xFF, 0xFF, 0xFF, 0x80));
+    const QFont font = pixelFont(20);
+    painter->setFont(font);
+    const int width = QFontMetrics(font).horizontalAdvance(time) + 20;
+    painter->drawText(QRect(nameRect.right() + Theme::px(100), nameRect.top(), width, Theme::px(45)),
+        Qt::AlignRight | Qt::AlignVCenter, time);
 }
 
 bool FileItemDelegate::editorEvent(

@@ -3,6 +3,7 @@
 #include <QStyledItemDelegate>
 
 class FileSystemModel;
+struct FileEntry;
 
 // Paints every cell of the file grid and turns a release on a cell into a click.
 class FileItemDelegate : public QStyledItemDelegate
@@ -24,6 +25,9 @@ Q_SIGNALS:
 
 private:
     void paintName(QPainter *painter, const QRect &r, const QModelIndex &index) const;
+    // Where a row's name is drawn in its cell; a folder's time follows right of it.
+    static QRect nameArea(const QRect &cell, const FileEntry &e);
+    void paintTime(QPainter *painter, const QRect &nameRect, const QModelIndex &index) const;
 
     FileSystemModel *m_model;
 };

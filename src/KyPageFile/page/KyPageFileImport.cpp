@@ -12,10 +12,12 @@ namespace {
 
 constexpr int margin = 10;
 
-// Bottom-right of the page, `margin` pixels in.
-void placeInCorner(QWidget *dialog, const QWidget *page)
+// Bottom-right of the page, `margin` pixels in. The drive button is also tapped on other
+// pages: a hidden page has no place on the screen, so the main window's corner is used then.
+void placeInCorner(QWidget *dialog, const QWidget *page, const QWidget *main)
 {
-    const QPoint corner = page->mapToGlobal(QPoint(page->width(), page->height()));
+    const QWidget *area = page->isVisible() || !main ? page : main;
+    const QPoint corner = area->mapToGlobal(QPoint(area->width(), area->height()));
     dialog->move(corner.x() - dialog->width() - margin, corner.y() - dialog->height() - margin);
 }
 
@@ -37,7 +39,7 @@ void KyPageFile::importPic()
     QWidget *main = controller->mainWidget() ? controller->mainWidget() : this;
     KyDeviceDialog chooser(main);
     chooser.setObjectName(QStringLiteral("deviceDialog"));
-    placeInCorner(&chooser, this);
+    placeInCorner(&chooser, this, main);
     if (chooser.exec() != QDialog::Accepted)
         return;
     const QString path = chooser.selectedPath();
@@ -52,7 +54,7 @@ void KyPageFile::importPic()
     qDebug() << "local" << path << type;
     KyLocalImportDlg local(main, path);
     local.setObjectName(QStringLiteral("localImportDialog"));
-    placeInCorner(&local, this);
+    placeInCorner(&local, this, main);
     local.exec();
 }
 

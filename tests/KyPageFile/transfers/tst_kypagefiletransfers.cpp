@@ -24,6 +24,7 @@ private Q_SLOTS:
     void driveRemovalFailsOnlyItsCopies();
     void serviceNotificationsReachTheLists();
     void preparedDownloadsIntoAFolderNotAskedForAreSkipped();
+    void driveChooserSitsInTheMainWindowsCornerWhileThePageIsHidden();
 
 private:
     void feed(const QJsonObject &m) { m_page->onMqttRecv(KyController::T_File, m); }
@@ -169,6 +170,28 @@ void TestKyPageFileTransfers::preparedDownloadsIntoAFolderNotAskedForAreSkipped(
     feed({{"type", "file"}, {"cmd", "CheckDownloadFileResule"}, {"data", prepared}});
     QCOMPARE(copies->model()->rowCount(), 1);
     QTRY_COMPARE(copies->model()->tasks()[0].state, KyTransferState::Failed); // nothing listens on port 1
+}
+
+void TestKyPageFileTransfers::driveChooserSitsInTheMainWindowsCornerWhileThePageIsHidden()
+{
+    QWidget main;
+    main.setGeometry(100, 80, 1280, 720);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    KyController::instance()->setMainWidget(&main);
+    QRect placed;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *chooser = main.findChild<QWidget *>("deviceDialog")) {
+            placed = chooser->geometry();
+            QMetaObject::invokeMethod(chooser, "reject");
+        }
+    });
+    m_page->importPic(); // the page itself was never shown
+    KyController::instance()->setMainWidget(nullptr);
+    QVERIFY(!placed.isEmpty());
+    const QPoint corner = main.mapToGlobal(QPoint(main.width(), main.height()));
+    QCOMPARE(placed.right() + 1, corner.x() - 10);
+    QCOMPARE(placed.bottom() + 1, corner.y() - 10);
 }
 
 QTEST_MAIN(TestKyPageFileTransfers)
