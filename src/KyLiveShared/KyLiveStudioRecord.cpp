@@ -4,6 +4,7 @@
 #include "KyLiveCloudKeys.h"
 #include "KyLiveStudioPage.h"
 #include "KyLiveTitleBar.h"
+#include "controls/KyShownTimer.h"
 
 #include "core/KyCoreIPC.h"
 #include "dialogs/KyPageBlockDialog.h"
@@ -28,13 +29,15 @@ void KyLiveStudioPage::connectRecording()
     connect(m_record, &KyRecordButton::sigStartRecord, this,
         [this] { KyCoreIPC::instance()->startRecord(m_pageInfo, m_record->recordName()); });
     connect(link, &KyController::sgnlRecordStateChanged, this, &KyLiveStudioPage::onRecordState);
-    // The title bar's indicator follows the button's own clock.
+    // The title bar's indicator follows the button's own clock, while the page is on screen.
     auto *clock = new QTimer(this);
-    clock->start(1000);
-    connect(clock, &QTimer::timeout, this, [this] {
+    clock->setInterval(1000);
+    const auto follow = [this] {
         const RecordStatus s = m_record->recordStatus();
         m_title->setRecording(s == Record_Recording || s == Record_Paused, m_record->elapsedText());
-    });
+    };
+    connect(clock, &QTimer::timeout, this, follow);
+    KyShownTimer::follow(clock, this, follow);
 }
 
 void KyLiveStudioPage::onRecordClicked(RecordStatus status)

@@ -192,6 +192,37 @@ QJsonObject screenshot(const QString &file)
     return {{QStringLiteral("ok"), true}, {QStringLiteral("path"), path}};
 }
 
+// Running timers that serve a widget nobody sees: the nearest widget above the timer is
+// hidden. The test port's own timers are not the program's and are left out.
+QJsonObject hiddenTimers(const QObject *port)
+{
+    QJsonArray list;
+    int running = 0;
+    const auto timers = QCoreApplication::instance()->findChildren<QTimer *>();
+    QList<QTimer *> all(timers.begin(), timers.end());
+    const auto tops = QApplication::topLevelWidgets();
+    for (QWidget *top : tops) {
+        if (!top->parentWidget())
+            all += top->findChildren<QTimer *>();
+    }
+    for (QTimer *t : std::as_const(all)) {
+        if (!t->isActive() || t->parent() == port)
+            continue;
+        ++running;
+        QObject *p = t->parent();
+        while (p && !p->isWidgetType())
+            p = p->parent();
+        auto *owner = static_cast<QWidget *>(p);
+        if (!owner || owner->isVisible())
+            continue;
+        if (list.size() < maxListed)
+            list.append(QJsonObject{{QStringLiteral("widget"), owner->objectName()},
+                {QStringLiteral("class"), QString::fromLatin1(owner->metaObject()->className())},
+                {QStringLiteral("timer"), t->objectName()}, {QStringLiteral("intervalMs"), t->interval()}});
+    }
+    return {{QStringLiteral("ok"), true}, {QStringLiteral("running"), running}, {QStringLiteral("hidden"), list}};
+}
+
 } // namespace
 
 bool KyTestPort::startIfRequested()
@@ -289,6 +320,10 @@ void KyTestPort::answer(QLocalSocket *socket, const QJsonObject &request)
                     {QStringLiteral("visible"), w->isVisible()}});
         }
         send(socket, {{QStringLiteral("ok"), true}, {QStringLiteral("widgets"), list}}, id);
+        return;
+    }
+    if (cmd == QLatin1String("timers")) {
+        send(socket, hiddenTimers(this), id);
         return;
     }
     if (cmd == QLatin1String("loop")) {

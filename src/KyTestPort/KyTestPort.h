@@ -19,6 +19,7 @@ class QTimer;
 //   {"cmd":"waitVisible","name","visible","timeoutMs"}   answers when the widget is (not) shown
 //   {"cmd":"screenshot","file"}       the screen as KY_TEST_SHOTS/<file>.png
 //   {"cmd":"widgets"}                 the named widgets
+//   {"cmd":"timers"}                  running timers; those whose nearest widget is hidden
 //   {"cmd":"loop","reset"}            {"longestPauseMs"}: the event loop's longest pause
 // Every answer carries "ok", and "error" when it failed.
 class KyTestPort : public QObject

@@ -6,6 +6,7 @@
 #include "controls/KyPageVKSlider.h"
 #include "controls/KyRefreshButton.h"
 #include "controls/KyRingLoadingWgt.h"
+#include "controls/KyShownTimer.h"
 #include "controls/KyZkTitleButtonWidget.h"
 
 #include "KyTestSupport.h"
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 class TestKyControls : public QObject
 {
@@ -29,6 +31,7 @@ private Q_SLOTS:
     void loadingIndicators();
     void comboPopupAbove();
     void titleButtonsFollowHeight();
+    void shownTimerRunsOnlyOnScreen();
 };
 
 void TestKyControls::flowLayoutWraps()
@@ -229,6 +232,38 @@ void TestKyControls::titleButtonsFollowHeight()
     QVERIFY(QTest::qWaitForWindowExposed(&buttons));
     QCOMPARE(buttons.findChild<QPushButton *>("minButton")->size(), QSize(40, 40));
     QCOMPARE(buttons.findChild<QPushButton *>("closeButton")->size(), QSize(40, 40));
+}
+
+// A page in the background wakes nobody: its refresh timer stops with the page, whether the
+// page itself or its window hides, and comes back, refreshed at once, when it shows again.
+void TestKyControls::shownTimerRunsOnlyOnScreen()
+{
+    QWidget window;
+    auto *page = new QWidget(&window);
+    auto *timer = new QTimer(page);
+    timer->setInterval(1000);
+    int refreshed = 0;
+    KyShownTimer::follow(timer, page, [&] { ++refreshed; });
+    QVERIFY(!timer->isActive());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(timer->isActive());
+    QCOMPARE(refreshed, 1);
+    page->hide();
+    QVERIFY(!timer->isActive());
+    page->show();
+    QVERIFY(timer->isActive());
+    QCOMPARE(refreshed, 2);
+    window.hide();
+    QVERIFY(!timer->isActive());
+    // A timer that follows a widget already on screen runs from the start.
+    window.show();
+    auto *running = new QTimer(page);
+    KyShownTimer::follow(running, page);
+    QVERIFY(running->isActive());
+    delete running; // its follower goes with it; the page's next hide must not touch it
+    page->hide();
+    QVERIFY(!timer->isActive());
 }
 
 QTEST_MAIN(TestKyControls)

@@ -1,26 +1,18 @@
 #include "KyTestSupport.h"
+#include "KyTranslators.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QPixmap>
 #include <QTest>
-#include <QTranslator>
 #include <QWidget>
 
 namespace KyTest {
 
 bool useLanguage(const QString &language)
 {
-    static QTranslator *current = nullptr;
-    if (current) {
-        QCoreApplication::removeTranslator(current);
-        delete current;
-    }
-    current = new QTranslator;
-    const bool ok = current->load(QStringLiteral(":/KyPageMainTrans/trans/KyNvrGui_%1.qm").arg(language));
-    QCoreApplication::installTranslator(current);
-    return ok;
+    return KyTranslators::install(language);
 }
 
 QString screenshot(QWidget *widget, const QString &name)

@@ -7,7 +7,7 @@ class QWidget;
 
 namespace KyTest {
 
-// Installs the program's embedded catalogue for a language ("en_US", "zh_CN", ...).
+// Installs the program's embedded catalogue for a language ("en_US", "zh_CN", ...) and Qt's own beside it.
 bool useLanguage(const QString &language);
 
 // Renders a widget (and its children) into build/screenshots/NAME.png; returns the path.

@@ -23,7 +23,12 @@ KyZKDevicesMainWidget::KyZKDevicesMainWidget(QWidget *parent, const QString &dev
 
     m_host = new QWidget;
     m_host->setObjectName(QStringLiteral("mainControlWidget"));
-    m_host->setStyleSheet(QStringLiteral("#mainControlWidget{background:#1A1A1A;}"));
+    // Filled by its palette, not a style sheet: a sheet here would restyle the whole main
+    // window it hosts, every page polished once more at start-up.
+    QPalette fill = m_host->palette();
+    fill.setColor(QPalette::Window, QColor(0x1A, 0x1A, 0x1A));
+    m_host->setPalette(fill);
+    m_host->setAutoFillBackground(true);
     auto *hostLayout = new QHBoxLayout(m_host);
     hostLayout->setContentsMargins(0, 0, 0, 0);
     ui->stackedWidget->addWidget(m_host);

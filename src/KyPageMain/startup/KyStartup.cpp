@@ -3,6 +3,7 @@
 #include "KyApp/KyApp.h"
 #include "KyBuildSettings.h"
 #include "KyPlayer.h"
+#include "KyTranslators.h"
 #include "KyZizovEdur/KyZizovEdurController.h"
 #include "crash/SentryReporter.h"
 #include "link/KyController.h"
@@ -24,7 +25,6 @@
 #include <QScreen>
 #include <QSslConfiguration>
 #include <QTextCodec>
-#include <QTranslator>
 #include <QtDebug>
 #include <unistd.h>
 
@@ -134,9 +134,7 @@ int run(int argc, char *argv[])
     KyConfigManager::instance()->setConfigFile(folders.config + QStringLiteral("/guiconfig.ini"));
     app.setProperty("language", language);
 
-    auto *translator = new QTranslator;
-    if (translator->load(QStringLiteral(":/KyPageMainTrans/trans/KyNvrGui_%1.qm").arg(language)))
-        QCoreApplication::installTranslator(translator);
+    KyTranslators::install(language);
 
     KyController *controller = KyController::instance();
     // The link lies below the player, so it asks for the player's start by a signal.

@@ -1,4 +1,5 @@
 #include "charts/KyAIChartView.h"
+#include "controls/KyShownTimer.h"
 #include "theme/KyFitText.h"
 
 #include "theme/KyTheme.h"
@@ -16,7 +17,7 @@ KyAIChartView::KyAIChartView(QWidget *parent) : QWidget(parent), m_timer(new QTi
         {tr("HeadupRate"), QColor(QStringLiteral("#07A872"))}});
     m_timer->setInterval(500);
     connect(m_timer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    m_timer->start();
+    KyShownTimer::follow(m_timer, this);
 }
 
 void KyAIChartView::setSeries(const QList<Series> &series)

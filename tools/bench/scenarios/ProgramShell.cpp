@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonArray>
 #include <QProcess>
 #include <QThread>
 #include <algorithm>
@@ -169,7 +170,22 @@ BenchResult idleCpu()
     QThread::sleep(10);
     const qint64 after = statField(pid, 14) + statField(pid, 15);
     const double percent = (after - before) * 1e3 / double(sysconf(_SC_CLK_TCK)) / (bootMs() - t0) * 100;
-    return {QStringLiteral("%1 % of a core over 10 s on the home page").arg(percent, 0, 'f', 2), percent < 2, {}};
+    // A timer that serves a hidden widget wakes the program for nothing.
+    const QJsonObject timers = program.request({{QStringLiteral("cmd"), QStringLiteral("timers")}});
+    const QJsonArray hidden = timers.value(QStringLiteral("hidden")).toArray();
+    QStringList owners;
+    for (const QJsonValue &v : hidden) {
+        const QJsonObject t = v.toObject();
+        owners << QStringLiteral("%1 %2 (%3 ms)")
+                      .arg(t.value(QStringLiteral("class")).toString(), t.value(QStringLiteral("widget")).toString())
+                      .arg(t.value(QStringLiteral("intervalMs")).toInt());
+    }
+    return {QStringLiteral("%1 % of a core over 10 s on the home page; %2 timers running, %3 of hidden widgets%4")
+                .arg(percent, 0, 'f', 2)
+                .arg(timers.value(QStringLiteral("running")).toInt())
+                .arg(hidden.size())
+                .arg(owners.isEmpty() ? QString() : QStringLiteral(": ") + owners.join(QStringLiteral(", "))),
+        percent < 2 && hidden.isEmpty() && timers.contains(QStringLiteral("running")), {}};
 }
 
 } // namespace
@@ -181,5 +197,5 @@ KY_BENCH_SCENARIO(pageSwitch, QStringLiteral("page-switch"), QStringLiteral("< 5
     pageSwitch)
 KY_BENCH_SCENARIO(busToScreen, QStringLiteral("bus-to-screen"), QStringLiteral("< 50 ms"),
     QStringLiteral("a behaviour notification from the appliance to the home page's count"), busToScreen)
-KY_BENCH_SCENARIO(idleCpu, QStringLiteral("idle-cpu"), QStringLiteral("< 2 % of a core"),
-    QStringLiteral("the joined program left alone on its home page"), idleCpu)
+KY_BENCH_SCENARIO(idleCpu, QStringLiteral("idle-cpu"), QStringLiteral("< 2 % of a core, 0 hidden timers"),
+    QStringLiteral("the joined program left alone on its home page, no timer of a hidden widget running"), idleCpu)

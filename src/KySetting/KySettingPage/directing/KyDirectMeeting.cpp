@@ -64,7 +64,12 @@ void KyDirectMeeting::initUi()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setStyleSheet(QStringLiteral("#scrollArea,#scrollAreaWidgetContents{background:#2F2F2F;}"));
     KyThinScroll::apply(scroll);
-    box->setStyleSheet(KyDirectSheet::meeting());
+    // The rows' looks are rules of the panel's sheet: a sheet on each of the 41 rows would
+    // polish every row again as it joins the panel.
+    box->setStyleSheet(KyDirectSheet::meeting()
+        + QStringLiteral("#scrollAreaWidgetContents > #widget{border:none;border-bottom: 1px solid rgba(255, 255, "
+                         "255, 0.10);background: #2F2F2F;}"
+                         "#scrollAreaWidgetContents > #widget > QLabel{font-size: 16px;}"));
 
     auto *rows = new QVBoxLayout(m_rowsHost);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -75,13 +80,10 @@ void KyDirectMeeting::initUi()
         rec.widget = new QWidget;
         rec.widget->setObjectName(QStringLiteral("widget"));
         rec.widget->setFixedHeight(54);
-        rec.widget->setStyleSheet(QStringLiteral(
-            "#widget{border:none;border-bottom: 1px solid rgba(255, 255, 255, 0.10);background: #2F2F2F;}"));
         auto *line = new QHBoxLayout(rec.widget);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(0);
         auto *text = new QLabel(r == 0 ? tr("No one speaks") : QStringLiteral("ID%1").arg(r));
-        text->setStyleSheet(QStringLiteral("font-size: 16px;"));
         rec.camera = new QComboBox;
         rec.camera->setObjectName(QStringLiteral("camera%1").arg(r));
         rec.camera->setFixedSize(207, 34);
