@@ -2,9 +2,33 @@
 
 #include "theme/KySvg.h"
 
+#include <QCache>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QtDebug>
+
+namespace {
+// Thumbnails of pictures already read, so the picker's next opening shows them at once. A
+// picture replaced on disk has another time or size and is read again. GUI thread only.
+constexpr int cachedThumbnails = 400;
+
+QCache<QString, QPixmap> &thumbnails()
+{
+    static QCache<QString, QPixmap> cache(cachedThumbnails);
+    return cache;
+}
+
+QString thumbnailKey(const QString &path)
+{
+    const QFileInfo info(path);
+    return QStringLiteral("%1|%2|%3")
+        .arg(info.absoluteFilePath())
+        .arg(info.lastModified().toMSecsSinceEpoch())
+        .arg(info.size());
+}
+} // namespace
 
 void KyLoadPixmapThread::run()
 {
@@ -25,6 +49,7 @@ KyPixmapLabel::KyPixmapLabel(QWidget *parent) : QLabel(parent), m_loader(new KyL
         m_loader, &KyLoadPixmapThread::sigPixmapLoaded, this,
         [this](const QImage &image) {
             m_pixmap = QPixmap::fromImage(image);
+            thumbnails().insert(m_thumbnailKey, new QPixmap(m_pixmap));
             update();
         },
         Qt::QueuedConnection);
@@ -40,6 +65,12 @@ void KyPixmapLabel::setInfo(const QString &imagePath, const QString &path)
 {
     m_imagePath = imagePath;
     m_path = path;
+    m_thumbnailKey = thumbnailKey(imagePath);
+    if (const QPixmap *known = thumbnails().object(m_thumbnailKey)) {
+        m_pixmap = *known;
+        update();
+        return;
+    }
     m_loader->setPath(imagePath);
     m_loader->start(QThread::InheritPriority);
 }

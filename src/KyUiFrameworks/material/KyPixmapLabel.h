@@ -51,6 +51,7 @@ private:
     QPixmap m_pixmap;
     QString m_imagePath;
     QString m_path;
+    QString m_thumbnailKey;
     KyLoadPixmapThread *m_loader;
     bool m_editMode = false;
 };

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void deleteTwo();
     void deleteLastKeepsDefaults();
     void manyPicturesOpenFast();
+    void thumbnailsKeptUntilThePictureChanges();
     void screenshots();
 
 private:
@@ -159,6 +160,39 @@ void TestKyMaterial::deleteLastKeepsDefaults()
         picker.slotDeleteBtnClicked();
         QCOMPARE(picker.isEmptyPageShown(), !withDefaults);
     }
+}
+
+// A second opening shows what was read before at once; a picture replaced on disk is read
+// again, never shown stale.
+void TestKyMaterial::thumbnailsKeptUntilThePictureChanges()
+{
+    const QString file = m_dir.filePath(QStringLiteral("user/changing.png"));
+    QImage picture(200, 200, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(file));
+    const QJsonObject resource{
+        {"user", QJsonArray{material("user/changing.png", "2024-03-01")}}, {"default", QJsonArray{}}};
+    const auto tileOf = [](KyMaterialWidget &picker) { return picker.userList()->groups().first()->tiles().first(); };
+    const auto centre = [](KyPixmapLabel *tile) {
+        tile->resize(116, 116);
+        return tile->grab().toImage().pixelColor(58, 58);
+    };
+    {
+        KyMaterialWidget first;
+        first.setResource(resource);
+        QTRY_VERIFY(tileOf(first)->hasPicture());
+    }
+    KyMaterialWidget again;
+    again.setResource(resource);
+    QVERIFY(tileOf(again)->hasPicture());
+    QCOMPARE(centre(tileOf(again)), QColor(Qt::red));
+
+    QImage replaced(240, 240, QImage::Format_RGB32);
+    replaced.fill(Qt::blue);
+    QVERIFY(replaced.save(file));
+    KyMaterialWidget changed;
+    changed.setResource(resource);
+    QTRY_COMPARE(centre(tileOf(changed)), QColor(Qt::blue));
 }
 
 void TestKyMaterial::manyPicturesOpenFast()

@@ -59,7 +59,6 @@ void KyDirectMeeting::initUi()
     header->setStyleSheet(QStringLiteral("#wdHeader{background:#3E3E3E;border-top-left-radius:8px;"
                                          "border-top-right-radius:8px;}#wdHeader QLabel{font-size:18px;}"));
     m_all->setCheckable(true);
-    scroll->setWidget(m_rowsHost);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setStyleSheet(QStringLiteral("#scrollArea,#scrollAreaWidgetContents{background:#2F2F2F;}"));
@@ -114,6 +113,8 @@ void KyDirectMeeting::initUi()
         m_rows.insert(r, rec);
     }
     rows->addStretch();
+    // The rows are made before they join the styled panel, so each is styled once.
+    scroll->setWidget(m_rowsHost);
     QMetaObject::connectSlotsByName(this);
     m_all->hide();
     m_save->hide();
