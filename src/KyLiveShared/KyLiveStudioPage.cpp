@@ -11,6 +11,7 @@
 #include "live/KyRecordButton.h"
 #include "live/KyVideoPreviewLayout.h"
 #include "live/KyVolumeCtrlWidget.h"
+#include "scaling/KyScaling.h"
 #include "theme/KyLayout.h"
 
 #include <QPushButton>
@@ -169,5 +170,22 @@ void KyLiveStudioPage::aboutToHide()
 void KyLiveStudioPage::showEvent(QShowEvent *event)
 {
     KyPageBase::showEvent(event);
+    followScale();
     publishRects();
+}
+
+// The page places its parts by geometry, and scaling moves only widgets that are visible: the
+// window is scaled while this page waits hidden in the page stack, so it catches up when shown.
+void KyLiveStudioPage::followScale()
+{
+    const QPair<int, int> ratio(KyScaling::numerator(), KyScaling::denominator());
+    if (ratio == m_shownRatio)
+        return;
+    m_shownRatio = ratio;
+    // The page itself is sized by the stack; its parts are what lie on the design canvas.
+    const QList<QWidget *> parts = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *part : parts) {
+        if (!part->isWindow())
+            KyScaling::apply(part);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QPair>
 #include <QPointer>
 #include <QRect>
 
@@ -77,6 +78,7 @@ private:
     void connectLive();
     void refreshSources();
     void publishRects();
+    void followScale();
     bool ownsPage(PageType page) const;
     void onRecordClicked(RecordStatus status);
     void onRecordState(PageType page, KyCoreIPCDef::RecordState state, qlonglong startTime, qlonglong duration);
@@ -120,5 +122,6 @@ private:
     QHash<int, RecordReport> m_recordReports;
     QHash<int, qlonglong> m_liveStarts; // page -> start of its running live
     bool m_waitingLiveAdd = false;
-    bool m_quietCamera = false; // the pane is being set, not used
+    bool m_quietCamera = false;         // the pane is being set, not used
+    QPair<int, int> m_shownRatio{1, 1}; // the scale the page's geometry was last brought to
 };

@@ -10,8 +10,14 @@ private Q_SLOTS:
     void initTestCase();
     void homePageFits_data();
     void homePageFits();
+    void pagesFit_data();
+    void pagesFit();
 
 private:
+    // Starts the program in that language and joins the first appliance through its card.
+    bool startAndJoin(KyJourney::Program &program, const QString &language);
+    // The widget lies where its design position puts it, scaled.
+    bool placed(KyJourney::Program &program, const QString &name, int designX, int designY);
     // The widget has its design size scaled, lies on the screen, and its caption fits it.
     bool fits(KyJourney::Program &program, const QString &name, int designW, int designH, int designFontPx = 0);
 
@@ -61,22 +67,50 @@ void TestJourneySmallScreen::homePageFits_data()
         QTest::newRow(language) << QString::fromLatin1(language);
 }
 
-void TestJourneySmallScreen::homePageFits()
+bool TestJourneySmallScreen::startAndJoin(KyJourney::Program &program, const QString &language)
 {
-    QFETCH(QString, language);
-    KyJourney::Program program;
     KyJourney::Program::Options options;
     options.language = language;
-    QVERIFY2(program.start(options), qPrintable(program.output()));
-    QVERIFY(program.waitVisible("searchView", true, 10000));
+    if (!program.start(options)) {
+        qWarning() << program.output();
+        return false;
+    }
+    if (!program.waitVisible("searchView", true, 10000))
+        return false;
     const QJsonObject cards = program.find("searchView/iconView");
     // Cards are scaled with the screen: "Join Device" in the first card's lower right corner.
     const double s = 768.0 / 1080.0;
     const int x = cards.value("x").toInt() + int((20 + 526 - 70) * s);
     const int y = cards.value("y").toInt() + int((20 + 282 - 42) * s);
-    QCOMPARE(
-        QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"}), 0);
-    QVERIFY(program.waitVisible("KyPageMain", true, 10000));
+    // The card may still be settling after the search: tap until the program leaves the browser.
+    QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired()) {
+        if (program.isVisible("searchView")
+            && QProcess::execute(
+                   "xdotool", {"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"})
+                != 0)
+            return false;
+        if (program.waitVisible("KyPageMain", true, 1500))
+            return true;
+    }
+    return false;
+}
+
+bool TestJourneySmallScreen::placed(KyJourney::Program &program, const QString &name, int designX, int designY)
+{
+    const QJsonObject w = program.find(name);
+    // Positions add up truncations of the parents' scaled offsets.
+    if (qAbs(w.value("x").toInt() - designX * Scale) <= 2 && qAbs(w.value("y").toInt() - designY * Scale) <= 2)
+        return true;
+    qWarning() << name << "not at" << designX * Scale << designY * Scale << w;
+    return false;
+}
+
+void TestJourneySmallScreen::homePageFits()
+{
+    QFETCH(QString, language);
+    KyJourney::Program program;
+    QVERIFY(startAndJoin(program, language));
     // The day's classes are in: their buttons are what a small screen squeezes first.
     QTRY_VERIFY_WITH_TIMEOUT(program.text("lbCount") == "3", 15000);
     // Every page button lies inside the screen.
@@ -139,6 +173,100 @@ void TestJourneySmallScreen::homePageFits()
     QVERIFY2(left > 0 && qAbs(left - right) * 4 < left, qPrintable(QString("%1 %2").arg(left).arg(right)));
     QVERIFY(program.answer("KyPageBlockDialog", "KyPageBlockDialog/cancelBtn"));
     QVERIFY(program.waitVisible("KyPageBlockDialog", false, 5000));
+    program.stop();
+}
+
+void TestJourneySmallScreen::pagesFit_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en_US", "zh_CN"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The live and keying pages place their parts on the design canvas by geometry while they wait
+// hidden in the page stack; shown, they are scaled like the pages built of layouts.
+void TestJourneySmallScreen::pagesFit()
+{
+    QFETCH(QString, language);
+    KyJourney::Program program;
+    QVERIFY(startAndJoin(program, language));
+    struct Studio
+    {
+        const char *button;
+        const char *page;
+        const char *shot;
+    };
+    for (const Studio &studio : {Studio{"pbLive", "KyPageLive", "live"}, Studio{"pbVK", "KyPageVK", "keying"}}) {
+        const QString page = QString::fromLatin1(studio.page);
+        QVERIFY(program.waitVisible(studio.button, true, 5000));
+        QVERIFY(program.tap(studio.button));
+        QVERIFY(program.waitVisible(page, true, 8000));
+        QTRY_VERIFY_WITH_TIMEOUT(fits(program, page + "/controlBar", 1877, 330), 5000);
+        QVERIFY(fits(program, page, 1920, 1080));
+        QVERIFY(fits(program, page + "/KyLiveTitleBar", 1920, 80));
+        QVERIFY(fits(program, page + "/liveCanvas", 1113, 627));
+        QVERIFY(fits(program, page + "/sourceGrid", 750, 627));
+        QVERIFY(fits(program, page + "/btnRecord", 220, 140));
+        QVERIFY(fits(program, page + "/btnLive", 220, 140));
+        QVERIFY(fits(program, page + "/btnLiveList", 220, 50));
+        QVERIFY(placed(program, page + "/sourceGrid", 1150, 92));
+        QVERIFY(placed(program, page + "/controlBar", 23, 733));
+        program.screenshot(QString("journey-1366-%1-%2").arg(QLatin1String(studio.shot), language));
+        QVERIFY(program.tap(page + "/btnBack"));
+        QVERIFY(program.waitVisible("KyPageMain", true, 8000));
+    }
+
+    // Settings and the network check, from the settings menu.
+    struct MenuPage
+    {
+        int downs;
+        const char *page;
+        const char *back;
+        const char *shot;
+    };
+    for (const MenuPage &entry : {MenuPage{1, "KyPageSetting", "pbBack", "settings"},
+             MenuPage{2, "KyNetworkCheck", "btnBack", "network-check"}}) {
+        const QString page = QString::fromLatin1(entry.page);
+        QVERIFY(program.tap("pbSetting"));
+        QVERIFY(program.waitVisible("settingMenu", true, 3000));
+        for (int i = 0; i < entry.downs; ++i)
+            QVERIFY(program.key("Down"));
+        QVERIFY(program.key("Return"));
+        QVERIFY(program.waitVisible(page, true, 8000));
+        QVERIFY(fits(program, page, 1920, 1080));
+        program.screenshot(QString("journey-1366-%1-%2").arg(QLatin1String(entry.shot), language));
+        QVERIFY(program.tap(page + "/" + entry.back));
+        QVERIFY(program.waitVisible("KyPageMain", true, 8000));
+    }
+
+    // The activity page's call page, then the remote classroom's course list over the activity
+    // page; the first press outside the list only closes it.
+    QVERIFY(program.tap("pbActivity"));
+    QVERIFY(program.waitVisible("btnRemoteList", true, 8000));
+    QVERIFY(program.tap("KyPageLive/btnCall"));
+    QVERIFY(program.waitVisible("KySipH323CallWidget", true, 8000));
+    QVERIFY(fits(program, "KySipH323CallWidget", 1920, 1080));
+    program.screenshot("journey-1366-call-" + language);
+    QVERIFY(program.tap("KySipH323CallWidget/btnBack"));
+    QVERIFY(program.waitVisible("btnRemoteList", true, 8000));
+    QVERIFY(program.tap("btnRemoteList"));
+    QVERIFY(program.waitVisible("courseListView", true, 8000));
+    QVERIFY(fits(program, "courseListView", 0, 0));
+    program.screenshot("journey-1366-remote-" + language);
+    QVERIFY(program.tap("KyPageLive/btnBack"));
+    QVERIFY(program.waitVisible("courseListView", false, 5000));
+    if (!program.waitVisible("KyPageMain", true, 2000))
+        QVERIFY(program.tap("KyPageLive/btnBack"));
+    QVERIFY(program.waitVisible("KyPageMain", true, 8000));
+
+    // The file page, built of layouts, for comparison.
+    QVERIFY(program.tap("pbFile"));
+    QVERIFY(program.waitVisible("KyPageFile", true, 8000));
+    QVERIFY(fits(program, "KyPageFile", 1920, 1080));
+    program.screenshot("journey-1366-file-" + language);
+    // Home again: the appliance keeps the page, and the next program to join would land on it.
+    QVERIFY(program.tap("KyPageFile/closeBtn"));
+    QVERIFY(program.waitVisible("KyPageMain", true, 8000));
     program.stop();
 }
 
