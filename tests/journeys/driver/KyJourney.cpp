@@ -275,8 +275,12 @@ bool Program::joinFirstDevice(int timeoutMs, const QStringList &landings)
     const QJsonObject cards = find(QStringLiteral("searchView/iconView"));
     if (!cards.value(QStringLiteral("found")).toBool())
         return false;
-    const QString x = QString::number(cards.value(QStringLiteral("x")).toInt() + 20 + 526 - 20 - 50);
-    const QString y = QString::number(cards.value(QStringLiteral("y")).toInt() + 20 + 282 - 20 - 22);
+    // The cards are scaled with the screen (in its pixels, as the port reports them).
+    const QStringList screen = qEnvironmentVariable("KY_ISOLATE_SCREEN", QStringLiteral("1920x1080")).split('x');
+    const double w = screen.value(0).toDouble(), h = screen.value(1).toDouble();
+    const double scale = w * 9 > h * 16 ? h / 1080 : w / 1920;
+    const QString x = QString::number(cards.value(QStringLiteral("x")).toInt() + int((20 + 526 - 20 - 50) * scale));
+    const QString y = QString::number(cards.value(QStringLiteral("y")).toInt() + int((20 + 282 - 20 - 22) * scale));
     const auto landed
         = [&] { return std::any_of(landings.begin(), landings.end(), [&](const QString &n) { return isVisible(n); }); };
     // The card may still be settling after the search: tap until the program leaves the browser,

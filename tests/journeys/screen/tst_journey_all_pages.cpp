@@ -1,0 +1,181 @@
+#include "KyJourney.h"
+
+#include <QtTest>
+
+// Every page of the main window and the main dialogs of each, one screenshot apiece, in each
+// language on a full-HD screen and in English on any other: what a reviewer looks through for
+// clipped, untranslated or unstyled texts. Each step waits for the page's own landmark, so a
+// page that no longer opens fails here.
+class TestJourneyAllPages : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void everyPage_data();
+    void everyPage();
+
+private:
+    // The appliance switches its page (as another panel would), and the program follows until
+    // the landmark shows.
+    bool followTo(int pageType, const QString &landmark);
+    // Taps until the landmark shows: a freshly shown window may take the first tap for itself.
+    bool tapUntil(const QString &button, const QString &landmark);
+    void shot(const QString &page);
+    bool closeWindow(const QString &window, const QString &button);
+
+    std::unique_ptr<KyJourney::Appliance> m_room;
+    std::unique_ptr<KyJourney::Program> m_program;
+    QString m_prefix;
+    int m_lastPage = 0;
+};
+
+namespace {
+const QString Pin = QStringLiteral("246810");
+
+QString screenSize()
+{
+    return qEnvironmentVariable("KY_ISOLATE_SCREEN", QStringLiteral("1920x1080"));
+}
+} // namespace
+
+void TestJourneyAllPages::initTestCase()
+{
+    m_room = std::make_unique<KyJourney::Appliance>("A", "10.77.0.21");
+    QVERIFY2(m_room->start(), qPrintable(m_room->output()));
+    QJsonObject setup = m_room->control().state("manager").value("setup").toObject();
+    setup.insert("adminPass", Pin);
+    QVERIFY(m_room->control().setState("manager", {{"setup", setup}}));
+}
+
+bool TestJourneyAllPages::followTo(int pageType, const QString &landmark)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        m_room->control().setState(QStringLiteral("manager"),
+            {{QStringLiteral("page"),
+                QJsonObject{{QStringLiteral("type"), pageType}, {QStringLiteral("last_type"), m_lastPage}}}});
+        if (m_program->waitVisible(landmark, true, 4000)) {
+            m_lastPage = pageType;
+            return true;
+        }
+        // Re-entering from home, where every page is reached from.
+        m_room->control().setState(QStringLiteral("manager"),
+            {{QStringLiteral("page"), QJsonObject{{QStringLiteral("type"), 0}, {QStringLiteral("last_type"), 0}}}});
+        m_program->waitVisible(QStringLiteral("pbLive"), true, 3000);
+        m_lastPage = 0;
+    }
+    return false;
+}
+
+bool TestJourneyAllPages::tapUntil(const QString &button, const QString &landmark)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (m_program->tap(button) && m_program->waitVisible(landmark, true, 4000))
+            return true;
+    }
+    return false;
+}
+
+bool TestJourneyAllPages::closeWindow(const QString &window, const QString &button)
+{
+    return m_program->answer(window, button) && m_program->waitVisible(window, false, 5000);
+}
+
+void TestJourneyAllPages::shot(const QString &page)
+{
+    QVERIFY2(!m_program->screenshot(m_prefix + page).isEmpty(), qPrintable(page));
+}
+
+void TestJourneyAllPages::everyPage_data()
+{
+    QTest::addColumn<QString>("language");
+    const bool fullHd = screenSize() == QLatin1String("1920x1080");
+    for (const char *language : {"en_US", "zh_CN", "it_IT", "ja_JP", "ko_KR"}) {
+        if (fullHd || QByteArray(language) == "en_US")
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+}
+
+void TestJourneyAllPages::everyPage()
+{
+    QFETCH(QString, language);
+    m_prefix = QStringLiteral("allpages-%1-%2-").arg(language, screenSize());
+    m_program = std::make_unique<KyJourney::Program>();
+    m_lastPage = 0;
+    KyJourney::Program::Options options;
+    options.language = language;
+    QVERIFY2(m_program->start(options), qPrintable(m_program->output()));
+    QVERIFY(m_program->waitVisible("searchView", true, 15000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_program->find("searchView/iconView").value("visible").toBool(), 15000);
+    shot("devices");
+    QVERIFY2(m_program->joinFirstDevice(30000), qPrintable(m_program->output()));
+    QVERIFY(m_program->waitVisible("KyPageMain", true, 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_program->text("lbCount").isEmpty(), 15000);
+    shot("home");
+
+    // Home's settings menu and the confirmation of one of its entries (Reboot), cancelled.
+    QVERIFY(tapUntil("pbSetting", "settingMenu"));
+    shot("home-menu");
+    for (const char *key : {"Down", "Down", "Down", "Return"})
+        QVERIFY(m_program->key(QLatin1String(key)));
+    QVERIFY(m_program->waitVisible("KyPageBlockDialog", true, 5000));
+    shot("home-confirm");
+    QVERIFY(closeWindow("KyPageBlockDialog", "KyPageBlockDialog/cancelBtn"));
+
+    const struct
+    {
+        int type;
+        const char *landmark;
+        const char *name;
+    } pages[] = {
+        {1, "KyPageLive", "live"},
+        {2, "KyPageVK", "keying"},
+        {8, "KyPageFile", "file"},
+        {10, "KyNetworkCheck", "networkcheck"},
+        {6, "KySipH323CallWidget", "call"},
+        {7, "KySipH323VideoWidget", "callvideo"},
+    };
+    for (const auto &page : pages) {
+        QVERIFY2(followTo(page.type, QLatin1String(page.landmark)), page.name);
+        shot(QLatin1String(page.name));
+        // The dial page's dialog for a new entry of its book.
+        if (page.type == 6) {
+            QVERIFY(tapUntil("btnAddCall", "KyCallAddWidget"));
+            shot("call-add");
+            QVERIFY(closeWindow("KyCallAddWidget", "KyCallAddWidget/pushButton"));
+        }
+    }
+
+    // The settings page, each tab of its simple column, then the administrator's column.
+    QVERIFY(followTo(9, "pbSBase"));
+    for (const char *tab : {"SBase", "SRecord"}) {
+        QVERIFY(tapUntil(QStringLiteral("pb") + tab, QStringLiteral("page") + tab));
+        shot(QStringLiteral("setting-") + QString::fromLatin1(tab).toLower());
+    }
+    QVERIFY(tapUntil("pbSAdvanced", "pageSAdvanced"));
+    shot("setting-pin");
+    for (const QChar digit : Pin)
+        QVERIFY(m_program->tap(QStringLiteral("pbN") + digit));
+    QVERIFY2(m_program->waitVisible("pbANetwork", true, 8000), qPrintable(m_program->screenshot(m_prefix + "failed")));
+    const struct
+    {
+        const char *button;
+        const char *form;
+    } tabs[] = {{"pbANetwork", "pageANetwork"}, {"pbAAudio", "pageAAudio"}, {"pbAVideo", "pageAVideo"},
+        {"pbADirect", "pageADirect"}, {"pbALive", "pageALive"}, {"pbAActivity", "pageAActivity"},
+        {"pbASys", "pageASys"}, {"pbAOther", "pageAOther"}, {"pbABind", "pageABind"}};
+    for (const auto &tab : tabs) {
+        QVERIFY2(tapUntil(QLatin1String(tab.button), QLatin1String(tab.form)), tab.button);
+        shot(QStringLiteral("setting-") + QString::fromLatin1(tab.form + 5).toLower());
+    }
+
+    // The remote classroom: the activity page's course list and its join page.
+    QVERIFY(followTo(0, "pbActivity"));
+    QVERIFY(tapUntil("pbActivity", "btnRemoteList"));
+    shot("activity");
+    QVERIFY(tapUntil("btnRemoteList", "courseListView"));
+    shot("remote-courses");
+    m_program->stop();
+}
+
+QTEST_GUILESS_MAIN(TestJourneyAllPages)
+#include "tst_journey_all_pages.moc"
