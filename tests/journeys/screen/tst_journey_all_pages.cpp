@@ -100,6 +100,9 @@ void TestJourneyAllPages::everyPage()
     QFETCH(QString, language);
     m_prefix = QStringLiteral("allpages-%1-%2-").arg(language, screenSize());
     m_program = std::make_unique<KyJourney::Program>();
+    // The previous language left the appliance on the activity page, which a joining program
+    // would follow.
+    QVERIFY(m_room->control().setState("manager", {{"page", QJsonObject{{"type", 0}, {"last_type", m_lastPage}}}}));
     m_lastPage = 0;
     KyJourney::Program::Options options;
     options.language = language;
@@ -109,7 +112,7 @@ void TestJourneyAllPages::everyPage()
     shot("devices");
     QVERIFY2(m_program->joinFirstDevice(30000), qPrintable(m_program->output()));
     QVERIFY(m_program->waitVisible("KyPageMain", true, 10000));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_program->text("lbCount").isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_program->text("lbCount") == "3", 15000); // the day's classes are in
     shot("home");
 
     // Home's settings menu and the confirmation of one of its entries (Reboot), cancelled.
