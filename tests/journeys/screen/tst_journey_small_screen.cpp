@@ -223,9 +223,11 @@ void TestJourneySmallScreen::pagesFit()
         const char *page;
         const char *back;
         const char *shot;
+        const char *type; // a caption whose type size is checked
+        int typePx;
     };
-    for (const MenuPage &entry : {MenuPage{1, "KyPageSetting", "pbBack", "settings"},
-             MenuPage{2, "KyNetworkCheck", "btnBack", "network-check"}}) {
+    for (const MenuPage &entry : {MenuPage{1, "KyPageSetting", "pbBack", "settings", "pbSRecord", 24},
+             MenuPage{2, "KyNetworkCheck", "btnBack", "network-check", nullptr, 0}}) {
         const QString page = QString::fromLatin1(entry.page);
         QVERIFY(program.tap("pbSetting"));
         QVERIFY(program.waitVisible("settingMenu", true, 3000));
@@ -234,6 +236,8 @@ void TestJourneySmallScreen::pagesFit()
         QVERIFY(program.key("Return"));
         QVERIFY(program.waitVisible(page, true, 8000));
         QVERIFY(fits(program, page, 1920, 1080));
+        if (entry.type)
+            QVERIFY(fits(program, page + "/" + entry.type, 0, 0, entry.typePx));
         program.screenshot(QString("journey-1366-%1-%2").arg(QLatin1String(entry.shot), language));
         QVERIFY(program.tap(page + "/" + entry.back));
         QVERIFY(program.waitVisible("KyPageMain", true, 8000));

@@ -7,6 +7,7 @@
 #include "core/KyCoreIPC.h"
 #include "data/KySettingHTTP.h"
 #include "network/KyNetworkSetting.h"
+#include "scaling/KyScaling.h"
 
 #include <QButtonGroup>
 #include <QMetaEnum>
@@ -39,6 +40,14 @@ void KyPageSetting::showEvent(QShowEvent *event)
     if (!m_styled) {
         m_styled = true;
         KyPageSettingForm::applyStyleSheet(this);
+        // The window was scaled before this sheet existed: it joins the page's design baseline
+        // and is scaled now, so its type fits a small screen and later scalings keep it.
+        QVariantList baseline = property(KyScaling::BaselineProperty).toList();
+        if (baseline.size() == 2) {
+            baseline[0] = styleSheet();
+            setProperty(KyScaling::BaselineProperty, baseline);
+            setStyleSheet(KyScaling::scaleStyleSheet(styleSheet()));
+        }
     }
     KyPageBase::showEvent(event);
 }
