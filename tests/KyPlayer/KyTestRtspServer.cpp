@@ -98,6 +98,9 @@ struct KyTestRtspServer::Private
 
     void unmount(Stream *stream)
     {
+        // A client's own thread may still be building a media of this factory, which the
+        // mount points may hold last.
+        g_signal_handlers_disconnect_by_data(stream->factory, stream);
         GstRTSPMountPoints *points = mounts();
         gst_rtsp_mount_points_remove_factory(points, ("/" + stream->name).toUtf8().constData());
         g_object_unref(points);
@@ -145,7 +148,9 @@ KyTestRtspServer::~KyTestRtspServer()
     g_object_unref(d->server);
     g_main_loop_unref(d->loop);
     g_main_context_unref(d->context);
-    qDeleteAll(d->streams);
+    // The library's client threads may still reach a stream after the server is gone, so the
+    // streams (a few bytes each) live as long as the process.
+    d->streams.clear();
 }
 
 void KyTestRtspServer::addStream(const QString &name, QColor colour, QSize size, bool audio)
