@@ -1,7 +1,7 @@
 #include "KyJourney.h"
 
+#include "KyJourneyQr.h"
 #include <QtTest>
-#include <qrencode.h>
 
 // The day's classes on the home page: a drag scrolls the list and starts nothing, a class's QR
 // icon shows its link, and Start opens the live page with the class as the media core's live
@@ -45,33 +45,6 @@ QPoint qrIcon(const QJsonObject &card)
 }
 
 // True when the picture is the QR code of `text` as the program encodes it (level H, bytes),
-// read module by module.
-bool showsCodeOf(const QImage &shot, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    QRcode *code = QRcode_encodeString(bytes.constData(), 1, QR_ECLEVEL_H, QR_MODE_8, 1);
-    if (!code)
-        return false;
-    const int width = code->width;
-    QVector<bool> expected;
-    for (int i = 0; i < width * width; ++i)
-        expected << bool(code->data[i] & 1);
-    QRcode_free(code);
-    QRect box;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            if (qGray(shot.pixel(x, y)) < 100)
-                box |= QRect(x, y, 1, 1);
-    if (box.isEmpty())
-        return false;
-    const double module = box.width() / double(width);
-    QVector<bool> read;
-    for (int y = 0; y < width; ++y)
-        for (int x = 0; x < width; ++x)
-            read << (qGray(shot.pixel(int(box.left() + (x + 0.5) * module), int(box.top() + (y + 0.5) * module)))
-                < 128);
-    return read == expected;
-}
 } // namespace
 
 void TestJourneyClasses::initTestCase()
@@ -177,9 +150,9 @@ void TestJourneyClasses::dragQrCodeAndStart()
         [&] {
             const QJsonObject label = m_program->find("KyPageQRDiaog/qrLabel");
             const QImage screen(m_program->screenshot("journey-classes-qr-" + language));
-            return showsCodeOf(screen.copy(label.value("x").toInt(), label.value("y").toInt(), label.value("w").toInt(),
-                                   label.value("h").toInt()),
-                link);
+            return KyJourney::showsQrCodeOf(screen.copy(label.value("x").toInt(), label.value("y").toInt(),
+                                                label.value("w").toInt(), label.value("h").toInt()),
+                link, 1, QR_ECLEVEL_H);
         },
         8000);
     QVERIFY2(read, qPrintable(link));

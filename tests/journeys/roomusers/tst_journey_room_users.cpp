@@ -1,11 +1,11 @@
 #include "KyJourney.h"
 
+#include "KyJourneyQr.h"
 #include <QDateTime>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtTest>
-#include <qrencode.h>
 
 // The room's participants, its QR code and the end of a lesson on the running program: the
 // list changes only when the room answers, the served code reads back from the screen, and
@@ -67,33 +67,6 @@ QJsonObject user(const QString &id, const QString &name, int role, bool stage)
         {"privilege", false}, {"platform", "box"}};
 }
 
-// True when the picture is the QR code of `text`, read module by module.
-bool showsCodeOf(const QImage &shot, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    QRcode *code = QRcode_encodeString(bytes.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
-    if (!code)
-        return false;
-    const int width = code->width;
-    QVector<bool> expected;
-    for (int i = 0; i < width * width; ++i)
-        expected << bool(code->data[i] & 1);
-    QRcode_free(code);
-    QRect box;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            if (qGray(shot.pixel(x, y)) < 100)
-                box |= QRect(x, y, 1, 1);
-    if (box.isEmpty())
-        return false;
-    const double module = box.width() / double(width);
-    QVector<bool> read;
-    for (int y = 0; y < width; ++y)
-        for (int x = 0; x < width; ++x)
-            read << (qGray(shot.pixel(int(box.left() + (x + 0.5) * module), int(box.top() + (y + 0.5) * module)))
-                < 128);
-    return read == expected;
-}
 } // namespace
 
 void TestJourneyRoomUsers::initTestCase()
@@ -242,7 +215,7 @@ void TestJourneyRoomUsers::sharedQrCodeReadsBack()
             const QImage screen(m_program->screenshot("journey_room_qr_code_en_US"));
             code = screen.copy(
                 label.value("x").toInt(), label.value("y").toInt(), label.value("w").toInt(), label.value("h").toInt());
-            return showsCodeOf(code, expected);
+            return KyJourney::showsQrCodeOf(code, expected, 0, QR_ECLEVEL_M);
         },
         8000);
     QVERIFY2(read, qPrintable(m_program->output().right(2000)));

@@ -21,22 +21,6 @@ class TestJourneySettingsMedia : public QObject
     QString tr2(const char *en, const char *zh) const { return QString::fromUtf8(m_language == "zh_CN" ? zh : en); }
     QString shot(const QString &name) { return m_program.screenshot("journey-media-" + name + "-" + m_language); }
 
-    bool join()
-    {
-        if (!m_program.waitVisible("searchView", true, 15000))
-            return false;
-        const QJsonObject cards = m_program.find("searchView/iconView");
-        if (!cards.value("found").toBool())
-            return false;
-        // "Join Device" of the first card, at its lower right corner.
-        const int x = cards.value("x").toInt() + 20 + 526 - 20 - 50;
-        const int y = cards.value("y").toInt() + 20 + 282 - 20 - 22;
-        for (int attempt = 0; attempt < 20 && !m_program.isVisible("pbSAdvanced"); ++attempt) {
-            QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"});
-            m_program.waitVisible("pbSAdvanced", true, 1500);
-        }
-        return m_program.waitVisible("pbSAdvanced", true, 30000);
-    }
     // The media core's posts of one path, as their queries.
     QList<QUrlQuery> posts(const QString &api)
     {
@@ -158,7 +142,8 @@ private slots:
         KyJourney::Program::Options options;
         options.language = m_language;
         QVERIFY2(m_program.start(options), qPrintable(m_program.output()));
-        QVERIFY2(join(), qPrintable(m_program.output()));
+        // The appliance shows the settings page, which the joining program follows.
+        QVERIFY2(m_program.joinFirstDevice(45000, {"pbSAdvanced"}), qPrintable(m_program.output()));
         QVERIFY(m_program.tap("pbSAdvanced"));
         for (const char *digit : {"pbN7", "pbN3", "pbN9", "pbN1", "pbN5", "pbN8"})
             QVERIFY(m_program.tap(digit));
