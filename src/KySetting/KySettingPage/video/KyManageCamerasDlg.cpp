@@ -36,10 +36,13 @@ KyManageCamerasDlg::KyManageCamerasDlg(QWidget *parent) : QWidget(parent)
                     {{"label_3", tr("设备码流地址"), 518}, {"label_7", tr("启用云台"), 108},
                         {"label_9", tr("操作"), 119}}),
                 Stretched{m_table, 1}, Space{20},
-                Row{fixed(button(search, "searchBtn", tr("发现新设备"), Theme::LinkButton), 110, 60), Stretch{},
+                Row{fixedHeight(button(search, "searchBtn", tr("发现新设备"), Theme::LinkButton), 60), Stretch{},
                     fixed(button(cancel, "cancelBtn", tr("关闭"), Theme::GreyButton), 160, 60), Stretch{},
-                    fixed(button(add, "addBtn", tr("新增设备"), Theme::LinkButton), 80, 60)}})}
+                    fixedHeight(button(add, "addBtn", tr("新增设备"), Theme::LinkButton), 60)}})}
         .attachTo(this);
+    // The two link buttons keep their widths and grow where a language's text is longer.
+    search->setMinimumWidth(110);
+    add->setMinimumWidth(80);
     initUi();
     QMetaObject::connectSlotsByName(this);
 }
