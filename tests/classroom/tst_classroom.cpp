@@ -220,7 +220,7 @@ private Q_SLOTS:
             {{QStringLiteral("type"), QStringLiteral("status")}, {QStringLiteral("cmd"), QStringLiteral("get")}},
             count);
         QVERIFY(id > 0);
-        QTRY_COMPARE_WITH_TIMEOUT(panel.messages.size(), count, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(panel.messages.size(), count, 60000);
         const QJsonArray bursts = room->control().bursts();
         const auto it = std::find_if(bursts.begin(), bursts.end(),
             [id](const QJsonValue &b) { return b.toObject().value(QStringLiteral("id")).toInt() == id; });

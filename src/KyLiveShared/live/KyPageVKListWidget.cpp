@@ -198,6 +198,8 @@ void KyPageVKListWidget::setLiveList(const QJsonArray &lives)
     for (KyPageVKInfoWidget *day : m_days)
         day->deleteLater();
     m_days.clear();
+    // A flick still coasting from the last list would carry the new one away from its first day.
+    QScroller::scroller(listWidget->viewport())->stop();
     listWidget->clear();
     m_lives = kept;
 
@@ -222,6 +224,7 @@ void KyPageVKListWidget::setLiveList(const QJsonArray &lives)
         listWidget->setItemWidget(item, widget);
         m_days << widget;
     }
+    listWidget->scrollToTop();
 }
 
 void KyPageVKListWidget::placeEmpty()
@@ -250,6 +253,7 @@ void KyPageVKListWidget::showEvent(QShowEvent *event)
 void KyPageVKListWidget::hideEvent(QHideEvent *event)
 {
     loadWidget->stop();
+    QScroller::scroller(listWidget->viewport())->stop();
     QWidget::hideEvent(event);
     Q_EMIT hideWidget();
 }

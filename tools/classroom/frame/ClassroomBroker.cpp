@@ -78,7 +78,8 @@ bool ClassroomBroker::writeConfig(QString *error)
                       "log_type error\nlog_type warning\nlog_type notice\nlog_type information\n"
                       "log_type subscribe\nlog_type unsubscribe\n"
                       "connection_messages true\n"
-                      "max_queued_messages 1000\n";
+                      // A flood reaches a slow reader whole rather than being cut at the queue's end.
+                      "max_queued_messages 0\n";
     // In a user namespace we are root, and Mosquitto would otherwise switch to a user that
     // does not exist there.
     if (::geteuid() == 0)
