@@ -13,7 +13,8 @@ namespace {
 QFont pixelFont(int px)
 {
     QFont f = QApplication::font();
-    f.setPixelSize(px);
+    // Design pixels, scaled with the rest of the page.
+    f.setPixelSize(Theme::px(px));
     return f;
 }
 

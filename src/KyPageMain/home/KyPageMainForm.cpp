@@ -152,6 +152,8 @@ void KyPageMainForm::setupUi(QWidget *page)
                         1338}}})}
         .attachTo(page);
 
+    // At most 60 high and centred in the bar, so the line ends above the room's name below it.
+    zizovedurVersionLabel->setMaximumHeight(60);
     lbName->setTextFormat(Qt::PlainText); // the room name comes from the platform
     pbYU->setCheckable(true);
     pbYU->setChecked(true);

@@ -42,6 +42,21 @@ KyUpdateTipButton::KyUpdateTipButton(QWidget *parent) : QWidget(parent)
     KyScaling::apply(this);
 }
 
+void KyUpdateTipButton::showEvent(QShowEvent *event)
+{
+    // The button leaves room for the text and its dot on both sides, so the text stays centred;
+    // the tip grows to the left, keeping its right edge where it was placed.
+    const double s = Theme::scale();
+    const int wanted = pbTip->fontMetrics().horizontalAdvance(pbTip->text()) + 2 * int(16 * s);
+    if (pbTip->minimumWidth() < wanted) {
+        const int right = geometry().right();
+        pbTip->setMinimumWidth(wanted);
+        adjustSize();
+        move(right - width() + 1, y());
+    }
+    QWidget::showEvent(event);
+}
+
 void KyUpdateTipButton::clearChecked()
 {
     m_seen = false;
@@ -57,8 +72,11 @@ void KyUpdateTipButton::paintEvent(QPaintEvent *)
     painter.setBrush(QColor(m_pressed ? "#242424" : "#1F1F1F"));
     painter.drawRoundedRect(rect(), 4 * s, 4 * s);
     if (!m_seen) {
+        // Beside the centred text's measured end, whatever its language.
         const int side = int(10 * s);
-        const QPoint corner = pbTip->geometry().topRight() + QPoint(0, int(10 * s));
+        const QRect tip = pbTip->geometry();
+        const int textRight = tip.center().x() + (pbTip->fontMetrics().horizontalAdvance(pbTip->text()) + 1) / 2;
+        const QPoint corner(textRight + int(4 * s), tip.top() + int(10 * s));
         painter.setBrush(QColor("#FF0000"));
         painter.drawRoundedRect(QRect(corner, QSize(side, side)), 5 * s, 5 * s);
     }

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 KyAudioSoundWaveWgt::KyAudioSoundWaveWgt(QWidget *parent) : QWidget(parent)
 {
     // Repainted a hundred times a second: opaque, so nothing beneath is painted again.
@@ -51,13 +53,14 @@ void KyAudioSoundWaveWgt::paintEvent(QPaintEvent *)
         painter.drawLine(QPointF(0, line.y), QPointF(w, line.y));
     }
 
+    const QString text = tr("Scope of proposal");
+    // Each label spans its band, centred across the width; in a low widget the band is thinner
+    // than the 20 px type, so the type shrinks to fit between the band's lines.
+    const double bandHeight = upperY - lowerY;
     QFont font = painter.font();
-    font.setPixelSize(20);
+    font.setPixelSize(std::clamp(int(bandHeight) - 6, 8, 20));
     painter.setFont(font);
     painter.setPen(QPen(Theme::color(Theme::Color::Text), 2));
-    const QString text = tr("Scope of proposal");
-    // Each label spans its band, centred across the width.
-    const double bandHeight = upperY - lowerY;
     painter.drawText(QRectF(0, -upperY, w, bandHeight), Qt::AlignCenter, text);
     painter.drawText(QRectF(0, lowerY, w, bandHeight), Qt::AlignCenter, text);
 

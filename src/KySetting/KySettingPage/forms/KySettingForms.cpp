@@ -76,9 +76,11 @@ QString choicesSheet(const QString &scope)
 Layout::Row row(QLabel *&caption, const char *objectName, const QString &text, QWidget *field, int width)
 {
     using namespace Layout;
-    return Row{Spacing{20},
-        fixedWidth(label(caption, objectName, Theme::None, text, Qt::AlignRight | Qt::AlignVCenter), width), field,
-        Stretch{}};
+    label(caption, objectName, Theme::None, text, Qt::AlignRight | Qt::AlignVCenter);
+    // The design width, grown where a language's caption is longer, so it is never cut.
+    caption->setMinimumWidth(width);
+    caption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    return Row{Spacing{20}, caption, field, Stretch{}};
 }
 
 void preparePopup(QComboBox *box)

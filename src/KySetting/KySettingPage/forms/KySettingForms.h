@@ -21,7 +21,7 @@ QString styleSheet(const QString &scope);
 // lies outside the page and keeps its own fields and buttons.
 QString choicesSheet(const QString &scope);
 
-// A caption of fixed width, right-aligned, then the field and a stretch.
+// A right-aligned caption of at least the given width, then the field and a stretch.
 inline constexpr int captionWidth = 220;
 Layout::Row row(
     QLabel *&caption, const char *objectName, const QString &text, QWidget *field, int width = captionWidth);

@@ -33,8 +33,11 @@ QWidget *header(const char *objectName, const QList<Column> &columns)
         }
         auto *title = new QLabel(columns[i].text);
         title->setObjectName(QLatin1String(columns[i].objectName));
-        if (columns[i].width > 0)
-            title->setFixedWidth(columns[i].width);
+        // A title keeps its design width and grows where a language's text is longer.
+        if (columns[i].width > 0) {
+            title->setMinimumWidth(columns[i].width);
+            title->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        }
         row->addWidget(title, columns[i].width > 0 ? 0 : 1);
     }
     row->addStretch();
