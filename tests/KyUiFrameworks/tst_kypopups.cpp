@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <algorithm>
+
 class TestKyPopups : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void cancelOnlyWhileDownloading();
     void spinnerStopsWhenHidden();
     void updateTipDot();
+    void updateTipDotBesideItsText();
     void screenshots();
 };
 
@@ -202,6 +205,30 @@ void TestKyPopups::updateTipDot()
     QVERIFY(!tip.isSeen());
     QTest::mouseClick(tip.findChild<QPushButton *>("pbClose"), Qt::LeftButton);
     QVERIFY(tip.isHidden());
+}
+
+// The unseen-update dot sits beside the text's end, in any language, not on its last letter.
+void TestKyPopups::updateTipDotBesideItsText()
+{
+    KyUpdateTipButton tip;
+    auto *text = tip.findChild<QPushButton *>("pbTip");
+    text->setText(QStringLiteral("Aggiornamento disponibile"));
+    tip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tip));
+    const QImage image = tip.grab().toImage();
+    int dotLeft = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                dotLeft = std::min(dotLeft, x);
+        }
+    }
+    QVERIFY2(dotLeft < image.width(), "no dot");
+    const QRect button = text->geometry();
+    const int textRight = button.center().x() + text->fontMetrics().horizontalAdvance(text->text()) / 2;
+    QVERIFY2(dotLeft > textRight, qPrintable(QStringLiteral("dot at %1, text ends at %2").arg(dotLeft).arg(textRight)));
+    QVERIFY(button.width() > text->fontMetrics().horizontalAdvance(text->text()));
 }
 
 void TestKyPopups::screenshots()

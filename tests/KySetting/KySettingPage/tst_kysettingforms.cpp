@@ -9,8 +9,10 @@
 #include "network/KyIPConfig.h"
 #include "network/KyIpv4LineEdit.h"
 #include "network/KyNetworkSetting.h"
+#include "video/KyVideoSheet.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -257,6 +259,41 @@ private Q_SLOTS:
             QCOMPARE(panel->lbName->text(), QString("WiFi"));
         }
         KyController::instance()->setNetworkCardInfo({});
+    }
+
+    // A caption or column title keeps its design width and grows to a longer language's text
+    // instead of being cut.
+    void captionsGrowToTheirText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("designWidth");
+        QTest::newRow("short keeps the design width") << "RAM" << 108;
+        QTest::newRow("long grows") << "Sistema di registrazione: Enable PTZ" << 108;
+    }
+    void captionsGrowToTheirText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, designWidth);
+        QWidget form;
+        form.setStyleSheet("QLabel{font-size:20px;}");
+        QLabel *caption = nullptr;
+        auto *field = new QLabel("--");
+        KySettingForms::row(caption, "caption", text, field, designWidth).attachTo(&form);
+        QWidget *strip = KyVideoSheet::header("strip", {{"title", text, designWidth}, {"next", "x", 119}});
+        strip->setParent(&form);
+        form.resize(900, 300);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *title = strip->findChild<QLabel *>("title");
+        for (QLabel *label : {caption, title}) {
+            const int textWidth = label->fontMetrics().horizontalAdvance(text) + label->contentsMargins().left()
+                + label->contentsMargins().right();
+            QVERIFY2(label->width() >= textWidth, qPrintable(label->objectName()));
+            QVERIFY(label->width() >= designWidth);
+            if (textWidth < designWidth)
+                QCOMPARE(label->width(), designWidth);
+        }
+        QVERIFY(field->geometry().left() > caption->geometry().right());
     }
 
     void screenshots_data()
