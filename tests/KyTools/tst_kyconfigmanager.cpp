@@ -13,6 +13,7 @@ private Q_SLOTS:
     void missingKeyWritesDefault_data();
     void missingKeyWritesDefault();
     void storedValueWins();
+    void severalKeysAtOnce();
     void writeIsOnDiskAtOnce();
     void sharedDefaultsStayApart();
     void unreadableFileGivesDefaults();
@@ -93,6 +94,28 @@ void TestKyConfigManager::storedValueWins()
     // A mistyped value comes back as the conversion gives it, and is not replaced.
     QCOMPARE(config->value(KyConfig::MqttPort).toInt(), 0);
     QVERIFY(fileText().contains("MqttPort=abc"));
+}
+
+void TestKyConfigManager::severalKeysAtOnce()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).path()));
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[App]\nlog=0\nlanguage=en_US\n");
+    file.close();
+    // Stored values win, missing ones come back as their defaults and are written, in order.
+    const QVariantList read = KyConfigManager::instance()->values(
+        {KyConfig::Log, KyConfig::UsbCopy, KyConfig::MqttPort, KyConfig::Language});
+    QCOMPARE(read.size(), 4);
+    QCOMPARE(read.at(0).toInt(), 0);
+    QCOMPARE(read.at(1).toBool(), true);
+    QCOMPARE(read.at(2).toInt(), 1883);
+    QCOMPARE(read.at(3).toString(), QString("en_US"));
+    QSettings stored(m_path, QSettings::IniFormat);
+    QCOMPARE(stored.value("App/log").toInt(), 0);
+    QCOMPARE(stored.value("App/USBCopy").toBool(), true);
+    QCOMPARE(stored.value("Device/MqttPort").toInt(), 1883);
+    QCOMPARE(stored.value("App/language").toString(), QString("en_US"));
 }
 
 void TestKyConfigManager::writeIsOnDiskAtOnce()

@@ -42,6 +42,22 @@ QVariant KyConfigManager::value(const Key &key)
     return value(QLatin1String(key.group), QLatin1String(key.key), key.defaultValue);
 }
 
+QVariantList KyConfigManager::values(const QList<Key> &keys)
+{
+    QSettings settings(m_path, QSettings::IniFormat);
+    QVariantList result;
+    for (const Key &key : keys) {
+        const QString path = QLatin1String(key.group) + QLatin1Char('/') + QLatin1String(key.key);
+        if (settings.contains(path)) {
+            result.append(settings.value(path, key.defaultValue));
+        } else {
+            settings.setValue(path, key.defaultValue);
+            result.append(key.defaultValue);
+        }
+    }
+    return result;
+}
+
 void KyConfigManager::setValue(const Key &key, const QVariant &value)
 {
     setValue(QLatin1String(key.group), QLatin1String(key.key), value);

@@ -29,6 +29,9 @@ public:
     void setValue(const QString &group, const QString &key, const QVariant &value);
 
     QVariant value(const Key &key);
+    // The values of several keys in their order, read with one visit of the file: the defaults
+    // of the missing ones are written together.
+    QVariantList values(const QList<Key> &keys);
     void setValue(const Key &key, const QVariant &value);
 
 private:

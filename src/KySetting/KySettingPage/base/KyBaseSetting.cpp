@@ -91,10 +91,11 @@ void KyBaseSetting::initLanguageList()
     ui.comboBoxLanguage->clear();
     for (const auto &l : languages)
         ui.comboBoxLanguage->addItem(QStringLiteral("%1 (%2)").arg(l.own, l.translated), QLatin1String(l.code));
-    const QString current = KyConfigManager::instance()->value(KyConfig::Language).toString();
+    const QVariantList stored = KyConfigManager::instance()->values({KyConfig::Language, KyConfig::FontScroll});
+    const QString current = stored.at(0).toString();
     ui.comboBoxLanguage->setProperty(currentLanguageProperty, current);
     restoreLanguage();
-    if (KyConfigManager::instance()->value(KyConfig::FontScroll).toBool())
+    if (stored.at(1).toBool())
         ui.radioButtonFontScrollOn->setChecked(true);
     ui.widgetFontScroll->setVisible(qApp->property("language").toString() != QLatin1String("zh_CN"));
 }

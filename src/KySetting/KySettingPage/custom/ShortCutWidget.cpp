@@ -41,6 +41,12 @@ ShortCutWidget::ShortCutWidget(QWidget *parent) : QWidget(parent), ui(std::make_
 {
     ui->setupUi(this);
     m_pending.resize(ShortCutWidgetForm::rowCount);
+    // One visit of the settings file for every row: a first start writes all defaults at once.
+    QList<KyConfigManager::Key> keys;
+    for (const auto &entry : ShortCutWidgetForm::entries())
+        keys.append({group, entry.key, QLatin1String(entry.defaultSequence)});
+    keys.append({group, "greenScreenIP", QString()});
+    const QVariantList stored = config()->values(keys);
     for (int i = 0; i < ShortCutWidgetForm::rowCount; ++i) {
         QKeySequenceEdit *edit = ui->rows.at(size_t(i)).edit;
         connect(edit, &QKeySequenceEdit::keySequenceChanged, edit, [this, i](const QKeySequence &sequence) {
@@ -48,17 +54,13 @@ ShortCutWidget::ShortCutWidget(QWidget *parent) : QWidget(parent), ui(std::make_
             qInfo() << "ShortCutWidget pending" << i << m_pending.at(i);
         });
         const auto &entry = ShortCutWidgetForm::entries().at(size_t(i));
-        const QString stored
-            = config()
-                  ->value(QLatin1String(group), QLatin1String(entry.key), QLatin1String(entry.defaultSequence))
-                  .toString();
-        edit->setKeySequence(QKeySequence::fromString(stored, QKeySequence::NativeText));
+        edit->setKeySequence(QKeySequence::fromString(stored.at(i).toString(), QKeySequence::NativeText));
         m_pending[i] = edit->keySequence().toString(QKeySequence::PortableText);
         const QString key = QLatin1String(entry.key);
         connect(this, finished(i), this,
             [key](const QString &text) { config()->setValue(QLatin1String(group), key, text); });
     }
-    m_greenScreenIp = config()->value(QLatin1String(group), QStringLiteral("greenScreenIP"), QString()).toString();
+    m_greenScreenIp = stored.constLast().toString();
     ui->lineEdit->setText(m_greenScreenIp);
 }
 

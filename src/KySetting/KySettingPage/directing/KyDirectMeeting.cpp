@@ -56,19 +56,20 @@ void KyDirectMeeting::initUi()
             Row{Spacing{10}, Layout::label(unused, "lbAllTip", Theme::None, tr("是否开启")),
                 fixed(button(m_all, "pbAll", QString(), Theme::None), 50, 30)}),
         3);
-    header->setStyleSheet(QStringLiteral("#wdHeader{background:#3E3E3E;border-top-left-radius:8px;"
-                                         "border-top-right-radius:8px;}#wdHeader QLabel{font-size:18px;}"));
     m_all->setCheckable(true);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("#scrollArea,#scrollAreaWidgetContents{background:#2F2F2F;}"));
     KyThinScroll::apply(scroll);
-    // The rows' looks are rules of the panel's sheet: a sheet on each of the 41 rows would
-    // polish every row again as it joins the panel.
-    box->setStyleSheet(KyDirectSheet::meeting()
-        + QStringLiteral("#scrollAreaWidgetContents > #widget{border:none;border-bottom: 1px solid rgba(255, 255, "
-                         "255, 0.10);background: #2F2F2F;}"
-                         "#scrollAreaWidgetContents > #widget > QLabel{font-size: 16px;}"));
+    m_sheets = {{header,
+                    QStringLiteral("#wdHeader{background:#3E3E3E;border-top-left-radius:8px;"
+                                   "border-top-right-radius:8px;}#wdHeader QLabel{font-size:18px;}")},
+        {scroll, QStringLiteral("#scrollArea,#scrollAreaWidgetContents{background:#2F2F2F;}")},
+        // The rows' looks are rules of the panel's sheet, not a sheet on each of the 41 rows.
+        {box,
+            KyDirectSheet::meeting()
+                + QStringLiteral("#scrollAreaWidgetContents > #widget{border:none;border-bottom: 1px solid rgba(255, "
+                                 "255, 255, 0.10);background: #2F2F2F;}"
+                                 "#scrollAreaWidgetContents > #widget > QLabel{font-size: 16px;}")}};
 
     auto *rows = new QVBoxLayout(m_rowsHost);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -113,11 +114,20 @@ void KyDirectMeeting::initUi()
         m_rows.insert(r, rec);
     }
     rows->addStretch();
-    // The rows are made before they join the styled panel, so each is styled once.
     scroll->setWidget(m_rowsHost);
     QMetaObject::connectSlotsByName(this);
     m_all->hide();
     m_save->hide();
+}
+
+void KyDirectMeeting::showEvent(QShowEvent *event)
+{
+    // A sheet restyles every row and each of its 82 boxes; set at start-up it would cost the
+    // page's build most of its time, so the panel takes its looks when it is first shown.
+    for (const auto &[widget, sheet] : std::as_const(m_sheets))
+        KySettingForms::setLateStyleSheet(widget, sheet);
+    m_sheets.clear();
+    QWidget::showEvent(event);
 }
 
 QJsonObject KyDirectMeeting::entry(int row) const

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QWidget>
+#include <utility>
 
 class QComboBox;
 class QPushButton;
@@ -21,6 +23,9 @@ public:
     void updateChannelName();
     void updateIndex(int row);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private Q_SLOTS:
     void on_pbAll_clicked(bool checked);
     void on_pbSave_clicked();
@@ -38,6 +43,8 @@ private:
     QJsonObject entry(int row) const;
 
     QHash<int, RowRecord> m_rows;
+    // The panel's sheets, until it is first shown.
+    QList<std::pair<QWidget *, QString>> m_sheets;
     QWidget *m_rowsHost = nullptr;
     QPushButton *m_all = nullptr;
     QPushButton *m_save = nullptr;

@@ -1,9 +1,11 @@
 #include "forms/KySettingForms.h"
 
 #include "link/KyController.h"
+#include "scaling/KyScaling.h"
 #include "theme/KyTheme.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QListView>
 
 namespace KySettingForms {
@@ -83,12 +85,61 @@ Layout::Row row(QLabel *&caption, const char *objectName, const QString &text, Q
     return Row{Spacing{20}, caption, field, Stretch{}};
 }
 
-void preparePopup(QComboBox *box)
+namespace {
+void installPopup(QComboBox *box)
 {
     box->setView(new QListView(box));
     // One name for every open list, so a journey can wait for it.
     box->view()->setObjectName(QStringLiteral("comboPopup"));
     box->view()->window()->setWindowFlag(Qt::NoDropShadowWindowHint, true);
+    // Made after the window was scaled: it is scaled now, as it would have been with the form.
+    KyScaling::apply(box->view()->window());
+}
+
+// A popup is a window with its own list; a form with dozens of boxes would build them all
+// at start-up. The list is made on the first press or key that may open it instead.
+class PopupOnDemand : public QObject
+{
+public:
+    explicit PopupOnDemand(QComboBox *box) : QObject(box) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::TouchBegin:
+            if (auto *box = qobject_cast<QComboBox *>(watched)) {
+                box->removeEventFilter(this);
+                installPopup(box);
+                deleteLater();
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+} // namespace
+
+void setLateStyleSheet(QWidget *widget, const QString &sheet)
+{
+    QVariantList baseline = widget->property(KyScaling::BaselineProperty).toList();
+    if (baseline.size() != 2) {
+        widget->setStyleSheet(sheet);
+        return;
+    }
+    baseline[0] = sheet;
+    widget->setProperty(KyScaling::BaselineProperty, baseline);
+    widget->setStyleSheet(KyScaling::scaleStyleSheet(sheet));
+}
+
+void preparePopup(QComboBox *box)
+{
+    new PopupOnDemand(box);
 }
 
 QString savedText()

@@ -26,6 +26,10 @@ inline constexpr int captionWidth = 220;
 Layout::Row row(
     QLabel *&caption, const char *objectName, const QString &text, QWidget *field, int width = captionWidth);
 
+// Sets a sheet on a widget that may have been scaled already: the sheet joins the widget's
+// design baseline and is scaled now, so later scalings keep it.
+void setLateStyleSheet(QWidget *widget, const QString &sheet);
+
 // A plain list view as popup whose window casts no shadow, so the sheet's 40 px rows apply.
 void preparePopup(QComboBox *box);
 // Makes, names and prepares a combo box; items are (text, data) pairs.
