@@ -14,6 +14,22 @@
 
 using namespace KyCoreIPCDef;
 
+namespace {
+
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
 class TestKyCameraPane : public QObject
 {
     Q_OBJECT
@@ -30,6 +46,8 @@ private Q_SLOTS:
     void remoteControlPage();
     void popupFollowsReports();
     void styledAndWholeInThePagesBar();
+    void tapsSendBeforeRepainting_data();
+    void tapsSendBeforeRepainting();
     void screenshots();
 
 private:
@@ -241,6 +259,41 @@ void TestKyCameraPane::styledAndWholeInThePagesBar()
     QVERIFY2(pane->rect().contains(shown), qPrintable(QStringLiteral("preset 8 at y %1").arg(shown.bottom())));
     QCOMPARE(last->visibleRegion().boundingRect().size(), last->size());
     KyTest::screenshot(&host, QStringLiteral("live_camera_pane_in_bar"));
+}
+
+// Beside the video tiles an immediate repaint composes the whole window: a tap's command
+// must not wait for one, and the pressed and checked looks still follow.
+void TestKyCameraPane::tapsSendBeforeRepainting_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("onPress");
+    QTest::newRow("preset") << "btnSavePosition_3" << false;
+    QTest::newRow("save") << "btnSavePosition" << false;
+    QTest::newRow("source") << "btnTeacher2" << false;
+    QTest::newRow("zoom") << "btnZoomIn" << true;
+}
+
+void TestKyCameraPane::tapsSendBeforeRepainting()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, onPress);
+    QPushButton *b = button(qPrintable(name));
+    QVERIFY(b && b->isVisible());
+    PaintCounter counter;
+    b->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+    int paintsAtCommand = -1;
+    const auto record = [&] { paintsAtCommand = counter.paints; };
+    if (onPress)
+        connect(b, &QPushButton::pressed, this, record);
+    else
+        connect(b, &QPushButton::clicked, this, record);
+    QTest::mousePress(b, Qt::LeftButton);
+    QTest::mouseRelease(b, Qt::LeftButton);
+    QCOMPARE(paintsAtCommand, 0);
+    QTRY_VERIFY(counter.paints > 0);
+    b->disconnect(this);
 }
 
 void TestKyCameraPane::screenshots()

@@ -3,6 +3,7 @@
 #include "controls/KyComboBox.h"
 #include "controls/KyMaskScrollArea.h"
 #include "live/KyRockBar.h"
+#include "live/KyTapButton.h"
 #include "theme/KyLayout.h"
 
 #include <QSlider>
@@ -39,9 +40,19 @@ QString sheet()
         "#widget_6{image:url(:/KyLive/icons/noPtz.svg);}");
 }
 
+// The pane's buttons send their command on press or release: see KyTapButton.
+QPushButton *tapButton(QPushButton *&member, const char *name, const QString &text)
+{
+    KyTapButton *tap = nullptr;
+    member = Layout::make(tap, name);
+    member->setText(text);
+    member->setFocusPolicy(Qt::NoFocus);
+    return member;
+}
+
 QPushButton *sourceButton(QPushButton *&member, const char *name, const QString &text)
 {
-    Layout::button(member, name, text, Theme::None);
+    tapButton(member, name, text);
     member->setFixedHeight(74);
     member->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     member->setCursor(Qt::PointingHandCursor);
@@ -54,7 +65,7 @@ QPushButton *sourceButton(QPushButton *&member, const char *name, const QString 
 
 QPushButton *presetButton(QPushButton *&member, const char *name, int number)
 {
-    Layout::fixed(Layout::button(member, name, QString::number(number), Theme::None), 60, 60);
+    Layout::fixed(tapButton(member, name, QString::number(number)), 60, 60);
     member->setCursor(Qt::PointingHandCursor);
     member->setCheckable(true);
     member->setAutoExclusive(true);
@@ -129,7 +140,7 @@ void KyCameraPaneForm::setupUi(QWidget *pane)
         // The saving row carries its own label, so that both preset rows fit the page's bar.
         Column{Spacing{6},
             Row{Spacing{10}, Layout::label(label_2, "label_2", Theme::None, tr("设置预置位")), comboBoxPosition,
-                fixed(button(btnSavePosition, "btnSavePosition", tr("保存"), Theme::None), 90, 50), Stretch{}},
+                fixed(tapButton(btnSavePosition, "btnSavePosition", tr("保存")), 90, 50), Stretch{}},
             Layout::label(label_3, "label_3", Theme::None, tr("调用预置位")),
             Layout::widget(widget_9, "widget_9", Theme::None,
                 Grid{GridSpacing{12, 12}, Cell{0, 0, presetButton(btnSavePosition_1, "btnSavePosition_1", 1)},
@@ -147,8 +158,8 @@ void KyCameraPaneForm::setupUi(QWidget *pane)
             Aligned{make(widgetCtrlPane, "widgetCtrlPane"), Qt::AlignHCenter}, Stretch{}},
         Column{Margins{26, 0, 0, 10}, Spacing{17},
             Aligned{Layout::label(label_6, "label_6", Theme::None, tr("缩放")), Qt::AlignHCenter},
-            Aligned{fixed(button(btnZoomIn, "btnZoomIn", {}, Theme::None), 60, 60), Qt::AlignHCenter},
-            Aligned{fixed(button(btnZoomOut, "btnZoomOut", {}, Theme::None), 60, 60), Qt::AlignHCenter},
+            Aligned{fixed(tapButton(btnZoomIn, "btnZoomIn", {}), 60, 60), Qt::AlignHCenter},
+            Aligned{fixed(tapButton(btnZoomOut, "btnZoomOut", {}), 60, 60), Qt::AlignHCenter},
             Layout::widget(wdSetting, "wdSetting", Theme::None,
                 Row{fixed(button(pbSetting, "pbSetting", tr("控制"), Theme::None), 120, 40)}),
             Stretch{}},
