@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
 #include <ctime>
@@ -107,6 +108,42 @@ BenchResult firstWindow()
     return {stats(samples) + QStringLiteral(" (10 ms ticks)"), worst < 1000, {}};
 }
 
+// What building the settings page adds to the program's own start-up: the time between the
+// log lines of the page built before it and of the settings page, read from the program.
+BenchResult settingsPageStartup()
+{
+    static const QRegularExpression stamp(QStringLiteral("^\\[\\d{8} (\\d\\d):(\\d\\d):(\\d\\d)\\.(\\d{3})\\]"));
+    auto stampMs = [](const QString &output, const QString &marker) -> double {
+        for (const QString &line : output.split(QLatin1Char('\n'))) {
+            if (!line.contains(marker))
+                continue;
+            const QRegularExpressionMatch m = stamp.match(line);
+            if (m.hasMatch())
+                return ((m.captured(1).toInt() * 60 + m.captured(2).toInt()) * 60 + m.captured(3).toInt()) * 1e3
+                    + m.captured(4).toInt();
+        }
+        return -1;
+    };
+    std::vector<double> samples;
+    for (int i = 0; i < 7; ++i) {
+        KyJourney::Program program;
+        if (!program.start())
+            return {{}, false, QStringLiteral("the program did not start")};
+        if (untilVisible(program, QStringLiteral("devicesPage"), true, 10000) < 0)
+            return {{}, false, QStringLiteral("no window")};
+        const QString output = program.output();
+        const double before = stampMs(output, QStringLiteral("page file done."));
+        const double after = stampMs(output, QStringLiteral("page setting done."));
+        program.stop();
+        if (before < 0 || after < before)
+            return {{}, false, QStringLiteral("the start-up log lacks the pages' lines")};
+        samples.push_back(after - before);
+    }
+    std::vector<double> sorted = samples;
+    std::sort(sorted.begin(), sorted.end());
+    return {stats(samples) + QStringLiteral(" (1 ms stamps)"), sorted[sorted.size() / 2] < 300, {}};
+}
+
 BenchResult pageSwitch()
 {
     KyJourney::Program program;
@@ -192,6 +229,8 @@ BenchResult idleCpu()
 
 KY_BENCH_SCENARIO(firstWindow, QStringLiteral("start-first-window"), QStringLiteral("< 1000 ms"),
     QStringLiteral("process start to the device browser on screen, every page built"), firstWindow)
+KY_BENCH_SCENARIO(settingsPageStartup, QStringLiteral("settings-page-startup"), QStringLiteral("median < 300 ms"),
+    QStringLiteral("what building the settings page adds to the program's start-up, from its log"), settingsPageStartup)
 KY_BENCH_SCENARIO(pageSwitch, QStringLiteral("page-switch"), QStringLiteral("< 50 ms"),
     QStringLiteral("a tap on the home page's File Manager and on its close button to the other page on screen"),
     pageSwitch)
