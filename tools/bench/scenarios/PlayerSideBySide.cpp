@@ -51,7 +51,6 @@ const Place places[] = {
     {"ch4_l", {0, 810, 480, 270}, 640},
     {"ch5_l", {480, 810, 480, 270}, 640},
 };
-constexpr int tileCount = int(std::size(places));
 
 QString urlOf(const Place &p)
 {
@@ -109,39 +108,33 @@ struct Contender
     std::function<std::vector<std::unique_ptr<QProcess>>()> start;
 };
 
+using Places = std::vector<Place>;
+
 // The clock of every tile as it is on the screen now, -1 where none is readable.
-std::array<int, tileCount> readScreen(QScreen *screen)
+std::vector<int> readScreen(QScreen *screen, const Places &at)
 {
-    std::array<int, tileCount> values{};
-    for (int i = 0; i < tileCount; ++i) {
-        const Place &p = places[i];
+    std::vector<int> values(at.size(), -1);
+    for (size_t i = 0; i < at.size(); ++i) {
+        const Place &p = at[i];
         const double scale = double(p.rect.width()) / p.pictureWidth;
         const int row = p.rect.y() + int(StreamCounter::blockSide(p.pictureWidth) * scale / 2);
         const QImage line = screen->grabWindow(0, p.rect.x(), row, p.rect.width(), 1).toImage();
-        values[size_t(i)] = StreamCounter::read(line, p.pictureWidth, scale);
+        values[i] = StreamCounter::read(line, p.pictureWidth, scale);
     }
     return values;
 }
 
-Figures measure(const Contender &contender)
+// Pictures a second, delay, CPU and memory of the players whose processes `pids` gives, as
+// they show the streams at `at`; `stopAll` ends them.
+Figures sample(const QString &name, const Places &at, const std::function<std::vector<qint64>()> &pids,
+    const std::function<void()> &stopAll)
 {
-    Figures figures{contender.name, {}, 0, {}, 0, 0, 0};
-    std::vector<std::unique_ptr<QProcess>> processes = contender.start();
-    auto stopAll = [&] {
-        for (auto &p : processes)
-            p->terminate();
-        for (auto &p : processes) {
-            if (!p->waitForFinished(3000)) {
-                p->kill();
-                p->waitForFinished(3000);
-            }
-        }
-    };
+    Figures figures{name, {}, 0, {}, 0, 0, 0};
     QScreen *screen = QGuiApplication::primaryScreen();
     QElapsedTimer clock;
     clock.start();
     for (;;) {
-        const auto values = readScreen(screen);
+        const auto values = readScreen(screen, at);
         if (std::all_of(values.begin(), values.end(), [](int v) { return v >= 0; }))
             break;
         if (clock.elapsed() > 30000) {
@@ -149,8 +142,7 @@ Figures measure(const Contender &contender)
             for (int v : values)
                 missing += v < 0;
             figures.error = QStringLiteral("%1 of the tiles never showed a readable clock").arg(missing);
-            screen->grabWindow(0).save(
-                KyJourney::binaryDir() + "/screenshots/bench-side-by-side-" + contender.name + ".png");
+            screen->grabWindow(0).save(KyJourney::binaryDir() + "/screenshots/bench-side-by-side-" + name + ".png");
             stopAll();
             return figures;
         }
@@ -160,33 +152,32 @@ Figures measure(const Contender &contender)
 
     auto used = [&] {
         Usage total;
-        for (auto &p : processes) {
-            const Usage u = usageOf(p->processId());
+        for (const qint64 pid : pids()) {
+            const Usage u = usageOf(pid);
             total.cpuSeconds += u.cpuSeconds;
             total.pssMiB += u.pssMiB;
         }
         return total;
     };
     const Usage before = used();
-    std::array<int, tileCount> last{};
-    last.fill(-1);
-    std::array<int, tileCount> changes{};
+    std::vector<int> last(at.size(), -1);
+    std::vector<int> changes(at.size(), 0);
     std::vector<double> delays;
     const auto start = std::chrono::steady_clock::now();
     double seconds = 0;
     while ((seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count())
         < measureMs / 1000.0) {
-        const auto values = readScreen(screen);
+        const auto values = readScreen(screen, at);
         const quint32 now = StreamCounter::nowMs();
-        for (int i = 0; i < tileCount; ++i) {
-            const int v = values[size_t(i)];
-            if (v < 0 || v == last[size_t(i)])
+        for (size_t i = 0; i < at.size(); ++i) {
+            const int v = values[i];
+            if (v < 0 || v == last[i])
                 continue;
-            if (last[size_t(i)] >= 0) {
-                ++changes[size_t(i)];
+            if (last[i] >= 0) {
+                ++changes[i];
                 delays.push_back(double((now - quint32(v)) & 0xffffu));
             }
-            last[size_t(i)] = v;
+            last[i] = v;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -194,12 +185,39 @@ Figures measure(const Contender &contender)
     stopAll();
     const auto least = std::min_element(changes.begin(), changes.end());
     figures.minFps = *least / seconds;
-    figures.slowest = QLatin1String(places[least - changes.begin()].stream);
+    figures.slowest = QLatin1String(at[size_t(least - changes.begin())].stream);
     std::sort(delays.begin(), delays.end());
     figures.delayMs = delays.empty() ? 0 : delays[delays.size() / 2];
     figures.cores = (after.cpuSeconds - before.cpuSeconds) / seconds;
     figures.pssMiB = after.pssMiB;
     return figures;
+}
+
+Places defaultPlaces()
+{
+    return Places(std::begin(places), std::end(places));
+}
+
+Figures measure(const Contender &contender, const Places &at = defaultPlaces())
+{
+    std::vector<std::unique_ptr<QProcess>> processes = contender.start();
+    const auto pids = [&] {
+        std::vector<qint64> list;
+        for (auto &p : processes)
+            list.push_back(p->processId());
+        return list;
+    };
+    const auto stopAll = [&] {
+        for (auto &p : processes)
+            p->terminate();
+        for (auto &p : processes) {
+            if (!p->waitForFinished(3000)) {
+                p->kill();
+                p->waitForFinished(3000);
+            }
+        }
+    };
+    return sample(contender.name, at, pids, stopAll);
 }
 
 std::unique_ptr<QProcess> launch(const QString &program, const QStringList &arguments)
@@ -227,10 +245,10 @@ std::vector<std::unique_ptr<QProcess>> startOurs()
     return list;
 }
 
-std::vector<std::unique_ptr<QProcess>> startMpv()
+std::vector<std::unique_ptr<QProcess>> startMpv(const Places &at)
 {
     std::vector<std::unique_ptr<QProcess>> list;
-    for (const Place &p : places)
+    for (const Place &p : at)
         list.push_back(launch(QStringLiteral("mpv"),
             {QStringLiteral("--profile=low-latency"), QStringLiteral("--untimed"), QStringLiteral("--no-config"),
                 QStringLiteral("--no-audio"), QStringLiteral("--rtsp-transport=tcp"), QStringLiteral("--no-border"),
@@ -271,6 +289,19 @@ QString line(const Figures &f)
         .arg(f.slowest);
 }
 
+// The seven streams with the clock drawn in, the programme at 1920x1080.
+void counterStreams(KyJourney::Appliance &room)
+{
+    QJsonObject streams;
+    for (const Place &p : places) {
+        QJsonObject s{{"counter", true}};
+        if (p.pictureWidth == 1920)
+            s.insert("width", 1920), s.insert("height", 1080);
+        streams.insert(QLatin1String(p.stream), s);
+    }
+    room.control().setState(QStringLiteral("mediaserver"), {{QStringLiteral("streams"), streams}});
+}
+
 BenchResult sideBySide()
 {
     for (const char *tool : {"mpv", "ffplay"}) {
@@ -280,17 +311,10 @@ BenchResult sideBySide()
     KyJourney::Appliance room(QStringLiteral("S"), QLatin1String(host));
     if (!room.start())
         return {{}, false, QStringLiteral("the appliance did not start")};
-    QJsonObject streams;
-    for (const Place &p : places) {
-        QJsonObject s{{"counter", true}};
-        if (p.pictureWidth == 1920)
-            s.insert("width", 1920), s.insert("height", 1080);
-        streams.insert(QLatin1String(p.stream), s);
-    }
-    room.control().setState(QStringLiteral("mediaserver"), {{QStringLiteral("streams"), streams}});
+    counterStreams(room);
 
     const Figures ours = measure({QStringLiteral("ours"), startOurs});
-    const Figures mpv = measure({QStringLiteral("mpv"), startMpv});
+    const Figures mpv = measure({QStringLiteral("mpv"), [] { return startMpv(defaultPlaces()); }});
     const Figures ffplay = measure({QStringLiteral("ffplay"), startFfplay});
     if (!ours.error.isEmpty() || !mpv.error.isEmpty())
         return {{}, false, line(ours) + "; " + line(mpv) + "; " + line(ffplay)};
@@ -314,6 +338,69 @@ BenchResult sideBySide()
               .arg(check(memory));
     return {
         "\n  " + line(ours) + "\n  " + line(mpv) + "\n  " + line(ffplay) + goals, fps && delay && cpu && memory, {}};
+}
+
+// The program itself on its live page, joined to the appliance, against seven mpv at its
+// tiles' places and sizes. A tile whose title or badge covers the clock is left out of both.
+BenchResult livePage()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("mpv")).isEmpty())
+        return {{}, false, QStringLiteral("mpv is not installed (scripts/debian-packages.txt)")};
+    KyJourney::Appliance room(QStringLiteral("S"), QLatin1String(host));
+    if (!room.start())
+        return {{}, false, QStringLiteral("the appliance did not start")};
+    counterStreams(room);
+    KyJourney::Program program;
+    if (!program.start() || !program.joinFirstDevice() || !program.tap(QStringLiteral("pbLive"))
+        || !program.waitVisible(QStringLiteral("KyPageLive"), true, 8000))
+        return {{}, false, QStringLiteral("the program did not reach its live page")};
+    const std::pair<const char *, const char *> frames[] = {{"mix_live", "KyPageLive/liveCanvas"},
+        {"ch0_l", "KyPageLive/preview0"}, {"ch1_l", "KyPageLive/preview1"}, {"ch2_l", "KyPageLive/preview2"},
+        {"ch3_l", "KyPageLive/preview3"}, {"ch4_l", "KyPageLive/preview4"}, {"ch5_l", "KyPageLive/preview5"}};
+    Places all;
+    for (const auto &[stream, frame] : frames) {
+        const QJsonObject w = program.find(QLatin1String(frame));
+        const QRect r(w.value("x").toInt(), w.value("y").toInt(), w.value("w").toInt(), w.value("h").toInt());
+        if (r.isEmpty())
+            return {{}, false, QStringLiteral("no frame %1 on the live page").arg(QLatin1String(frame))};
+        all.push_back({stream, r, QLatin1String(stream) == QLatin1String("mix_live") ? 1920 : 640});
+    }
+    // Which tiles show a readable clock at all, once the pictures play.
+    std::vector<bool> readable(all.size(), false);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 15000) {
+        const auto values = readScreen(QGuiApplication::primaryScreen(), all);
+        for (size_t i = 0; i < all.size(); ++i)
+            readable[i] = readable[i] || values[i] >= 0;
+        if (std::all_of(readable.begin(), readable.end(), [](bool r) { return r; }))
+            break;
+        pump(50);
+    }
+    QGuiApplication::primaryScreen()->grabWindow(0).save(
+        KyJourney::binaryDir() + QStringLiteral("/screenshots/bench-live-page.png"));
+    Places at;
+    QStringList left;
+    for (size_t i = 0; i < all.size(); ++i)
+        readable[i] ? at.push_back(all[i]) : void(left << QLatin1String(all[i].stream));
+    if (at.empty())
+        return {{}, false, QStringLiteral("no tile of the live page showed a readable clock")};
+    const Figures ours = sample(
+        QStringLiteral("live page"), at, [&] { return std::vector<qint64>{program.pid()}; }, [&] { program.stop(); });
+    const Figures mpv = measure({QStringLiteral("mpv"), [&] { return startMpv(at); }}, at);
+    if (!ours.error.isEmpty() || !mpv.error.isEmpty())
+        return {{}, false, line(ours) + "; " + line(mpv)};
+    const bool fps = ours.minFps >= 29;
+    const bool delay = ours.delayMs <= 1.3 * mpv.delayMs;
+    const bool cpu = ours.cores <= 1.7 * mpv.cores;
+    const QString tiles = left.isEmpty() ? QStringLiteral("all seven tiles")
+                                         : QStringLiteral("%1 of 7 tiles (the clock is under the title shading of %2)")
+                                               .arg(at.size())
+                                               .arg(left.join(", "));
+    return {QStringLiteral("%1\n  %2\n  %3\n  pictures/s >= 29: %4; delay <= 1.3 x mpv: %5; cores <= 1.7 x mpv: %6")
+                .arg(tiles, line(ours), line(mpv), fps ? "met" : "MISSED", delay ? "met" : "MISSED",
+                    cpu ? "met" : "MISSED"),
+        fps && delay && cpu, {}};
 }
 
 } // namespace
@@ -348,3 +435,6 @@ int KyBench::hostTiles(const QStringList &arguments)
 KY_BENCH_SCENARIO(playerSideBySide, QStringLiteral("player-side-by-side"),
     QStringLiteral(">= 29/s, <= 1.3x delay, <= 1.7x CPU, less PSS than mpv"),
     QStringLiteral("seven tiles against seven mpv and seven ffplay, delay read from the screen"), sideBySide)
+KY_BENCH_SCENARIO(playerLivePage, QStringLiteral("player-live-page"),
+    QStringLiteral(">= 29/s, <= 1.3x delay, <= 1.7x CPU of mpv"),
+    QStringLiteral("the same figures on the program's own live page, against mpv at its tiles"), livePage)
