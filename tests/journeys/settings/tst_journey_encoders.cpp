@@ -62,11 +62,24 @@ bool TestJourneyEncoders::openRecLive()
     // Another surface opens the settings page, and this one follows the appliance's page.
     if (!m_program.followToSettings(*m_room, {"pbSAdvanced", "pbALive"}, 10))
         return false;
-    // The page may come back in its advanced column, which the PIN has already opened.
-    if (m_program.isVisible("pbALive"))
-        return m_program.tap("pbALive") && m_program.waitVisible("mainBitrateSb", true, 10000);
-    return m_program.enterAdvanced("246810") && m_program.waitVisible("pbALive", true, 10000)
-        && m_program.tap("pbALive") && m_program.waitVisible("mainBitrateSb", true, 10000);
+    // The page may come back in its advanced column, which the PIN has already opened, and may
+    // still be changing columns: act on what shows until the Rec/Live form does.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 40000) {
+        if (m_program.isVisible("mainBitrateSb"))
+            return true;
+        if (m_program.isVisible("pbALive")) {
+            if (m_program.tap("pbALive") && m_program.waitVisible("mainBitrateSb", true, 5000))
+                return true;
+        } else if (m_program.isVisible("pbSAdvanced")) {
+            if (m_program.enterAdvanced("246810"))
+                m_program.waitVisible("pbALive", true, 5000);
+        } else {
+            QTest::qWait(100);
+        }
+    }
+    return false;
 }
 
 bool TestJourneyEncoders::setNumber(const QString &name, const QString &digits)
