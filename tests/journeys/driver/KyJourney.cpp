@@ -269,32 +269,36 @@ bool Program::isVisible(const QString &name)
 bool Program::joinFirstDevice(int timeoutMs, const QStringList &landings)
 {
     QDeadlineTimer deadline(timeoutMs);
-    if (!waitVisible(QStringLiteral("searchView"), true, int(deadline.remainingTime())))
-        return false;
     // "Join Device" lies in the lower right corner of the first card (526 x 282, 20 from the view).
-    const QJsonObject cards = find(QStringLiteral("searchView/iconView"));
-    if (!cards.value(QStringLiteral("found")).toBool())
-        return false;
     // The cards are scaled with the screen (in its pixels, as the port reports them).
     const QStringList screen = qEnvironmentVariable("KY_ISOLATE_SCREEN", QStringLiteral("1920x1080")).split('x');
     const double w = screen.value(0).toDouble(), h = screen.value(1).toDouble();
     const double scale = w * 9 > h * 16 ? h / 1080 : w / 1920;
-    const QString x = QString::number(cards.value(QStringLiteral("x")).toInt() + int((20 + 526 - 20 - 50) * scale));
-    const QString y = QString::number(cards.value(QStringLiteral("y")).toInt() + int((20 + 282 - 20 - 22) * scale));
     const auto landed
         = [&] { return std::any_of(landings.begin(), landings.end(), [&](const QString &n) { return isVisible(n); }); };
-    // The card may still be settling after the search: tap until the program leaves the browser,
-    // and never tap the page that replaced it.
-    while (!landed() && !deadline.hasExpired()) {
-        if (isVisible(QStringLiteral("searchView")))
-            xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), x, y, QStringLiteral("click"),
-                QStringLiteral("1")});
-        QDeadlineTimer step(1000);
-        while (!landed() && !step.hasExpired()) {
+    const auto wait = [&](int ms) {
+        QDeadlineTimer step(ms);
+        while (!landed() && !step.hasExpired() && !deadline.hasExpired()) {
             QEventLoop pause;
             QTimer::singleShot(50, &pause, &QEventLoop::quit);
             pause.exec();
         }
+    };
+    // A program that remembers the appliance may join by itself. Otherwise the card may still be
+    // settling after the search: tap until the program leaves the browser, and never tap the
+    // page that replaced it.
+    while (!landed() && !deadline.hasExpired()) {
+        const QJsonObject cards
+            = isVisible(QStringLiteral("searchView")) ? find(QStringLiteral("searchView/iconView")) : QJsonObject();
+        if (!cards.value(QStringLiteral("found")).toBool()) {
+            wait(50);
+            continue;
+        }
+        const QString x = QString::number(cards.value(QStringLiteral("x")).toInt() + int((20 + 526 - 20 - 50) * scale));
+        const QString y = QString::number(cards.value(QStringLiteral("y")).toInt() + int((20 + 282 - 20 - 22) * scale));
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), x, y, QStringLiteral("click"),
+            QStringLiteral("1")});
+        wait(1000);
     }
     return landed();
 }

@@ -125,7 +125,8 @@ void TestJourneyEncoders::encodersFollowTheAppliance()
     // Restarted, the program reads back what the appliance now holds.
     m_program.stop();
     QVERIFY2(m_program.start(m_options), qPrintable(m_program.output()));
-    QVERIFY2(m_program.joinFirstDevice(30000), qPrintable(m_program.output()));
+    // The appliance is still on the settings page, where the program may go straight away.
+    QVERIFY2(m_program.joinFirstDevice(30000, {"pbLive", "pbSAdvanced", "pbALive"}), qPrintable(m_program.output()));
     QVERIFY(m_room->control().setState("manager", {{"page", QJsonObject{{"type", 0}, {"last_type", 9}}}}));
     QVERIFY2(openRecLive(), qPrintable(m_program.screenshot("journey-encoders-failed-reopen")));
     QVERIFY(m_program.waitText("bitrateSb", "9000", 8000));
