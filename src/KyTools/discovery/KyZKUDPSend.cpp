@@ -1,7 +1,6 @@
 #include "discovery/KyZKUDPSend.h"
 
 #include <QDebug>
-#include <QMutexLocker>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <poll.h>
@@ -20,6 +19,9 @@ KyZKUDPSend::~KyZKUDPSend()
     if (m_running.exchange(false))
         wake();
     wait();
+    // wait() synchronises inside Qt, out of the thread sanitizer's sight; the lock run()
+    // releases last makes the hand-over of the socket and queue visible.
+    std::lock_guard lock(m_mutex);
     if (m_wakeFd >= 0)
         ::close(m_wakeFd);
 }
@@ -35,7 +37,7 @@ void KyZKUDPSend::wake()
 void KyZKUDPSend::enqueue(const QByteArray &payload)
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard lock(m_mutex);
         if (m_queue.size() >= MaxQueued)
             return;
         m_queue.append(payload);
@@ -91,12 +93,18 @@ int KyZKUDPSend::setAddrInfo(const QString &localIp, const QString &groupIp, int
 
 void KyZKUDPSend::run()
 {
-    if (setAddrInfo(m_localIp, m_groupIp, m_port) != 0)
-        return;
+    if (setAddrInfo(m_localIp, m_groupIp, m_port) == 0)
+        serve();
+    std::lock_guard lock(m_mutex);
+    closeSocket();
+}
+
+void KyZKUDPSend::serve()
+{
     QByteArray buffer(ReceiveBufferBytes, '\0');
     while (m_running) {
         {
-            QMutexLocker lock(&m_mutex);
+            std::lock_guard lock(m_mutex);
             for (const QByteArray &payload : std::as_const(m_queue))
                 ::sendto(m_fd, payload.constData(), size_t(payload.size()), 0, reinterpret_cast<sockaddr *>(&m_dest),
                     sizeof m_dest);
@@ -123,7 +131,6 @@ void KyZKUDPSend::run()
         ++m_undelivered;
         Q_EMIT sigDataRecv(QString::fromLatin1(text), ntohs(from.sin_port), QByteArray(buffer.constData(), int(n)));
     }
-    closeSocket();
 }
 
 #include "moc_KyZKUDPSend.cpp"

@@ -2,10 +2,10 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QMutex>
 #include <QString>
 #include <QThread>
 #include <atomic>
+#include <mutex>
 #include <netinet/in.h>
 
 // One local IPv4 address of the panel: a socket bound to it at the discovery port, which
@@ -38,6 +38,7 @@ protected:
     void run() override;
 
 private:
+    void serve(); // the send and receive loop, until stopped
     void wake();
     void closeSocket();
 
@@ -47,7 +48,7 @@ private:
     int m_port;
     std::atomic_bool m_running{true};
     std::atomic_int m_undelivered{0};
-    QMutex m_mutex;
+    std::mutex m_mutex; // the queue; also hands the socket back to the destructor
     int m_fd = -1;
     int m_wakeFd = -1; // eventfd: a new payload or the stop request ends the poll at once
     sockaddr_in m_dest{};

@@ -4,6 +4,7 @@
 #include "KyRtspPlay/audio/KyAudioInputQueue.h"
 #include "KyRtspPlay/audio/KyAudioProcess.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -21,7 +22,7 @@ public:
     std::mutex mutex;
     std::map<int, std::unique_ptr<KyAudioInputQueue>> inputs;
     std::map<int, int> volumes;
-    int taskId = -1;
+    std::atomic_int taskId{-1}; // written on start, read by the scheduler thread
     int16_t mixArea[KyAudioProcess::maxInputs][960] = {};
     int16_t out[960] = {};
     std::vector<char> scaled;
