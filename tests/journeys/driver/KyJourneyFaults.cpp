@@ -1,0 +1,425 @@
+#include "KyJourneyFaults.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QProcess>
+#include <QTimer>
+#include <functional>
+
+namespace KyJourney::Faults {
+namespace {
+
+const QString Pin = QStringLiteral("246810");
+
+struct Page
+{
+    const char *name;
+    int type; // the appliance's page number; -1: reached by a tap from home
+    const char *landmark;
+};
+
+// "setting-advanced" is the administrator's column of the settings page, behind the PIN.
+const Page Pages[] = {
+    {"home", 0, "pbLive"},
+    {"live", 1, "KyPageLive"},
+    {"keying", 2, "KyPageVK"},
+    {"file", 8, "KyPageFile"},
+    {"setting", 9, "pbSBase"},
+    {"setting-advanced", 9, "pbANetwork"},
+    {"call", 6, "KySipH323CallWidget"},
+    {"networkcheck", 10, "KyNetworkCheck"},
+    {"remote", -1, "btnRemoteList"},
+};
+
+struct Dialog
+{
+    const char *page;
+    const char *name;
+    const char *window;
+    const char *cancel;
+};
+
+const Dialog Dialogs[] = {
+    {"home", "reboot", "KyPageBlockDialog", "KyPageBlockDialog/cancelBtn"},
+    {"home", "shutdown", "KyPageBlockDialog", "KyPageBlockDialog/cancelBtn"},
+    {"home", "update", "KyUpdateInfoDialog", "KyUpdateInfoDialog/pbCancel"},
+    {"file", "delete", "KyAskDialog", "KyAskDialog/cancelBtn"},
+    {"call", "add", "KyCallAddWidget", "KyCallAddWidget/pushButton"},
+    {"setting-advanced", "restore", "KyRestoreDefaultDialog", "KyRestoreDefaultDialog/pbCancel"},
+};
+
+// What only a "yes" sends: type, command and, where the command also does harmless things
+// (the silent update check), its "func".
+struct Yes
+{
+    const char *type;
+    const char *cmd;
+    const char *func;
+};
+const Yes YesCommands[] = {
+    {"mcu", "reboot", nullptr},
+    {"mcu", "shutdown", nullptr},
+    {"file", "deleteFile", nullptr},
+    {"recycle_bin", "del", nullptr},
+    {"recycle_bin", "clear", nullptr},
+    {"user", "logout", nullptr},
+    {"update", "online", "start"},
+    {"restore_default_config", nullptr, nullptr},
+};
+
+const Page *pageNamed(const QString &name)
+{
+    for (const Page &p : Pages) {
+        if (name == QLatin1String(p.name))
+            return &p;
+    }
+    return nullptr;
+}
+
+const Dialog *dialogNamed(const QString &page, const QString &name)
+{
+    for (const Dialog &d : Dialogs) {
+        if (page == QLatin1String(d.page) && name == QLatin1String(d.name))
+            return &d;
+    }
+    return nullptr;
+}
+
+// A fault's own length (how long the broker stays down or the video stalls), not a wait.
+void hold(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool until(const std::function<bool()> &condition, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        hold(100);
+    }
+    return true;
+}
+
+} // namespace
+
+QList<Case> cases()
+{
+    QList<Case> all;
+    for (const Page &p : Pages) {
+        all.append({QLatin1String(p.name), {}});
+        for (const Dialog &d : Dialogs) {
+            if (qstrcmp(d.page, p.name) == 0)
+                all.append({QLatin1String(p.name), QLatin1String(d.name)});
+        }
+    }
+    return all;
+}
+
+QList<Fault> faults()
+{
+    return {Fault::Broker, Fault::Video, Fault::Page, Fault::Leave};
+}
+
+QString name(Fault fault)
+{
+    switch (fault) {
+    case Fault::Broker:
+        return QStringLiteral("broker");
+    case Fault::Video:
+        return QStringLiteral("video");
+    case Fault::Page:
+        return QStringLiteral("page");
+    case Fault::Leave:
+        return QStringLiteral("leave");
+    }
+    return {};
+}
+
+Walk::Walk(Appliance &room, Program &program) : m_room(room), m_program(program) { }
+
+bool Walk::begin()
+{
+    QJsonObject setup = m_room.control().state(QStringLiteral("manager")).value(QStringLiteral("setup")).toObject();
+    setup.insert(QStringLiteral("adminPass"), Pin);
+    if (!m_room.control().setState(QStringLiteral("manager"), {{QStringLiteral("setup"), setup}}))
+        return false;
+    return m_program.joinFirstDevice(30000);
+}
+
+int Walk::joins()
+{
+    return m_room.control()
+        .received({{QStringLiteral("to"), QStringLiteral("tools")}, {QStringLiteral("type"), QStringLiteral("device")},
+            {QStringLiteral("cmd"), QStringLiteral("gui_online")}})
+        .size();
+}
+
+bool Walk::onWorkingPage()
+{
+    for (const Page &p : Pages) {
+        if (m_program.isVisible(QLatin1String(p.landmark)))
+            return true;
+    }
+    return false;
+}
+
+bool Walk::followTo(int pageType, const QString &landmark)
+{
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (m_program.isVisible(landmark))
+            return true;
+        m_room.control().setState(QStringLiteral("manager"),
+            {{QStringLiteral("page"),
+                QJsonObject{{QStringLiteral("type"), pageType}, {QStringLiteral("last_type"), m_lastPage}}}});
+        if (m_program.waitVisible(landmark, true, 4000)) {
+            m_lastPage = pageType;
+            return true;
+        }
+        m_room.control().setState(QStringLiteral("manager"),
+            {{QStringLiteral("page"), QJsonObject{{QStringLiteral("type"), 0}, {QStringLiteral("last_type"), 0}}}});
+        m_program.waitVisible(QStringLiteral("pbLive"), true, 3000);
+        m_lastPage = 0;
+    }
+    return false;
+}
+
+bool Walk::tapUntil(const QString &button, const QString &landmark)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (m_program.tap(button) && m_program.waitVisible(landmark, true, 4000))
+            return true;
+    }
+    return false;
+}
+
+bool Walk::openPage(const QString &page)
+{
+    const Page *p = pageNamed(page);
+    if (!p)
+        return false;
+    const QString landmark = QLatin1String(p->landmark);
+    if (page == QLatin1String("remote"))
+        return followTo(0, QStringLiteral("pbActivity")) && tapUntil(QStringLiteral("pbActivity"), landmark);
+    if (page == QLatin1String("setting-advanced")) {
+        if (m_program.isVisible(landmark))
+            return true;
+        if (!followTo(9, QStringLiteral("pbSBase"))
+            || !tapUntil(QStringLiteral("pbSAdvanced"), QStringLiteral("pageSAdvanced")))
+            return false;
+        for (const QChar digit : Pin) {
+            if (!m_program.tap(QStringLiteral("pbN") + digit))
+                return false;
+        }
+        return m_program.waitVisible(landmark, true, 8000);
+    }
+    // The simple column, not the administrator's one left open by an earlier case.
+    if (page == QLatin1String("setting") && m_program.isVisible(QStringLiteral("pbANetwork")))
+        followTo(0, QStringLiteral("pbLive"));
+    return followTo(p->type, landmark);
+}
+
+bool Walk::openDialog(const QString &page, const QString &dialog)
+{
+    const Dialog *d = dialogNamed(page, dialog);
+    if (!d)
+        return false;
+    const QString window = QLatin1String(d->window);
+    if (dialog == QLatin1String("reboot") || dialog == QLatin1String("shutdown")) {
+        // Setting, network detection, reboot, shutdown: the keys skip the separators.
+        if (!tapUntil(QStringLiteral("pbSetting"), QStringLiteral("settingMenu")))
+            return false;
+        const int entry = dialog == QLatin1String("reboot") ? 3 : 4;
+        for (int i = 0; i < entry; ++i)
+            m_program.key(QStringLiteral("Down"));
+        m_program.key(QStringLiteral("Return"));
+    } else if (dialog == QLatin1String("update")) {
+        if (!m_program.waitVisible(QStringLiteral("updateTipButton"), true, 10000))
+            return false;
+        m_program.tap(QStringLiteral("updateTipButton/pbTip"));
+    } else if (dialog == QLatin1String("delete")) {
+        // The first row's check box, then Delete.
+        if (!until([&] { return !m_program.text(QStringLiteral("fileView")).isEmpty(); }, 8000))
+            return false;
+        const QJsonObject view = m_program.find(QStringLiteral("fileView"));
+        const QString x
+            = QString::number(view.value(QStringLiteral("x")).toInt() + view.value(QStringLiteral("w")).toInt() - 90);
+        const QString y = QString::number(view.value(QStringLiteral("y")).toInt() + 42);
+        QProcess::execute(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QStringLiteral("--sync"), x, y, QStringLiteral("click"),
+                QStringLiteral("1")});
+        m_program.tap(QStringLiteral("deleteBtn"));
+    } else if (dialog == QLatin1String("restore")) {
+        if (!tapUntil(QStringLiteral("pbASys"), QStringLiteral("pbRestoreDefault")))
+            return false;
+        m_program.tap(QStringLiteral("pbRestoreDefault"));
+    } else if (dialog == QLatin1String("add")) {
+        m_program.tap(QStringLiteral("btnAddCall"));
+    }
+    return m_program.waitVisible(window, true, 6000);
+}
+
+QString Walk::apply(Fault fault, const QString &page)
+{
+    KyClassroomClient &control = m_room.control();
+    switch (fault) {
+    case Fault::Broker: {
+        const int before = joins();
+        if (!control.broker(QStringLiteral("stop")))
+            return QStringLiteral("the broker did not stop");
+        hold(2000);
+        if (!control.broker(QStringLiteral("start")))
+            return QStringLiteral("the broker did not start");
+        if (!until([&] { return joins() > before; }, 30000))
+            return QStringLiteral("the program did not come back on the bus");
+        return {};
+    }
+    case Fault::Video: {
+        const QJsonObject streams
+            = control.state(QStringLiteral("mediaserver")).value(QStringLiteral("streams")).toObject();
+        const auto stall = [&](bool stalled) {
+            QJsonObject all;
+            for (auto it = streams.begin(); it != streams.end(); ++it)
+                all.insert(it.key(), QJsonObject{{QStringLiteral("stalled"), stalled}});
+            return control.setState(QStringLiteral("mediaserver"), {{QStringLiteral("streams"), all}});
+        };
+        if (!stall(true))
+            return QStringLiteral("the video did not stall");
+        hold(3000);
+        if (!stall(false))
+            return QStringLiteral("the video did not resume");
+        return {};
+    }
+    case Fault::Page: {
+        // Another panel opens the settings page, or home when this is a settings page.
+        const bool toHome = page.startsWith(QLatin1String("setting"));
+        const int current = control.state(QStringLiteral("manager"))
+                                .value(QStringLiteral("page"))
+                                .toObject()
+                                .value(QStringLiteral("type"))
+                                .toInt();
+        const int target = toHome ? 0 : 9;
+        control.setState(QStringLiteral("manager"),
+            {{QStringLiteral("page"),
+                QJsonObject{{QStringLiteral("type"), target}, {QStringLiteral("last_type"), current}}}});
+        if (!m_program.waitVisible(toHome ? QStringLiteral("pbLive") : QStringLiteral("pbSBase"), true, 10000))
+            return QStringLiteral("the program did not follow the other panel");
+        m_lastPage = target;
+        return {};
+    }
+    case Fault::Leave: {
+        if (!m_program.isVisible(QStringLiteral("homeButton")))
+            m_program.tap(QStringLiteral("showButton"));
+        m_program.tap(QStringLiteral("homeButton"));
+        // A question open is modal to real taps: the port's own click takes the way that a
+        // leave from inside the program takes, with the question still open.
+        if (!m_program.waitVisible(QStringLiteral("searchView"), true, 3000))
+            m_program.request({{QStringLiteral("cmd"), QStringLiteral("click")},
+                {QStringLiteral("name"), QStringLiteral("homeButton")}});
+        if (!m_program.waitVisible(QStringLiteral("searchView"), true, 8000))
+            return QStringLiteral("the device list did not show");
+        QStringList landings;
+        for (const Page &p : Pages)
+            landings.append(QLatin1String(p.landmark));
+        if (!m_program.joinFirstDevice(30000, landings))
+            return QStringLiteral("the program did not join again");
+        return {};
+    }
+    }
+    return {};
+}
+
+QString Walk::check(const QString &dialog)
+{
+    if (!until([&] { return onWorkingPage(); }, 30000))
+        return QStringLiteral("no working page");
+    const Dialog *d = nullptr;
+    for (const Dialog &each : Dialogs) {
+        if (dialog == QLatin1String(each.name))
+            d = &each;
+    }
+    const auto maskShown
+        = [&] { return m_program.find(QStringLiteral("KyMaskLayer")).value(QStringLiteral("visible")).toBool(); };
+    const auto dialogShown = [&] { return d && m_program.isVisible(QLatin1String(d->window)); };
+    if (!until([&] { return dialogShown() || !maskShown(); }, 5000))
+        return QStringLiteral("a mask without a dialog");
+    if (dialogShown()) {
+        if (!m_program.answer(QLatin1String(d->window), QLatin1String(d->cancel)))
+            return QStringLiteral("the dialog did not close on Cancel");
+        if (!until([&] { return !maskShown(); }, 5000))
+            return QStringLiteral("the mask stayed after Cancel");
+    }
+    // A tap on a visible button works: nothing invisible lies over the page.
+    if (!followTo(0, QStringLiteral("pbLive")))
+        return QStringLiteral("home did not come back");
+    if (!m_program.tap(QStringLiteral("pbSetting"))
+        || !m_program.waitVisible(QStringLiteral("settingMenu"), true, 4000))
+        return QStringLiteral("a tap on home's menu did nothing");
+    m_program.key(QStringLiteral("Escape"));
+    m_program.waitVisible(QStringLiteral("settingMenu"), false, 3000);
+    return {};
+}
+
+QString Walk::unasked()
+{
+    for (const Yes &yes : YesCommands) {
+        QJsonObject filter{{QStringLiteral("type"), QLatin1String(yes.type)}};
+        if (yes.cmd)
+            filter.insert(QStringLiteral("cmd"), QLatin1String(yes.cmd));
+        const QJsonArray found = m_room.control().received(filter);
+        for (const QJsonValue &entry : found) {
+            const QString func = entry.toObject()
+                                     .value(QStringLiteral("message"))
+                                     .toObject()
+                                     .value(QStringLiteral("data"))
+                                     .toObject()
+                                     .value(QStringLiteral("data"))
+                                     .toObject()
+                                     .value(QStringLiteral("func"))
+                                     .toString();
+            if (!yes.func || func == QLatin1String(yes.func))
+                return QStringLiteral("the appliance received %1 %2 %3 unasked")
+                    .arg(QLatin1String(yes.type), QLatin1String(yes.cmd), QLatin1String(yes.func));
+        }
+    }
+    return {};
+}
+
+QString Walk::run(const Case &at, Fault fault)
+{
+    if (!openPage(at.page))
+        return QStringLiteral("could not open the page");
+    if (!at.dialog.isEmpty() && !openDialog(at.page, at.dialog))
+        return QStringLiteral("could not open the dialog");
+    m_room.control().clear(QStringLiteral("received"));
+    QString error = apply(fault, at.page);
+    if (error.isEmpty())
+        error = check(at.dialog);
+    const QString yes = unasked();
+    if (yes.isEmpty())
+        return error;
+    return error.isEmpty() ? yes : yes + QStringLiteral("; ") + error;
+}
+
+QString table(const QList<Outcome> &outcomes)
+{
+    QString text = QStringLiteral("%1 %2 %3 %4\n")
+                       .arg(QStringLiteral("page"), -18)
+                       .arg(QStringLiteral("dialog"), -10)
+                       .arg(QStringLiteral("fault"), -8)
+                       .arg(QStringLiteral("result"));
+    for (const Outcome &o : outcomes) {
+        text += QStringLiteral("%1 %2 %3 %4\n")
+                    .arg(o.at.page, -18)
+                    .arg(o.at.dialog.isEmpty() ? QStringLiteral("-") : o.at.dialog, -10)
+                    .arg(name(o.fault), -8)
+                    .arg(o.error.isEmpty() ? QStringLiteral("ok") : QStringLiteral("fault: ") + o.error);
+    }
+    return text;
+}
+
+} // namespace KyJourney::Faults

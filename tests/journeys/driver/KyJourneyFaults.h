@@ -1,0 +1,68 @@
+#pragma once
+
+#include "KyJourney.h"
+
+#include <QList>
+#include <QString>
+
+// Faults applied to the running program on a page, with or without one of its questions open:
+// the broker killed and restarted, the video stalled, the page switched by a second panel, and
+// the appliance left and joined again. After each the program must be back on a working page
+// by itself, with no mask left over a closed question, taps reaching its buttons, and no
+// command sent that only a "yes" would send.
+namespace KyJourney::Faults {
+
+enum class Fault { Broker, Video, Page, Leave };
+
+struct Case
+{
+    QString page;   // "home", "live", ... (see cases())
+    QString dialog; // empty: none open
+};
+
+struct Outcome
+{
+    Case at;
+    Fault fault;
+    QString error; // empty: ok
+};
+
+// Every page with each of its questions.
+QList<Case> cases();
+QList<Fault> faults();
+QString name(Fault fault);
+
+class Walk
+{
+public:
+    Walk(Appliance &room, Program &program);
+
+    // Sets up the appliance (administrator PIN, an offered update) and joins it.
+    bool begin();
+    // Opens the page and the dialog, applies the fault and checks the program; empty when ok.
+    QString run(const Case &at, Fault fault);
+
+private:
+    bool openPage(const QString &page);
+    bool openDialog(const QString &page, const QString &dialog);
+    QString apply(Fault fault, const QString &page);
+    QString check(const QString &dialog);
+    bool followTo(int pageType, const QString &landmark);
+    bool tapUntil(const QString &button, const QString &landmark);
+    bool onWorkingPage();
+    // A command that only a "yes" sends, received since the case began.
+    QString unasked();
+    int joins();
+
+    Appliance &m_room;
+    Program &m_program;
+    int m_lastPage = 0;
+};
+
+// page × dialog × fault → ok/fault, one line a case.
+QString table(const QList<Outcome> &outcomes);
+
+} // namespace KyJourney::Faults
+
+#include <QMetaType>
+Q_DECLARE_METATYPE(KyJourney::Faults::Fault)
