@@ -10,6 +10,8 @@ class TestKyFitText : public QObject
 private Q_SLOTS:
     void staysInItsBox_data();
     void staysInItsBox();
+    void captionFits_data();
+    void captionFits();
 };
 
 namespace {
@@ -65,6 +67,40 @@ void TestKyFitText::staysInItsBox()
     font.setPixelSize(11);
     if (QFontMetrics(font).horizontalAdvance(text) <= width)
         QVERIFY(drawn.height() >= 7); // not shrunk to nothing
+}
+
+void TestKyFitText::captionFits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("fits as it is") << "Base" << 132 << 1 << true;
+    QTest::newRow("a little long shrinks") << "Diretta/Reg" << 120 << 1 << true;
+    QTest::newRow("two words wrap") << "Remote Collaboration" << 132 << 2 << true;
+    QTest::newRow("slash breaks") << "Diretta/Registrazione" << 160 << 2 << true;
+    QTest::newRow("no break") << QString::fromUtf8("远程互动远程互动远程互动") << 132 << 1 << false;
+}
+
+// A caption is cut only where no size and no break fits it, and then at the smallest size.
+void TestKyFitText::captionFits()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(int, lines);
+    QFETCH(bool, fits);
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(24);
+    const KyFitText::Caption caption = KyFitText::fitCaption(font, text, width, 18);
+    QCOMPARE(caption.fits, fits);
+    QCOMPARE(caption.text.count('\n') + 1, lines);
+    QCOMPARE(QString(caption.text).replace('\n', ' ').remove(' '), QString(text).remove(' '));
+    QVERIFY(caption.pixelSize >= 18 && caption.pixelSize <= 24);
+    if (!fits)
+        QCOMPARE(caption.pixelSize, 18);
+    font.setPixelSize(caption.pixelSize);
+    for (const QString &line : caption.text.split('\n'))
+        QVERIFY2(!fits || QFontMetrics(font).horizontalAdvance(line) <= width, qPrintable(line));
 }
 
 QTEST_MAIN(TestKyFitText)

@@ -37,4 +37,57 @@ void draw(QPainter &painter, const QRect &box, int flags, const QString &text, i
     painter.restore();
 }
 
+namespace {
+int widest(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    int w = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        w = qMax(w, metrics.horizontalAdvance(line));
+    return w;
+}
+
+// The two-line form whose longer line is shortest; the text itself when it has no break.
+QString twoLines(const QFont &font, const QString &text)
+{
+    QString best = text;
+    int bestWidth = widest(font, text);
+    for (int i = 1; i < text.size() - 1; ++i) {
+        QString candidate;
+        if (text.at(i) == QLatin1Char(' '))
+            candidate = text.left(i) + QLatin1Char('\n') + text.mid(i + 1);
+        else if (text.at(i) == QLatin1Char('/'))
+            candidate = text.left(i + 1) + QLatin1Char('\n') + text.mid(i + 1);
+        else
+            continue;
+        const int w = widest(font, candidate);
+        if (w < bestWidth) {
+            best = candidate;
+            bestWidth = w;
+        }
+    }
+    return best;
+}
+} // namespace
+
+Caption fitCaption(const QFont &font, const QString &text, int width, int minPixelSize)
+{
+    QFont f = font;
+    const int base = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    const int floor = qMax(minPixelSize, base * 5 / 6);
+    for (int px = base; px >= floor; --px) {
+        f.setPixelSize(px);
+        if (widest(f, text) <= width)
+            return {text, px, true};
+    }
+    for (int px = base; px >= minPixelSize; --px) {
+        f.setPixelSize(px);
+        const QString wrapped = twoLines(f, text);
+        if (widest(f, wrapped) <= width)
+            return {wrapped, px, true};
+    }
+    f.setPixelSize(minPixelSize);
+    return {twoLines(f, text), minPixelSize, false};
+}
+
 } // namespace KyFitText

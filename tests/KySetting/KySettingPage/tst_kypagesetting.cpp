@@ -1,4 +1,5 @@
 #include "FakeControllerUi.h"
+#include "KyApp/KyApp.h"
 #include "KyBuildSettings.h"
 #include "KyTestSupport.h"
 #include "base/KyAdvancePasswd.h"
@@ -203,6 +204,36 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QTRY_COMPARE(area->verticalScrollBar()->maximum(), 0);
         qInfo() << "forms that scroll:" << tall;
+    }
+    // Every tab's caption fits beside its icon in every language: shrunk or on two lines, never cut.
+    void tabCaptionsFit()
+    {
+        // The program's own font, which the captions are fitted in.
+        const QFont before = QApplication::font();
+        QFont font(KyApp::fontFamily());
+        font.setPixelSize(18);
+        QApplication::setFont(font);
+        for (const QString &language : KyTest::languages()) {
+            QVERIFY(KyTest::useLanguage(language));
+            KyPageSetting page;
+            page.resize(1920, 1000);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            const QList<QPushButton *> tabs = page.form().swLeft->findChildren<QPushButton *>();
+            QVERIFY(tabs.size() >= 12);
+            for (QPushButton *tab : tabs) {
+                tab->ensurePolished();
+                const QStringList lines = tab->text().split('\n');
+                QVERIFY(lines.size() <= 2);
+                for (const QString &line : lines) {
+                    // Left padding, icon and the gap after it come before the text.
+                    const int right = 36 + tab->iconSize().width() + 4 + tab->fontMetrics().horizontalAdvance(line);
+                    QVERIFY2(right <= tab->width(), qPrintable(language + ": " + line));
+                }
+                QVERIFY(tab->fontMetrics().height() * lines.size() <= tab->height());
+            }
+        }
+        QApplication::setFont(before);
     }
     void screenshots()
     {

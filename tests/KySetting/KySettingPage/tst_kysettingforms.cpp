@@ -9,6 +9,7 @@
 #include "network/KyIPConfig.h"
 #include "network/KyIpv4LineEdit.h"
 #include "network/KyNetworkSetting.h"
+#include "video/KyManageCamerasDlg.h"
 #include "video/KyVideoSheet.h"
 
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTimeZone>
 #include <QtTest>
 
@@ -294,6 +296,47 @@ private Q_SLOTS:
                 QCOMPARE(label->width(), designWidth);
         }
         QVERIFY(field->geometry().left() > caption->geometry().right());
+    }
+
+    // The camera manager's titles sit over their columns: each separator on the grid line after
+    // its column, each title's text where the cells' text starts.
+    void cameraTitlesOverTheirColumns()
+    {
+        KyManageCamerasDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.refreshTable();
+        auto *table = dialog.findChild<QTableWidget *>("tableWidget");
+        QVERIFY(table);
+        table->setRowCount(1);
+        table->setItem(0, 0, new QTableWidgetItem("rtsp://10.77.0.60/main"));
+        QCoreApplication::processEvents();
+        QList<QLabel *> separators;
+        for (QLabel *label : dialog.findChild<QWidget *>("widget")->findChildren<QLabel *>()) {
+            if (label->property("separator").toBool())
+                separators << label;
+        }
+        QCOMPARE(separators.size(), 2);
+        std::sort(separators.begin(), separators.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
+        auto inDialog = [&](QWidget *w, int x) { return w->mapTo(&dialog, QPoint(x, 0)).x(); };
+        const char *titles[] = {"label_3", "label_7", "label_9"};
+        for (int column = 0; column < 3; ++column) {
+            const int left = inDialog(table->viewport(), table->columnViewportPosition(column));
+            if (column < 2)
+                QCOMPARE(inDialog(separators[column], 0), left + table->columnWidth(column) - 1);
+            auto *title = dialog.findChild<QLabel *>(titles[column]);
+            QCOMPARE(inDialog(title, title->contentsRect().left()), left + KyVideoSheet::TitleTextOffset);
+        }
+        // The first cell's text begins within a few pixels of its title's text.
+        const QRect cell = table->visualRect(table->model()->index(0, 0));
+        QImage shot = table->viewport()->grab(cell).toImage();
+        int ink = -1;
+        for (int x = 0; x < shot.width() && ink < 0; ++x)
+            for (int y = 0; y < shot.height() && ink < 0; ++y)
+                if (qGray(shot.pixel(x, y)) > 160)
+                    ink = x;
+        QVERIFY(ink >= 0);
+        QVERIFY2(qAbs(cell.left() + ink - KyVideoSheet::TitleTextOffset) <= 4, qPrintable(QString::number(ink)));
     }
 
     void screenshots_data()

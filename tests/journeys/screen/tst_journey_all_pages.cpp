@@ -22,6 +22,9 @@ private:
     bool tapUntil(const QString &button, const QString &landmark);
     void shot(const QString &page);
     bool closeWindow(const QString &window, const QString &button);
+    // Opens a dialog with its button, takes its picture and closes it again (with Escape when
+    // `closer` is empty).
+    void visitDialog(const char *opener, const char *window, const char *name, const char *closer);
 
     std::unique_ptr<KyJourney::Appliance> m_room;
     std::unique_ptr<KyJourney::Program> m_program;
@@ -80,6 +83,18 @@ bool TestJourneyAllPages::closeWindow(const QString &window, const QString &butt
     return m_program->answer(window, button) && m_program->waitVisible(window, false, 5000);
 }
 
+void TestJourneyAllPages::visitDialog(const char *opener, const char *window, const char *name, const char *closer)
+{
+    QVERIFY2(tapUntil(QLatin1String(opener), QLatin1String(window)), name);
+    shot(QLatin1String(name));
+    if (*closer) {
+        QVERIFY2(closeWindow(QLatin1String(window), QLatin1String(closer)), name);
+    } else {
+        QVERIFY(m_program->key(QStringLiteral("Escape")));
+        QVERIFY2(m_program->waitVisible(QLatin1String(window), false, 5000), name);
+    }
+}
+
 void TestJourneyAllPages::shot(const QString &page)
 {
     QVERIFY2(!m_program->screenshot(m_prefix + page).isEmpty(), qPrintable(page));
@@ -110,6 +125,11 @@ void TestJourneyAllPages::everyPage()
     QVERIFY(m_program->waitVisible("searchView", true, 15000));
     QTRY_VERIFY_WITH_TIMEOUT(m_program->find("searchView/iconView").value("visible").toBool(), 15000);
     shot("devices");
+    // The saved appliances, still empty, and the dialog that adds one by its address.
+    QVERIFY(tapUntil("saveDevicesButton", "noSavePage"));
+    shot("devices-saved");
+    visitDialog("addButton", "ipEdit", "devices-add", "cancelButton");
+    QVERIFY(tapUntil("deviceButton", "searchView"));
     QVERIFY2(m_program->joinFirstDevice(30000), qPrintable(m_program->output()));
     QVERIFY(m_program->waitVisible("KyPageMain", true, 10000));
     QTRY_VERIFY_WITH_TIMEOUT(m_program->text("lbCount") == "3", 15000); // the day's classes are in
@@ -123,6 +143,7 @@ void TestJourneyAllPages::everyPage()
     QVERIFY(m_program->waitVisible("KyPageBlockDialog", true, 5000));
     shot("home-confirm");
     QVERIFY(closeWindow("KyPageBlockDialog", "KyPageBlockDialog/cancelBtn"));
+    visitDialog("pbLogin", "KyLoginDlg", "home-login", "KyLoginDlg/cancelBtn");
 
     const struct
     {
@@ -140,6 +161,10 @@ void TestJourneyAllPages::everyPage()
     for (const auto &page : pages) {
         QVERIFY2(followTo(page.type, QLatin1String(page.landmark)), page.name);
         shot(QLatin1String(page.name));
+        if (page.type == 1)
+            visitDialog("btnLiveList", "KyPageVKListWidget", "live-list", "");
+        if (page.type == 2)
+            visitDialog("btnLayerPicture", "KyMaterialWidget", "keying-materials", "KyMaterialWidget/cancelBtn");
         // The dial page's dialog for a new entry of its book.
         if (page.type == 6) {
             QVERIFY(tapUntil("btnAddCall", "KyCallAddWidget"));
@@ -158,7 +183,8 @@ void TestJourneyAllPages::everyPage()
     shot("setting-pin");
     for (const QChar digit : Pin)
         QVERIFY(m_program->tap(QStringLiteral("pbN") + digit));
-    QVERIFY2(m_program->waitVisible("pbANetwork", true, 8000), qPrintable(m_program->screenshot(m_prefix + "failed")));
+    if (!m_program->waitVisible("pbANetwork", true, 8000))
+        QFAIL(qPrintable(m_program->screenshot(m_prefix + "failed")));
     const struct
     {
         const char *button;
@@ -169,12 +195,15 @@ void TestJourneyAllPages::everyPage()
     for (const auto &tab : tabs) {
         QVERIFY2(tapUntil(QLatin1String(tab.button), QLatin1String(tab.form)), tab.button);
         shot(QStringLiteral("setting-") + QString::fromLatin1(tab.form + 5).toLower());
+        if (QByteArray(tab.form) == "pageAVideo")
+            visitDialog("cameraBtn", "KyManageCamerasDlg", "setting-cameras", "KyManageCamerasDlg/cancelBtn");
     }
 
     // The remote classroom: the activity page's course list and its join page.
     QVERIFY(followTo(0, "pbActivity"));
     QVERIFY(tapUntil("pbActivity", "btnRemoteList"));
     shot("activity");
+    visitDialog("btnRemoteCreate", "KyCourseAdd", "remote-create", "KyCourseAdd/pbCancel");
     QVERIFY(tapUntil("btnRemoteList", "courseListView"));
     shot("remote-courses");
     m_program->stop();

@@ -1,8 +1,47 @@
 #include "frame/Classroom.h"
 #include "frame/ClassroomService.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTimer>
+
+namespace {
+// The school's own picture as an appliance keeps it: a crest with an open book and the room's
+// name, sized for the home page's logo area. A real appliance sends whatever its owner uploaded.
+QString schoolLogo(const QString &name)
+{
+    QImage picture(250, 80, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath crest;
+    crest.moveTo(8, 10);
+    crest.lineTo(60, 10);
+    crest.lineTo(60, 42);
+    crest.quadTo(60, 64, 34, 72);
+    crest.quadTo(8, 64, 8, 42);
+    crest.closeSubpath();
+    painter.fillPath(crest, QColor(0x2E, 0x8B, 0x57));
+    painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF book[] = {{18, 28}, {34, 34}, {50, 28}, {50, 50}, {34, 56}, {18, 50}, {18, 28}};
+    painter.drawPolyline(book, int(std::size(book)));
+    painter.drawLine(QPointF(34, 34), QPointF(34, 56));
+    QFont font;
+    font.setPixelSize(26);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(72, 0, 178, 80), Qt::AlignLeft | Qt::AlignVCenter, name);
+    painter.end();
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    picture.save(&png, "PNG");
+    return QString::fromLatin1(png.data().toBase64());
+}
+} // namespace
 
 // The "tools" application: the online handshake and the hardware around the media core
 // (clock, logo, fan, power controller, screen, Wi-Fi, SIM, camera control, source choice,
@@ -14,7 +53,7 @@ public:
     {
         m_state = {
             {"datetime", 0}, // 0: the host's clock
-            {"logo", "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGPQWHAHAAKYAaUEIMPZAAAAAElFTkSuQmCC"},
+            {"logo", schoolLogo(room.options().name)},
             {"fan", 2},
             {"on_power", false},
             {"wol", false},

@@ -3,16 +3,31 @@
 #include "controls/KyZkTitleButtonWidget.h"
 #include "forms/KySettingForms.h"
 #include "shell/KySettingStack.h"
+#include "theme/KyFitText.h"
 #include "theme/KyLayout.h"
 #include "theme/KyTheme.h"
 
+#include <QApplication>
 #include <QScrollArea>
 #include <QScroller>
 
 namespace {
+// The caption's room in a tab: the button less its left padding, the icon and the gap after it.
+constexpr int TabTextWidth = 216 - 36 - 36 - 12;
+constexpr int TabPixelSize = 24;
+
 QPushButton *tabButton(QPushButton *&member, const char *objectName, const QString &text, const char *icon)
 {
-    member = new QPushButton(text);
+    QFont font = QApplication::font();
+    font.setPixelSize(TabPixelSize);
+    font.setWeight(QFont::DemiBold); // what the sheet's font-weight:500 becomes
+    // A translation longer than the tab shrinks or takes a second line instead of being cut.
+    const KyFitText::Caption caption = KyFitText::fitCaption(font, text, TabTextWidth, 18);
+    member = new QPushButton(caption.text);
+    if (caption.pixelSize != TabPixelSize)
+        member->setStyleSheet(QStringLiteral("font-size:%1px;").arg(caption.pixelSize));
+    if (caption.text != text)
+        member->setProperty("textScroll", false);
     member->setObjectName(QString::fromLatin1(objectName));
     member->setCheckable(true);
     member->setFixedSize(216, 80);

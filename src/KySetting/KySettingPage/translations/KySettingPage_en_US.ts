@@ -1091,11 +1091,11 @@
     </message>
     <message>
         <source>发现新设备</source>
-        <translation>New Device Found</translation>
+        <translation>Discover Devices</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation>Off</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>新增设备</source>

@@ -1095,7 +1095,7 @@
     </message>
     <message>
         <source>关闭</source>
-        <translation>Disattivo</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>新增设备</source>

@@ -1095,7 +1095,7 @@
     </message>
     <message>
         <source>关闭</source>
-        <translation>オフ</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>新增设备</source>

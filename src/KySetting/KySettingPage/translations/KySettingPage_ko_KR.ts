@@ -1095,7 +1095,7 @@
     </message>
     <message>
         <source>关闭</source>
-        <translation>끄기</translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>新增设备</source>

@@ -14,6 +14,11 @@
 #include <QJsonArray>
 #include <QTableWidget>
 
+namespace {
+// The table's columns at design scale; the titles above are laid out from them.
+constexpr int ColumnWidths[] = {560, 149, 149};
+} // namespace
+
 KyManageCamerasDlg::KyManageCamerasDlg(QWidget *parent) : QWidget(parent)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -33,8 +38,9 @@ KyManageCamerasDlg::KyManageCamerasDlg(QWidget *parent) : QWidget(parent)
                         Row{Margins{12, 0, 0, 0}, Layout::label(unused, "label", Theme::Title, tr("管理摄像头"))}),
                     64),
                 KyVideoSheet::header("widget",
-                    {{"label_3", tr("设备码流地址"), 518}, {"label_7", tr("启用云台"), 108},
-                        {"label_9", tr("操作"), 119}}),
+                    {{"label_3", tr("设备码流地址"), KyVideoSheet::titleWidth(ColumnWidths[0])},
+                        {"label_7", tr("启用云台"), KyVideoSheet::titleWidth(ColumnWidths[1])},
+                        {"label_9", tr("操作"), KyVideoSheet::titleWidth(ColumnWidths[2])}}),
                 Stretched{m_table, 1}, Space{20},
                 Row{fixedHeight(button(search, "searchBtn", tr("发现新设备"), Theme::LinkButton), 60), Stretch{},
                     fixed(button(cancel, "cancelBtn", tr("关闭"), Theme::GreyButton), 160, 60), Stretch{},
@@ -50,6 +56,9 @@ KyManageCamerasDlg::KyManageCamerasDlg(QWidget *parent) : QWidget(parent)
 void KyManageCamerasDlg::initUi()
 {
     KyVideoSheet::prepareTable(m_table, 3);
+    // A cell's text starts where its column's title does.
+    m_table->setStyleSheet(m_table->styleSheet()
+        + QStringLiteral("QTableWidget::item{padding-left:%1px;border:none;}").arg(KyVideoSheet::TitleTextOffset - 3));
     connect(
         KySettingHTTP::instance(), &KySettingHTTP::sigAddVideoDevice, this, &KyManageCamerasDlg::slotAddVideoDevice);
 }
@@ -57,9 +66,8 @@ void KyManageCamerasDlg::initUi()
 void KyManageCamerasDlg::refreshTable()
 {
     const double scale = Theme::scale();
-    m_table->setColumnWidth(0, int(560 * scale));
-    m_table->setColumnWidth(1, int(149 * scale));
-    m_table->setColumnWidth(2, int(149 * scale));
+    for (int column = 0; column < 3; ++column)
+        m_table->setColumnWidth(column, int(ColumnWidths[column] * scale));
     slotVideoDeviceList(KySettingHTTP::instance()->getLocalVideoDeviceList());
 }
 
