@@ -39,11 +39,14 @@ void KyRepaintPacer::frameArrived(QWidget *widget)
 {
     const auto now = std::chrono::steady_clock::now();
     QMutexLocker lock(&mutex);
+    // A tile whose last picture is still unshown would lose it to this one: it may not wait
+    // for the programme.
+    const bool unshown = dirty.contains(widget);
     dirty.insert(widget);
     bool flushNow = true;
     if (widget == lead)
         lastLeadFrame = now;
-    else if (lead && now - lastLeadFrame < leadStall)
+    else if (lead && now - lastLeadFrame < leadStall && !unshown)
         flushNow = false;
     if (flushNow && !flushQueued) {
         flushQueued = true;

@@ -9,7 +9,8 @@ class QWidget;
 
 // Every repaint of a GL tile recomposes the whole window, so the tiles are repainted
 // together: a new programme picture repaints every tile that has a new picture. While the
-// programme picture stalls (or none is marked), each new picture repaints at once.
+// programme picture stalls (or none is marked), or a tile's picture would be replaced before
+// it was shown, each new picture repaints at once.
 class KyRepaintPacer : public QObject
 {
     Q_OBJECT
