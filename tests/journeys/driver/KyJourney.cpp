@@ -1,13 +1,17 @@
 #include "KyJourney.h"
 
+#include "KyClassroomSecrets.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
@@ -204,7 +208,41 @@ bool Program::attach(const QString &socketPath, int timeoutMs)
 void Program::stop()
 {
     m_socket.reset();
+    const bool ran = m_process && m_process->state() != QProcess::NotRunning;
     endProcess(m_process.get());
+    // Every journey doubles as a check that no secret reaches the program's logs or settings.
+    const QStringList leaks = ran ? leakedSecrets() : QStringList();
+    if (!leaks.isEmpty())
+        qFatal("KyJourney: secrets in the program's files: %s", qPrintable(leaks.join(QStringLiteral(", "))));
+}
+
+QStringList Program::leakedSecrets() const
+{
+    QStringList leaks;
+    if (!m_dir.isValid())
+        return leaks;
+    QList<QRegularExpression> patterns;
+    for (QLatin1String secret : KyClassroomSecrets::texts)
+        patterns.append(QRegularExpression(QRegularExpression::escape(secret)));
+    // A number only as a whole quoted or assigned value: thread ids and sizes are numbers too.
+    for (QLatin1String secret : KyClassroomSecrets::numbers)
+        patterns.append(
+            QRegularExpression(QStringLiteral("(\"|=)%1(\"|\\s|$)").arg(secret), QRegularExpression::MultilineOption));
+    QDirIterator it(m_dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileName() == QLatin1String("KyControlGui") || it.fileInfo().isSymLink())
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QRegularExpression &pattern : patterns) {
+            if (text.contains(pattern))
+                leaks.append(QDir(m_dir.path()).relativeFilePath(path) + QStringLiteral(": ") + pattern.pattern());
+        }
+    }
+    return leaks;
 }
 
 bool Program::isRunning() const

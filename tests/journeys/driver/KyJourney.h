@@ -75,6 +75,9 @@ public:
     bool isRunning() const;
     QString folder() const;
     QString output() const;
+    // "file: secret" for each password or token of the simulated classroom found in the files
+    // that the program wrote (its logs and settings).
+    QStringList leakedSecrets() const;
 
     // One request to the test port; the answer, or {"ok": false, "error"} on a time-out.
     QJsonObject request(QJsonObject request, int timeoutMs = 5000);

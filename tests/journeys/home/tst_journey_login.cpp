@@ -1,3 +1,4 @@
+#include "KyClassroomSecrets.h"
 #include "KyJourney.h"
 
 #include <QtTest>
@@ -46,7 +47,7 @@ void TestJourneyLogin::wrongThenRightPassword()
 
     QVERIFY(m_program.tap("KyLoginDlg/cleanBtn"));
     QVERIFY(m_program.waitText("KyLoginDlg/passwordLe", "", 3000));
-    QVERIFY(typeInto("KyLoginDlg/passwordLe", "secret"));
+    QVERIFY(typeInto("KyLoginDlg/passwordLe", KyClassroomSecrets::loginPassword));
     QVERIFY(m_program.tap("KyLoginDlg/loginBtn"));
     QVERIFY(m_program.waitVisible("KyLoginDlg", false, 5000));
     QVERIFY(m_program.waitText("toastLabel", "login success", 5000));

@@ -1,3 +1,4 @@
+#include "KyClassroomSecrets.h"
 #include "KyJourney.h"
 
 #include <QElapsedTimer>
@@ -109,8 +110,8 @@ void TestJourneyBinding::bindThenForceUnbind()
     m_program.screenshot("journey-binding-bound-" + m_language);
 
     // Logged in, Unbind is refused with a toast: no question, nothing sent to the platform.
-    QVERIFY(m_room->control().setState(
-        "manager", {{"user", QJsonObject{{"login", true}, {"token", "user-token"}, {"name", "teacher"}}}}));
+    QVERIFY(m_room->control().setState("manager",
+        {{"user", QJsonObject{{"login", true}, {"token", KyClassroomSecrets::userToken}, {"name", "teacher"}}}}));
     const qint64 loggedIn = mark();
     QTRY_VERIFY_WITH_TIMEOUT(m_program.tap("pbUnbind")
             && m_program.waitText("toastLabel",

@@ -1,3 +1,4 @@
+#include "KyClassroomSecrets.h"
 #include "frame/Classroom.h"
 #include "frame/ClassroomService.h"
 
@@ -23,15 +24,15 @@ public:
             {"h323", QJsonObject{{"port", 1720}, {"register", false}, {"autoanswer", false}}},
             {"h323enc", QJsonObject{{"bitrate", 2048}, {"width", 1920}, {"height", 1080}}},
             {"h323reg",
-                QJsonObject{
-                    {"gk", "10.77.0.5"}, {"username", "room-a"}, {"e164", "8001"}, {"password", "h323-secret"}}},
+                QJsonObject{{"gk", "10.77.0.5"}, {"username", "room-a"}, {"e164", "8001"},
+                    {"password", KyClassroomSecrets::h323Password}}},
             {"sip",
                 QJsonObject{{"port", 5060}, {"register", true}, {"autoanswer", true}, {"protocol", "UDP"},
                     {"localName", "Room A"}}},
             {"sipenc", QJsonObject{{"bitrate", 1536}, {"width", 1280}, {"height", 720}}},
             {"sipreg",
                 QJsonObject{{"proxy", "sip.example.com"}, {"username", "1001"}, {"verify", "1001"},
-                    {"password", "sip-secret"}}},
+                    {"password", KyClassroomSecrets::sipPassword}}},
         };
         on("http", "", [this](const QJsonObject &cmd) { onHttp(cmd); });
         for (const char *record : {"h323", "h323enc", "h323reg", "sip", "sipenc", "sipreg"}) {

@@ -1,3 +1,4 @@
+#include "KyClassroomSecrets.h"
 #include "frame/Classroom.h"
 #include "frame/ClassroomService.h"
 
@@ -15,7 +16,7 @@ public:
                 QJsonObject{{"room", QJsonObject{{"roomId", 101}, {"roomName", "Physics Lab 2"}}},
                     {"school", QJsonObject{{"code", "S-0042"}, {"name", "School"}, {"type", 2}}}}},
             {"school_info", QJsonObject{{"name", "School"}}},
-            {"token", QJsonObject{{"device", "device-token"}, {"user", ""}}},
+            {"token", QJsonObject{{"device", KyClassroomSecrets::deviceToken}, {"user", ""}}},
             {"tenant_id", "tenant-1"},
             {"public_live_args",
                 QJsonArray{QJsonObject{{"id", 1}, {"resolutionInfo", "1280*720,1M"}, {"defaultState", 0}},
@@ -23,7 +24,7 @@ public:
             {"third_service_data", QJsonObject{{"service", 1}, {"url", "https://third.invalid"}}},
             {"replies", QJsonObject{}},
             {"account", "teacher"},
-            {"passwd", "secret"},
+            {"passwd", KyClassroomSecrets::loginPassword},
             {"update_steps", 4},
         };
         on("bind_info", "get", [this](const QJsonObject &) { reply("bind_info", "get", m_state.value("bind_info")); });
@@ -95,7 +96,7 @@ private:
     {
         if (auto *manager = this->room().service("manager"))
             manager->setState({{"user",
-                QJsonObject{{"login", true}, {"token", "user-token"}, {"name", account},
+                QJsonObject{{"login", true}, {"token", KyClassroomSecrets::userToken}, {"name", account},
                     {"info", QJsonObject{{"avatar", ""}}}}}});
     }
 

@@ -1,3 +1,4 @@
+#include "KyClassroomSecrets.h"
 #include "frame/Classroom.h"
 #include "frame/ClassroomService.h"
 
@@ -48,7 +49,7 @@ private:
             {"startTime", start.toString(format)}, {"endTime", start.addSecs(minutes * 60).toString(format)},
             {"subjectName", "Physics"}, {"courseNumber", QString::number(800 + startHour)},
             {"liveLink", QStringLiteral("https://live.classroom.invalid/watch/%1").arg(startHour)},
-            {"livePublicFlag", 0}, {"publicLiveLink", ""}, {"coursePassword", "lesson-pass"},
+            {"livePublicFlag", 0}, {"publicLiveLink", ""}, {"coursePassword", KyClassroomSecrets::lessonPassword},
             {"liveId", QStringLiteral("live-%1").arg(startHour)}};
     }
 

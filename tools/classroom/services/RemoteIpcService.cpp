@@ -1,3 +1,4 @@
+#include "KyClassroomSecrets.h"
 #include "frame/Classroom.h"
 #include "frame/ClassroomService.h"
 
@@ -34,7 +35,7 @@ public:
         m_state = {{"uuid", m_uuid}, {"answer", "normal"}, {"answerCount", -1}, {"lateMs", 3000},
             {"courses",
                 QJsonArray{course("1001", "200300400", "Physics", "", false),
-                    course("1002", "200300401", "Chemistry", "8907", true)}},
+                    course("1002", "200300401", "Chemistry", KyClassroomSecrets::coursePassword, true)}},
             {"applications", QJsonArray{}}, {"history", QJsonArray{}}, {"requests", QJsonArray{}}, {"nextId", 1003},
             {"qrLink", "https://live.example.com/room/%1"}};
         listen(Topic);

@@ -1,3 +1,4 @@
+#include "KyClassroomSecrets.h"
 #include "frame/Classroom.h"
 #include "frame/ClassroomService.h"
 
@@ -64,7 +65,8 @@ public:
                 QJsonArray{
                     QJsonObject{{"ssid", "school"}, {"signal", "-45"}, {"flags", "[WPA2-PSK]"}, {"saved", false}},
                     QJsonObject{{"ssid", "guest"}, {"signal", "-70"}, {"flags", "[ESS]"}, {"saved", true}}}},
-            {"wifi_passwords", QJsonObject{{"school", "letmein-2024"}}}, // the panel asks for at least 8 characters
+            {"wifi_passwords",
+                QJsonObject{{"school", KyClassroomSecrets::wifiPassword}}}, // the panel asks for at least 8 characters
             {"sim_state", 4},
             {"sim_signal", 3},
             {"camera_control", QJsonObject{{"sensitive", 5}, {"setIndex", 0}, {"callIndex", 0}, {"alt", false}}},

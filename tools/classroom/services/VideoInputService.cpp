@@ -1,3 +1,4 @@
+#include "KyClassroomSecrets.h"
 #include "frame/Classroom.h"
 #include "frame/ClassroomService.h"
 
@@ -71,8 +72,9 @@ private:
 
     static QJsonObject camera(const QString &url, const QString &uuid)
     {
-        return {{"type", "netcam"}, {"url", url}, {"uuid", uuid}, {"username", "admin"}, {"password", "cam-secret"},
-            {"camport", 1259}, {"camprotocol", "VISCA"}, {"camenable", true}, {"iswireless", false}};
+        return {{"type", "netcam"}, {"url", url}, {"uuid", uuid}, {"username", "admin"},
+            {"password", KyClassroomSecrets::cameraPassword}, {"camport", 1259}, {"camprotocol", "VISCA"},
+            {"camenable", true}, {"iswireless", false}};
     }
     static QString text(const QUrlQuery &q, const char *key) { return q.queryItemValue(key, QUrl::FullyDecoded); }
     static bool validStream(const QString &url)
