@@ -89,6 +89,8 @@ bool Appliance::start(int timeoutMs)
     QStringList args{m_name, m_address, QStringLiteral("--"), binaryDir() + QStringLiteral("/bin/KyClassroom"),
         QStringLiteral("--name"), m_name, QStringLiteral("--address"), m_address};
     args += m_arguments;
+    if (!m_arguments.contains(QStringLiteral("--mqtt-password")))
+        args << QStringLiteral("--mqtt-password") << KyClassroomSecrets::busPassword;
     m_process->start(sourceDir() + QStringLiteral("/scripts/privnet-host"), args);
     if (!m_process->waitForStarted(timeoutMs))
         return false;
