@@ -7,6 +7,7 @@
 #include "preview/KyPlayerWidget.h"
 #include "preview/KyVideoHole.h"
 #include "theme/KyLayout.h"
+#include "theme/KySheets.h"
 #include "transfer/KyResourceListWidget.h"
 
 #include <QButtonGroup>
@@ -14,7 +15,8 @@
 
 namespace {
 
-QPushButton *tabButton(QPushButton *&member, const char *name, const QString &icon, const QString &checkedIcon)
+QPushButton *tabButton(
+    KySheets &sheets, QPushButton *&member, const char *name, const QString &icon, const QString &checkedIcon)
 {
     auto *b = Layout::make(member, name);
     b->setCheckable(true);
@@ -22,33 +24,34 @@ QPushButton *tabButton(QPushButton *&member, const char *name, const QString &ic
     b->setFocusPolicy(Qt::NoFocus);
     b->setIconSize(QSize(24, 24));
     b->setFixedHeight(80);
-    b->setStyleSheet(KyFileSheet::tabButton(icon, checkedIcon));
+    sheets.set(b, KyFileSheet::tabButton(icon, checkedIcon));
     return b;
 }
 
-QPushButton *toolButton(QPushButton *&member, const char *name, int width)
+QPushButton *toolButton(KySheets &sheets, QPushButton *&member, const char *name, int width)
 {
     auto *b = Layout::make(member, name);
     b->setFocusPolicy(Qt::NoFocus);
     b->setFixedSize(width, 80);
-    b->setStyleSheet(KyFileSheet::toolButton());
+    sheets.set(b, KyFileSheet::toolButton());
     return b;
 }
 
-QWidget *bar(QWidget *&member, const char *name, const Layout::Box &inner)
+QWidget *bar(KySheets &sheets, QWidget *&member, const char *name, const Layout::Box &inner)
 {
     auto *w = Layout::widget(member, name, Theme::None, inner);
     w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(KyFileSheet::toolBar().arg(QLatin1String(name)));
+    sheets.set(w, KyFileSheet::toolBar().arg(QLatin1String(name)));
     w->setFixedHeight(80);
     return w;
 }
 
-QWidget *panel(QWidget *&member, const char *name, const Layout::Box &inner, const char *colour = Theme::Color::Panel)
+QWidget *panel(KySheets &sheets, QWidget *&member, const char *name, const Layout::Box &inner,
+    const char *colour = Theme::Color::Panel)
 {
     auto *w = Layout::widget(member, name, Theme::None, inner);
     w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(QStringLiteral("QWidget#%1{background:%2;}").arg(QLatin1String(name), QLatin1String(colour)));
+    sheets.set(w, QStringLiteral("QWidget#%1{background:%2;}").arg(QLatin1String(name), QLatin1String(colour)));
     return w;
 }
 
@@ -61,6 +64,8 @@ QWidget *stackPage(QWidget *&member, const char *name, const Layout::Box &inner)
 
 void KyPageFileForm::setupUi(QWidget *root)
 {
+    // Sheets wait until the tree stands; see KySheets.
+    KySheets sheets;
     using namespace Layout;
     if (root->objectName().isEmpty())
         root->setObjectName(QStringLiteral("KyPageFile"));
@@ -89,7 +94,7 @@ void KyPageFileForm::setupUi(QWidget *root)
     closeButton->setIconSize(QSize(24, 24));
     closeButton->setIcon(QIcon(QStringLiteral(":/icon/res/back.svg")));
     closeButton->setFocusPolicy(Qt::NoFocus);
-    closeButton->setStyleSheet(KyFileSheet::titleButton());
+    sheets.set(closeButton, KyFileSheet::titleButton());
 
     auto *levelUp = make(oneLevelUpBtn, "oneLevelUpBtn");
     levelUp->setMinimumSize(182, 80);
@@ -97,7 +102,7 @@ void KyPageFileForm::setupUi(QWidget *root)
     QIcon back(QStringLiteral(":/icon/res/back.svg"));
     back.addFile(QStringLiteral(":/icon/res/backDisabled.svg"), {}, QIcon::Disabled);
     levelUp->setIcon(back);
-    levelUp->setStyleSheet(KyFileSheet::toolButton());
+    sheets.set(levelUp, KyFileSheet::toolButton());
 
     auto *selectAllFile = make(selectAllFileBtn, "selectAllFileBtn");
     selectAllFile->setCheckable(true);
@@ -105,16 +110,16 @@ void KyPageFileForm::setupUi(QWidget *root)
     selectAllFile->setMaximumWidth(282);
     selectAllFile->setIconSize(QSize(41, 41));
     selectAllFile->setFocusPolicy(Qt::NoFocus);
-    selectAllFile->setStyleSheet(KyFileSheet::selectAllFile());
+    sheets.set(selectAllFile, KyFileSheet::selectAllFile());
 
     auto *autoTrash = make(lbAutoTrash, "lbAutoTrash");
     autoTrash->setFixedHeight(40);
-    autoTrash->setStyleSheet(KyFileSheet::recycleBar());
+    sheets.set(autoTrash, KyFileSheet::recycleBar());
 
-    auto recycleButton = [](QPushButton *&member, const char *name, int width) {
-        auto *b = toolButton(member, name, width);
+    auto recycleButton = [&sheets](QPushButton *&member, const char *name, int width) {
+        auto *b = toolButton(sheets, member, name, width);
         b->setFixedHeight(70);
-        b->setStyleSheet(KyFileSheet::smallToolButton());
+        sheets.set(b, KyFileSheet::smallToolButton());
         return b;
     };
 
@@ -124,32 +129,34 @@ void KyPageFileForm::setupUi(QWidget *root)
     nothing->setAlignment(Qt::AlignCenter);
     auto *nothingText = make(label, "label");
     nothingText->setAlignment(Qt::AlignCenter);
-    nothingText->setStyleSheet(KyFileSheet::placeholder());
-    make(label_3, "label_3")->setStyleSheet(KyFileSheet::hint());
-    make(label_5, "label_5")->setStyleSheet(KyFileSheet::hint());
+    sheets.set(nothingText, KyFileSheet::placeholder());
+    sheets.set(make(label_3, "label_3"), KyFileSheet::hint());
+    sheets.set(make(label_5, "label_5"), KyFileSheet::hint());
 
     ctrlStackedWidget = make(ctrlStackedWidget, "ctrlStackedWidget");
     ctrlStackedWidget->setFixedHeight(80);
     ctrlStackedWidget->addWidget(stackPage(page_7, "page_7",
         Column{Name{"verticalLayout_2"},
-            bar(ctrlWidget, "ctrlWidget",
+            bar(sheets, ctrlWidget, "ctrlWidget",
                 Row{Name{"ctrlWidgetLayout"}, levelUp, Stretch{},
-                    Row{Name{"horizontalLayout_4"}, toolButton(renameBtn, "renameBtn", 152),
-                        toolButton(uploadBtn, "uploadBtn", 128), toolButton(copyBtn, "copyBtn", 128),
-                        toolButton(deleteBtn, "deleteBtn", 128), toolButton(selectAllBtn, "selectAllBtn", 128)}})}));
+                    Row{Name{"horizontalLayout_4"}, toolButton(sheets, renameBtn, "renameBtn", 152),
+                        toolButton(sheets, uploadBtn, "uploadBtn", 128), toolButton(sheets, copyBtn, "copyBtn", 128),
+                        toolButton(sheets, deleteBtn, "deleteBtn", 128),
+                        toolButton(sheets, selectAllBtn, "selectAllBtn", 128)}})}));
     QWidget *page8Bar = nullptr;
-    ctrlStackedWidget->addWidget(bar(page8Bar, "page_8",
+    ctrlStackedWidget->addWidget(bar(sheets, page8Bar, "page_8",
         Row{Name{"horizontalLayout_9"}, Margins{50, 0, 0, 0}, selectAllFile, Stretch{},
-            Row{Name{"horizontalLayout_8"}, toolButton(pushButton_2, "pushButton_2", 82),
-                toolButton(copyFileBtn, "copyFileBtn", 82), toolButton(uploadFileBtn, "uploadFileBtn", 82),
-                toolButton(deleteFileBtn, "deleteFileBtn", 82)},
+            Row{Name{"horizontalLayout_8"}, toolButton(sheets, pushButton_2, "pushButton_2", 82),
+                toolButton(sheets, copyFileBtn, "copyFileBtn", 82),
+                toolButton(sheets, uploadFileBtn, "uploadFileBtn", 82),
+                toolButton(sheets, deleteFileBtn, "deleteFileBtn", 82)},
             Spacer{20, 20, QSizePolicy::Fixed, QSizePolicy::Minimum}}));
     page_8 = page8Bar;
     // Four captions in 82 pixels each: the smaller size keeps the longer translations whole.
     for (QPushButton *b : {pushButton_2, copyFileBtn, uploadFileBtn, deleteFileBtn})
-        b->setStyleSheet(KyFileSheet::smallToolButton());
+        sheets.set(b, KyFileSheet::smallToolButton());
     QWidget *recycleBar = nullptr;
-    ctrlStackedWidget->addWidget(bar(recycleBar, "recycleBinCtr",
+    ctrlStackedWidget->addWidget(bar(sheets, recycleBar, "recycleBinCtr",
         Row{Name{"horizontalLayout_11"},
             Row{Name{"horizontalLayout_10"}, Margins{20, 0, 0, 0}, autoTrash, Stretch{},
                 recycleButton(clearAllBtn, "clearAllBtn", 200), recycleButton(restoreBtn, "restoreBtn", 128),
@@ -157,15 +164,16 @@ void KyPageFileForm::setupUi(QWidget *root)
     recycleBinCtr = recycleBar;
 
     stackedWidget = make(stackedWidget, "stackedWidget");
-    stackedWidget->setStyleSheet(QStringLiteral("QStackedWidget#stackedWidget{background:transparent;}"));
+    sheets.set(stackedWidget, QStringLiteral("QStackedWidget#stackedWidget{background:transparent;}"));
     auto *gridPage = stackPage(page, "page",
         Column{Name{"verticalLayout_5"},
             Row{Name{"horizontalLayout_7"},
-                Stretched{
-                    panel(widget_6, "widget_6", Column{Name{"verticalLayout_4"}, Margins{20, 0, 20, 0}, fileView}), 1},
+                Stretched{panel(sheets, widget_6, "widget_6",
+                              Column{Name{"verticalLayout_4"}, Margins{20, 0, 20, 0}, fileView}),
+                    1},
                 Stretched{playerWidget, 1}},
             Row{Name{"horizontalLayout_5"},
-                fixedHeight(panel(widget_4, "widget_4",
+                fixedHeight(panel(sheets, widget_4, "widget_4",
                                 Row{Name{"horizontalLayout_3"}, Margins{20, 0, 20, 0}, Spacing{20}, label_3,
                                     Stretched{pageCtrlWidget, 1}},
                                 Theme::Color::Backdrop),
@@ -174,11 +182,12 @@ void KyPageFileForm::setupUi(QWidget *root)
     stackedWidget->addWidget(gridPage);
     stackedWidget->addWidget(stackPage(page_2, "page_2",
         Column{Name{"verticalLayout_10"},
-            panel(widget_3, "widget_3", Column{Name{"verticalLayout_11"}, Margins{40, 0, 40, 0}, uploadView})}));
+            panel(
+                sheets, widget_3, "widget_3", Column{Name{"verticalLayout_11"}, Margins{40, 0, 40, 0}, uploadView})}));
     stackedWidget->addWidget(stackPage(page_3, "page_3",
         Column{Name{"verticalLayout_13"},
-            panel(widget_7, "widget_7", Column{Name{"verticalLayout_12"}, Margins{40, 0, 40, 0}, copyView})}));
-    stackedWidget->addWidget(panel(page_4, "page_4",
+            panel(sheets, widget_7, "widget_7", Column{Name{"verticalLayout_12"}, Margins{40, 0, 40, 0}, copyView})}));
+    stackedWidget->addWidget(panel(sheets, page_4, "page_4",
         Column{Name{"verticalLayout_9"}, Stretch{},
             Row{Name{"horizontalLayout_2"}, Stretch{},
                 Column{Name{"verticalLayout_8"}, Spacing{20}, Aligned{nothing, Qt::AlignHCenter}, nothingText},
@@ -187,8 +196,8 @@ void KyPageFileForm::setupUi(QWidget *root)
     auto *bin = stackPage(recycleBinWgt, "recycleBinWgt",
         Row{Name{"horizontalLayout_12"},
             Column{Name{"verticalLayout_15"},
-                Stretched{panel(recycleFileWgt, "recycleFileWgt", Row{Name{"horizontalLayout_16"}}), 1},
-                fixedHeight(panel(recycleBottomWgt, "recycleBottomWgt",
+                Stretched{panel(sheets, recycleFileWgt, "recycleFileWgt", Row{Name{"horizontalLayout_16"}}), 1},
+                fixedHeight(panel(sheets, recycleBottomWgt, "recycleBottomWgt",
                                 Row{Name{"horizontalLayout_14"},
                                     Row{Name{"horizontalLayout_13"}, Margins{20, 0, 20, 0}, Spacing{20}, label_5,
                                         Stretched{recyclePageWgt, 1}}},
@@ -200,38 +209,40 @@ void KyPageFileForm::setupUi(QWidget *root)
     static_cast<QBoxLayout *>(recycleFileWgt->layout())->addLayout(recycleHLayout);
     stackedWidget->addWidget(bin);
 
-    auto *centre = panel(widget_2, "widget_2",
-        Column{Name{"verticalLayout_14"}, Margins{20, 20, 20, 0}, ctrlStackedWidget, Stretched{stackedWidget, 1}},
-        Theme::Color::Backdrop);
+    // Painted by its video hole, which leaves it no sheet.
+    auto *centre = Layout::widget(widget_2, "widget_2", Theme::None,
+        Column{Name{"verticalLayout_14"}, Margins{20, 20, 20, 0}, ctrlStackedWidget, Stretched{stackedWidget, 1}});
     KyVideoHole::cut(widget_2, playerWidget->form()->videoWidget, QColor(Theme::Color::Backdrop));
 
     Column{Name{"verticalLayout_6"},
         Layout::widget(widget, "widget", Theme::None,
             Column{Name{"verticalLayout"},
                 fixedHeight(
-                    panel(titleWidget, "titleWidget",
+                    panel(sheets, titleWidget, "titleWidget",
                         Row{Name{"horizontalLayout"}, Margins{0, 0, 10, 0}, closeButton, Stretch{}, zkButtonWidget}),
                     80),
                 Row{Name{"horizontalLayout_6"},
-                    Stretched{
-                        panel(buttonWidget, "buttonWidget",
-                            Column{Name{"verticalLayout_7"}, Margins{20, 20, 0, 0}, Spacing{20},
-                                tabButton(localListBtn, "localListBtn",
-                                    QStringLiteral(":/icon/res/localListButton.svg"),
-                                    QStringLiteral(":/icon/res/localListButtonChecked.svg")),
-                                tabButton(uploadingBtn, "uploadingBtn",
-                                    QStringLiteral(":/icon/res/uploadingButton.svg"),
-                                    QStringLiteral(":/icon/res/uploadingButtonCheck.svg")),
-                                tabButton(copyingBtn, "copyingBtn", QStringLiteral(":/icon/res/copyingButton.svg"),
-                                    QStringLiteral(":/icon/res/copyingButtonCheck.svg")),
-                                tabButton(recycleBinTabBtn, "recycleBinTabBtn", QStringLiteral(":/icon/res/delete.svg"),
-                                    QStringLiteral(":/icon/res/deleteCheck.svg")),
-                                Stretch{}},
-                            Theme::Color::Backdrop),
+                    Stretched{panel(sheets, buttonWidget, "buttonWidget",
+                                  Column{Name{"verticalLayout_7"}, Margins{20, 20, 0, 0}, Spacing{20},
+                                      tabButton(sheets, localListBtn, "localListBtn",
+                                          QStringLiteral(":/icon/res/localListButton.svg"),
+                                          QStringLiteral(":/icon/res/localListButtonChecked.svg")),
+                                      tabButton(sheets, uploadingBtn, "uploadingBtn",
+                                          QStringLiteral(":/icon/res/uploadingButton.svg"),
+                                          QStringLiteral(":/icon/res/uploadingButtonCheck.svg")),
+                                      tabButton(sheets, copyingBtn, "copyingBtn",
+                                          QStringLiteral(":/icon/res/copyingButton.svg"),
+                                          QStringLiteral(":/icon/res/copyingButtonCheck.svg")),
+                                      tabButton(sheets, recycleBinTabBtn, "recycleBinTabBtn",
+                                          QStringLiteral(":/icon/res/delete.svg"),
+                                          QStringLiteral(":/icon/res/deleteCheck.svg")),
+                                      Stretch{}},
+                                  Theme::Color::Backdrop),
                         25},
                     Stretched{
                         stackPage(centerWidget, "centerWidget", Column{Name{"verticalLayout_3"}, centre}), 192}}})}
         .attachTo(root);
+    sheets.apply();
     // The tab buttons are one exclusive group also when the page checks one itself.
     auto *tabs = new QButtonGroup(root);
     for (QPushButton *b : {localListBtn, uploadingBtn, copyingBtn, recycleBinTabBtn})

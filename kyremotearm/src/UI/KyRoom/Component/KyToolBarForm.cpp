@@ -9,17 +9,20 @@
 
 namespace {
 // A thin light line between tools, centred vertically.
-Layout::Column separator()
+Layout::Column separator(QWidget *parent)
 {
-    auto *line = new QLabel;
+    auto *line = new QLabel(parent);
     line->setFixedSize(1, 80);
     line->setStyleSheet(QStringLiteral("background:#5AFFFFFF;"));
     return Layout::Column{Layout::Margins{0}, Layout::Spacing{0}, Layout::Stretch{}, line, Layout::Stretch{}};
 }
 
-KyToolButton *tool(KyToolButton *&member, const char *icon, bool checkable, const char *objectName = nullptr)
+// Tools are built inside the panel that shows them: a styled widget moved into a new parent
+// has its whole sheet applied again, its pictures read once more.
+KyToolButton *tool(
+    KyToolButton *&member, QWidget *parent, const char *icon, bool checkable, const char *objectName = nullptr)
 {
-    member = new KyToolButton(QString::fromLatin1(icon));
+    member = new KyToolButton(QString::fromLatin1(icon), parent);
     member->setCheckable(checkable);
     if (objectName)
         member->setObjectName(QString::fromLatin1(objectName));
@@ -41,32 +44,31 @@ QPushButton *pageButton(QPushButton *&member, QWidget *roomWindow, const char *o
 void KyToolBarForm::setupUi(QWidget *toolBar, QWidget *roomWindow)
 {
     using namespace Layout;
-    liveButton = fixed(new KyRemoteLiveButton, 220, 160);
+    liveButton = fixed(new KyRemoteLiveButton(toolBar), 220, 160);
     liveButton->setObjectName(QStringLiteral("liveButton"));
     liveButton->setStatus(KyRemoteLiveButton::Live_Ready);
-    recordButton = fixed(new KyRemoteRecordButton, 220, 160);
+    recordButton = fixed(new KyRemoteRecordButton(toolBar), 220, 160);
     recordButton->setObjectName(QStringLiteral("recordButton"));
 
     // Reachable only through answers: built hidden and outside every layout.
-    tool(hideVideoButton, ":/images/hide_video", true, "hideVideoButton");
-    hideVideoButton->setParent(toolBar);
+    tool(hideVideoButton, toolBar, ":/images/hide_video", true, "hideVideoButton");
     hideVideoButton->hide();
-    tool(aiButton, ":/images/Ai", true, "aiButton");
-    aiButton->setParent(toolBar);
+    tool(aiButton, toolBar, ":/images/Ai", true, "aiButton");
     aiButton->hide();
 
-    Row{Margins{0}, Spacing{10}, liveButton, recordButton,
-        widget(operatePanel, "WidgetOperate", Theme::None,
-            Row{Margins{40, 0, 40, 0}, Spacing{0},
-                Row{Margins{0}, Spacing{30},
-                    tool(directorButton, ":/images/broadcast_settings", true, "directorButton"), separator(),
-                    tool(layoutButton, ":/images/layout", true, "layoutButton"), separator(),
-                    tool(doubleButton, ":/images/double_stream", true, "4"), separator(),
-                    tool(fullScreenButton, ":/images/widget_full_screen", false, "7"), separator(), Stretch{}},
-                Row{Margins{30, 0, 0, 0}, Spacing{60}, tool(asrButton, ":/images/asr", true, "6"),
-                    tool(muteButton, ":/images/tool_mic", true, "muteButton"), Stretch{}},
-                Stretch{}, tool(quitButton, ":/images/quit", false, "quitButton")})}
-        .attachTo(toolBar);
+    operatePanel = new QWidget(toolBar);
+    operatePanel->setObjectName(QStringLiteral("WidgetOperate"));
+    QWidget *panel = operatePanel;
+    Row{Margins{40, 0, 40, 0}, Spacing{0},
+        Row{Margins{0}, Spacing{30}, tool(directorButton, panel, ":/images/broadcast_settings", true, "directorButton"),
+            separator(panel), tool(layoutButton, panel, ":/images/layout", true, "layoutButton"), separator(panel),
+            tool(doubleButton, panel, ":/images/double_stream", true, "4"), separator(panel),
+            tool(fullScreenButton, panel, ":/images/widget_full_screen", false, "7"), separator(panel), Stretch{}},
+        Row{Margins{30, 0, 0, 0}, Spacing{60}, tool(asrButton, panel, ":/images/asr", true, "6"),
+            tool(muteButton, panel, ":/images/tool_mic", true, "muteButton"), Stretch{}},
+        Stretch{}, tool(quitButton, panel, ":/images/quit", false, "quitButton")}
+        .attachTo(panel);
+    Row{Margins{0}, Spacing{10}, liveButton, recordButton, operatePanel}.attachTo(toolBar);
     operatePanel->setAttribute(Qt::WA_StyledBackground);
     operatePanel->setStyleSheet(QStringLiteral("#WidgetOperate{background: #242424;border-radius: 4px 4px 4px 4px;}"));
     doubleButton->setTipVisible(true);

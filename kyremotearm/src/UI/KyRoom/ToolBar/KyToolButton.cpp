@@ -23,16 +23,17 @@ KyToolButton::KyToolButton(const QString &iconPath, QWidget *parent) : KyImageBu
     setFixedSize(100, 110);
     setStyleSheet(QStringLiteral("QPushButton{background:transparent;border: 0px;outline:none;}"
                                  "QPushButton:checked{background:transparent;border: 0px;outline:none;}"));
-    m_iconButton = new KyImageButton(iconPath);
+    // Built inside this button: a child moved in later has its sheet applied again.
+    m_iconButton = new KyImageButton(iconPath, this);
     m_iconButton->setObjectName(QStringLiteral("iconButton"));
     m_iconButton->setFixedSize(100, 80);
-    m_textButton = new QPushButton;
+    m_textButton = new QPushButton(this);
     m_textButton->setObjectName(QStringLiteral("textButton"));
     m_textButton->setFlat(true);
     m_textButton->setFocusPolicy(Qt::NoFocus);
     m_textButton->setCursor(Qt::PointingHandCursor);
     m_textButton->setStyleSheet(QStringLiteral("outline:none;background:transparent;font-size: 18px;color: #FFFFFF;"));
-    m_tipButton = new QPushButton;
+    m_tipButton = new QPushButton(this);
     m_tipButton->setObjectName(QStringLiteral("tipButton"));
     m_tipButton->setFocusPolicy(Qt::NoFocus);
     m_tipButton->setStyleSheet(
