@@ -308,9 +308,9 @@ private Q_SLOTS:
         dialog.refreshTable();
         auto *table = dialog.findChild<QTableWidget *>("tableWidget");
         QVERIFY(table);
-        table->setRowCount(1);
-        table->setItem(0, 0, new QTableWidgetItem("rtsp://10.77.0.60/main"));
+        dialog.slotAddVideoDevice({{"url", "rtsp://10.77.0.60/main"}, {"uuid", "cam-1"}, {"camenable", true}});
         QCoreApplication::processEvents();
+        QVERIFY(table->cellWidget(0, 2)->sizeHint().width() <= table->columnWidth(2));
         QList<QLabel *> separators;
         for (QLabel *label : dialog.findChild<QWidget *>("widget")->findChildren<QLabel *>()) {
             if (label->property("separator").toBool())

@@ -4,6 +4,7 @@
 #include "dialogs/KyPageBlockDialog.h"
 #include "link/KyController.h"
 #include "overlays/KyOverlayHost.h"
+#include "scaling/KyScaling.h"
 #include "theme/KyLayout.h"
 #include "video/KyThinScroll.h"
 #include "video/KyVideoSheet.h"
@@ -125,6 +126,9 @@ QWidget *KyManageCamerasDlg::createOperationWidget(const QString &uuid, const QJ
     remove->setObjectName(QStringLiteral("deleteBtn"));
     connect(edit, &QPushButton::clicked, this, [this, uuid, device] { editDevice(uuid, device); });
     connect(remove, &QPushButton::clicked, this, [this, uuid] { askDelete(uuid); });
+    // Rows come after the window was scaled to the screen; their buttons follow it from their
+    // own design sizes, or their text outgrows the column.
+    KyScaling::apply(cell);
     return cell;
 }
 
