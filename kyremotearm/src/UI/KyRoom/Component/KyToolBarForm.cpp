@@ -58,6 +58,9 @@ void KyToolBarForm::setupUi(QWidget *toolBar, QWidget *roomWindow)
 
     operatePanel = new QWidget(toolBar);
     operatePanel->setObjectName(QStringLiteral("WidgetOperate"));
+    // Its sheet goes on while it is empty: given later, it would restyle every tool in it.
+    operatePanel->setAttribute(Qt::WA_StyledBackground);
+    operatePanel->setStyleSheet(QStringLiteral("#WidgetOperate{background: #242424;border-radius: 4px 4px 4px 4px;}"));
     QWidget *panel = operatePanel;
     Row{Margins{40, 0, 40, 0}, Spacing{0},
         Row{Margins{0}, Spacing{30}, tool(directorButton, panel, ":/images/broadcast_settings", true, "directorButton"),
@@ -69,8 +72,6 @@ void KyToolBarForm::setupUi(QWidget *toolBar, QWidget *roomWindow)
         Stretch{}, tool(quitButton, panel, ":/images/quit", false, "quitButton")}
         .attachTo(panel);
     Row{Margins{0}, Spacing{10}, liveButton, recordButton, operatePanel}.attachTo(toolBar);
-    operatePanel->setAttribute(Qt::WA_StyledBackground);
-    operatePanel->setStyleSheet(QStringLiteral("#WidgetOperate{background: #242424;border-radius: 4px 4px 4px 4px;}"));
     doubleButton->setTipVisible(true);
 
     pageButton(pageUpButton, roomWindow, "0",

@@ -41,15 +41,16 @@ KyBroadcastPopWidget::KyBroadcastPopWidget(QWidget *parent) : KyPopupWidget(pare
     tabs->addStretch();
     column->addLayout(tabs);
 
-    m_pages = new QStackedWidget;
-    auto *sources = new QWidget;
+    // Built inside the popup: a styled button moved in later has its sheet applied again.
+    m_pages = new QStackedWidget(this);
+    auto *sources = new QWidget(m_pages);
     auto *flow = new KyRemoteFlowLayout(sources, 0, 30, 20);
     m_sourceGroup = new QButtonGroup(this);
     m_sourceGroup->setExclusive(true);
     const QString names[] = {tr("Computer screen"), tr("Teacher feature"), tr("Student feature"), QStringLiteral("PPT"),
         tr("Teacher full view"), tr("Student full view")};
     for (int i = 0; i < 6; ++i) {
-        auto *source = new KySuperButton(QString());
+        auto *source = new KySuperButton(QString(), sources);
         source->setObjectName(QStringLiteral("source%1").arg(i));
         source->setButtonFixedSize(112, 30);
         source->setIconName(QStringLiteral(":/images/radio_bc"), QStringLiteral("svg"));

@@ -18,7 +18,8 @@ KyLayoutPopWidget::KyLayoutPopWidget(QWidget *parent) : KyPopupWidget(parent)
     m_group = new QButtonGroup;
     m_group->setExclusive(true);
     for (int id = 0; id < 4; ++id) {
-        auto *button = new KyImageButton(QStringLiteral(":/images/layout%1").arg(id + 1));
+        // Built inside the popup: a styled button moved in later has its sheet applied again.
+        auto *button = new KyImageButton(QStringLiteral(":/images/layout%1").arg(id + 1), this);
         button->setObjectName(QStringLiteral("layout%1").arg(id + 1));
         button->setCheckable(true);
         m_group->addButton(button, id);

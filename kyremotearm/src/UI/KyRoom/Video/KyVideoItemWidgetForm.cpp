@@ -4,23 +4,26 @@
 #include "KyRemoteButtons.h"
 #include "Video/KyRoomVideoStyle.h"
 #include "theme/KyLayout.h"
+#include "theme/KySheets.h"
 
 #include <QStackedWidget>
 
 void KyVideoItemWidgetForm::setupUi(QWidget *tile)
 {
     using namespace Layout;
+    // Sheets wait until the tile's tree stands; see KySheets.
+    KySheets sheets;
 
     noPictureIcon = new KyImageLabel(KyRoomVideoStyle::NoPictureImage, true);
     noPictureIcon->setObjectName(QStringLiteral("noPictureIcon"));
     label(noPictureLabel, "noPictureLabel", Theme::None, tr("no picture"));
-    noPictureLabel->setStyleSheet(QStringLiteral("font-size: 18px;color: #FFFFFF;"));
+    sheets.set(noPictureLabel, QStringLiteral("font-size: 18px;color: #FFFFFF;"));
     label(nameLabel, "nameLabel", Theme::None, QString(), Qt::AlignVCenter);
-    nameLabel->setStyleSheet(QStringLiteral("font-size: 20px;color: #FFFFFF;font-weight: 500;padding:0px"));
+    sheets.set(nameLabel, QStringLiteral("font-size: 20px;color: #FFFFFF;font-weight: 500;padding:0px"));
 
     make(userInfoBar, "widgetUserInfo");
     userInfoBar->setFixedHeight(40);
-    userInfoBar->setStyleSheet(KyRoomVideoStyle::userInfoBar());
+    sheets.set(userInfoBar, KyRoomVideoStyle::userInfoBar());
     QWidget *centre = nullptr;
     widget(centre, "noPictureCentre", Theme::None,
         Column{Spacing{20}, Stretch{}, Aligned{noPictureIcon, Qt::AlignHCenter},
@@ -29,7 +32,7 @@ void KyVideoItemWidgetForm::setupUi(QWidget *tile)
     widget(noPicturePage, "WidgetNoPicture", Theme::None,
         Grid{Margins{0}, Cell{0, 0, centre}, Cell{0, 0, userInfoBar, 1, 1, Qt::AlignBottom},
             Cell{0, 0, nameBar, 1, 1, Qt::AlignBottom}});
-    noPicturePage->setStyleSheet(QStringLiteral("QWidget#WidgetNoPicture{background: #161616;}"));
+    sheets.set(noPicturePage, QStringLiteral("QWidget#WidgetNoPicture{background: #161616;}"));
 
     pageStack = new QStackedWidget;
     pageStack->setObjectName(QStringLiteral("pageStack"));
@@ -37,8 +40,8 @@ void KyVideoItemWidgetForm::setupUi(QWidget *tile)
     pageStack->hide();
 
     label(noSignalLabel, "noSignalLabel", Theme::None, tr("no video signal"), Qt::AlignCenter);
-    noSignalLabel->setStyleSheet(
-        QStringLiteral("background: #282828;border: 1px solid #142C4E;font-size: 16px;color: #FFFFFF;"));
+    sheets.set(
+        noSignalLabel, QStringLiteral("background: #282828;border: 1px solid #142C4E;font-size: 16px;color: #FFFFFF;"));
 
     fullScreenButton = new KyImageButton(KyRoomVideoStyle::FullScreenImage);
     fullScreenButton->setObjectName(QStringLiteral("fullScreenButton"));
@@ -51,4 +54,5 @@ void KyVideoItemWidgetForm::setupUi(QWidget *tile)
         Grid{Margins{0}, Cell{0, 0, pageStack}, Cell{0, 0, noSignalLabel},
             Cell{0, 0, buttonBar, 1, 1, Qt::AlignBottom}});
     Grid{Margins{0}, Cell{0, 0, container, 1, 1, Qt::AlignCenter}}.attachTo(tile);
+    sheets.apply();
 }
