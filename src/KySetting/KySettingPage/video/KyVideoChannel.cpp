@@ -65,6 +65,8 @@ KyVideoChannel::KyVideoChannel(QWidget *parent) : QWidget(parent)
         Row{Stretch{}, Layout::label(m_original, "lbOriginalName", Theme::None)}}
         .attachTo(this);
     icon->setPixmap(KySvg::pixmap(QStringLiteral(":/KySetting/images/video-channel.svg"), QSize(36, 36)));
+    // The box shrinks with the screen; the picture follows it instead of being cut.
+    icon->setScaledContents(true);
     edit->setIcon(QIcon(KySvg::pixmap(QStringLiteral(":/KySetting/images/edit.svg"), QSize(30, 30))));
     edit->setIconSize(QSize(30, 30));
     sw->setIcon(QIcon(KySvg::pixmap(QStringLiteral(":/KySetting/images/switch.svg"), QSize(24, 24))));
