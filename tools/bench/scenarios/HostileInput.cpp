@@ -186,6 +186,9 @@ BenchResult hostileInput()
     qint64 bytes = 0;
     QString fault;
     const int pageEvery = qMax(1, count / (int(std::size(pageTypes)) * 3));
+    // The largest message since the last ping, to name what a slow answer followed.
+    QString largest;
+    int largestBytes = 0;
     QElapsedTimer clock;
     clock.start();
     for (int i = 1; i <= count && fault.isEmpty(); ++i) {
@@ -210,6 +213,13 @@ BenchResult hostileInput()
                 pause(5); // the connection's queue is full: let it drain
             bytes += payload.size();
             ++bus;
+            if (payload.size() > largestBytes) {
+                largestBytes = payload.size();
+                const QJsonObject data = s.message.value(QStringLiteral("data")).toObject();
+                largest = s.message.value(QStringLiteral("from")).toString() + QLatin1Char(' ')
+                    + data.value(QStringLiteral("type")).toString() + QLatin1Char(' ')
+                    + data.value(QStringLiteral("cmd")).toString();
+            }
             if (bus % 200 == 0)
                 QCoreApplication::processEvents();
         }
@@ -224,7 +234,14 @@ BenchResult hostileInput()
             if (rtt < 0) {
                 ++slowPings;
                 rtt = ping(program, hangMs);
+                if (rtt >= 0)
+                    rtt += pingGoalMs;
+                std::printf("  slow answer (%d ms) after %d messages; the largest since the last: %s, %d bytes\n", rtt,
+                    i, qPrintable(largest), largestBytes);
+                std::fflush(stdout);
             }
+            largest.clear();
+            largestBytes = 0;
             if (!program.isRunning())
                 fault = QStringLiteral("the program ended after %1 messages").arg(i);
             else if (rtt < 0)
