@@ -387,7 +387,8 @@ BenchResult livePage()
         return {{}, false, QStringLiteral("no tile of the live page showed a readable clock")};
     const Figures ours = sample(
         QStringLiteral("live page"), at, [&] { return std::vector<qint64>{program.pid()}; }, [&] { program.stop(); });
-    const Figures mpv = measure({QStringLiteral("mpv"), [&] { return startMpv(at); }}, at);
+    // mpv plays all seven streams like the page does; only the readable tiles are read.
+    const Figures mpv = measure({QStringLiteral("mpv"), [&] { return startMpv(all); }}, at);
     if (!ours.error.isEmpty() || !mpv.error.isEmpty())
         return {{}, false, line(ours) + "; " + line(mpv)};
     const bool fps = ours.minFps >= 29;
