@@ -1,6 +1,7 @@
 #include "KyTestRtspServer.h"
 
 #include <QMap>
+#include <atomic>
 #include <functional>
 #include <future>
 #include <gst/rtsp-server/rtsp-server.h>
@@ -26,7 +27,6 @@ struct KyTestRtspServer::Private
     GstRTSPServer *server = nullptr;
     std::thread thread;
     QMap<QString, Stream *> streams;
-
     // Runs the function on the server's loop and waits for it.
     void call(const std::function<void()> &function)
     {
@@ -35,11 +35,16 @@ struct KyTestRtspServer::Private
         {
             const std::function<void()> *function;
             std::promise<void> *done;
-        } job{&function, &done};
+            // GLib hands the job over out of the thread sanitizer's sight; this flag, set
+            // before and read on the loop, makes what the caller wrote visible there.
+            std::atomic_bool posted;
+        } job{&function, &done, {false}};
+        job.posted.store(true, std::memory_order_release);
         g_main_context_invoke(
             context,
             [](gpointer data) -> gboolean {
                 auto *j = static_cast<Job *>(data);
+                [[maybe_unused]] const bool posted = j->posted.load(std::memory_order_acquire);
                 (*j->function)();
                 j->done->set_value();
                 return G_SOURCE_REMOVE;

@@ -66,7 +66,7 @@ RtspPlayer::~RtspPlayer()
 {
     watchdog->stop();
     running = false;
-    wait();
+    joinWorker();
     reset();
     qInfo() << "RtspPlayer::~RtspPlayer";
 }
@@ -102,9 +102,14 @@ void RtspPlayer::stopAndWait()
 {
     watchdog->stop();
     running = false;
-    if (isRunning())
-        wait();
+    joinWorker();
     reset();
+}
+
+void RtspPlayer::joinWorker()
+{
+    wait();
+    std::lock_guard lock(workerLock);
 }
 
 void RtspPlayer::seek(qint64 seconds)
@@ -146,6 +151,7 @@ void RtspPlayer::sleepWhileRunning(int ms)
 
 void RtspPlayer::run()
 {
+    std::lock_guard hold(workerLock);
     qInfo() << "start rtsp play" << QThread::currentThreadId();
     isFile = !isNetworkAddress(url);
     pixelFormatWarned = false;

@@ -4,6 +4,7 @@
 
 #include <QThread>
 #include <atomic>
+#include <mutex>
 
 class QTimer;
 struct AVFormatContext;
@@ -58,6 +59,7 @@ private:
     void reset();
     static int interrupt(void *opaque);
     void checkOpenTime();
+    void joinWorker();
 
     std::atomic<bool> audioEnabled{true};
     std::atomic<bool> running{false};
@@ -75,4 +77,7 @@ private:
     bool isFile = false;
     std::atomic<bool> playing{false};
     bool pixelFormatWarned = false;
+    // Held by run() throughout. wait() synchronises inside Qt, out of the thread sanitizer's
+    // sight; taking this after it makes the hand-over of the members visible.
+    std::mutex workerLock;
 };

@@ -1,6 +1,5 @@
 #include "KyRtspPlay/videodisplay/KyRepaintPacer.h"
 
-#include <QMutexLocker>
 #include <QWidget>
 
 namespace {
@@ -16,13 +15,13 @@ KyRepaintPacer *KyRepaintPacer::instance()
 
 void KyRepaintPacer::add(QWidget *widget)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     widgets.insert(widget);
 }
 
 void KyRepaintPacer::remove(QWidget *widget)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     widgets.remove(widget);
     dirty.remove(widget);
     if (lead == widget)
@@ -31,14 +30,14 @@ void KyRepaintPacer::remove(QWidget *widget)
 
 void KyRepaintPacer::setLead(QWidget *widget)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     lead = widget;
 }
 
 void KyRepaintPacer::frameArrived(QWidget *widget)
 {
     const auto now = std::chrono::steady_clock::now();
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     // A tile whose last picture is still unshown would lose it to this one: it may not wait
     // for the programme.
     const bool unshown = dirty.contains(widget);
@@ -58,7 +57,7 @@ void KyRepaintPacer::flush()
 {
     QSet<QWidget *> pending;
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard lock(mutex);
         flushQueued = false;
         pending.swap(dirty);
         for (auto it = pending.begin(); it != pending.end();) {

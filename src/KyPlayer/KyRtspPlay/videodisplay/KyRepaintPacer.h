@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QMutex>
 #include <QObject>
 #include <QSet>
 #include <chrono>
+#include <mutex>
 
 class QWidget;
 
@@ -31,7 +31,7 @@ public:
 private:
     void flush();
 
-    QMutex mutex;
+    std::mutex mutex;
     QSet<QWidget *> widgets;
     QSet<QWidget *> dirty;
     QWidget *lead = nullptr;

@@ -2,8 +2,6 @@
 
 #include "KyRtspPlay/videodisplay/KyRepaintPacer.h"
 
-#include <QMutexLocker>
-
 namespace {
 const char *vertexSource = R"(
 attribute vec4 vertexIn;
@@ -54,7 +52,7 @@ OpenGlWidgetDisplay2::~OpenGlWidgetDisplay2()
 
 void OpenGlWidgetDisplay2::setYuvParameters(int w, int h, const int *)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     if (w != videoWidth || h != videoHeight) {
         videoWidth = w;
         videoHeight = h;
@@ -64,7 +62,7 @@ void OpenGlWidgetDisplay2::setYuvParameters(int w, int h, const int *)
 void OpenGlWidgetDisplay2::setFrameData(const QByteArray &data)
 {
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard lock(mutex);
         frame = data;
         frameSize = QSize(videoWidth, videoHeight);
     }
@@ -114,7 +112,7 @@ void OpenGlWidgetDisplay2::paintGL()
     QByteArray frame;
     QSize frameSize;
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard lock(mutex);
         frame = this->frame;
         frameSize = this->frameSize;
     }

@@ -2,11 +2,11 @@
 
 #include "KyRtspPlay/videodisplay/VideoDisplay.h"
 
-#include <QMutex>
 #include <QOpenGLBuffer>
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLWidget>
+#include <mutex>
 
 // The FFmpeg tiles' renderer: three single-channel textures and a YUV-to-RGB shader,
 // stretched over the widget. Only the newest picture is kept; textures are reused.
@@ -43,5 +43,5 @@ private:
     QByteArray frame;
     // The size the stored frame was declared with, kept with it under one lock.
     QSize frameSize;
-    QMutex mutex;
+    std::mutex mutex;
 };
