@@ -3,7 +3,6 @@
 #include <QAudioDeviceInfo>
 #include <QAudioOutput>
 #include <QDebug>
-#include <QMutexLocker>
 
 namespace {
 KyAudioProcess *theMixer = nullptr;
@@ -65,7 +64,7 @@ void KyAudioOutput::openDevice()
 
 void KyAudioOutput::closeDevice()
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     if (output)
         output->stop();
     delete output;
@@ -92,7 +91,7 @@ void KyAudioOutput::onAudioData(const char *data, int size, int, int, int)
     lastPeak = loudest;
     if (loudest > 0)
         ++sounding;
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     // Keep only the newest 300 ms when the device falls behind.
     if (pending.size() + size > maxBufferedBytes)
         pending.remove(0, pending.size() + size - maxBufferedBytes);
@@ -105,7 +104,7 @@ void KyAudioOutput::onAudioData(const char *data, int size, int, int, int)
 
 void KyAudioOutput::drain()
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     drainQueued = false;
     if (!device || !output) {
         pending.clear();
@@ -122,6 +121,6 @@ void KyAudioOutput::drain()
 
 qint64 KyAudioOutput::writtenBytes() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     return written;
 }

@@ -3,10 +3,10 @@
 #include "KyRtspPlay/audio/KyAudioProcess.h"
 
 #include <QByteArray>
-#include <QMutex>
 #include <QObject>
 #include <QThread>
 #include <atomic>
+#include <mutex>
 
 class QAudioOutput;
 class QIODevice;
@@ -45,7 +45,7 @@ private:
     QThread thread;
     QAudioOutput *output = nullptr;
     QIODevice *device = nullptr;
-    mutable QMutex mutex;
+    mutable std::mutex mutex;
     QByteArray pending;
     bool drainQueued = false;
     qint64 written = 0;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSize>
 #include <QWidget>
+#include <atomic>
 
 // What a stream tile hands decoded pictures to. Frames are I420 in one byte array: Y,
 // then U, then V, rows without gaps. setYuvParameters and setFrameData are called on the
@@ -24,9 +25,10 @@ public:
     // Bytes an I420 frame of this size takes.
     static qsizetype i420Bytes(int w, int h) { return qsizetype(w) * h + 2 * qsizetype(w / 2) * (h / 2); }
 
-    // The declared frame size (named apart from QWidget's width and height).
-    int videoWidth = 0;
-    int videoHeight = 0;
+    // The declared frame size (named apart from QWidget's width and height). Written on the
+    // reader thread, read on the GUI thread.
+    std::atomic_int videoWidth{0};
+    std::atomic_int videoHeight{0};
 };
 
 Q_DECLARE_INTERFACE(VideoDisplay, "ky.VideoDisplay")
