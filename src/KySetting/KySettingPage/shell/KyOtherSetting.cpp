@@ -28,12 +28,6 @@ KyOtherSetting::KyOtherSetting(QWidget *parent) : QWidget(parent)
     setWindowTitle(tr("Form"));
     stackedWidget = new QStackedWidget;
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    for (Page p : pages) {
-        const KySettingTab::Entry &e = KySettingTab::entry(p);
-        QWidget *form = e.make ? e.make() : KySettingTab::emptyTab();
-        form->setObjectName(QString::fromLatin1(e.objectName));
-        stackedWidget->addWidget(form);
-    }
     QWidget *wdTop = nullptr;
     QWidget *wdBack = nullptr;
     widget(wdBack, "wdBack", Theme::None,
@@ -53,6 +47,14 @@ KyOtherSetting::KyOtherSetting(QWidget *parent) : QWidget(parent)
         "padding:0px 20px; border:none; border-bottom:4px solid transparent; border-radius:0px; min-height:70px;}"
         "#wdTop QPushButton:checked{color:#1F74FB; border:none;border-bottom:4px solid #1F74FB;}"));
     Column{Margins{0}, wdBack}.attachTo(this);
+    // The forms go in last, into the stack where they stay: a built form moved into a new
+    // parent repolishes every widget with a sheet of its own inside it.
+    for (Page p : pages) {
+        const KySettingTab::Entry &e = KySettingTab::entry(p);
+        QWidget *form = e.make ? e.make(stackedWidget) : KySettingTab::emptyTab();
+        form->setObjectName(QString::fromLatin1(e.objectName));
+        stackedWidget->addWidget(form);
+    }
 
     m_group = new QButtonGroup(this);
     m_group->setExclusive(true);

@@ -105,13 +105,6 @@ void KyPageSettingForm::setupUi(QWidget *page)
     swRight = new KySettingStack;
     swRight->setObjectName(QStringLiteral("swRight"));
     swRight->setAttribute(Qt::WA_StyledBackground);
-    for (int i = 0; i < KySettingTab::StackCount; ++i) {
-        const KySettingTab::Entry &e = KySettingTab::entry(KySettingTab::Page(i));
-        QWidget *form = e.make ? e.make() : KySettingTab::emptyTab();
-        form->setObjectName(QString::fromLatin1(e.objectName));
-        pages[i] = form;
-        swRight->addWidget(form);
-    }
 
     // A form taller than the screen scrolls inside the page instead of stretching it.
     saRight = new QScrollArea;
@@ -132,10 +125,19 @@ void KyPageSettingForm::setupUi(QWidget *page)
         Column{
             Margins{0}, Spacing{20}, wdTop, Row{Margins{20, 0, 20, 20}, Spacing{20}, swLeft, Stretched{saRight, 1}}});
     wdMain->setAttribute(Qt::WA_StyledBackground);
+    Column{Margins{0}, wdMain}.attachTo(page);
+    // The forms join the stack only once it sits in the page: every move of a built form into
+    // a new parent repolishes each widget with a sheet of its own, and everything inside it.
+    for (int i = 0; i < KySettingTab::StackCount; ++i) {
+        const KySettingTab::Entry &e = KySettingTab::entry(KySettingTab::Page(i));
+        QWidget *form = e.make ? e.make(swRight) : KySettingTab::emptyTab();
+        form->setObjectName(QString::fromLatin1(e.objectName));
+        pages[i] = form;
+        swRight->addWidget(form);
+    }
     for (QPushButton *b : wdMain->findChildren<QPushButton *>()) {
         if (b->isCheckable() || b == pbBack)
             b->setFocusPolicy(Qt::NoFocus);
     }
-    Column{Margins{0}, wdMain}.attachTo(page);
     QMetaObject::connectSlotsByName(page);
 }

@@ -36,9 +36,9 @@ enum Page {
 struct Entry
 {
     const char *objectName;
-    std::function<QWidget *()> make;
-    std::function<void(QWidget *)> refresh;    // on a click of its tab; may be empty
-    std::function<void(QWidget *)> stopDetect; // when any advanced tab is chosen; may be empty
+    std::function<QWidget *(QWidget *parent)> make; // made inside its stack: no move repolishes it
+    std::function<void(QWidget *)> refresh;         // on a click of its tab; may be empty
+    std::function<void(QWidget *)> stopDetect;      // when any advanced tab is chosen; may be empty
 };
 
 const Entry &entry(Page page);

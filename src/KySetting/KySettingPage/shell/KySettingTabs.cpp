@@ -27,9 +27,9 @@
 namespace KySettingTab {
 
 namespace {
-template<typename T> QWidget *make()
+template<typename T> QWidget *make(QWidget *parent)
 {
-    return new T;
+    return new T(parent);
 }
 template<typename T> T *as(QWidget *w)
 {
