@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QProcess>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 namespace KyJourney::Faults {
@@ -168,22 +169,36 @@ bool Walk::onWorkingPage()
     return false;
 }
 
-bool Walk::followTo(int pageType, const QString &landmark)
+int Walk::appliancePage()
+{
+    return m_room.control()
+        .state(QStringLiteral("manager"))
+        .value(QStringLiteral("page"))
+        .toObject()
+        .value(QStringLiteral("type"))
+        .toInt(-1);
+}
+
+bool Walk::anyVisible(const QStringList &landmarks)
+{
+    return std::any_of(landmarks.begin(), landmarks.end(), [&](const QString &n) { return m_program.isVisible(n); });
+}
+
+bool Walk::followTo(int pageType, const QStringList &landmarks)
 {
     for (int attempt = 0; attempt < 4; ++attempt) {
-        if (m_program.isVisible(landmark))
+        // A program that joined again follows the appliance's page: only a page the appliance
+        // also reports stays put.
+        if (appliancePage() == pageType && anyVisible(landmarks))
             return true;
         m_room.control().setState(QStringLiteral("manager"),
             {{QStringLiteral("page"),
-                QJsonObject{{QStringLiteral("type"), pageType}, {QStringLiteral("last_type"), m_lastPage}}}});
-        if (m_program.waitVisible(landmark, true, 4000)) {
-            m_lastPage = pageType;
+                QJsonObject{{QStringLiteral("type"), pageType}, {QStringLiteral("last_type"), appliancePage()}}}});
+        if (until([&] { return anyVisible(landmarks); }, 4000))
             return true;
-        }
         m_room.control().setState(QStringLiteral("manager"),
             {{QStringLiteral("page"), QJsonObject{{QStringLiteral("type"), 0}, {QStringLiteral("last_type"), 0}}}});
         m_program.waitVisible(QStringLiteral("pbLive"), true, 3000);
-        m_lastPage = 0;
     }
     return false;
 }
@@ -204,23 +219,29 @@ bool Walk::openPage(const QString &page)
         return false;
     const QString landmark = QLatin1String(p->landmark);
     if (page == QLatin1String("remote"))
-        return followTo(0, QStringLiteral("pbActivity")) && tapUntil(QStringLiteral("pbActivity"), landmark);
+        return followTo(0, {QStringLiteral("pbActivity")}) && tapUntil(QStringLiteral("pbActivity"), landmark);
+    // The settings page opens on the column last shown.
+    const QStringList settings{QStringLiteral("pbSBase"), QStringLiteral("pbANetwork")};
+    if (page == QLatin1String("setting"))
+        return followTo(9, settings);
     if (page == QLatin1String("setting-advanced")) {
+        if (!followTo(9, settings))
+            return false;
         if (m_program.isVisible(landmark))
             return true;
-        if (!followTo(9, QStringLiteral("pbSBase"))
-            || !tapUntil(QStringLiteral("pbSAdvanced"), QStringLiteral("pageSAdvanced")))
-            return false;
+        for (int attempt = 0; attempt < 3 && !anyVisible({QStringLiteral("pageSAdvanced"), landmark}); ++attempt) {
+            m_program.tap(QStringLiteral("pbSAdvanced"));
+            until([&] { return anyVisible({QStringLiteral("pageSAdvanced"), landmark}); }, 4000);
+        }
+        if (m_program.isVisible(landmark))
+            return true;
         for (const QChar digit : Pin) {
             if (!m_program.tap(QStringLiteral("pbN") + digit))
                 return false;
         }
         return m_program.waitVisible(landmark, true, 8000);
     }
-    // The simple column, not the administrator's one left open by an earlier case.
-    if (page == QLatin1String("setting") && m_program.isVisible(QStringLiteral("pbANetwork")))
-        followTo(0, QStringLiteral("pbLive"));
-    return followTo(p->type, landmark);
+    return followTo(p->type, {landmark});
 }
 
 bool Walk::openDialog(const QString &page, const QString &dialog)
@@ -306,9 +327,10 @@ QString Walk::apply(Fault fault, const QString &page)
         control.setState(QStringLiteral("manager"),
             {{QStringLiteral("page"),
                 QJsonObject{{QStringLiteral("type"), target}, {QStringLiteral("last_type"), current}}}});
-        if (!m_program.waitVisible(toHome ? QStringLiteral("pbLive") : QStringLiteral("pbSBase"), true, 10000))
+        const QStringList landmarks = toHome ? QStringList{QStringLiteral("pbLive")}
+                                             : QStringList{QStringLiteral("pbSBase"), QStringLiteral("pbANetwork")};
+        if (!until([&] { return anyVisible(landmarks); }, 10000))
             return QStringLiteral("the program did not follow the other panel");
-        m_lastPage = target;
         return {};
     }
     case Fault::Leave: {
@@ -354,7 +376,7 @@ QString Walk::check(const QString &dialog)
             return QStringLiteral("the mask stayed after Cancel");
     }
     // A tap on a visible button works: nothing invisible lies over the page.
-    if (!followTo(0, QStringLiteral("pbLive")))
+    if (!followTo(0, {QStringLiteral("pbLive")}))
         return QStringLiteral("home did not come back");
     if (!m_program.tap(QStringLiteral("pbSetting"))
         || !m_program.waitVisible(QStringLiteral("settingMenu"), true, 4000))

@@ -47,7 +47,10 @@ private:
     bool openDialog(const QString &page, const QString &dialog);
     QString apply(Fault fault, const QString &page);
     QString check(const QString &dialog);
-    bool followTo(int pageType, const QString &landmark);
+    // The appliance reports the page (as a second panel would) until one of the landmarks shows.
+    bool followTo(int pageType, const QStringList &landmarks);
+    int appliancePage();
+    bool anyVisible(const QStringList &landmarks);
     bool tapUntil(const QString &button, const QString &landmark);
     bool onWorkingPage();
     // A command that only a "yes" sends, received since the case began.
@@ -56,7 +59,6 @@ private:
 
     Appliance &m_room;
     Program &m_program;
-    int m_lastPage = 0;
 };
 
 // page × dialog × fault → ok/fault, one line a case.
