@@ -51,6 +51,9 @@ void TestJourneyFaults::comesBackByItself_data()
                                              << "delete" << fault;
     }
     QTest::newRow("live/-/video") << "live" << QString() << Fault::Video;
+    // The factory reset's question, which once stayed open over the device list.
+    QTest::newRow("setting-advanced/restore/leave") << "setting-advanced"
+                                                    << "restore" << Fault::Leave;
 }
 
 void TestJourneyFaults::comesBackByItself()

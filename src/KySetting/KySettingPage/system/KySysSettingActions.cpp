@@ -4,6 +4,7 @@
 #include "data/KySettingHTTP.h"
 #include "dialogs/KyPageBlockDialog.h"
 #include "link/KyController.h"
+#include "overlays/KyOverlayHost.h"
 #include "system/KyRestoreDefaultDialog.h"
 #include "system/KySysSettingForm.h"
 
@@ -60,7 +61,8 @@ void KySysSetting::on_formatBtn_clicked()
     KyPageBlockDialog dialog(this); // a window of its own would open behind a full-screen main window
     dialog.setText(tr("Whether it is formatted or not?"), QString());
     dialog.setButtonText(tr("cancel"), tr("OK"));
-    if (dialog.exec() != QDialog::Accepted)
+    // Under the mask, so that leaving the appliance or another panel's page switch closes it.
+    if (!KyMasked::confirmed(&dialog))
         return;
     ui->formatBtn->setEnabled(false);
     ui->formatBtn->setText(tr("Formatting"));
@@ -149,7 +151,7 @@ void KySysSetting::on_pbRestoreDefault_clicked()
         || !bind.value("room").toObject().value("roomId").toVariant().toString().isEmpty();
     KyRestoreDefaultDialog dialog(this);
     dialog.setUnbindVisible(bound);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!KyMasked::confirmed(&dialog))
         return;
     bool formatDisk = false;
     bool unbind = false;
