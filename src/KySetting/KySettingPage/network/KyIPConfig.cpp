@@ -69,16 +69,19 @@ KyIPConfig::KyIPConfig(QWidget *parent) : QWidget(parent)
         ++r;
     }
     layout->setColumnStretch(2, 1);
+    // The panel and its sheet come before what goes in them: a sheet set on a filled widget,
+    // or a filled widget with a sheet moved, repolishes everything inside it.
     QWidget *back = nullptr;
-    widget(back, "wdBack", Theme::None,
-        Column{
-            Margins{15}, Spacing{20}, Row{Spacing{10}, lbIconType, lbName, Stretched{cbEditType, 1}}, grid, Stretch{}});
+    make(back, "wdBack", Theme::None);
+    back->setParent(this);
     back->setAttribute(Qt::WA_StyledBackground);
     back->setStyleSheet(QStringLiteral(
         "#wdBack{background:#343434; border-radius:4px;} QLabel{color:#FFFFFF; font-size:20px;}"
         "QLineEdit{background:#242424; color:#FFFFFF; font-size:20px; padding-left:10px; border-radius:4px;}"
         "QLineEdit:read-only{background:transparent; color:rgba(255,255,255,0.5);}"
         "QComboBox:disabled{color:rgba(255,255,255,0.5);}"));
+    Column{Margins{15}, Spacing{20}, Row{Spacing{10}, lbIconType, lbName, Stretched{cbEditType, 1}}, grid, Stretch{}}
+        .attachTo(back);
     Column{Margins{0}, back}.attachTo(this);
     QMetaObject::connectSlotsByName(this);
     reset();

@@ -33,21 +33,25 @@ KyNetworkSetting::KyNetworkSetting(QWidget *parent) : QWidget(parent)
 {
     using namespace Layout;
     setObjectName(QStringLiteral("KyNetworkSetting"));
-    const std::pair<KyIPConfig **, const char *> panels[]
-        = {{&widgetEth0, "widgetEth0"}, {&widgetEth1, "widgetEth1"}, {&widgetWifi, "widgetWifi"}};
-    for (const auto &[member, name] : panels) {
-        *member = new KyIPConfig;
-        (*member)->setObjectName(QLatin1String(name));
-    }
     pbNetSave = new QPushButton(tr("保存"));
     pbNetSave->setObjectName(QStringLiteral("pbNetSave"));
     pbNetSave->setFixedSize(160, 60);
     pbNetSave->setFocusPolicy(Qt::NoFocus);
+    // The panels are made inside the widget that keeps them: a moved panel repolishes its
+    // styled widgets.
     QWidget *back = nullptr;
-    widget(back, "wdBack", Theme::None,
-        Column{Margins{30, 50, 30, 20}, Spacing{20},
-            Row{Spacing{20}, Stretched{widgetEth0, 1}, Stretched{widgetEth1, 1}, Stretched{widgetWifi, 1}}, Stretch{},
-            Row{Stretch{}, pbNetSave}});
+    make(back, "wdBack", Theme::None);
+    back->setParent(this);
+    const std::pair<KyIPConfig **, const char *> panels[]
+        = {{&widgetEth0, "widgetEth0"}, {&widgetEth1, "widgetEth1"}, {&widgetWifi, "widgetWifi"}};
+    for (const auto &[member, name] : panels) {
+        *member = new KyIPConfig(back);
+        (*member)->setObjectName(QLatin1String(name));
+    }
+    Column{Margins{30, 50, 30, 20}, Spacing{20},
+        Row{Spacing{20}, Stretched{widgetEth0, 1}, Stretched{widgetEth1, 1}, Stretched{widgetWifi, 1}}, Stretch{},
+        Row{Stretch{}, pbNetSave}}
+        .attachTo(back);
     back->setMinimumSize(781, 408);
     Column{Margins{0}, back}.attachTo(this);
     QMetaObject::connectSlotsByName(this);
