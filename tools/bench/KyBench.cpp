@@ -1,4 +1,9 @@
 #include "KyBench.h"
+#include "mqtt/KyMqttConnection.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <QUuid>
 
 namespace KyBench {
 
@@ -17,6 +22,21 @@ int add(BenchScenario scenario)
 const std::vector<BenchScenario> &all()
 {
     return registry();
+}
+
+bool connectToBroker(KyMqttConnection &mqtt, const QString &host, int timeoutMs)
+{
+    KyMqttConnection::Options o;
+    o.host = host;
+    o.clientId = QStringLiteral("KyBench_%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    QEventLoop up;
+    QObject::connect(&mqtt, &KyMqttConnection::connected, &up, &QEventLoop::quit);
+    QObject::connect(&mqtt, &KyMqttConnection::disconnected, &up, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &up, &QEventLoop::quit);
+    mqtt.connectToHost(o);
+    if (mqtt.state() != KyMqttConnection::Connected)
+        up.exec();
+    return mqtt.state() == KyMqttConnection::Connected;
 }
 
 QString ms(double milliseconds)

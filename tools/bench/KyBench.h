@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+class KyMqttConnection;
+
 // A named speed or memory figure with its goal. Scenarios print, they never gate: the runner
 // reports whether each goal was met, and exits non-zero only when a scenario could not run.
 struct BenchResult
@@ -28,6 +30,10 @@ const std::vector<BenchScenario> &all();
 
 // The side-by-side run's tiles, in a process of their own ("KyBench tiles ...").
 int hostTiles(const QStringList &arguments);
+
+// A bench's own client on an appliance's broker, under a fresh id; false when it did not
+// connect within the time.
+bool connectToBroker(KyMqttConnection &mqtt, const QString &host, int timeoutMs = 10000);
 
 // Formatting helpers for figures.
 QString ms(double milliseconds);

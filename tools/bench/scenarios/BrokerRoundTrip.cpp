@@ -30,15 +30,7 @@ BenchResult brokerRoundTrip()
         if (data.value(QStringLiteral("cmd")).toString() == QLatin1String("guitools_online"))
             lastAppid = data.value(QStringLiteral("data")).toObject().value(QStringLiteral("appid")).toString();
     });
-    KyMqttConnection::Options o;
-    o.host = room.address();
-    o.clientId = QStringLiteral("KyBench_%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
-    QEventLoop up;
-    QObject::connect(&mqtt, &KyMqttConnection::connected, &up, &QEventLoop::quit);
-    QObject::connect(&mqtt, &KyMqttConnection::disconnected, &up, &QEventLoop::quit);
-    mqtt.connectToHost(o);
-    up.exec();
-    if (mqtt.state() != KyMqttConnection::Connected || !mqtt.subscribe(QStringLiteral("kynvr/3588/notify")))
+    if (!KyBench::connectToBroker(mqtt, room.address()) || !mqtt.subscribe(QStringLiteral("kynvr/3588/notify")))
         return {{}, false, QStringLiteral("cannot reach the broker")};
 
     std::vector<double> samples;

@@ -168,16 +168,7 @@ BenchResult hostileInput()
     const QSet<QString> folderBefore(folderList.begin(), folderList.end());
 
     KyMqttConnection mqtt;
-    KyMqttConnection::Options o;
-    o.host = room.address();
-    o.clientId = QStringLiteral("KyBench_%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
-    QEventLoop up;
-    QObject::connect(&mqtt, &KyMqttConnection::connected, &up, &QEventLoop::quit);
-    QObject::connect(&mqtt, &KyMqttConnection::disconnected, &up, &QEventLoop::quit);
-    QTimer::singleShot(10000, &up, &QEventLoop::quit);
-    mqtt.connectToHost(o);
-    up.exec();
-    if (mqtt.state() != KyMqttConnection::Connected)
+    if (!KyBench::connectToBroker(mqtt, room.address()))
         return {{}, false, QStringLiteral("cannot reach the broker")};
     QUdpSocket udp;
 
