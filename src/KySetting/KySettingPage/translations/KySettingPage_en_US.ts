@@ -759,7 +759,7 @@
     </message>
     <message>
         <source>关闭</source>
-        <translation>Off</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Searching</source>

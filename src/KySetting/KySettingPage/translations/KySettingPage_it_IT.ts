@@ -759,7 +759,7 @@
     </message>
     <message>
         <source>关闭</source>
-        <translation>Disattivo</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Searching</source>

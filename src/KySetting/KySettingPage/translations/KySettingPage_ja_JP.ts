@@ -759,7 +759,7 @@
     </message>
     <message>
         <source>关闭</source>
-        <translation>オフ</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Searching</source>

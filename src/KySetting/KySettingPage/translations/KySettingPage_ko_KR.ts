@@ -759,7 +759,7 @@
     </message>
     <message>
         <source>关闭</source>
-        <translation>끄기</translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Searching</source>
