@@ -319,7 +319,9 @@ void KyTestPort::answer(QLocalSocket *socket, const QJsonObject &request)
                     {QStringLiteral("class"), QString::fromLatin1(w->metaObject()->className())},
                     {QStringLiteral("visible"), w->isVisible()}});
         }
-        send(socket, {{QStringLiteral("ok"), true}, {QStringLiteral("widgets"), list}}, id);
+        send(socket,
+            {{QStringLiteral("ok"), true}, {QStringLiteral("widgets"), list}, {QStringLiteral("total"), all.size()}},
+            id);
         return;
     }
     if (cmd == QLatin1String("timers")) {

@@ -1,7 +1,9 @@
 #include "KyBench.h"
 #include "mqtt/KyMqttConnection.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QTimer>
 #include <QUuid>
 
@@ -37,6 +39,23 @@ bool connectToBroker(KyMqttConnection &mqtt, const QString &host, int timeoutMs)
     if (mqtt.state() != KyMqttConnection::Connected)
         up.exec();
     return mqtt.state() == KyMqttConnection::Connected;
+}
+
+ProcessUse processUse(qint64 pid)
+{
+    const QString proc = pid > 0 ? QStringLiteral("/proc/%1").arg(pid) : QStringLiteral("/proc/self");
+    ProcessUse u;
+    QFile status(proc + QStringLiteral("/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:"))
+                u.rssKiB = line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    u.fds = int(
+        QDir(proc + QStringLiteral("/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size());
+    u.threads = int(QDir(proc + QStringLiteral("/task")).entryList(QDir::NoDotAndDotDot | QDir::Dirs).size());
+    return u;
 }
 
 QString ms(double milliseconds)

@@ -35,6 +35,15 @@ int hostTiles(const QStringList &arguments);
 // connect within the time.
 bool connectToBroker(KyMqttConnection &mqtt, const QString &host, int timeoutMs = 10000);
 
+// What a process holds: resident memory, open descriptors and threads (pid 0: this one).
+struct ProcessUse
+{
+    qint64 rssKiB = 0;
+    int fds = 0;
+    int threads = 0;
+};
+ProcessUse processUse(qint64 pid = 0);
+
 // Formatting helpers for figures.
 QString ms(double milliseconds);
 } // namespace KyBench

@@ -6,10 +6,9 @@
 #include "settings/KyConfigManager.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,26 +17,11 @@
 
 namespace {
 
-struct Usage
-{
-    qint64 rssKiB = 0;
-    int fds = 0;
-    int threads = 0;
-};
+using Usage = KyBench::ProcessUse;
 
 Usage usage()
 {
-    Usage u;
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("VmRSS:"))
-                u.rssKiB = line.mid(6).trimmed().split(' ').value(0).toLongLong();
-        }
-    }
-    u.fds = int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
-    u.threads = int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::NoDotAndDotDot | QDir::Dirs).size());
-    return u;
+    return KyBench::processUse();
 }
 
 QString usageText(const Usage &before, const Usage &after)
