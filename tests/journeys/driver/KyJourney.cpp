@@ -89,8 +89,6 @@ bool Appliance::start(int timeoutMs)
     QStringList args{m_name, m_address, QStringLiteral("--"), binaryDir() + QStringLiteral("/bin/KyClassroom"),
         QStringLiteral("--name"), m_name, QStringLiteral("--address"), m_address};
     args += m_arguments;
-    if (!m_arguments.contains(QStringLiteral("--mqtt-password")))
-        args << QStringLiteral("--mqtt-password") << KyClassroomSecrets::busPassword;
     m_process->start(sourceDir() + QStringLiteral("/scripts/privnet-host"), args);
     if (!m_process->waitForStarted(timeoutMs))
         return false;
@@ -226,6 +224,8 @@ QStringList Program::leakedSecrets() const
     QList<QRegularExpression> patterns;
     for (QLatin1String secret : KyClassroomSecrets::texts)
         patterns.append(QRegularExpression(QRegularExpression::escape(secret)));
+    // The broker password that the appliance hands out by default.
+    patterns.append(QRegularExpression(QRegularExpression::escape(QStringLiteral(KY_CLASSROOM_MQTT_PASSWORD))));
     // A number only as a whole quoted or assigned value: thread ids and sizes are numbers too.
     for (QLatin1String secret : KyClassroomSecrets::numbers)
         patterns.append(

@@ -7,8 +7,6 @@
 // numeric ones are only recognised where they stand as a whole value.
 namespace KyClassroomSecrets {
 
-// The broker password that the journeys give each appliance, handed out by /deviceinfo.
-inline constexpr QLatin1String busPassword{"bus-pass-3588"};
 inline constexpr QLatin1String loginPassword{"secret"};
 inline constexpr QLatin1String deviceToken{"device-token"};
 inline constexpr QLatin1String userToken{"user-token"};
@@ -21,8 +19,8 @@ inline constexpr QLatin1String wifiPassword{"letmein-2024"};
 inline constexpr QLatin1String coursePassword{"8907"};
 inline constexpr QLatin1String pin{"246810"};
 
-inline constexpr QLatin1String texts[] = {busPassword, loginPassword, deviceToken, userToken, lessonPassword,
-    h323Password, sipPassword, cameraPassword, wifiPassword};
+inline constexpr QLatin1String texts[]
+    = {loginPassword, deviceToken, userToken, lessonPassword, h323Password, sipPassword, cameraPassword, wifiPassword};
 inline constexpr QLatin1String numbers[] = {coursePassword, pin};
 
 } // namespace KyClassroomSecrets
