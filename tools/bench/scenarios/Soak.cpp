@@ -33,13 +33,35 @@ struct Sample
     int widgets = -1;
 };
 
+void idle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The least of a few readings a second apart: streams and requests that are just closing hold
+// descriptors and threads for a moment, and a leak raises the least reading too.
 Sample sample(KyJourney::Program &program)
 {
+    constexpr int readings = 5;
     Sample s;
-    s.use = KyBench::processUse(program.pid());
-    s.widgets = program.request({{QStringLiteral("cmd"), QStringLiteral("widgets")}})
-                    .value(QStringLiteral("total"))
-                    .toInt(-1);
+    for (int i = 0; i < readings; ++i) {
+        if (i > 0)
+            idle(1000);
+        const KyBench::ProcessUse use = KyBench::processUse(program.pid());
+        const int widgets = program.request({{QStringLiteral("cmd"), QStringLiteral("widgets")}})
+                                .value(QStringLiteral("total"))
+                                .toInt(-1);
+        if (i == 0) {
+            s = {use, widgets};
+            continue;
+        }
+        s.use.rssKiB = qMin(s.use.rssKiB, use.rssKiB);
+        s.use.fds = qMin(s.use.fds, use.fds);
+        s.use.threads = qMin(s.use.threads, use.threads);
+        s.widgets = qMin(s.widgets, widgets);
+    }
     return s;
 }
 
@@ -65,13 +87,6 @@ QString growth(const Sample &base, const Sample &now)
     if (now.widgets < 0 || now.widgets > base.widgets + widgetSlack)
         grown << QStringLiteral("widgets %1 -> %2").arg(base.widgets).arg(now.widgets);
     return grown.join(QStringLiteral(", "));
-}
-
-void idle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 BenchResult soak()
