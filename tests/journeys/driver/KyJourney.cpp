@@ -23,13 +23,6 @@ namespace {
 constexpr int pollMs = 20;
 constexpr int stopTimeoutMs = 5000;
 
-void pause(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 void endProcess(QProcess *p)
 {
     if (!p || p->state() == QProcess::NotRunning)
@@ -58,6 +51,13 @@ QString screenshotsDir()
 }
 
 } // namespace
+
+void pause(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 QString sourceDir()
 {

@@ -18,6 +18,8 @@ class QProcess;
 namespace KyJourney {
 
 QString sourceDir();
+// Lets the event loop run for `ms` (an answer the driver waits for may arrive meanwhile).
+void pause(int ms);
 QString binaryDir();
 
 // One simulated appliance: scripts/privnet-host NAME ADDRESS -- KyClassroom ...

@@ -88,20 +88,13 @@ const Dialog *dialogNamed(const QString &page, const QString &name)
 }
 
 // A fault's own length (how long the broker stays down or the video stalls), not a wait.
-void hold(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 bool until(const std::function<bool()> &condition, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
-        hold(100);
+        pause(100);
     }
     return true;
 }
@@ -292,7 +285,7 @@ QString Walk::apply(Fault fault, const QString &page)
         const int before = joins();
         if (!control.broker(QStringLiteral("stop")))
             return QStringLiteral("the broker did not stop");
-        hold(2000);
+        pause(2000);
         if (!control.broker(QStringLiteral("start")))
             return QStringLiteral("the broker did not start");
         if (!until([&] { return joins() > before; }, 30000))
@@ -310,7 +303,7 @@ QString Walk::apply(Fault fault, const QString &page)
         };
         if (!stall(true))
             return QStringLiteral("the video did not stall");
-        hold(3000);
+        pause(3000);
         if (!stall(false))
             return QStringLiteral("the video did not resume");
         return {};

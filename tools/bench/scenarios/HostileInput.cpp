@@ -36,13 +36,6 @@ struct Sample
     QJsonObject message;
 };
 
-void pause(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // Every file below `root` by path, skipping `skip` (the program's own folder).
 QSet<QString> snapshot(const QString &root, const QString &skip)
 {
@@ -140,7 +133,7 @@ BenchResult hostileInput()
         last = type;
         ping(program, hangMs);
     }
-    pause(500); // the last answers of the page visits
+    KyJourney::pause(500); // the last answers of the page visits
     std::vector<Sample> corpus;
     for (const QJsonValue &v : room.control().sent()) {
         const QJsonObject e = v.toObject();
@@ -201,7 +194,7 @@ BenchResult hostileInput()
             const Sample &s = corpus[size_t(mutator.below(int(corpus.size())))];
             const QByteArray payload = mutator.damage(s.message);
             if (!mqtt.publish(s.topic, payload))
-                pause(5); // the connection's queue is full: let it drain
+                KyJourney::pause(5); // the connection's queue is full: let it drain
             bytes += payload.size();
             ++bus;
             if (payload.size() > largestBytes) {

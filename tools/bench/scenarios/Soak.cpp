@@ -33,13 +33,6 @@ struct Sample
     int widgets = -1;
 };
 
-void idle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // The least of a few readings a second apart: streams and requests that are just closing hold
 // descriptors and threads for a moment, and a leak raises the least reading too.
 Sample sample(KyJourney::Program &program)
@@ -48,7 +41,7 @@ Sample sample(KyJourney::Program &program)
     Sample s;
     for (int i = 0; i < readings; ++i) {
         if (i > 0)
-            idle(1000);
+            KyJourney::pause(1000);
         const KyBench::ProcessUse use = KyBench::processUse(program.pid());
         const int widgets = program.request({{QStringLiteral("cmd"), QStringLiteral("widgets")}})
                                 .value(QStringLiteral("total"))
@@ -133,7 +126,7 @@ BenchResult soak()
     room.stop();
     const QDeadlineTimer absent(absentMinutes * 60000LL);
     while (!absent.hasExpired()) {
-        idle(int(qMin<qint64>(30000, absent.remainingTime())));
+        KyJourney::pause(int(qMin<qint64>(30000, absent.remainingTime())));
         if (!program.isRunning())
             return {{}, false, QStringLiteral("the program ended while the appliance was gone")};
         std::printf("absent, %lld s: %s\n", clock.elapsed() / 1000, qPrintable(text(sample(program))));
