@@ -1,5 +1,6 @@
 #include "KyRtspPlay/KyRtspPlayerWidget.h"
 #include "KyRtspPlay/libmpv/KyMpvPlayer.h"
+#include "KyRtspPlay/libmpv/MpvLibrary.h"
 #include "KyRtspPlay/libmpv/MpvWidget.h"
 #include "KyTestMedia.h"
 
@@ -18,6 +19,9 @@ class TestMpvPlayer : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void ordersBeforeTheLibraryWait();
+    void libraryFailures_data();
+    void libraryFailures();
     void events_data();
     void events();
     void playPauseStop();
@@ -63,6 +67,48 @@ void TestMpvPlayer::initTestCase()
     second = dir.filePath("second.mp4");
     QVERIFY(KyTestMedia::makeRecording(first, 3, true));
     QVERIFY(KyTestMedia::makeRecording(second, 3, false));
+}
+
+// The first player of the process is made while libmpv still loads in the background: what it
+// is told meanwhile is carried out once the library is there.
+void TestMpvPlayer::ordersBeforeTheLibraryWait()
+{
+    KyRtspPlayerWidget tile(1, 0);
+    tile.resize(320, 240);
+    tile.show();
+    auto *view = static_cast<KyMpvPlayer *>(tile.player())->mpvView();
+    QVERIFY(!view->isReady());
+    tile.setVolume(30);
+    tile.play(first);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isReady(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(tile.state(), 1, 10000);
+    QCOMPARE(tile.volume(), 30);
+    tile.stop();
+}
+
+void TestMpvPlayer::libraryFailures_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("named"); // what the error must name
+    QTest::newRow("missing") << "libky-no-such-mpv.so.2"
+                             << "libky-no-such-mpv";
+    // A real library that is not libmpv: the first function it lacks is named.
+    QTest::newRow("not libmpv") << "libQt5Core.so.5"
+                                << "mpv_create";
+}
+
+void TestMpvPlayer::libraryFailures()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, named);
+    MpvLibrary library(file);
+    QVERIFY(!library.load());
+    QVERIFY(!library.api());
+    QVERIFY2(library.errorString().contains(named), qPrintable(library.errorString()));
+
+    MpvLibrary real;
+    QVERIFY2(real.load(), qPrintable(real.errorString()));
+    QVERIFY(real.api() && real.api()->create && real.api()->renderContextFree);
 }
 
 void TestMpvPlayer::events_data()

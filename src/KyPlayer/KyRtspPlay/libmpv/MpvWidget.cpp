@@ -1,12 +1,11 @@
 #include "KyRtspPlay/libmpv/MpvWidget.h"
 
+#include "KyRtspPlay/libmpv/MpvLibrary.h"
 #include "KyRtspPlay/libmpv/MpvNode.h"
 
 #include <QDebug>
 #include <QOpenGLContext>
 #include <clocale>
-#include <mpv/client.h>
-#include <mpv/render_gl.h>
 
 namespace {
 void *lookupGlFunction(void *, const char *name)
@@ -14,40 +13,77 @@ void *lookupGlFunction(void *, const char *name)
     QOpenGLContext *context = QOpenGLContext::currentContext();
     return context ? reinterpret_cast<void *>(context->getProcAddress(QByteArray(name))) : nullptr;
 }
+
+// Orders are small and come from taps; a bound keeps a stuck load from growing the queue.
+constexpr std::size_t maxWaitingOrders = 64;
 } // namespace
 
 MpvWidget::MpvWidget(QWidget *parent, Qt::WindowFlags flags) : QOpenGLWidget(parent, flags)
 {
+    MpvLibrary::whenLoaded(this, [this](const MpvApi *loaded) { attach(loaded); });
+}
+
+void MpvWidget::attach(const MpvApi *loaded)
+{
+    std::vector<std::function<void()>> orders = std::move(waiting);
+    waiting.clear();
+    if (!loaded) {
+        library = Library::Missing;
+        return;
+    }
+    api = loaded;
+    library = Library::Ready;
     std::setlocale(LC_NUMERIC, "C");
-    mpv = mpv_create();
+    mpv = api->create();
     if (!mpv) {
         // A classroom keeps running without file preview rather than crash.
         qCritical() << "could not create mpv context";
         return;
     }
-    mpv_set_option_string(mpv, "no-terminal", "yes");
-    mpv_set_option_string(mpv, "msg-level", "all=v");
-    mpv_set_option_string(mpv, "vo", "libmpv");
-    if (mpv_initialize(mpv) < 0) {
+    api->setOptionString(mpv, "no-terminal", "yes");
+    api->setOptionString(mpv, "msg-level", "all=v");
+    api->setOptionString(mpv, "vo", "libmpv");
+    if (api->initialize(mpv) < 0) {
         qCritical() << "could not initialize mpv context";
-        mpv_terminate_destroy(mpv);
+        api->terminateDestroy(mpv);
         mpv = nullptr;
         return;
     }
-    mpv_set_option_string(mpv, "hwdec", "no");
-    mpv_observe_property(mpv, 0, "duration", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(mpv, 0, "time-pos", MPV_FORMAT_DOUBLE);
-    mpv_set_wakeup_callback(mpv, &MpvWidget::onMpvWakeup, this);
+    api->setOptionString(mpv, "hwdec", "no");
+    api->observeProperty(mpv, 0, "duration", MPV_FORMAT_DOUBLE);
+    api->observeProperty(mpv, 0, "time-pos", MPV_FORMAT_DOUBLE);
+    api->setWakeupCallback(mpv, &MpvWidget::onMpvWakeup, this);
+    if (glReady) {
+        makeCurrent();
+        createRenderContext();
+        doneCurrent();
+    }
+    for (auto &order : orders)
+        order();
+}
+
+void MpvWidget::whenReady(std::function<void()> order)
+{
+    if (library == Library::Loading) {
+        if (waiting.size() < maxWaitingOrders)
+            waiting.push_back(std::move(order));
+        else
+            qWarning() << "MpvWidget: order dropped while libmpv loads";
+        return;
+    }
+    if (mpv)
+        order();
 }
 
 MpvWidget::~MpvWidget()
 {
-    makeCurrent();
-    if (renderContext)
-        mpv_render_context_free(renderContext);
-    doneCurrent();
+    if (renderContext) {
+        makeCurrent();
+        api->renderContextFree(renderContext);
+        doneCurrent();
+    }
     if (mpv)
-        mpv_terminate_destroy(mpv);
+        api->terminateDestroy(mpv);
 }
 
 void MpvWidget::setPlayFile(const QString &path)
@@ -59,24 +95,24 @@ void MpvWidget::setPlayFile(const QString &path)
 void MpvWidget::command(const QVariant &args)
 {
     qDebug() << "MpvWidget::command" << args;
-    if (!mpv)
-        return;
-    mpv_node node;
-    MpvNode::toNode(args, &node);
-    mpv_node result;
-    if (mpv_command_node(mpv, &node, &result) >= 0)
-        mpv_free_node_contents(&result);
-    MpvNode::freeNode(&node);
+    whenReady([this, args] {
+        mpv_node node;
+        MpvNode::toNode(args, &node);
+        mpv_node result;
+        if (api->commandNode(mpv, &node, &result) >= 0)
+            api->freeNodeContents(&result);
+        MpvNode::freeNode(&node);
+    });
 }
 
 void MpvWidget::setMpvProperty(const QString &name, const QVariant &value)
 {
-    if (!mpv)
-        return;
-    mpv_node node;
-    MpvNode::toNode(value, &node);
-    mpv_set_property(mpv, name.toUtf8().constData(), MPV_FORMAT_NODE, &node);
-    MpvNode::freeNode(&node);
+    whenReady([this, name, value] {
+        mpv_node node;
+        MpvNode::toNode(value, &node);
+        api->setProperty(mpv, name.toUtf8().constData(), MPV_FORMAT_NODE, &node);
+        MpvNode::freeNode(&node);
+    });
 }
 
 QVariant MpvWidget::getMpvProperty(const QString &name) const
@@ -84,10 +120,10 @@ QVariant MpvWidget::getMpvProperty(const QString &name) const
     if (!mpv)
         return {};
     mpv_node node;
-    if (mpv_get_property(mpv, name.toUtf8().constData(), MPV_FORMAT_NODE, &node) < 0)
+    if (api->getProperty(mpv, name.toUtf8().constData(), MPV_FORMAT_NODE, &node) < 0)
         return {};
     const QVariant value = MpvNode::fromNode(&node);
-    mpv_free_node_contents(&node);
+    api->freeNodeContents(&node);
     return value;
 }
 
@@ -101,18 +137,24 @@ void MpvWidget::setPause(bool paused)
 
 void MpvWidget::initializeGL()
 {
-    if (!mpv)
-        return;
+    glReady = true;
+    if (mpv)
+        createRenderContext();
+}
+
+// With this widget's context current.
+void MpvWidget::createRenderContext()
+{
     mpv_opengl_init_params glParams{&lookupGlFunction, nullptr};
-    const char *api = MPV_RENDER_API_TYPE_OPENGL;
-    mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(api)},
+    const char *apiType = MPV_RENDER_API_TYPE_OPENGL;
+    mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(apiType)},
         {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &glParams}, {MPV_RENDER_PARAM_INVALID, nullptr}};
-    if (mpv_render_context_create(&renderContext, mpv, params) < 0) {
+    if (api->renderContextCreate(&renderContext, mpv, params) < 0) {
         qCritical() << "failed to initialize mpv GL context";
         renderContext = nullptr;
         return;
     }
-    mpv_render_context_set_update_callback(renderContext, &MpvWidget::onRenderUpdate, this);
+    api->renderContextSetUpdateCallback(renderContext, &MpvWidget::onRenderUpdate, this);
 }
 
 void MpvWidget::render()
@@ -124,7 +166,7 @@ void MpvWidget::render()
     int flipY = 1;
     mpv_render_param params[]
         = {{MPV_RENDER_PARAM_OPENGL_FBO, &fbo}, {MPV_RENDER_PARAM_FLIP_Y, &flipY}, {MPV_RENDER_PARAM_INVALID, nullptr}};
-    mpv_render_context_render(renderContext, params);
+    api->renderContextRender(renderContext, params);
 }
 
 void MpvWidget::paintGL()
@@ -158,7 +200,7 @@ void MpvWidget::maybeUpdate()
 void MpvWidget::on_mpv_events()
 {
     while (mpv) {
-        mpv_event *event = mpv_wait_event(mpv, 0);
+        mpv_event *event = api->waitEvent(mpv, 0);
         if (event->event_id == MPV_EVENT_NONE)
             break;
         handleEvent(event);

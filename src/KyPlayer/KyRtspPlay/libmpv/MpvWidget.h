@@ -3,13 +3,18 @@
 #include <QMap>
 #include <QOpenGLWidget>
 #include <QVariant>
+#include <functional>
+#include <vector>
 
 struct mpv_handle;
 struct mpv_render_context;
 struct mpv_event;
+struct MpvApi;
 
 // Owns one libmpv player and draws its video through libmpv's OpenGL render API. States:
 // 0 stopped, 1 playing, 2 paused; durations and positions in whole milliseconds.
+// libmpv is loaded in the background: orders given before it is there wait for it, in order,
+// and reading a property meanwhile gives nothing.
 class MpvWidget : public QOpenGLWidget
 {
     Q_OBJECT
@@ -28,6 +33,8 @@ public:
 
     // Handles one event as libmpv delivers it; public so that a caller can replay events.
     void handleEvent(const mpv_event *event);
+    // True once libmpv is loaded and this widget's player made.
+    bool isReady() const { return mpv != nullptr; }
 
 signals:
     void durationChanged(qlonglong value);
@@ -50,7 +57,15 @@ private:
     static void onMpvWakeup(void *context);
     static void onRenderUpdate(void *context);
     void render();
+    void attach(const MpvApi *loaded);
+    void createRenderContext();
+    // Runs `order` now, or once the player is made; dropped when libmpv is missing.
+    void whenReady(std::function<void()> order);
 
+    enum class Library { Loading, Ready, Missing } library = Library::Loading;
+    const MpvApi *api = nullptr;
+    std::vector<std::function<void()>> waiting;
+    bool glReady = false;
     mpv_handle *mpv = nullptr;
     mpv_render_context *renderContext = nullptr;
     int playState = 0;
