@@ -4,6 +4,7 @@
 #include "KyRtspPlay/libmpv/MpvWidget.h"
 #include "KyTestMedia.h"
 
+#include <QOpenGLWidget>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -70,7 +71,8 @@ void TestMpvPlayer::initTestCase()
 }
 
 // The first player of the process is made while libmpv still loads in the background: what it
-// is told meanwhile is carried out once the library is there.
+// is told meanwhile is carried out once the library is there. Its OpenGL surface waits for
+// the first file, so a window that only shows the player is not composed through OpenGL.
 void TestMpvPlayer::ordersBeforeTheLibraryWait()
 {
     KyRtspPlayerWidget tile(1, 0);
@@ -79,7 +81,11 @@ void TestMpvPlayer::ordersBeforeTheLibraryWait()
     auto *view = static_cast<KyMpvPlayer *>(tile.player())->mpvView();
     QVERIFY(!view->isReady());
     tile.setVolume(30);
+    QVERIFY(QTest::qWaitForWindowExposed(&tile));
+    QVERIFY(!view->hasVideoSurface());
+    QVERIFY(tile.findChildren<QOpenGLWidget *>().isEmpty());
     tile.play(first);
+    QVERIFY(view->hasVideoSurface());
     QTRY_VERIFY_WITH_TIMEOUT(view->isReady(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(tile.state(), 1, 10000);
     QCOMPARE(tile.volume(), 30);

@@ -5,6 +5,9 @@
 
 #include <QDebug>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
+#include <QPainter>
 #include <clocale>
 
 namespace {
@@ -18,17 +21,39 @@ void *lookupGlFunction(void *, const char *name)
 constexpr std::size_t maxWaitingOrders = 64;
 } // namespace
 
-MpvWidget::MpvWidget(QWidget *parent, Qt::WindowFlags flags) : QOpenGLWidget(parent, flags)
+// The video's OpenGL surface; made only when a file is first loaded.
+class MpvVideoSurface : public QOpenGLWidget
+{
+public:
+    explicit MpvVideoSurface(MpvWidget *owner) : QOpenGLWidget(owner), owner(owner) { }
+
+protected:
+    void initializeGL() override { owner->surfaceInitialized(); }
+    void paintGL() override
+    {
+        if (owner->renderContext) {
+            owner->render();
+            return;
+        }
+        QOpenGLFunctions *gl = context()->functions();
+        gl->glClearColor(0, 0, 0, 1);
+        gl->glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+private:
+    MpvWidget *owner;
+};
+
+MpvWidget::MpvWidget(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
     MpvLibrary::whenLoaded(this, [this](const MpvApi *loaded) { attach(loaded); });
 }
 
 void MpvWidget::attach(const MpvApi *loaded)
 {
-    std::vector<std::function<void()>> orders = std::move(waiting);
-    waiting.clear();
     if (!loaded) {
         library = Library::Missing;
+        waiting.clear();
         return;
     }
     api = loaded;
@@ -38,6 +63,7 @@ void MpvWidget::attach(const MpvApi *loaded)
     if (!mpv) {
         // A classroom keeps running without file preview rather than crash.
         qCritical() << "could not create mpv context";
+        waiting.clear();
         return;
     }
     api->setOptionString(mpv, "no-terminal", "yes");
@@ -47,6 +73,7 @@ void MpvWidget::attach(const MpvApi *loaded)
         qCritical() << "could not initialize mpv context";
         api->terminateDestroy(mpv);
         mpv = nullptr;
+        waiting.clear();
         return;
     }
     api->setOptionString(mpv, "hwdec", "no");
@@ -54,33 +81,81 @@ void MpvWidget::attach(const MpvApi *loaded)
     api->observeProperty(mpv, 0, "time-pos", MPV_FORMAT_DOUBLE);
     api->setWakeupCallback(mpv, &MpvWidget::onMpvWakeup, this);
     if (glReady) {
-        makeCurrent();
+        surface->makeCurrent();
         createRenderContext();
-        doneCurrent();
+        surface->doneCurrent();
     }
-    for (auto &order : orders)
-        order();
+    runWaiting();
 }
 
-void MpvWidget::whenReady(std::function<void()> order)
+void MpvWidget::surfaceInitialized()
 {
-    if (library == Library::Loading) {
-        if (waiting.size() < maxWaitingOrders)
-            waiting.push_back(std::move(order));
-        else
-            qWarning() << "MpvWidget: order dropped while libmpv loads";
+    glReady = true;
+    if (mpv)
+        createRenderContext();
+    // Outside the surface's own initialisation, which is still under way.
+    QMetaObject::invokeMethod(
+        this, [this] { runWaiting(); }, Qt::QueuedConnection);
+}
+
+bool MpvWidget::canRun(bool needsSurface) const
+{
+    // libmpv's video output needs the render context before a file starts, or the file plays
+    // without a picture.
+    return mpv && (!needsSurface || renderContext || renderFailed);
+}
+
+void MpvWidget::runWaiting()
+{
+    // Stops at the first order that must still wait, so that orders keep their sequence.
+    std::size_t done = 0;
+    while (done < waiting.size() && canRun(waiting[done].needsSurface))
+        ++done;
+    std::vector<Order> ready(std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.begin() + done));
+    waiting.erase(waiting.begin(), waiting.begin() + done);
+    for (Order &order : ready)
+        order.run();
+}
+
+void MpvWidget::whenReady(std::function<void()> order, bool needsSurface)
+{
+    if (library == Library::Missing || (library == Library::Ready && !mpv))
+        return;
+    if (needsSurface && !surface) {
+        surface = new MpvVideoSurface(this);
+        surface->setGeometry(rect());
+        surface->show();
+    }
+    if (waiting.empty() && canRun(needsSurface)) {
+        order();
         return;
     }
-    if (mpv)
-        order();
+    if (waiting.size() < maxWaitingOrders)
+        waiting.push_back({std::move(order), needsSurface});
+    else
+        qWarning() << "MpvWidget: order dropped while libmpv or its surface is made";
+}
+
+void MpvWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (surface)
+        surface->setGeometry(rect());
+}
+
+void MpvWidget::paintEvent(QPaintEvent *)
+{
+    // What the video area shows before its first file.
+    if (!surface)
+        QPainter(this).fillRect(rect(), Qt::black);
 }
 
 MpvWidget::~MpvWidget()
 {
     if (renderContext) {
-        makeCurrent();
+        surface->makeCurrent();
         api->renderContextFree(renderContext);
-        doneCurrent();
+        surface->doneCurrent();
     }
     if (mpv)
         api->terminateDestroy(mpv);
@@ -95,14 +170,17 @@ void MpvWidget::setPlayFile(const QString &path)
 void MpvWidget::command(const QVariant &args)
 {
     qDebug() << "MpvWidget::command" << args;
-    whenReady([this, args] {
-        mpv_node node;
-        MpvNode::toNode(args, &node);
-        mpv_node result;
-        if (api->commandNode(mpv, &node, &result) >= 0)
-            api->freeNodeContents(&result);
-        MpvNode::freeNode(&node);
-    });
+    const bool loadsFile = args.toList().value(0).toString() == QLatin1String("loadfile");
+    whenReady(
+        [this, args] {
+            mpv_node node;
+            MpvNode::toNode(args, &node);
+            mpv_node result;
+            if (api->commandNode(mpv, &node, &result) >= 0)
+                api->freeNodeContents(&result);
+            MpvNode::freeNode(&node);
+        },
+        loadsFile);
 }
 
 void MpvWidget::setMpvProperty(const QString &name, const QVariant &value)
@@ -135,13 +213,6 @@ void MpvWidget::setPause(bool paused)
     emit stateFileChanged(playState, currentName());
 }
 
-void MpvWidget::initializeGL()
-{
-    glReady = true;
-    if (mpv)
-        createRenderContext();
-}
-
 // With this widget's context current.
 void MpvWidget::createRenderContext()
 {
@@ -152,6 +223,7 @@ void MpvWidget::createRenderContext()
     if (api->renderContextCreate(&renderContext, mpv, params) < 0) {
         qCritical() << "failed to initialize mpv GL context";
         renderContext = nullptr;
+        renderFailed = true;
         return;
     }
     api->renderContextSetUpdateCallback(renderContext, &MpvWidget::onRenderUpdate, this);
@@ -161,17 +233,12 @@ void MpvWidget::render()
 {
     if (!renderContext)
         return;
-    mpv_opengl_fbo fbo{
-        int(defaultFramebufferObject()), int(width() * devicePixelRatioF()), int(height() * devicePixelRatioF()), 0};
+    mpv_opengl_fbo fbo{int(surface->defaultFramebufferObject()), int(surface->width() * devicePixelRatioF()),
+        int(surface->height() * devicePixelRatioF()), 0};
     int flipY = 1;
     mpv_render_param params[]
         = {{MPV_RENDER_PARAM_OPENGL_FBO, &fbo}, {MPV_RENDER_PARAM_FLIP_Y, &flipY}, {MPV_RENDER_PARAM_INVALID, nullptr}};
     api->renderContextRender(renderContext, params);
-}
-
-void MpvWidget::paintGL()
-{
-    render();
 }
 
 void MpvWidget::onMpvWakeup(void *context)
@@ -187,13 +254,15 @@ void MpvWidget::onRenderUpdate(void *context)
 void MpvWidget::maybeUpdate()
 {
     // A minimised window gets no paint events; render anyway so mpv's queue keeps moving.
+    if (!surface)
+        return;
     if (window()->isMinimized()) {
-        makeCurrent();
+        surface->makeCurrent();
         render();
-        context()->swapBuffers(context()->surface());
-        doneCurrent();
+        surface->context()->swapBuffers(surface->context()->surface());
+        surface->doneCurrent();
     } else {
-        update();
+        surface->update();
     }
 }
 
