@@ -149,6 +149,14 @@ BenchResult pageSwitch()
     KyJourney::Program program;
     if (!joined(program))
         return {{}, false, QStringLiteral("could not join the appliance")};
+    // What one question to the port costs on its own, to tell it from the switch.
+    std::vector<double> port;
+    for (int i = 0; i < 10; ++i) {
+        const double took = untilVisible(program, QStringLiteral("KyPageMain"), true, 5000);
+        if (took < 0)
+            return {{}, false, QStringLiteral("the home page is not visible")};
+        port.push_back(took);
+    }
     std::vector<double> samples, there, back;
     for (int i = 0; i < 10; ++i) {
         for (const auto &[button, page] : {std::pair{"pbFile", "KyPageFile"}, std::pair{"closeBtn", "KyPageMain"}}) {
@@ -167,8 +175,8 @@ BenchResult pageSwitch()
         }
     }
     const double worst = *std::max_element(samples.begin(), samples.end());
-    return {
-        QStringLiteral("to the file page %1; home %2; the port's round trips included").arg(stats(there), stats(back)),
+    return {QStringLiteral("to the file page %1; home %2; the port's round trips included (one alone: %3)")
+                .arg(stats(there), stats(back), stats(port)),
         worst < 50, {}};
 }
 
