@@ -73,7 +73,8 @@ public:
                 loginAs(data.value("account").toString());
         });
         on("user", "QRCode", [this](const QJsonObject &) {
-            reply("user", "QRCode", QJsonObject{{"url", "https://platform.invalid/login?code=42"}});
+            // The panel renders "qrId" as the login QR code.
+            reply("user", "QRCode", QJsonObject{{"qrId", "https://platform.invalid/login?code=42"}});
         });
         on("user", "cancelLogin", [](const QJsonObject &) {});
         on("user", "logout", [this](const QJsonObject &) {

@@ -1,0 +1,153 @@
+#include "KyApp/KyApp.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+// The application object's marquee: which widgets it reaches and how switching it works. The
+// step of one widget has its own test; this is the wiring around it.
+class TestKyApp : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void switchingOnScrollsTheActiveWindowOnly();
+    void timerKeepsScrollingAndOffRestores();
+    void buttonRoomForIcons_data();
+    void buttonRoomForIcons();
+    void noActiveWindow();
+
+private:
+    static KyApp *app() { return static_cast<KyApp *>(qApp); }
+    void activate(QWidget *window);
+    std::unique_ptr<QWidget> m_window;
+    QLabel *m_label = nullptr;
+    QPushButton *m_button = nullptr;
+    QCheckBox *m_check = nullptr;
+};
+
+namespace {
+const QString Long = QStringLiteral("A text far too long for its narrow widget");
+} // namespace
+
+void TestKyApp::activate(QWidget *window)
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QApplication::setActiveWindow(window);
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+}
+
+void TestKyApp::init()
+{
+    m_window = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(m_window.get());
+    m_label = new QLabel(Long);
+    m_button = new QPushButton(Long);
+    m_check = new QCheckBox(Long);
+    for (QWidget *w :
+        {static_cast<QWidget *>(m_label), static_cast<QWidget *>(m_button), static_cast<QWidget *>(m_check)}) {
+        w->setFixedWidth(80);
+        layout->addWidget(w);
+    }
+}
+
+void TestKyApp::cleanup()
+{
+    app()->setFontScroll(false);
+    m_window.reset();
+}
+
+void TestKyApp::switchingOnScrollsTheActiveWindowOnly()
+{
+    QWidget other;
+    auto *otherLabel = new QLabel(Long, &other);
+    otherLabel->setFixedWidth(80);
+    other.show();
+    activate(m_window.get());
+
+    app()->setFontScroll(true);
+    QVERIFY(app()->fontScroll());
+    // The first step shows the whole text and takes the widget up; the next one cuts the first
+    // character off.
+    app()->onTextTimeout();
+    const QString shifted = Long.mid(1) + QLatin1Char(' ');
+    QCOMPARE(m_label->text(), shifted);
+    QCOMPARE(m_button->text(), shifted);
+    QCOMPARE(m_check->text(), shifted);
+    QCOMPARE(otherLabel->text(), Long);
+}
+
+void TestKyApp::timerKeepsScrollingAndOffRestores()
+{
+    activate(m_window.get());
+    const QSize before = m_label->maximumSize();
+    app()->setFontScroll(true);
+    QTRY_COMPARE_WITH_TIMEOUT(m_label->text(), Long.mid(2) + QStringLiteral("  "), 5000);
+
+    app()->setFontScroll(false);
+    QVERIFY(!app()->fontScroll());
+    QCOMPARE(m_label->text(), Long);
+    QCOMPARE(m_button->text(), Long);
+    QCOMPARE(m_label->maximumSize(), before);
+    // Stopped, so no later tick takes the text again.
+    const auto timers = app()->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    const auto scroll = std::find_if(
+        timers.cbegin(), timers.cend(), [](const QTimer *t) { return t->interval() == KyApp::ScrollIntervalMs; });
+    QVERIFY(scroll != timers.cend());
+    QVERIFY(!(*scroll)->isActive());
+}
+
+void TestKyApp::buttonRoomForIcons_data()
+{
+    QTest::addColumn<QString>("parentName");
+    QTest::addColumn<int>("offsetW");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("plain button, text fits") << QString() << 0 << false;
+    QTest::newRow("inside buttonWidget") << QStringLiteral("buttonWidget") << 0 << true;
+    QTest::newRow("offsetW") << QString() << 60 << true;
+    QTest::newRow("small offsetW still fits") << QString() << 10 << false;
+}
+
+void TestKyApp::buttonRoomForIcons()
+{
+    QFETCH(QString, parentName);
+    QFETCH(int, offsetW);
+    QFETCH(bool, scrolls);
+    QWidget window;
+    auto *holder = new QWidget(&window);
+    holder->setObjectName(parentName);
+    const QString text = QStringLiteral("Record");
+    auto *button = new QPushButton(text, holder);
+    if (offsetW)
+        button->setProperty("offsetW", offsetW);
+    // 30 pixels more than the text needs: fits alone, not with 72 or 60 more.
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(text) + 30);
+    activate(&window);
+    app()->setFontScroll(true);
+    app()->onTextTimeout();
+    QCOMPARE(button->text() != text, scrolls);
+}
+
+void TestKyApp::noActiveWindow()
+{
+    QApplication::setActiveWindow(nullptr);
+    QTRY_VERIFY(!QApplication::activeWindow());
+    m_window->show();
+    app()->setFontScroll(true);
+    app()->onTextTimeout();
+    QCOMPARE(m_label->text(), Long);
+}
+
+int main(int argc, char **argv)
+{
+    KyApp app(argc, argv);
+    TestKyApp test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_kyapp.moc"
