@@ -10,8 +10,8 @@ class QTimer;
 struct AVFormatContext;
 
 // Opens one input and hands out its pictures and sound. A network stream (rtsp, rtmp,
-// udp) is decoded on this thread and reconnects after read errors; a local file is read
-// here and decoded by two decoder threads with pacing, seeking and pausing.
+// udp) is decoded on this thread (rtsp through the own client where it can) and reconnects after read errors; a local
+// file is read here and decoded by two decoder threads with pacing, seeking and pausing.
 class RtspPlayer : public QThread
 {
     Q_OBJECT
@@ -51,7 +51,13 @@ protected:
     void run() override;
 
 private:
+    enum class OwnResult { Decoded, Failed, Unsupported };
     bool attempt(bool &reconnecting);
+    // Live RTSP through the own client, which hands each picture on when its last packet
+    // arrives; Unsupported sends this address to avformat for the rest of the run.
+    OwnResult ownAttempt(bool &reconnecting);
+    void decodeVideo(struct AVCodecContext *codec, const struct AVPacket *packet, struct AVFrame *frame);
+    void decodeAudio(struct AVCodecContext *codec, const struct AVPacket *packet, struct AVFrame *frame);
     void networkLoop(AVFormatContext *input, struct Decoders &decoders, bool &reconnecting);
     void fileLoop(AVFormatContext *input, struct Decoders &decoders);
     void deliverPicture(const struct AVFrame *frame);
@@ -77,6 +83,7 @@ private:
     bool isFile = false;
     std::atomic<bool> playing{false};
     bool pixelFormatWarned = false;
+    bool ownClientRefused = false;
     // Held by run() throughout. wait() synchronises inside Qt, out of the thread sanitizer's
     // sight; taking this after it makes the hand-over of the members visible.
     std::mutex workerLock;
