@@ -174,7 +174,8 @@ bool RtspPlayer::attempt(bool &reconnecting)
     std::call_once(networkOnce, [] { avformat_network_init(); });
     if (reconnecting)
         qInfo() << "start reconnect";
-    if (!isFile && !ownClientRefused && url.startsWith(QLatin1String("rtsp://"), Qt::CaseInsensitive)) {
+    if (ownClientEnabled && !isFile && !ownClientRefused
+        && url.startsWith(QLatin1String("rtsp://"), Qt::CaseInsensitive)) {
         const OwnResult result = ownAttempt(reconnecting);
         if (result != OwnResult::Unsupported)
             return result == OwnResult::Decoded;

@@ -27,6 +27,8 @@ public:
     void seek(qint64 seconds);
 
     void setAudioEnabled(bool enabled) { audioEnabled = enabled; }
+    // Off: rtsp goes through avformat as well (for comparing the two); read at play().
+    void setOwnClientEnabled(bool enabled) { ownClientEnabled = enabled; }
     void setVideoCallback(KyRtspPlay::VideoFunction function) { videoCallback = std::move(function); }
     void setAudioCallback(KyRtspPlay::AudioFunction function) { audioCallback = std::move(function); }
     qint64 duration() const { return durationSeconds; }
@@ -84,6 +86,7 @@ private:
     std::atomic<bool> playing{false};
     bool pixelFormatWarned = false;
     bool ownClientRefused = false;
+    std::atomic<bool> ownClientEnabled{true};
     // Held by run() throughout. wait() synchronises inside Qt, out of the thread sanitizer's
     // sight; taking this after it makes the hand-over of the members visible.
     std::mutex workerLock;
