@@ -260,7 +260,8 @@ bool RtspClient::next(Kind *kind, RtpPacket *packet)
         const Stream *stream = channel == videoStream.channel  ? &videoStream
             : (audioStream && channel == audioStream->channel) ? &*audioStream
                                                                : nullptr;
-        if (stream && RtpPacket::parse(frame + 4, size, packet) && packet->payloadType == stream->media.payloadType) {
+        // The channel tells the stream; some cameras send another payload type than they describe.
+        if (stream && RtpPacket::parse(frame + 4, size, packet)) {
             *kind = stream == &videoStream ? Kind::Video : Kind::Audio;
             if (*kind == Kind::Video)
                 lastVideo = std::chrono::steady_clock::now();
