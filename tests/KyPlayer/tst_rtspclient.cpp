@@ -199,7 +199,8 @@ void TestRtspClient::picturesDecodeAsTheyArrive()
     QCOMPARE(video->width, 640);
     QVERIFY(sounds > 0);
     QCOMPARE(h264.droppedUnits(), 0);
-    qInfo() << "slices in a picture, at most:" << mostSlices;
+    // The server sends several slices a picture; each picture still came out whole and at once.
+    QVERIFY(mostSlices > 1);
 }
 
 void TestRtspClient::replies_data()

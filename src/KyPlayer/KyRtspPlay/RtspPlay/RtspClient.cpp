@@ -27,7 +27,7 @@ RtspClient::RtspClient(const std::atomic<bool> &running) : socket(running) { }
 RtspClient::~RtspClient()
 {
     // Best effort: the server frees the session at once instead of after its timeout.
-    if (playing)
+    if (!session.isEmpty())
         sendRequest("TEARDOWN", playUrl, {});
 }
 
@@ -207,7 +207,6 @@ RtspClient::Opened RtspClient::open(const QString &address)
         return fail(QStringLiteral("no reply to PLAY"));
     if (reply.status != 200)
         return fail(QStringLiteral("PLAY answered %1").arg(reply.status));
-    playing = true;
     lastKeepAlive = lastVideo = std::chrono::steady_clock::now();
     return Opened::Ok;
 }

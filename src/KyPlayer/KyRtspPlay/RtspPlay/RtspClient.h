@@ -64,7 +64,6 @@ private:
     QByteArray playUrl;
     QByteArray session;
     int cseq = 0;
-    bool playing = false;
     std::chrono::seconds keepAliveInterval{30};
     std::chrono::steady_clock::time_point lastKeepAlive;
     std::chrono::steady_clock::time_point lastVideo;

@@ -10,8 +10,9 @@ class QTimer;
 struct AVFormatContext;
 
 // Opens one input and hands out its pictures and sound. A network stream (rtsp, rtmp,
-// udp) is decoded on this thread (rtsp through the own client where it can) and reconnects after read errors; a local
-// file is read here and decoded by two decoder threads with pacing, seeking and pausing.
+// udp) is decoded on this thread and reconnects after read errors; rtsp goes through the
+// own client where it can. A local file is read here and decoded by two decoder threads
+// with pacing, seeking and pausing.
 class RtspPlayer : public QThread
 {
     Q_OBJECT
