@@ -62,7 +62,7 @@ struct KyTestRtspServer::Private
                 "( videotestsrc is-live=true pattern=ball background-color=0x%1 foreground-color=0xffffffff "
                 "! capsfilter name=caps caps=video/x-raw,width=%2,height=%3,framerate=30/1 "
                 "! valve name=valve ! videoconvert ! video/x-raw,format=I420 ! x264enc tune=zerolatency "
-                "speed-preset=ultrafast "
+                "speed-preset=ultrafast threads=4 "
                 "key-int-max=15 ! video/x-h264,profile=baseline ! rtph264pay name=pay0 pt=96 "
                 "config-interval=-1 %4 )")
                   .arg(QString::number(stream->colour.rgba(), 16))

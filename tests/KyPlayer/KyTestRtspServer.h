@@ -6,7 +6,7 @@
 #include <memory>
 
 // A real RTSP server for the tests: each mount serves live H.264 (a ball moving over the
-// stream's own colour), with AAC when asked. A mount can be stalled, resized, stopped and
+// stream's own colour, four slices a picture), with AAC when asked. A mount can be stalled, resized, stopped and
 // started again. Runs on a GLib loop of its own.
 class KyTestRtspServer
 {

@@ -95,6 +95,7 @@ private Q_SLOTS:
     void failedOpen();
     void localFile();
     void restartedServer();
+    void avformatServesWhatTheOwnClientCannot();
 
 private:
     KyTestRtspServer server;
@@ -111,6 +112,7 @@ void TestRtspPlay::initTestCase()
     server.addStream("restart", QColor(200, 30, 200), QSize(320, 180));
     // A mount of its own for each case: a client that joins a shared stream while its last
     // client is leaving trips an assertion in the server library.
+    server.addStream("fallback", QColor(230, 200, 20), QSize(320, 180));
     server.addStream("black", QColor(30, 60, 220), QSize(320, 180));
     server.addStream("stall", QColor(30, 60, 220), QSize(320, 180));
     server.addStream("stall2", QColor(30, 60, 220), QSize(320, 180));
@@ -309,6 +311,22 @@ void TestRtspPlay::restartedServer()
     QTRY_COMPARE(results.count(), 2);
     QCOMPARE(results.last().first().toBool(), true);
     QTRY_VERIFY(cornersNear(grab(counted.tile), QColor(200, 30, 200)) >= 3);
+    counted.tile->stop();
+}
+
+void TestRtspPlay::avformatServesWhatTheOwnClientCannot()
+{
+    // The own client leaves credentials to avformat, which plays the stream as before.
+    CountedTile counted;
+    counted.tile->show();
+    log.clear();
+    QString url = server.url("fallback");
+    url.replace(QLatin1String("rtsp://"), QLatin1String("rtsp://teacher:secret@"));
+    counted.tile->play(url);
+    QTRY_VERIFY_WITH_TIMEOUT(counted.frames > 3, 10000);
+    QCOMPARE(log.count("rtsp through avformat"), 1);
+    QCOMPARE(log.count("secret"), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(cornersNear(grab(counted.tile), QColor(230, 200, 20)) >= 3, 5000);
     counted.tile->stop();
 }
 

@@ -155,6 +155,7 @@ void RtspPlayer::run()
     qInfo() << "start rtsp play" << QThread::currentThreadId();
     isFile = !isNetworkAddress(url);
     pixelFormatWarned = false;
+    ownClientRefused = false;
     bool reconnecting = false;
     for (;;) {
         const bool decoded = attempt(reconnecting);
@@ -173,6 +174,13 @@ bool RtspPlayer::attempt(bool &reconnecting)
     std::call_once(networkOnce, [] { avformat_network_init(); });
     if (reconnecting)
         qInfo() << "start reconnect";
+    if (ownClientEnabled && !isFile && !ownClientRefused
+        && url.startsWith(QLatin1String("rtsp://"), Qt::CaseInsensitive)) {
+        const OwnResult result = ownAttempt(reconnecting);
+        if (result != OwnResult::Unsupported)
+            return result == OwnResult::Decoded;
+        ownClientRefused = true;
+    }
 
     AVFormatContext *raw = avformat_alloc_context();
     if (!raw)
@@ -262,6 +270,35 @@ void RtspPlayer::deliverPicture(const AVFrame *frame)
         emit yuvDataChanged(block, width, height);
 }
 
+void RtspPlayer::decodeVideo(AVCodecContext *codec, const AVPacket *packet, AVFrame *frame)
+{
+    if (avcodec_send_packet(codec, packet) < 0)
+        return;
+    while (avcodec_receive_frame(codec, frame) == 0) {
+        if (running)
+            deliverPicture(frame);
+        av_frame_unref(frame);
+    }
+}
+
+void RtspPlayer::decodeAudio(AVCodecContext *codec, const AVPacket *packet, AVFrame *frame)
+{
+    if (avcodec_send_packet(codec, packet) < 0)
+        return;
+    while (avcodec_receive_frame(codec, frame) == 0) {
+        const int channels = codec->ch_layout.nb_channels;
+        const int bytes = av_get_bytes_per_sample(codec->sample_fmt);
+        const QByteArray pcm = KyFrameCopy::pcm(frame, channels, codec->sample_fmt);
+        if (running && pcm.size() == channels * frame->nb_samples * bytes && pcm.size() > 0) {
+            if (audioCallback)
+                audioCallback(pcm, channels, frame->nb_samples, bytes, frame->sample_rate, codec->sample_fmt);
+            else
+                emit audioDataChanged(pcm, channels, frame->nb_samples, bytes, frame->sample_rate, codec->sample_fmt);
+        }
+        av_frame_unref(frame);
+    }
+}
+
 void RtspPlayer::networkLoop(AVFormatContext *input, Decoders &decoders, bool &reconnecting)
 {
     KyFF::Packet packet(av_packet_alloc());
@@ -283,30 +320,11 @@ void RtspPlayer::networkLoop(AVFormatContext *input, Decoders &decoders, bool &r
             return;
         }
         if (packet->stream_index == decoders.videoIndex) {
-            const int sent = avcodec_send_packet(decoders.video.get(), packet.get());
+            decodeVideo(decoders.video.get(), packet.get(), frame.get());
             av_packet_unref(packet.get());
-            if (sent >= 0 && avcodec_receive_frame(decoders.video.get(), frame.get()) == 0) {
-                if (running)
-                    deliverPicture(frame.get());
-            }
-            av_frame_unref(frame.get());
         } else if (packet->stream_index == decoders.audioIndex && audioEnabled && decoders.audio) {
-            AVCodecContext *audio = decoders.audio.get();
-            const int sent = avcodec_send_packet(audio, packet.get());
+            decodeAudio(decoders.audio.get(), packet.get(), frame.get());
             av_packet_unref(packet.get());
-            if (sent >= 0 && avcodec_receive_frame(audio, frame.get()) == 0 && running) {
-                const int channels = audio->ch_layout.nb_channels;
-                const int bytes = av_get_bytes_per_sample(audio->sample_fmt);
-                const QByteArray pcm = KyFrameCopy::pcm(frame.get(), channels, audio->sample_fmt);
-                if (pcm.size() == channels * frame->nb_samples * bytes && pcm.size() > 0) {
-                    if (audioCallback)
-                        audioCallback(pcm, channels, frame->nb_samples, bytes, frame->sample_rate, audio->sample_fmt);
-                    else
-                        emit audioDataChanged(
-                            pcm, channels, frame->nb_samples, bytes, frame->sample_rate, audio->sample_fmt);
-                }
-            }
-            av_frame_unref(frame.get());
         } else {
             av_packet_unref(packet.get());
         }

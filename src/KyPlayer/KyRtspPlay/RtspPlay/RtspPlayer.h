@@ -10,8 +10,9 @@ class QTimer;
 struct AVFormatContext;
 
 // Opens one input and hands out its pictures and sound. A network stream (rtsp, rtmp,
-// udp) is decoded on this thread and reconnects after read errors; a local file is read
-// here and decoded by two decoder threads with pacing, seeking and pausing.
+// udp) is decoded on this thread and reconnects after read errors; rtsp goes through the
+// own client where it can. A local file is read here and decoded by two decoder threads
+// with pacing, seeking and pausing.
 class RtspPlayer : public QThread
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
     void seek(qint64 seconds);
 
     void setAudioEnabled(bool enabled) { audioEnabled = enabled; }
+    // Off: rtsp goes through avformat as well (for comparing the two); read at play().
+    void setOwnClientEnabled(bool enabled) { ownClientEnabled = enabled; }
     void setVideoCallback(KyRtspPlay::VideoFunction function) { videoCallback = std::move(function); }
     void setAudioCallback(KyRtspPlay::AudioFunction function) { audioCallback = std::move(function); }
     qint64 duration() const { return durationSeconds; }
@@ -51,7 +54,13 @@ protected:
     void run() override;
 
 private:
+    enum class OwnResult { Decoded, Failed, Unsupported };
     bool attempt(bool &reconnecting);
+    // Live RTSP through the own client, which hands each picture on when its last packet
+    // arrives; Unsupported sends this address to avformat for the rest of the run.
+    OwnResult ownAttempt(bool &reconnecting);
+    void decodeVideo(struct AVCodecContext *codec, const struct AVPacket *packet, struct AVFrame *frame);
+    void decodeAudio(struct AVCodecContext *codec, const struct AVPacket *packet, struct AVFrame *frame);
     void networkLoop(AVFormatContext *input, struct Decoders &decoders, bool &reconnecting);
     void fileLoop(AVFormatContext *input, struct Decoders &decoders);
     void deliverPicture(const struct AVFrame *frame);
@@ -77,6 +86,8 @@ private:
     bool isFile = false;
     std::atomic<bool> playing{false};
     bool pixelFormatWarned = false;
+    bool ownClientRefused = false;
+    std::atomic<bool> ownClientEnabled{true};
     // Held by run() throughout. wait() synchronises inside Qt, out of the thread sanitizer's
     // sight; taking this after it makes the hand-over of the members visible.
     std::mutex workerLock;
