@@ -211,6 +211,8 @@ private:
         record.insert("periodStime", record.value("teachStime"));
         record.insert("periodEtime", record.value("teachEtime"));
         record.insert("courseSectionLength", int(start.secsTo(end) / 60));
+        // A course's own detail gives its length as text.
+        record.insert("courseLength", QString::number(start.secsTo(end) / 60));
         record.insert("lengthString", QStringLiteral("%1 min").arg(start.secsTo(end) / 60));
         for (const char *key : {"deliverType", "isCreator", "isLectureTea", "isLecturer"})
             if (!record.contains(key))
