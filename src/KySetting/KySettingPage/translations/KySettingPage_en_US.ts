@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>验证名</source>
-        <translation>Authenticaiton</translation>
+        <translation>Authentication</translation>
     </message>
     <message>
         <source>协议选择</source>

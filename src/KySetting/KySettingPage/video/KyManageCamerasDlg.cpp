@@ -17,7 +17,7 @@
 
 namespace {
 // The table's columns at design scale; the titles above are laid out from them.
-constexpr int ColumnWidths[] = {560, 149, 149};
+constexpr int ColumnWidths[] = {540, 169, 149};
 } // namespace
 
 KyManageCamerasDlg::KyManageCamerasDlg(QWidget *parent) : QWidget(parent)
