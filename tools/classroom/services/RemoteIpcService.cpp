@@ -170,6 +170,9 @@ private:
         for (const auto &[lesson, own] : keys)
             if (!course.contains(lesson) && course.contains(own))
                 course.insert(lesson, course.value(own));
+        // The lesson detail gives its length as text, where the course list gives a number.
+        if (course.value("courseSectionLength").isDouble())
+            course.insert("courseSectionLength", QString::number(course.value("courseSectionLength").toInt()));
         return course;
     }
 
