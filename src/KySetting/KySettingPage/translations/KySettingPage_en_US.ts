@@ -1103,11 +1103,11 @@
     </message>
     <message>
         <source>ture</source>
-        <translation>true</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>false</source>
-        <translation>false</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Edit</source>
