@@ -549,19 +549,19 @@
     </message>
     <message>
         <source>板载传感器1温度</source>
-        <translation>Onboard Sensor 1 Temp</translation>
+        <translation>Sensor 1</translation>
     </message>
     <message>
         <source>板载传感器2温度</source>
-        <translation>Onboard Sensor 2 Temp</translation>
+        <translation>Sensor 2</translation>
     </message>
     <message>
         <source>板载传感器3温度</source>
-        <translation>Onboard Sensor 3 Temp</translation>
+        <translation>Sensor 3</translation>
     </message>
     <message>
         <source>板载传感器4温度</source>
-        <translation>Onboard Sensor 4 Temp</translation>
+        <translation>Sensor 4</translation>
     </message>
     <message>
         <source>CPU温度</source>
