@@ -497,11 +497,11 @@
     </message>
     <message>
         <source>回收站自动清理</source>
-        <translation>Recycle Bin automatically cleaned</translation>
+        <translation>Empty the recycle bin after</translation>
     </message>
     <message>
         <source>天前的视频</source>
-        <translation>Days</translation>
+        <translation>days</translation>
     </message>
     <message>
         <source>内存使用率：</source>
