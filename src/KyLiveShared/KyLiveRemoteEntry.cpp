@@ -29,11 +29,11 @@ KyLiveRemoteEntry::KyLiveRemoteEntry(QWidget *bar, QWidget *page, int top) : QOb
     auto *row = bar->layout();
     for (QPushButton *b : {m_list, m_create, m_join, m_enter})
         row->addWidget(b);
-    static_cast<QBoxLayout *>(row)->setSpacing(8);
+    static_cast<QBoxLayout *>(row)->setSpacing(6);
     // Narrow paddings: in English the title bar is otherwise too short for its buttons.
     bar->setStyleSheet(
         QStringLiteral("QPushButton{background:#3E3E3E;border:none;border-radius:4px;color:#FFFFFF;font-size:18px;"
-                       "padding-left:8px;padding-right:10px;}"
+                       "padding-left:6px;padding-right:8px;}"
                        "QPushButton:pressed{background:#2B2B2B;}"
                        "QPushButton:disabled{color:#7A7A7A;}"));
     // The title bar is crowded: each entry keeps the width of its text.

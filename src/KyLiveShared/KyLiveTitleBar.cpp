@@ -48,8 +48,10 @@ KyLiveTitleBar::KyLiveTitleBar(QWidget *parent) : QWidget(parent)
     clock->setShowDate(false, 20);
     auto *network = status<KyNetworkTipButton>(78);
     network->setMode(3);
-    Row{Margins{23, 0, 20, 0}, Spacing{12}, m_back, Layout::label(m_title, "lbTitle", Theme::Title), m_info,
-        Layout::label(m_record, "lbRecording", Theme::None), Stretch{}, m_switch, m_call, m_remote, Space{20},
+    // Narrow gaps: on the activity page, with the remote entries and the appliance's figures in
+    // the chips, every pixel of the bar is taken in most languages.
+    Row{Margins{23, 0, 20, 0}, Spacing{8}, m_back, Layout::label(m_title, "lbTitle", Theme::Title), m_info,
+        Layout::label(m_record, "lbRecording", Theme::None), Stretch{}, m_switch, m_call, m_remote, Space{12},
         status<KyUDiskTipButton>(101), status<KyDVDDiskTipButton>(101), status<KyCpuTipButton>(125),
         status<KyDiskUseTipButton>(130), status<KyBatteryTipButton>(76), network, clock}
         .attachTo(this);

@@ -191,6 +191,33 @@ private Q_SLOTS:
         QVERIFY(got.at(0).toObject().value(QStringLiteral("t")).toDouble() > 0);
     }
 
+    // Each panel that announces itself gets one system report on its own topic, with the disk as
+    // JSON text inside it, and the figures are those a test set.
+    void aPanelComingOnlineGetsTheSystemReport()
+    {
+        QVERIFY(room->control().setState(QStringLiteral("sysinfo"), {{QStringLiteral("cpu"), 77}}));
+        Panel panel;
+        QVERIFY(panel.waitConnected());
+        QList<QJsonObject> reports;
+        QObject::connect(&panel.mqtt, &KyMqttConnection::messageReceived, &panel.mqtt,
+            [&](const QString &topic, const QByteArray &payload) {
+                if (topic == QLatin1String("kynvr/3588/notify/sysinfo"))
+                    reports.append(QJsonDocument::fromJson(payload).object());
+            });
+        QVERIFY(panel.mqtt.subscribe(QStringLiteral("kynvr/3588/notify/sysinfo"), 0));
+        panel.handshake(QStringLiteral("panel-1"));
+        QVERIFY(QTest::qWaitFor([&] { return !reports.isEmpty(); }, 3000));
+        const QJsonObject report = reports.first();
+        QCOMPARE(report.value(QStringLiteral("cpu")).toInt(), 77);
+        QCOMPARE(report.value(QStringLiteral("mem")).toString().split(QLatin1Char(':')).size(), 2);
+        const QJsonObject disk
+            = QJsonDocument::fromJson(report.value(QStringLiteral("disk")).toString().toUtf8()).object();
+        QVERIFY(
+            disk.value(QStringLiteral("totalbytes")).toDouble() > disk.value(QStringLiteral("freebytes")).toDouble());
+        QCOMPARE(disk.value(QStringLiteral("ready")).toInt(), 1);
+        QCOMPARE(report.value(QStringLiteral("battery")).toInt(), 0); // no battery: no warnings
+    }
+
     void wrongPasswordIsRefused()
     {
         Panel panel(QString::fromUtf8(KyBuild::classroomMqttUser), QStringLiteral("not-the-password"));

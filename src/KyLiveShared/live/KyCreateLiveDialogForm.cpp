@@ -77,7 +77,8 @@ void KyCreateLiveDialogForm::setupUi(QDialog *dialog)
     QWidget *left = new QWidget;
     Column{Margins{40, 20, 40, 0},
         Layout::widget(widget_10, "widget_10", Theme::None,
-            Row{Spacing{30}, Layout::label(label_21, "label_21", Theme::None, tr("直播类型")),
+            // Tight: the English second choice alone takes half the column.
+            Row{Spacing{12}, Layout::label(label_21, "label_21", Theme::None, tr("直播类型")),
                 radio(radioButton_8, "radioButton_8", tr("直播活动")),
                 radio(radioButton_9, "radioButton_9", tr("直播教研")), Stretch{}}),
         Space{10}, Layout::label(label_2, "label_2", Theme::None, tr("标题")), Space{10},

@@ -10,6 +10,7 @@
 #include "grid/KyFileTableWidget.h"
 #include "page/KyPageFileForm.h"
 #include "statusbar/KyStatusTipButtons.h"
+#include "theme/KyTheme.h"
 #include "transfer/KyResourceListWidget.h"
 
 #include <QDir>
@@ -156,6 +157,17 @@ void KyPageFile::on_copyBtn_clicked()
     dialog.setObjectName(QStringLiteral("downloadFolderDialog"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    // Dark like the page it opens over, with texts the size of the page's.
+    dialog.setStyleSheet(QStringLiteral("QWidget{background:%1;color:%2;font-size:18px;}"
+                                        "QLineEdit,QComboBox,QPushButton,QToolButton{background:%3;border:none;"
+                                        "border-radius:4px;min-height:36px;padding:0px 10px;}"
+                                        "QPushButton:pressed,QToolButton:pressed{background:%4;}"
+                                        "QAbstractItemView{background:%5;selection-background-color:%6;}"
+                                        "QHeaderView::section{background:%3;border:none;padding:4px;}")
+                             .arg(QLatin1String(Theme::Color::Panel), QLatin1String(Theme::Color::Text),
+                                 QLatin1String(Theme::Color::Field), QLatin1String(Theme::Color::FieldPressed),
+                                 QLatin1String(Theme::Color::Window), QLatin1String(Theme::Color::Accent)));
+    dialog.resize(Theme::px(900), Theme::px(600));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     slotFilePath(dialog.selectedFiles().constFirst());

@@ -31,11 +31,15 @@ KyPageControl::KyPageControl(QWidget *parent) : QWidget(parent)
 
     auto *goBox = new QWidget(this);
     goBox->setObjectName(QStringLiteral("goToWidget"));
-    goBox->setFixedSize(222, 60);
+    // Its design width at least, wider where a language's words are longer; the texts keep
+    // clear of its rounded edges.
+    goBox->setMinimumWidth(222);
+    goBox->setFixedHeight(60);
+    goBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     goBox->setAttribute(Qt::WA_StyledBackground);
     goBox->setStyleSheet(QStringLiteral("QWidget#goToWidget{background: #3E3E3E;border-radius:4px}"));
     auto *goLayout = new QHBoxLayout(goBox);
-    goLayout->setContentsMargins(0, 0, 0, 0);
+    goLayout->setContentsMargins(12, 0, 12, 0);
     goLayout->setSpacing(10);
     m_goLabel = new QLabel(tr("Go to"), goBox);
     m_goLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -33,9 +33,10 @@ void KyZKDeviceAddDialogForm::setupUi(QDialog *dialog)
         Layout::widget(backWidget, "backWidget", Theme::None,
             Column{Margins{40, 30, 40, 30}, Spacing{0},
                 Aligned{Layout::label(label_4, "label_4", Theme::None, tr("添加设备")), Qt::AlignHCenter}, Space{36},
-                Row{Spacing{0}, fixedWidth(Layout::label(label_2, "label_2", Theme::None, QStringLiteral("IP")), 100),
+                // A narrow caption: the field's hint is a sentence in most languages.
+                Row{Spacing{0}, fixedWidth(Layout::label(label_2, "label_2", Theme::None, QStringLiteral("IP")), 60),
                     ipEdit},
-                Space{8}, Row{Space{100}, wrapped(Layout::label(tipLabel, "tipLabel", Theme::None))}, Stretch{},
+                Space{8}, Row{Space{60}, wrapped(Layout::label(tipLabel, "tipLabel", Theme::None))}, Stretch{},
                 Row{Stretch{}, fixed(button(cancelButton, "cancelButton", tr("取消"), Theme::None), 160, 60), Space{30},
                     fixed(button(okButton, "okButton", tr("完成"), Theme::None), 160, 60), Stretch{}}})}
         .attachTo(dialog);

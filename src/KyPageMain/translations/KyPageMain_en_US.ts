@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>请输入设备ip地址</source>
-        <translation>Please enter the device ip address</translation>
+        <translation>Enter the device's IP address</translation>
     </message>
     <message>
         <source>添加设备</source>

@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>请输入设备ip地址</source>
-        <translation>Inserisci l'indirizzo IP del dispositivo</translation>
+        <translation>Indirizzo IP del dispositivo</translation>
     </message>
     <message>
         <source>添加设备</source>

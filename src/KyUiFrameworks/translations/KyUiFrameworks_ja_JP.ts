@@ -88,7 +88,7 @@
     <name>KyDVDDiskTipButton</name>
     <message>
         <source>disc</source>
-        <translation>ディスク</translation>
+        <translation>DVD</translation>
     </message>
 </context>
 <context>

@@ -88,7 +88,7 @@
     <name>KyDVDDiskTipButton</name>
     <message>
         <source>disc</source>
-        <translation>디스크</translation>
+        <translation>DVD</translation>
     </message>
 </context>
 <context>

@@ -17,8 +17,10 @@ public:
     {
         m_state = {
             {"device",
-                QJsonObject{{"sn", "SN-" + room.options().name}, {"model", "KY-R"}, {"type", "general"},
-                    {"audioType", 1}, {"screenLock", false}, {"customModel", 0}, {"thirdService", 0}}},
+                QJsonObject{{"sn", "SN-" + room.options().name}, {"model", "KY-R"}, {"modelHuman", "KY-R2"},
+                    {"type", "general"}, {"audioType", 1}, {"screenLock", false}, {"customModel", 0},
+                    {"thirdService", 0}, {"luboVersion", "V2.4"}, {"softVersion", "2.4.1"}, {"hardVersion", "R2-B3"},
+                    {"sysVersion", "5.10.110"}, {"audioVersion", "1.3.0"}, {"mcuVersion", "1.0.7"}}},
             {"device_network", QJsonObject{{"ipLan", room.options().address}, {"macLan", "02:00:00:00:00:01"}}},
             {"cloud_host",
                 QJsonObject{{"host_base", "https://platform.invalid"},

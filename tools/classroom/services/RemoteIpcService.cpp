@@ -170,6 +170,9 @@ private:
         for (const auto &[lesson, own] : keys)
             if (!course.contains(lesson) && course.contains(own))
                 course.insert(lesson, course.value(own));
+        // The lesson detail gives its length as text, where the course list gives a number.
+        if (course.value("courseSectionLength").isDouble())
+            course.insert("courseSectionLength", QString::number(course.value("courseSectionLength").toInt()));
         return course;
     }
 
@@ -211,6 +214,8 @@ private:
         record.insert("periodStime", record.value("teachStime"));
         record.insert("periodEtime", record.value("teachEtime"));
         record.insert("courseSectionLength", int(start.secsTo(end) / 60));
+        // A course's own detail gives its length as text.
+        record.insert("courseLength", QString::number(start.secsTo(end) / 60));
         record.insert("lengthString", QStringLiteral("%1 min").arg(start.secsTo(end) / 60));
         for (const char *key : {"deliverType", "isCreator", "isLectureTea", "isLecturer"})
             if (!record.contains(key))

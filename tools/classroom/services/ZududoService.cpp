@@ -211,6 +211,10 @@ private:
                 {QStringLiteral("stat"), QStringLiteral("ok")}, {QStringLiteral("ctrlenable"), i >= 0 && i <= 2},
                 {QStringLiteral("hasctrl"), i >= 0 && i <= 2}, {QStringLiteral("extinfo"), false}});
         }
+        QJsonArray loop;
+        for (int i = 0; i < 6; ++i)
+            loop.append(QJsonObject{{QStringLiteral("name"), QStringLiteral("view%1").arg(i)},
+                {QStringLiteral("secs"), 30}, {QStringLiteral("enable"), false}});
         QJsonArray trace;
         for (int i = 0; i <= 3; ++i)
             trace.append(QJsonObject{
@@ -240,9 +244,10 @@ private:
                 QJsonObject{{QStringLiteral("record_mode"), QStringLiteral("manual")},
                     {QStringLiteral("cross_mode"), QStringLiteral("manual")}, {QStringLiteral("pptmaxsecs"), 30},
                     {QStringLiteral("pptmaxtoview"), QStringLiteral("none")}}},
+            // Every view has its interval, as an appliance keeps them from the factory.
             {QStringLiteral("loopsw"),
-                QJsonObject{{QStringLiteral("pptenable"), false}, {QStringLiteral("pptsecs"), 0},
-                    {QStringLiteral("data"), QJsonArray()}}},
+                QJsonObject{{QStringLiteral("pptenable"), false}, {QStringLiteral("pptsecs"), 10},
+                    {QStringLiteral("data"), loop}}},
             {QStringLiteral("voicesw"), QJsonArray()},
             {QStringLiteral("trace"), trace},
             {QStringLiteral("md"), 50},

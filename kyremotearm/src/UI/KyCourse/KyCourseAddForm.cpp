@@ -15,8 +15,9 @@
 namespace {
 const QString TipSheet
     = QStringLiteral("QLabel{font-size: 18px;font-family: \"Microsoft YaHei\";font-weight: 400;color: #E75454;}");
+// %1: the pixel size, smaller for a caption that would not fit its column.
 const QString CaptionSheet
-    = QStringLiteral("QLabel{font-size: 18px;font-family: \"Microsoft YaHei\";font-weight: 400;color: #FFFFFF;}");
+    = QStringLiteral("QLabel{font-size: %1px;font-family: \"Microsoft YaHei\";font-weight: 400;color: #FFFFFF;}");
 const QString SwitchLabelSheet
     = QStringLiteral("QLabel{font-size: 20px;font-family: \"Microsoft YaHei\";font-weight: 400;color: #FFFFFF;}");
 

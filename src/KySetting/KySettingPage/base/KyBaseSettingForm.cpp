@@ -94,7 +94,8 @@ void KyBaseSettingForm::setupUi(QWidget *form)
     label_47->setStyleSheet(QStringLiteral("image:url(:/KySetting/images/disk2.svg);"));
     wdDiskInfo = new QWidget; // replaced by the disk chart in the form's constructor
     wdDiskInfo->setObjectName(QStringLiteral("wdDiskInfo"));
-    wdDiskInfo->setMinimumWidth(370);
+    // Leaves room for the figures and the recycle-bin words, or the page outgrows the screen.
+    wdDiskInfo->setMinimumWidth(260);
     KySettingForms::combo(cbAutoTrash, "cbAutoTrash");
     cbAutoTrash->setFixedSize(100, 60);
     QWidget *diskBox = nullptr;

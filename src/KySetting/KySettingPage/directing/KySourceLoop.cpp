@@ -31,7 +31,7 @@ KySourceLoop::KySourceLoop(QWidget *parent) : QWidget(parent)
     for (int k = 0; k < 6; ++k) {
         make(m_views[size_t(k)], qPrintable(QStringLiteral("cbView%1").arg(k)));
         m_views[size_t(k)]->setText(tr("教师全景"));
-        make(m_times[size_t(k)], qPrintable(QStringLiteral("leView%1").arg(k)));
+        make(m_times[size_t(k)], qPrintable(QStringLiteral("leView%1").arg(k)), Theme::TextField);
         m_times[size_t(k)]->setValidator(validator);
         m_times[size_t(k)]->setFixedSize(160, 50);
         const int row = k / 2;
@@ -57,7 +57,8 @@ KySourceLoop::KySourceLoop(QWidget *parent) : QWidget(parent)
         fixedHeight(Layout::widget(line, "widget", Theme::None, Row{}), 2),
         Row{Spacing{20}, Layout::label(m_pptLabel, "lbPPTAutoSwitch", Theme::None, QStringLiteral("PPT自动切换")),
             fixed(button(m_autoPPT, "pbAutoPPT", QString(), Theme::None), 50, 30), Space{40},
-            Layout::label(unused, "label_14", Theme::None, tr("保留时间")), fixed(make(m_pptTime, "lePPT"), 160, 50),
+            Layout::label(unused, "label_14", Theme::None, tr("保留时间")),
+            fixed(make(m_pptTime, "lePPT", Theme::TextField), 160, 50),
             Layout::label(unused, "label_15", Theme::None, tr("秒")), Stretch{}},
         Layout::label(tip, "lbPPTTip", Theme::None, tr("开启后不轮巡并根据灵敏度设置自动切换")), Stretch{},
         Row{Stretch{}, fixed(button(save, "pbSave", tr("保存"), Theme::BlueButton), 160, 60)}}

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>验证名</source>
-        <translation>Authenticaiton</translation>
+        <translation>Authentication</translation>
     </message>
     <message>
         <source>协议选择</source>
@@ -497,11 +497,11 @@
     </message>
     <message>
         <source>回收站自动清理</source>
-        <translation>Recycle Bin automatically cleaned</translation>
+        <translation>Empty the recycle bin after</translation>
     </message>
     <message>
         <source>天前的视频</source>
-        <translation>Days</translation>
+        <translation>days</translation>
     </message>
     <message>
         <source>内存使用率：</source>
@@ -549,19 +549,19 @@
     </message>
     <message>
         <source>板载传感器1温度</source>
-        <translation>Onboard Sensor 1 Temp</translation>
+        <translation>Sensor 1</translation>
     </message>
     <message>
         <source>板载传感器2温度</source>
-        <translation>Onboard Sensor 2 Temp</translation>
+        <translation>Sensor 2</translation>
     </message>
     <message>
         <source>板载传感器3温度</source>
-        <translation>Onboard Sensor 3 Temp</translation>
+        <translation>Sensor 3</translation>
     </message>
     <message>
         <source>板载传感器4温度</source>
-        <translation>Onboard Sensor 4 Temp</translation>
+        <translation>Sensor 4</translation>
     </message>
     <message>
         <source>CPU温度</source>
@@ -1103,11 +1103,11 @@
     </message>
     <message>
         <source>ture</source>
-        <translation>true</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>false</source>
-        <translation>false</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Edit</source>

@@ -17,7 +17,7 @@
 
 namespace {
 // The table's columns at design scale; the titles above are laid out from them.
-constexpr int ColumnWidths[] = {560, 149, 149};
+constexpr int ColumnWidths[] = {520, 169, 169};
 } // namespace
 
 KyManageCamerasDlg::KyManageCamerasDlg(QWidget *parent) : QWidget(parent)
