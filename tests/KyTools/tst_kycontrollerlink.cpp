@@ -162,6 +162,34 @@ private slots:
         ctl()->disconnectDevice();
     }
 
+    void lostAnswerIsAskedAgain()
+    {
+        // The first answer is lost, as when the panel is back on a restarted broker before the
+        // appliance's services are: it announces itself again and comes online.
+        KyClassroomClient &a = m_a->control();
+        KyClassroomClient::Fault fault;
+        fault.name = "first-online-lost";
+        fault.app = "tools";
+        fault.type = "device";
+        fault.cmd = "gui_online";
+        fault.action = "drop";
+        fault.count = 1;
+        QVERIFY(a.addFault(fault));
+        const qint64 since = lastSeq(a, "received");
+        ctl()->setDeviceIP(m_a->address());
+        QVERIFY(waitOnline(20000));
+        QCOMPARE(receivedSince(a, {{"type", "device"}, {"cmd", "gui_online"}}, since).size(), 2);
+        // Answered, it stops.
+        const qint64 online = lastSeq(a, "received");
+        QVERIFY(!KyTest::waitFor(
+            [&] {
+                return !receivedSince(a, {{"type", "device"}, {"cmd", "gui_online"}}, online).isEmpty();
+            },
+            7000));
+        a.removeFault(fault.name);
+        ctl()->disconnectDevice();
+    }
+
     void joinWithPassword()
     {
         KyClassroomClient &a = m_a->control();
