@@ -190,6 +190,25 @@ private slots:
         ctl()->disconnectDevice();
     }
 
+    void backOnTheBrokerBeforeTheAppliance()
+    {
+        // The broker restarted, and this panel back on it before the appliance's own services:
+        // nobody hears its first announcement.
+        KyClassroomClient &a = m_a->control();
+        ctl()->setDeviceIP(m_a->address());
+        QVERIFY(waitOnline());
+        QSignalSpy online(ctl(), &KyController::sgnlDeviceOnlineChanged);
+        QVERIFY(a.broker("stop"));
+        QVERIFY(KyTest::waitFor([&] { return !online.isEmpty(); }));
+        const qint64 since = lastSeq(a, "connections");
+        QVERIFY(a.broker("start_late"));
+        QVERIFY(waitOnline(20000));
+        const QJsonArray connected = a.entries("connections", {{"event", "connected"}}, since);
+        QVERIFY(!connected.isEmpty());
+        QVERIFY(connected.first().toObject().value("clientId").toString().startsWith(qAppName() + "_"));
+        ctl()->disconnectDevice();
+    }
+
     void joinWithPassword()
     {
         KyClassroomClient &a = m_a->control();
