@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QProcess>
+#include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -322,7 +323,10 @@ bool Walk::openDialog(const QString &page, const QString &dialog)
                 {QStringLiteral("cmd"), QStringLiteral("reboot")}, {QStringLiteral("timeout"), 900}});
     } else if (dialog == QLatin1String("pictures")) {
         // The pictures play before the fault, or the case proves nothing.
-        return picturesMove(15000);
+        if (picturesMove(15000))
+            return true;
+        qWarning("pictures do not play; the appliance's RTSP server answers OPTIONS: %s", qPrintable(rtspAnswer()));
+        return false;
     }
     return m_program.waitVisible(window, true, 6000);
 }
@@ -416,6 +420,18 @@ QString Walk::connects()
             events.append(who + QStringLiteral(" took commands"));
     }
     return events.join(QStringLiteral(", "));
+}
+
+QString Walk::rtspAnswer()
+{
+    QTcpSocket socket;
+    socket.connectToHost(m_room.address(), 8554);
+    if (!socket.waitForConnected(2000))
+        return QStringLiteral("no connection: ") + socket.errorString();
+    socket.write("OPTIONS rtsp://" + m_room.address().toLatin1() + ":8554/mix_live RTSP/1.0\r\nCSeq: 1\r\n\r\n");
+    if (!socket.waitForReadyRead(3000))
+        return QStringLiteral("connected, no answer within 3 s");
+    return QString::fromLatin1(socket.readLine()).trimmed();
 }
 
 bool Walk::setDeviceType(const QString &type)

@@ -57,6 +57,7 @@ private:
     // order (for a failure's message).
     QString connects();
     bool setLoggedIn(bool loggedIn);
+    QString rtspAnswer();
     // The appliance's model; empty: back to the one it had.
     bool setDeviceType(const QString &type);
     // Full-state requests received since the case began: the program is online again.

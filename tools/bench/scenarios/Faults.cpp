@@ -2,6 +2,7 @@
 #include "KyJourneyFaults.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
@@ -73,6 +74,9 @@ BenchResult faultWalk()
     }
     // An announcement left unanswered (lost on a broker just restarted) is repeated.
     const int announcedAgain = program.output().count(QStringLiteral("no answer yet, announcing again"));
+    QFile log(KyJourney::binaryDir() + QStringLiteral("/bench-faults-program.log"));
+    if (log.open(QIODevice::WriteOnly))
+        log.write(program.output().toUtf8());
     program.stop();
     std::printf("\n%s\nannounced again after an unanswered announcement: %d times\n", qPrintable(table(outcomes)),
         announcedAgain);
