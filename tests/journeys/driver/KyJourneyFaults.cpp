@@ -470,7 +470,8 @@ bool Walk::picturesMove(int timeoutMs)
         w.value(QStringLiteral("w")).toInt(), w.value(QStringLiteral("h")).toInt());
     if (frame.width() < 40 || frame.height() < 40)
         return false;
-    const QString file = QStringLiteral("faults-pictures");
+    // A name of this program's own: a bench and a soak may run side by side.
+    const QString file = QStringLiteral("faults-pictures-%1").arg(m_program.pid());
     QImage before;
     return until(
         [&] {
