@@ -162,6 +162,53 @@ private slots:
         ctl()->disconnectDevice();
     }
 
+    void lostAnswerIsAskedAgain()
+    {
+        // The first answer is lost, as when the panel is back on a restarted broker before the
+        // appliance's services are: it announces itself again and comes online.
+        KyClassroomClient &a = m_a->control();
+        KyClassroomClient::Fault fault;
+        fault.name = "first-online-lost";
+        fault.app = "tools";
+        fault.type = "device";
+        fault.cmd = "gui_online";
+        fault.action = "drop";
+        fault.count = 1;
+        QVERIFY(a.addFault(fault));
+        const qint64 since = lastSeq(a, "received");
+        ctl()->setDeviceIP(m_a->address());
+        QVERIFY(waitOnline(20000));
+        QCOMPARE(receivedSince(a, {{"type", "device"}, {"cmd", "gui_online"}}, since).size(), 2);
+        // Answered, it stops.
+        const qint64 online = lastSeq(a, "received");
+        QVERIFY(!KyTest::waitFor(
+            [&] {
+                return !receivedSince(a, {{"type", "device"}, {"cmd", "gui_online"}}, online).isEmpty();
+            },
+            7000));
+        a.removeFault(fault.name);
+        ctl()->disconnectDevice();
+    }
+
+    void backOnTheBrokerBeforeTheAppliance()
+    {
+        // The broker restarted, and this panel back on it before the appliance's own services:
+        // nobody hears its first announcement.
+        KyClassroomClient &a = m_a->control();
+        ctl()->setDeviceIP(m_a->address());
+        QVERIFY(waitOnline());
+        QSignalSpy online(ctl(), &KyController::sgnlDeviceOnlineChanged);
+        QVERIFY(a.broker("stop"));
+        QVERIFY(KyTest::waitFor([&] { return !online.isEmpty(); }));
+        const qint64 since = lastSeq(a, "connections");
+        QVERIFY(a.broker("start_late"));
+        QVERIFY(waitOnline(20000));
+        const QJsonArray connected = a.entries("connections", {{"event", "connected"}}, since);
+        QVERIFY(!connected.isEmpty());
+        QVERIFY(connected.first().toObject().value("clientId").toString().startsWith(qAppName() + "_"));
+        ctl()->disconnectDevice();
+    }
+
     void joinWithPassword()
     {
         KyClassroomClient &a = m_a->control();

@@ -238,6 +238,7 @@ void KyMainWidget::onDeviceRemoteCtrl(const QJsonObject &json)
             json.value(QLatin1String("timeout")).toInt());
         dialog.setCancelText(reboot ? QObject::tr("Cancel restart") : QObject::tr("Cancel shutdown"));
         dialog.start();
+        d->remoteCountdown = &dialog;
         // Only the user's own cancel is reported; a count that ran out or a forced close is not.
         if (dialog.exec() == QDialog::Rejected)
             c->cancelDeviceRemoteCtrl(cmd);
@@ -288,6 +289,9 @@ void KyMainWidget::leaveForHome()
 {
     KyController *c = KyController::instance();
     c->closeMaskLayer(true);
+    // Not under the mask, yet a cancel after leaving would reach the next appliance joined.
+    if (d->remoteCountdown)
+        d->remoteCountdown->done(KyOverlayHost::ForcedClose);
     changePage(Page_Home, {}, false);
     c->screenUnlock(false, true);
 }

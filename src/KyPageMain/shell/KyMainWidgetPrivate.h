@@ -32,5 +32,8 @@ struct KyMainWidget::Private
     // The dialog that reports a disabled device, while it is pending or open.
     QPointer<QDialog> disabledDialog;
     QTimer *disableTimer = nullptr;
+    // A restart or shutdown ordered by the platform, while its count runs: it belongs to the
+    // appliance, and ends when this program leaves it.
+    QPointer<QDialog> remoteCountdown;
     QLibrary *webBrowser = nullptr; // created on first use, loaded only during a call
 };

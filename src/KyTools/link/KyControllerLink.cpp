@@ -14,6 +14,9 @@
 
 namespace {
 
+// A panel on the bus that is not answered announces itself again this often.
+constexpr int announceRepeatMs = 5000;
+
 constexpr const char *targetNames[] = {"zududo", "cloud", "file", "tools", "manager", "error"};
 
 bool targetOf(const QString &name, KyController::MqttTarget &target)
@@ -51,6 +54,18 @@ KyController::KyController() : d(std::make_unique<KyControllerPrivate>())
     d->clock.clockTimer->setInterval(1000);
     connect(d->clock.clockTimer, &QTimer::timeout, this, &KyController::updateDateTime);
     d->mqttClient = new KyMqttClient(this);
+    // The announcement or its answer can be lost, e.g. when the panel is back on a restarted
+    // broker before the appliance's own services are; without an answer it never goes online.
+    d->link.announceTimer = new QTimer(this);
+    d->link.announceTimer->setInterval(announceRepeatMs);
+    connect(d->link.announceTimer, &QTimer::timeout, this, [this] {
+        if (d->link.online || !d->mqttClient->isConnected()) {
+            d->link.announceTimer->stop();
+            return;
+        }
+        qDebug() << "KyController: no answer yet, announcing again";
+        sendCommand(T_Tools, "device", "gui_online", true);
+    });
 }
 
 void KyController::init()
@@ -183,8 +198,10 @@ void KyController::onLinkStateChanged(int state)
     switch (KyMqttConnection::State(state)) {
     case KyMqttConnection::Connected:
         sendCommand(T_Tools, "device", "gui_online", true);
+        d->link.announceTimer->start();
         break;
     case KyMqttConnection::Disconnected:
+        d->link.announceTimer->stop();
         // Every failed reconnect attempt ends here too; the offline signals go out once.
         if (!d->link.online)
             break;
@@ -201,8 +218,10 @@ void KyController::onLinkStateChanged(int state)
 void KyController::deviceOnline(bool online)
 {
     qDebug() << "KyController::deviceOnline" << online;
-    if (online)
+    if (online) {
+        d->link.announceTimer->stop();
         requestFullState();
+    }
     d->link.online = online;
     emit sgnlMqttStateChanged(online);
     emit sgnlDeviceOnlineChanged(online);

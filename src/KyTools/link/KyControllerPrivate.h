@@ -24,6 +24,8 @@ struct KyLinkState
     // Bumped on every join and leave: a device-information answer of an older join is dropped.
     quint64 generation = 0;
     QPointer<QNetworkReply> deviceInfoReply;
+    // Repeats "gui_online" until the appliance answers (kept).
+    QTimer *announceTimer = nullptr;
     void reset() { online = false; }
 };
 

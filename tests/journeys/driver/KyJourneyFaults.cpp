@@ -2,8 +2,11 @@
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QProcess>
+#include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -37,7 +40,7 @@ struct Dialog
 {
     const char *page;
     const char *name;
-    const char *window;
+    const char *window; // null: no question; the page's pictures must move again
     const char *cancel;
 };
 
@@ -47,6 +50,10 @@ const Dialog Dialogs[] = {
     {"home", "update", "KyUpdateInfoDialog", "KyUpdateInfoDialog/pbCancel"},
     {"file", "delete", "KyAskDialog", "KyAskDialog/cancelBtn"},
     {"call", "add", "KyCallAddWidget", "KyCallAddWidget/pushButton"},
+    {"home", "wifi", "KyWifiConnectDialog", "KyWifiConnectDialog/cancelBtn"},
+    {"home", "logout", "KyPageBlockDialog", "KyPageBlockDialog/cancelBtn"},
+    {"home", "restart", "KyCountdownDialog", "KyCountdownDialog/pbCancel"},
+    {"live", "pictures", nullptr, nullptr},
     {"setting-advanced", "restore", "KyRestoreDefaultDialog", "KyRestoreDefaultDialog/pbCancel"},
 };
 
@@ -67,7 +74,26 @@ const Yes YesCommands[] = {
     {"user", "logout", nullptr},
     {"update", "online", "start"},
     {"restore_default_config", nullptr, nullptr},
+    {"wifi", "connect", nullptr},
 };
+
+// Sampled pixels that differ clearly between two pictures of one size: a frozen picture gives
+// none, the test pattern's moving ball some hundreds.
+int changedPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 0;
+    int changed = 0;
+    for (int y = 1; y < a.height() - 1; y += 2) {
+        for (int x = 1; x < a.width() - 1; x += 2) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) > 60)
+                ++changed;
+        }
+    }
+    return changed;
+}
 
 const Page *pageNamed(const QString &name)
 {
@@ -273,6 +299,34 @@ bool Walk::openDialog(const QString &page, const QString &dialog)
         m_program.tap(QStringLiteral("pbRestoreDefault"));
     } else if (dialog == QLatin1String("add")) {
         m_program.tap(QStringLiteral("btnAddCall"));
+    } else if (dialog == QLatin1String("wifi")) {
+        // The first network of the list, the strongest, is locked: a tap asks for its password.
+        const QString list = QStringLiteral("WifiListView");
+        if (!setDeviceType(QStringLiteral("tolmera")) || !m_program.waitVisible(QStringLiteral("pbWifi"), true, 8000))
+            return false;
+        if (!tapUntil(QStringLiteral("pbWifi"), list) || !until([&] { return !m_program.text(list).isEmpty(); }, 8000))
+            return false;
+        const QJsonObject row = m_program.find(list).value(QStringLiteral("rows")).toArray().first().toObject();
+        QProcess::execute(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                QString::number(row.value(QStringLiteral("x")).toInt() + row.value(QStringLiteral("w")).toInt() / 2),
+                QString::number(row.value(QStringLiteral("y")).toInt() + row.value(QStringLiteral("h")).toInt() / 2),
+                QStringLiteral("click"), QStringLiteral("1")});
+    } else if (dialog == QLatin1String("logout")) {
+        if (!setLoggedIn(true) || !m_program.waitVisible(QStringLiteral("pbLogin/nameLabel"), true, 8000)
+            || !m_program.tap(QStringLiteral("pbLogin")))
+            return false;
+    } else if (dialog == QLatin1String("restart")) {
+        // The platform orders a restart; the count is long enough to outlast the case.
+        m_room.control().inject(QStringLiteral("cloud"),
+            {{QStringLiteral("type"), QStringLiteral("device_remote_ctrl")},
+                {QStringLiteral("cmd"), QStringLiteral("reboot")}, {QStringLiteral("timeout"), 900}});
+    } else if (dialog == QLatin1String("pictures")) {
+        // The pictures play before the fault, or the case proves nothing.
+        if (picturesMove(15000))
+            return true;
+        qWarning("pictures do not play; the appliance's RTSP server answers OPTIONS: %s", qPrintable(rtspAnswer()));
+        return false;
     }
     return m_program.waitVisible(window, true, 6000);
 }
@@ -282,14 +336,18 @@ QString Walk::apply(Fault fault, const QString &page)
     KyClassroomClient &control = m_room.control();
     switch (fault) {
     case Fault::Broker: {
-        const int before = joins();
         if (!control.broker(QStringLiteral("stop")))
             return QStringLiteral("the broker did not stop");
         pause(2000);
         if (!control.broker(QStringLiteral("start")))
             return QStringLiteral("the broker did not start");
-        if (!until([&] { return joins() > before; }, 30000))
-            return QStringLiteral("the program did not come back on the bus");
+        // Back on the bus means online again: announced, answered, and asking for the state.
+        // An announcement that reached the appliance is not enough.
+        if (!until([&] { return joins() > 0; }, 30000))
+            return QStringLiteral("the program did not come back on the bus (connected: %1)").arg(connects());
+        if (!until([&] { return statusRequests() > 0; }, 30000))
+            return QStringLiteral("the program announced itself but did not come online (connected: %1)")
+                .arg(connects());
         return {};
     }
     case Fault::Video: {
@@ -348,6 +406,89 @@ QString Walk::apply(Fault fault, const QString &page)
     return {};
 }
 
+QString Walk::connects()
+{
+    QStringList events;
+    for (const QJsonValue &v : m_room.control().entries(QStringLiteral("connections"))) {
+        const QJsonObject e = v.toObject();
+        const QString event = e.value(QStringLiteral("event")).toString();
+        const QString who = e.value(QStringLiteral("clientId")).toString().section(QLatin1Char('_'), 0, 0);
+        if (event == QLatin1String("connected"))
+            events.append(who + QStringLiteral(" connected"));
+        else if (event == QLatin1String("subscribed")
+            && e.value(QStringLiteral("topic")).toString().endsWith(QLatin1String("/invoke")))
+            events.append(who + QStringLiteral(" took commands"));
+    }
+    return events.join(QStringLiteral(", "));
+}
+
+QString Walk::rtspAnswer()
+{
+    QTcpSocket socket;
+    socket.connectToHost(m_room.address(), 8554);
+    if (!socket.waitForConnected(2000))
+        return QStringLiteral("no connection: ") + socket.errorString();
+    socket.write("OPTIONS rtsp://" + m_room.address().toLatin1() + ":8554/mix_live RTSP/1.0\r\nCSeq: 1\r\n\r\n");
+    if (!socket.waitForReadyRead(3000))
+        return QStringLiteral("connected, no answer within 3 s");
+    return QString::fromLatin1(socket.readLine()).trimmed();
+}
+
+bool Walk::setDeviceType(const QString &type)
+{
+    QJsonObject device = m_room.control().state(QStringLiteral("manager")).value(QStringLiteral("device")).toObject();
+    if (!type.isEmpty() && m_deviceType.isEmpty())
+        m_deviceType = device.value(QStringLiteral("type")).toString();
+    device.insert(QStringLiteral("type"), type.isEmpty() ? m_deviceType : type);
+    if (type.isEmpty())
+        m_deviceType.clear();
+    return m_room.control().setState(QStringLiteral("manager"), {{QStringLiteral("device"), device}});
+}
+
+bool Walk::setLoggedIn(bool loggedIn)
+{
+    QJsonObject user{{QStringLiteral("login"), loggedIn}};
+    if (loggedIn) {
+        user.insert(QStringLiteral("name"), QStringLiteral("teacher"));
+        user.insert(QStringLiteral("token"), QStringLiteral("fault-walk-token"));
+    }
+    return m_room.control().setState(QStringLiteral("manager"), {{QStringLiteral("user"), user}});
+}
+
+int Walk::statusRequests()
+{
+    return m_room.control()
+        .received({{QStringLiteral("to"), QStringLiteral("manager")},
+            {QStringLiteral("type"), QStringLiteral("status")}, {QStringLiteral("cmd"), QStringLiteral("get")}})
+        .size();
+}
+
+bool Walk::picturesMove(int timeoutMs)
+{
+    const QJsonObject w = m_program.find(QStringLiteral("liveCanvas"));
+    const QRect frame(w.value(QStringLiteral("x")).toInt(), w.value(QStringLiteral("y")).toInt(),
+        w.value(QStringLiteral("w")).toInt(), w.value(QStringLiteral("h")).toInt());
+    if (frame.width() < 40 || frame.height() < 40)
+        return false;
+    // A name of this program's own: a bench and a soak may run side by side.
+    const QString file = QStringLiteral("faults-pictures-%1").arg(m_program.pid());
+    QImage before;
+    return until(
+        [&] {
+            const QString path = m_program.screenshot(file);
+            QImage now(path);
+            QFile::remove(path);
+            if (now.isNull())
+                return false;
+            now = now.copy(frame);
+            // A ball's width in pixels sampled: more than a caption or a cursor changes.
+            const bool moved = !before.isNull() && changedPixels(before, now) > 150;
+            before = now;
+            return moved;
+        },
+        timeoutMs);
+}
+
 QString Walk::check(const QString &dialog)
 {
     if (!until([&] { return onWorkingPage(); }, 30000))
@@ -359,7 +500,7 @@ QString Walk::check(const QString &dialog)
     }
     const auto maskShown
         = [&] { return m_program.find(QStringLiteral("KyMaskLayer")).value(QStringLiteral("visible")).toBool(); };
-    const auto dialogShown = [&] { return d && m_program.isVisible(QLatin1String(d->window)); };
+    const auto dialogShown = [&] { return d && d->window && m_program.isVisible(QLatin1String(d->window)); };
     if (!until([&] { return dialogShown() || !maskShown(); }, 5000))
         return QStringLiteral("a mask without a dialog");
     if (dialogShown()) {
@@ -411,9 +552,24 @@ QString Walk::run(const Case &at, Fault fault)
     if (!at.dialog.isEmpty() && !openDialog(at.page, at.dialog))
         return QStringLiteral("could not open the dialog");
     m_room.control().clear(QStringLiteral("received"));
+    m_room.control().clear(QStringLiteral("connections"));
     QString error = apply(fault, at.page);
+    if (error.isEmpty() && at.dialog == QLatin1String("pictures")) {
+        // After a stall the pictures return by themselves within 5 s; after the other faults
+        // once the live page shows again.
+        if (fault == Fault::Video) {
+            if (!picturesMove(5000))
+                error = QStringLiteral("the pictures did not come back within 5 s of the video");
+        } else if (!followTo(1, {QStringLiteral("KyPageLive")}) || !picturesMove(10000)) {
+            error = QStringLiteral("the pictures did not come back on the live page");
+        }
+    }
     if (error.isEmpty())
         error = check(at.dialog);
+    if (at.dialog == QLatin1String("logout"))
+        setLoggedIn(false);
+    if (!m_deviceType.isEmpty())
+        setDeviceType({});
     const QString yes = unasked();
     if (yes.isEmpty())
         return error;

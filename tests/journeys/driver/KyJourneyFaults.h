@@ -17,7 +17,7 @@ enum class Fault { Broker, Video, Page, Leave };
 struct Case
 {
     QString page;   // "home", "live", ... (see cases())
-    QString dialog; // empty: none open
+    QString dialog; // empty: none open; "pictures": none, and the live page's pictures must play again
 };
 
 struct Outcome
@@ -53,12 +53,24 @@ private:
     bool anyVisible(const QStringList &landmarks);
     bool tapUntil(const QString &button, const QString &landmark);
     bool onWorkingPage();
+    // Who connected to the broker since the case began, and who subscribed to the commands, in
+    // order (for a failure's message).
+    QString connects();
+    bool setLoggedIn(bool loggedIn);
+    QString rtspAnswer();
+    // The appliance's model; empty: back to the one it had.
+    bool setDeviceType(const QString &type);
+    // Full-state requests received since the case began: the program is online again.
+    int statusRequests();
+    // Until two pictures of the live page's programme frame differ.
+    bool picturesMove(int timeoutMs);
     // A command that only a "yes" sends, received since the case began.
     QString unasked();
     int joins();
 
     Appliance &m_room;
     Program &m_program;
+    QString m_deviceType; // the model before a case changed it
 };
 
 // page × dialog × fault → ok/fault, one line a case.

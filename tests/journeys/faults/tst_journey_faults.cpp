@@ -3,7 +3,7 @@
 #include <QtTest>
 
 // A short round of the fault walk: a question that a "yes" would turn into an order, and a
-// page with pictures, each through the four faults.
+// page with pictures, each through the four faults, and a few other questions.
 class TestJourneyFaults : public QObject
 {
     Q_OBJECT
@@ -50,7 +50,15 @@ void TestJourneyFaults::comesBackByItself_data()
         QTest::newRow("file/delete/" + name) << "file"
                                              << "delete" << fault;
     }
-    QTest::newRow("live/-/video") << "live" << QString() << Fault::Video;
+    QTest::newRow("live/pictures/video") << "live"
+                                         << "pictures" << Fault::Video;
+    // The platform's restart countdown, which once stayed open after the appliance was left.
+    QTest::newRow("home/restart/leave") << "home"
+                                        << "restart" << Fault::Leave;
+    QTest::newRow("home/wifi/page") << "home"
+                                    << "wifi" << Fault::Page;
+    QTest::newRow("home/logout/broker") << "home"
+                                        << "logout" << Fault::Broker;
     // The factory reset's question, which once stayed open over the device list.
     QTest::newRow("setting-advanced/restore/leave") << "setting-advanced"
                                                     << "restore" << Fault::Leave;

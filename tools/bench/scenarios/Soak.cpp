@@ -137,6 +137,8 @@ BenchResult soak()
         return {{}, false, QStringLiteral("the appliance did not come back")};
     const bool rejoined = walk.begin();
     const Sample back = sample(program);
+    // An announcement left unanswered (lost on a broker just restarted) is repeated.
+    const int announcedAgain = program.output().count(QStringLiteral("no answer yet, announcing again"));
     program.stop();
 
     QStringList problems;
@@ -148,6 +150,7 @@ BenchResult soak()
         problems << QStringLiteral("did not join again");
     for (const QString &f : std::as_const(faultsSeen))
         std::printf("fault case: %s\n", qPrintable(f));
+    std::printf("announced again after an unanswered announcement: %d times\n", announcedAgain);
     return {QStringLiteral("%1 rounds in %2 min, then %3 min without the appliance; after round 1 %4; after the "
                            "rounds %5; absent %6; after joining again %7; %8 fault cases failed%9")
                 .arg(rounds)

@@ -53,7 +53,8 @@ public:
     bool removeFault(const QString &name);
     bool clearFaults();
 
-    // "start", "stop", "restart", "freeze" or "thaw".
+    // "start", "start_late" (the appliance's own services 3 s after the broker), "stop",
+    // "restart", "freeze" or "thaw".
     bool broker(const QString &action);
 
     // Journal entries ("received", "sent" or "connections") whose members equal `filter`.

@@ -87,10 +87,20 @@ void ClassroomBus::subscribe(const QString &topic)
         m_connection->subscribe(topic, 0);
 }
 
+void ClassroomBus::holdOff(int ms)
+{
+    m_heldOff.setRemainingTime(ms);
+}
+
 void ClassroomBus::tryConnect()
 {
     if (m_connection->state() != KyMqttConnection::Disconnected)
         return;
+    if (!m_heldOff.hasExpired()) {
+        m_retry.start(int(m_heldOff.remainingTime()));
+        return;
+    }
+    m_retry.setInterval(retryMs);
     KyMqttConnection::Options o;
     o.host = m_config.address;
     o.port = m_config.port;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QJsonObject>
 #include <QObject>
 #include <QStringList>
@@ -43,6 +44,9 @@ public:
     bool notify(const QString &app, const QJsonObject &message, const QString &appid = {});
     // Unrecorded publications are for floods, which report their own counts.
     bool publish(const QString &topic, const QByteArray &payload, bool record = true);
+    // The appliance's own services stay off the broker for `ms`, so that a panel is back on a
+    // restarted broker before them.
+    void holdOff(int ms);
 
 Q_SIGNALS:
     void connectedChanged(bool connected);
@@ -56,5 +60,6 @@ private:
     KyMqttConnection *m_connection;
     QStringList m_topics;
     QTimer m_retry;
+    QDeadlineTimer m_heldOff;
     bool m_dropping = false;
 };

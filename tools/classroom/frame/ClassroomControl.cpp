@@ -54,23 +54,31 @@ Reply inject(Classroom &room, const Request &req)
     return id ? ok({{QStringLiteral("burst"), id}}) : Reply::error(400, error);
 }
 
+// Longer than a panel's reconnect interval, so that the panel is back first.
+constexpr int lateServicesMs = 3000;
+
 Reply brokerAction(Classroom &room, const QString &action)
 {
     ClassroomBroker &b = room.broker();
     QString error;
     bool done = true;
-    if (action == QLatin1String("start"))
+    if (action == QLatin1String("start")) {
         done = b.start(&error);
-    else if (action == QLatin1String("stop"))
+    } else if (action == QLatin1String("start_late")) {
+        // The broker back, and the appliance's own services a moment after the panels.
+        room.bus().holdOff(lateServicesMs);
+        done = b.start(&error);
+    } else if (action == QLatin1String("stop")) {
         b.stop();
-    else if (action == QLatin1String("restart"))
+    } else if (action == QLatin1String("restart")) {
         done = b.restart(&error);
-    else if (action == QLatin1String("freeze"))
+    } else if (action == QLatin1String("freeze")) {
         done = b.freeze();
-    else if (action == QLatin1String("thaw"))
+    } else if (action == QLatin1String("thaw")) {
         done = b.thaw();
-    else
+    } else {
         return Reply::error(404, QStringLiteral("unknown broker action"));
+    }
     if (!done)
         return Reply::error(409, error.isEmpty() ? QStringLiteral("broker is %1").arg(b.stateName()) : error);
     return ok({{QStringLiteral("broker"), b.stateName()}});
