@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QStackedWidget>
+#include <QUrl>
 
 using KyRtspPlay::KyRtspPlayerWidget;
 using RendererType = KyPlayerPrivate::RendererType;
@@ -160,8 +161,17 @@ void KyPlayer::onMqttDataRecv(int target, QJsonObject json)
     for (const QJsonValue &value : json.value("data").toArray()) {
         const QJsonObject entry = value.toObject();
         const auto id = d->streamIds.constFind(entry.value("id").toString());
-        if (id != d->streamIds.constEnd())
-            d->streamUrls.insert(*id, QStringLiteral("rtsp://%1%2").arg(host, entry.value("url").toString()));
+        if (id == d->streamIds.constEnd())
+            continue;
+        // The address is a port and a path on the appliance; one that would move the stream to
+        // another host ("./x" makes "host./x", "@x" a user part) is refused.
+        const QString address = QStringLiteral("rtsp://%1%2").arg(host, entry.value("url").toString());
+        const QUrl parsed(address, QUrl::StrictMode);
+        if (!parsed.isValid() || parsed.host() != host || !parsed.userInfo().isEmpty()) {
+            qWarning() << "KyPlayer: stream address refused for" << *id;
+            continue;
+        }
+        d->streamUrls.insert(*id, address);
     }
     if (d->currentPage != 0 && d->containerWidget) {
         qInfo() << "onMqttDataRecv play";

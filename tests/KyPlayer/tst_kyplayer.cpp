@@ -37,6 +37,8 @@ private Q_SLOTS:
     void rectangles();
     void leavingStopsEverything();
     void lostBusStops();
+    void addressOffTheApplianceRefused_data();
+    void addressOffTheApplianceRefused();
 
 private:
     void list(const QStringList &names);
@@ -251,6 +253,30 @@ void TestKyPlayer::lostBusStops()
     // The list's arrival restarts the current page.
     list({"mix_live", "ch0_l"});
     QCOMPARE(tile(0)->state(), 1);
+}
+
+// A damaged list must not point a tile at another host: the earlier address stays.
+void TestKyPlayer::addressOffTheApplianceRefused_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("dot path") << "./../x.mp4";
+    QTest::newRow("dotted host") << ".example.org:8554/mix_live";
+    QTest::newRow("user part") << "@10.77.0.99:8554/mix_live";
+    QTest::newRow("port out of range") << ":99999/mix_live";
+    QTest::newRow("another authority") << "x//10.77.0.99/mix_live";
+}
+
+void TestKyPlayer::addressOffTheApplianceRefused()
+{
+    QFETCH(QString, address);
+    KyPlayer::instance()->clear();
+    list({"mix_live"});
+    QMetaObject::invokeMethod(KyPlayer::instance(), "onMqttDataRecv", Q_ARG(int, 3),
+        Q_ARG(QJsonObject,
+            QJsonObject({{"type", "mediaserver"}, {"cmd", "list"},
+                {"data", QJsonArray{QJsonObject{{"id", "mix_live"}, {"url", address}}}}})));
+    page(1);
+    QCOMPARE(tile(0)->currentUrl(), url("mix_live"));
 }
 
 QTEST_MAIN(TestKyPlayer)

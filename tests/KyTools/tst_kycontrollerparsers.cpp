@@ -602,6 +602,10 @@ private slots:
         const int start = segment.value("time_start").toInt();
         QVERIFY(start >= 0 && start < 5000);
         QCOMPARE(segment.value("time_end").toInt() - start, 800);
+        // Times at the ends of the range: the end lands at the top, not wrapped below the start.
+        side(KyMqttClient::Topic_Asr, {{"time_start", INT_MIN}, {"time_end", INT_MAX}});
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(1).at(1).toJsonObject().value("time_end").toInt(), INT_MAX);
         ctl()->enableAiAudio(false);
     }
 

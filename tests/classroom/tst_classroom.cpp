@@ -93,12 +93,14 @@ private Q_SLOTS:
     {
         auto &c = room->control();
         QVERIFY(c.clearFaults());
+        QVERIFY(c.del(QStringLiteral("/bodies")).value(QStringLiteral("ok")).toBool());
         QVERIFY(c.clear(QStringLiteral("received")));
         QVERIFY(c.clear(QStringLiteral("sent")));
     }
 
     // GET /deviceinfo as the panel sends it, with its 1000 ms time-out.
-    static QNetworkReply::NetworkError getDeviceInfo(QJsonObject *body, int *status, qint64 *elapsedMs)
+    static QNetworkReply::NetworkError getDeviceInfo(
+        QJsonObject *body, int *status, qint64 *elapsedMs, QByteArray *raw = nullptr)
     {
         QNetworkAccessManager nam;
         nam.setProxy(QNetworkProxy::NoProxy);
@@ -111,7 +113,10 @@ private Q_SLOTS:
             return QNetworkReply::UnknownNetworkError;
         *elapsedMs = clock.elapsed();
         *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        *body = QJsonDocument::fromJson(reply->readAll()).object();
+        const QByteArray bytes = reply->readAll();
+        if (raw)
+            *raw = bytes;
+        *body = QJsonDocument::fromJson(bytes).object();
         return reply->error();
     }
 
@@ -160,6 +165,36 @@ private Q_SLOTS:
         QCOMPARE(room->control().received({{QStringLiteral("fault"), QStringLiteral("slow")}}).size(), 1);
         // One request only: the next is answered at once.
         QCOMPARE(getDeviceInfo(&body, &got, &elapsedMs), QNetworkReply::NoError);
+    }
+
+    // Damaged answers in place of the real one, in turn and only as often as asked; a
+    // malformed request is refused and changes nothing.
+    void deviceInfoAnswersWithGivenBodies()
+    {
+        KyClassroomClient &c = room->control();
+        const QByteArray cut("{\"code\":0,\"data\":{\"mqttUs");
+        const QByteArray garbage("\xff\x00<b>x</b>", 10);
+        QVERIFY(!c.post(QStringLiteral("/bodies"), {{QStringLiteral("port"), 30045}}).value("ok").toBool());
+        QVERIFY(c.post(QStringLiteral("/bodies"),
+                     {{QStringLiteral("port"), 30045}, {QStringLiteral("path"), QStringLiteral("/deviceinfo")},
+                         {QStringLiteral("bodies"),
+                             QJsonArray{QString::fromLatin1(cut.toBase64()), QString::fromLatin1(garbage.toBase64())}},
+                         {QStringLiteral("count"), 3}})
+                    .value("ok")
+                    .toBool());
+        QJsonObject body;
+        int status = 0;
+        qint64 elapsedMs = 0;
+        QByteArray raw;
+        for (const QByteArray &expected : {cut, garbage, cut}) {
+            QCOMPARE(getDeviceInfo(&body, &status, &elapsedMs, &raw), QNetworkReply::NoError);
+            QCOMPARE(status, 200);
+            QCOMPARE(raw, expected);
+        }
+        QCOMPARE(getDeviceInfo(&body, &status, &elapsedMs, &raw), QNetworkReply::NoError);
+        QCOMPARE(body.value(QStringLiteral("code")).toInt(-1), 0);
+        QCOMPARE(c.get(QStringLiteral("/bodies")).value(QStringLiteral("answered")).toInt(), 3);
+        QCOMPARE(c.received({{QStringLiteral("replaced"), true}}).size(), 3);
     }
 
     void handshakeEchoesTheAppid_data()

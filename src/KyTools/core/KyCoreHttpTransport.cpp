@@ -1,6 +1,7 @@
 #include "core/KyCoreHttp.h"
 #include "core/KyCoreIPC.h"
 #include "core/KyCoreNames.h"
+#include "core/KyPictureBytes.h"
 #include "link/KyController.h"
 
 #include "KyLogMask.h"
@@ -172,8 +173,11 @@ void KyCoreHttp::onPictureReply(QNetworkReply *reply, Picture kind, QVariant slo
     // A picture of the appliance we left must not show on the next one.
     if (generation != m_generation || reply->error() != QNetworkReply::NoError)
         return;
-    QPixmap pixmap;
-    pixmap.loadFromData(reply->readAll());
+    if (reply->bytesAvailable() > KyPictureBytes::maxBytes) {
+        qWarning() << "KyCoreHttp picture too large, ignored:" << reply->bytesAvailable();
+        return;
+    }
+    const QPixmap pixmap = QPixmap::fromImage(KyPictureBytes::decode(reply->readAll()));
     switch (kind) {
     case Picture::Logo:
         m_logo.pixmaps.insert(LogoIndex(slot.toInt()), pixmap);

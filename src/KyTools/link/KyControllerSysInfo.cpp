@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QJsonDocument>
+#include <climits>
 
 namespace {
 
@@ -12,13 +13,14 @@ int wholeGiB(qint64 bytes)
 }
 
 // Places a speech segment at its arrival, counted from the moment recognition was switched on.
+// The sum is taken wide: the appliance's times are any int, and their difference may not fit one.
 QJsonObject placeSegment(QJsonObject segment, qint64 sinceMs)
 {
-    const int start = segment.value("time_start").toInt();
-    const int end = segment.value("time_end").toInt();
-    const qint32 elapsed = qint32(QDateTime::currentMSecsSinceEpoch() - sinceMs);
-    segment.insert("time_start", elapsed);
-    segment.insert("time_end", qint32(elapsed - start + end));
+    const qint64 start = segment.value("time_start").toInt();
+    const qint64 end = segment.value("time_end").toInt();
+    const qint64 elapsed = qBound<qint64>(0, QDateTime::currentMSecsSinceEpoch() - sinceMs, INT_MAX);
+    segment.insert("time_start", qint32(elapsed));
+    segment.insert("time_end", qint32(qBound<qint64>(INT_MIN, elapsed - start + end, INT_MAX)));
     return segment;
 }
 

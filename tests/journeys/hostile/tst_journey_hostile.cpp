@@ -1,8 +1,8 @@
 #include <QtTest>
 
-// A short, fixed-seed run of the hostile-input bench: damaged appliance messages to the
-// running program on every page. It must stay alive and answering, leave no sanitizer report
-// and no file outside its folders, and come back to its home page.
+// A short, fixed-seed run of the hostile-input bench: damaged appliance messages on the bus,
+// the bridge, discovery and HTTP to the running program on every page. It must stay alive and answering, leave no
+// sanitizer report and no file outside its folders, and come back to its home page.
 class TestJourneyHostile : public QObject
 {
     Q_OBJECT
@@ -26,6 +26,12 @@ void TestJourneyHostile::damagedMessagesLeaveTheProgramWorking()
     QCOMPARE(bench.exitStatus(), QProcess::NormalExit);
     QVERIFY2(bench.exitCode() == 0, qPrintable(output.right(8000)));
     QVERIFY2(output.contains("hostile-input: seed 20261229"), qPrintable(output));
+    // Every channel the program hears the appliance on got its share of damaged messages.
+    for (const char *channel : {"bus", "side", "bridge", "pcm", "udp", "damaged HTTP"}) {
+        const QRegularExpressionMatch m
+            = QRegularExpression(QStringLiteral("[(, ](\\d+) %1[, )]").arg(QLatin1String(channel))).match(output);
+        QVERIFY2(m.hasMatch() && m.captured(1).toInt() > 0, channel);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestJourneyHostile)

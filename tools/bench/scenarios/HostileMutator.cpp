@@ -152,10 +152,67 @@ QByteArray HostileMutator::damage(const QJsonObject &message)
     m_budget = below(50) == 0 ? maxBytes * 3 / 4 : 0;
     QJsonObject out = message;
     const QString data = QStringLiteral("data");
-    out.insert(data, damageValue(data, message.value(data), 1));
+    const QJsonValue inner = message.value(data);
+    const QJsonDocument text = inner.isString() ? QJsonDocument::fromJson(inner.toString().toUtf8()) : QJsonDocument();
+    if (!message.contains(data)) {
+        // A bare object (the side topics): every member is fair game.
+        out = damageValue(QString(), out, 1).toObject();
+    } else if (text.isObject() && !chance(15)) {
+        // The bridge carries its payload as JSON text: damage what is inside and send it as text again.
+        const QJsonObject damaged = damageValue(data, text.object(), 1).toObject();
+        QByteArray json = QJsonDocument(damaged).toJson(QJsonDocument::Compact);
+        if (chance(5))
+            json.truncate(below(qMax(1, int(json.size()))));
+        out.insert(data, QString::fromUtf8(json));
+    } else {
+        out.insert(data, damageValue(data, inner, 1));
+    }
     if (chance(3))
         out = damageValue(QString(), out, 0).toObject();
-    QByteArray bytes = QJsonDocument(out).toJson(QJsonDocument::Compact);
+    return finish(QJsonDocument(out).toJson(QJsonDocument::Compact));
+}
+
+QByteArray HostileMutator::damageBody(const QByteArray &body)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    if (doc.isObject())
+        return damage(doc.object());
+    if (doc.isArray()) {
+        m_budget = maxBytes / 4;
+        return finish(QJsonDocument(damageValue(QString(), doc.array(), 1).toArray()).toJson(QJsonDocument::Compact));
+    }
+    return damageBytes(body);
+}
+
+QByteArray HostileMutator::damageBytes(const QByteArray &raw)
+{
+    QByteArray bytes = raw;
+    switch (below(6)) {
+    case 0:
+        bytes.truncate(below(qMax(1, int(bytes.size()))));
+        break;
+    case 1:
+        for (int i = 0, n = 1 + below(16); i < n && !bytes.isEmpty(); ++i)
+            bytes[below(int(bytes.size()))] = char(below(256));
+        break;
+    case 2:
+        bytes = markup().toUtf8();
+        break;
+    case 3:
+        bytes = QByteArray(below(4) == 0 ? maxBytes : below(4096), char(below(256)));
+        break;
+    case 4:
+        bytes.clear();
+        break;
+    default:
+        bytes = QByteArray("{\"code\":") + QByteArray::number(below(3) - 1) + ",\"data\":" + bytes.left(below(64));
+        break;
+    }
+    return finish(bytes);
+}
+
+QByteArray HostileMutator::finish(QByteArray bytes)
+{
     bytes.replace(badUtf8Marker.toUtf8(), badUtf8Bytes);
     if (bytes.size() > maxBytes)
         bytes.truncate(maxBytes);

@@ -18,9 +18,14 @@ public:
 
     HostileMutator(quint32 seed, const QString &absoluteRoot);
 
-    // A damaged copy of an envelope {"from", "data"}: mostly its data, now and then the
-    // envelope too; the bytes are at most maxBytes.
+    // A damaged copy of an envelope {"from", "data"}: mostly its data (the JSON inside it when
+    // it is text), now and then the envelope too; an object without "data" is damaged whole.
+    // The bytes are at most maxBytes.
     QByteArray damage(const QJsonObject &message);
+    // An HTTP answer: JSON damaged as above, anything else as bytes.
+    QByteArray damageBody(const QByteArray &body);
+    // Bytes cut, flipped, replaced by markup or a huge run, or wrapped in broken JSON.
+    QByteArray damageBytes(const QByteArray &raw);
     // The damaged members only, for state the appliance answers from.
     QJsonObject damageObject(const QJsonObject &object);
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
@@ -31,6 +36,8 @@ private:
     QJsonValue hugeValue();
     QString pathLike();
     QString markup();
+    // Bad UTF-8 in place of its marker, then cut to the bound (and now and then anywhere).
+    QByteArray finish(QByteArray bytes);
     bool chance(int percent) { return below(100) < percent; }
 
     std::mt19937 m_rng;

@@ -68,6 +68,10 @@ std::optional<ClassroomHttpReply> Classroom::httpFault(const ClassroomHttpReques
     m_journal.add(ClassroomJournal::Received,
         {{QStringLiteral("http"), req.port}, {QStringLiteral("method"), req.method}, {QStringLiteral("path"), req.path},
             {QStringLiteral("peer"), req.peer}});
+    if (auto damaged = m_bodies.take(req.port, req.path)) {
+        m_journal.amendLast(ClassroomJournal::Received, QStringLiteral("replaced"), true);
+        return damaged;
+    }
     ClassroomFault fault;
     if (!m_faults.take(QStringLiteral("http"), QString::number(req.port), req.path, &fault))
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/ClassroomBodies.h"
 #include "frame/ClassroomBroker.h"
 #include "frame/ClassroomBursts.h"
 #include "frame/ClassroomBus.h"
@@ -33,6 +34,7 @@ public:
     ClassroomBursts &bursts() { return *m_bursts; }
     ClassroomJournal &journal() { return m_journal; }
     ClassroomFaults &faults() { return m_faults; }
+    ClassroomBodies &bodies() { return m_bodies; }
     ClassroomHttpServer &http(quint16 port);
 
     ClassroomService *service(const QString &name) const;
@@ -50,6 +52,7 @@ private:
     ClassroomOptions m_options;
     ClassroomJournal m_journal;
     ClassroomFaults m_faults;
+    ClassroomBodies m_bodies;
     std::unique_ptr<ClassroomBroker> m_broker;
     std::unique_ptr<ClassroomBus> m_bus;
     std::unique_ptr<ClassroomBursts> m_bursts;

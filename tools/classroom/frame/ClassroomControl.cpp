@@ -150,6 +150,16 @@ void ClassroomControl::install(Classroom &room, ClassroomHttpServer &server)
         return r->faults().remove(req.captures.value(0)) ? ok() : Reply::error(404, QStringLiteral("no such fault"));
     });
 
+    server.get(QStringLiteral("/bodies"), [r](const Request &) { return ok(r->bodies().toJson()); });
+    server.post(QStringLiteral("/bodies"), [r](const Request &req) {
+        QString error;
+        return r->bodies().add(req.json(), &error) ? ok() : Reply::error(400, error);
+    });
+    server.del(QStringLiteral("/bodies"), [r](const Request &) {
+        r->bodies().clear();
+        return ok();
+    });
+
     server.get(QStringLiteral("/broker"), [r](const Request &) {
         return ok(
             {{QStringLiteral("broker"), r->broker().stateName()}, {QStringLiteral("bus"), r->bus().isConnected()}});

@@ -13,6 +13,7 @@ class ClassroomHttpServer;
 //   GET  /bursts   DELETE /bursts     floods and their counts; stop them all
 //   POST /command                     {"to", "data"}: as if a panel had sent it
 //   GET  /faults   POST /faults {fault}   DELETE /faults   DELETE /faults/NAME
+//   GET  /bodies   POST /bodies {port, path?, bodies}   DELETE /bodies: damaged HTTP answers
 //   GET  /broker   POST /broker/(start|start_late|stop|restart|freeze|thaw)
 //   GET  /(received|sent|connections)?since=SEQ&KEY=VALUE...   DELETE /(received|sent|connections)
 //   GET  /state    GET /state/NAME    POST /state/NAME {members to merge}
