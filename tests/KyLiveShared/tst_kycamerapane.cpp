@@ -1,3 +1,4 @@
+#include "live/KyBrightnessSlider.h"
 #include "live/KyCamCtrlPopup.h"
 #include "live/KyCameraPane.h"
 #include "live/KyLiveMaskLayer.h"
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void styledAndWholeInThePagesBar();
     void tapsSendBeforeRepainting_data();
     void tapsSendBeforeRepainting();
+    void brightnessPopup();
     void screenshots();
 
 private:
@@ -294,6 +296,38 @@ void TestKyCameraPane::tapsSendBeforeRepainting()
     QCOMPARE(paintsAtCommand, 0);
     QTRY_VERIFY(counter.paints > 0);
     b->disconnect(this);
+}
+
+// The brightness popup: a finger on its slider sets the value, kept inside 1 to 255.
+void TestKyCameraPane::brightnessPopup()
+{
+    KyBrightnessSlider popup;
+    QCOMPARE(popup.size(), QSize(26, 160));
+    auto *slider = popup.findChild<QSlider *>(QStringLiteral("verticalSlider"));
+    QVERIFY(slider);
+    QCOMPARE(slider->orientation(), Qt::Vertical);
+    QCOMPARE(slider->minimum(), 1);
+    QCOMPARE(slider->maximum(), 255);
+    QSignalSpy changed(&popup, &KyBrightnessSlider::sigValueChanged);
+    popup.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(13, 0));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(13, 0));
+    QCOMPARE(popup.value(), 255);
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(13, 159));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(13, 159));
+    QCOMPARE(popup.value(), 2);
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(13, 160));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(13, 160));
+    QCOMPARE(popup.value(), 1);
+    popup.setValue(400);
+    QCOMPARE(popup.value(), 255);
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(changed.last().at(0).toInt(), 255);
+    QList<int> seen;
+    for (const QList<QVariant> &args : changed)
+        seen << args.at(0).toInt();
+    QCOMPARE(seen, (QList<int>{255, 2, 1, 255}));
 }
 
 void TestKyCameraPane::screenshots()

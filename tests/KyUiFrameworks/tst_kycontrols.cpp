@@ -2,6 +2,7 @@
 #include "controls/KyDotLoadingWidget.h"
 #include "controls/KyElementSlider.h"
 #include "controls/KyFlowLayout.h"
+#include "controls/KyIconButton.h"
 #include "controls/KyMaskScrollArea.h"
 #include "controls/KyPageVKSlider.h"
 #include "controls/KyRefreshButton.h"
@@ -11,6 +12,7 @@
 
 #include "KyTestSupport.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -22,6 +24,8 @@ class TestKyControls : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void flowLayoutWraps();
+    void iconButtonPlacesIcon_data();
+    void iconButtonPlacesIcon();
     void touchSlider_data();
     void touchSlider();
     void elementSlider();
@@ -53,6 +57,50 @@ void TestKyControls::flowLayoutWraps()
     QCOMPARE(items[2]->pos(), QPoint(0, 45));
     QCOMPARE(flow->itemAt(3), nullptr);
     QCOMPARE(flow->takeAt(-1), nullptr);
+}
+
+void TestKyControls::iconButtonPlacesIcon_data()
+{
+    QTest::addColumn<int>("align");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("iconFirst");
+    QTest::newRow("left") << int(KyIconButton::Left) << true << true;
+    QTest::newRow("right") << int(KyIconButton::Right) << true << false;
+    QTest::newRow("top") << int(KyIconButton::Top) << false << true;
+    QTest::newRow("bottom") << int(KyIconButton::Bottom) << false << false;
+    QTest::newRow("unknown value") << 7 << false << false;
+}
+
+void TestKyControls::iconButtonPlacesIcon()
+{
+    QFETCH(int, align);
+    QFETCH(bool, horizontal);
+    QFETCH(bool, iconFirst);
+    KyIconButton button;
+    QVERIFY(!button.iconWidget() && !button.textLabel());
+    button.setIconPosition(align);
+    QWidget *icon = button.iconWidget();
+    QLabel *label = button.textLabel();
+    QVERIFY(icon && label);
+    icon->setFixedSize(40, 40);
+    label->setText(QStringLiteral("Record"));
+    button.resize(400, 400);
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    QCOMPARE(label->alignment(), Qt::AlignCenter);
+    QVERIFY(label->styleSheet().contains(QLatin1String("font-size:26px")));
+    // The pair sits in the middle, in the asked order, along the layout's axis.
+    const QPoint i = icon->geometry().center();
+    const QPoint l = label->geometry().center();
+    if (horizontal) {
+        QVERIFY(qAbs(i.y() - l.y()) <= 1);
+        QCOMPARE(i.x() < l.x(), iconFirst);
+    } else {
+        QVERIFY(qAbs(l.x() - 200) <= 2);
+        QCOMPARE(i.y() < l.y(), iconFirst);
+    }
+    const QRect both = icon->geometry().united(label->geometry());
+    QVERIFY(qAbs(both.center().x() - 200) <= 2 && qAbs(both.center().y() - 200) <= 2);
 }
 
 void TestKyControls::touchSlider_data()

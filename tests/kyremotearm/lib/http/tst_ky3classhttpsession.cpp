@@ -7,7 +7,11 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 namespace {
@@ -45,6 +49,7 @@ private Q_SLOTS:
     void picturesCarryCredentialsOnlyToThePlatform();
     void answersOfAnotherHostAreIgnored();
     void logHoldsNoSecrets();
+    void directRequests();
 
 private:
     QJsonObject remoteState() { return m_appliance->control().get("/state/remote").value("state").toObject(); }
@@ -294,6 +299,69 @@ void TestKy3ClassHttpSession::logHoldsNoSecrets()
     const QString log = capturedLog.join('\n');
     for (const char *secret : {"device-token", "user-token", "\"8907\"", "coursePassword\":\"8907"})
         QVERIFY2(!log.contains(QLatin1String(secret)), secret);
+}
+
+// The session's own direct requests: the same credentials as relayed ones, the caller's
+// headers and the stamped body on a post, and a failed reply reported once and let go.
+void TestKy3ClassHttpSession::directRequests()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QByteArray seen;
+    connect(&server, &QTcpServer::newConnection, this, [&] {
+        QTcpSocket *socket = server.nextPendingConnection();
+        auto *buffer = new QByteArray;
+        connect(socket, &QObject::destroyed, [buffer] { delete buffer; });
+        connect(socket, &QTcpSocket::readyRead, socket, [&, socket, buffer] {
+            buffer->append(socket->readAll());
+            const int end = buffer->indexOf("\r\n\r\n");
+            if (end < 0)
+                return;
+            const int length = [&] {
+                const int at = buffer->toLower().indexOf("content-length:");
+                return at < 0 ? 0 : buffer->mid(at + 15, buffer->indexOf("\r\n", at) - at - 15).trimmed().toInt();
+            }();
+            if (buffer->size() < end + 4 + length)
+                return;
+            seen = *buffer;
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+            socket->disconnectFromHost();
+        });
+    });
+    KyHttpSessionBase session(nullptr);
+    QSignalSpy errors(&session, &KyHttpSessionBase::signalNetworkError);
+    const QString url = QStringLiteral("http://127.0.0.1:%1/direct").arg(server.serverPort());
+
+    QPointer<QNetworkReply> got = session.get(url);
+    QVERIFY(QTest::qWaitFor([&] { return got && got->isFinished(); }, 5000));
+    QVERIFY(!session.isNetworkError(got));
+    QCOMPARE(got->readAll(), QByteArray("{}"));
+    QVERIFY(seen.startsWith("GET /direct "));
+    for (const char *header : {"Authorization: device-token", "tenant-id: tenant-1", "Content-Type: application/json"})
+        QVERIFY2(seen.contains(header), header);
+    session.deleteReply(got);
+    QVERIFY(QTest::qWaitFor([&] { return got.isNull(); }, 5000));
+
+    QPointer<QNetworkReply> posted
+        = session.post(url, json({{"name", "x"}}), {{QStringLiteral("X-Extra"), QStringLiteral("1")}});
+    QVERIFY(QTest::qWaitFor([&] { return posted && posted->isFinished(); }, 5000));
+    QVERIFY(!session.isNetworkError(posted));
+    QVERIFY(seen.startsWith("POST /direct "));
+    QVERIFY(seen.contains("X-Extra: 1"));
+    QVERIFY(seen.contains("Authorization: device-token"));
+    const QJsonObject body = QJsonDocument::fromJson(seen.mid(seen.indexOf("\r\n\r\n") + 4)).object();
+    QCOMPARE(body.value("name").toString(), QStringLiteral("x"));
+    QVERIFY(body.contains("tokenType"));
+    QCOMPARE(errors.count(), 0);
+    delete posted;
+
+    const quint16 port = server.serverPort();
+    server.close();
+    QPointer<QNetworkReply> refused = session.get(QStringLiteral("http://127.0.0.1:%1/direct").arg(port));
+    QVERIFY(QTest::qWaitFor([&] { return refused && refused->isFinished(); }, 5000));
+    QVERIFY(session.isNetworkError(refused));
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return refused.isNull(); }, 5000));
 }
 
 QTEST_GUILESS_MAIN(TestKy3ClassHttpSession)
