@@ -1,6 +1,8 @@
 #include "KyJourney.h"
+#include "KyLogCapture.h"
 #include "KyPlayer.h"
 #include "KyRtspPlay/KyRtspPlayerWidget.h"
+#include "KyRtspPlay/RtspPlay/RtspClient.h"
 #include "KyRtspPlay/videodisplay/VideoDisplay.h"
 #include "KyTestSupport.h"
 
@@ -24,12 +26,14 @@ private Q_SLOTS:
     void streamsPlay_data();
     void streamsPlay();
     void stallResizeAndStop();
+    void reconnectDuringStall();
     void recordingsAnswerRanges();
     void recordingPlays_data();
     void recordingPlays();
     void livePageShowsSevenPictures();
 
 private:
+    KyLogCapture log;
     QString url(const QString &name) const { return QStringLiteral("rtsp://10.77.0.21:8554/") + name; }
     std::unique_ptr<KyJourney::Appliance> room;
 };
@@ -55,6 +59,7 @@ struct Counted
 
 void TestMediaServer::initTestCase()
 {
+    log.install();
     room = std::make_unique<KyJourney::Appliance>(QStringLiteral("A"), QStringLiteral("10.77.0.21"));
     QVERIFY2(room->start(), qPrintable(room->output()));
 }
@@ -135,6 +140,35 @@ void TestMediaServer::stallResizeAndStop()
     QTRY_VERIFY_WITH_TIMEOUT(counted.frames > before + 3, 15000);
     counted.tile.stop();
     QVERIFY(set({{"width", 640}, {"height", 360}}));
+}
+
+// A stall longer than the reader's patience: it reconnects while no picture comes. The server
+// must keep answering (a new viewer of the stalled stream is told to come back, others play)
+// and the reader's pictures return once the stream does.
+void TestMediaServer::reconnectDuringStall()
+{
+    auto &control = room->control();
+    auto set = [&](const QJsonObject &values) {
+        return control.setState(QStringLiteral("mediaserver"), {{"streams", QJsonObject{{"ch2_l", values}}}});
+    };
+    Counted counted;
+    counted.tile.play(url("ch2_l"));
+    QTRY_VERIFY_WITH_TIMEOUT(counted.frames > 3, 10000);
+    log.clear();
+    QVERIFY(set({{"stalled", true}}));
+    QTRY_VERIFY_WITH_TIMEOUT(log.count(QStringLiteral("start reconnect")) >= 2, 15000);
+    const std::atomic<bool> running{true};
+    RtspClient stalled(running);
+    QCOMPARE(stalled.open(url("ch2_l")), RtspClient::Opened::Failed);
+    QVERIFY2(stalled.reason().contains(QLatin1String("503")), qPrintable(stalled.reason()));
+    Counted other;
+    other.tile.play(url("ch3_l"));
+    QTRY_VERIFY_WITH_TIMEOUT(other.frames > 3, 10000);
+    other.tile.stop();
+    const int before = counted.frames;
+    QVERIFY(set({{"stalled", false}}));
+    QTRY_VERIFY_WITH_TIMEOUT(counted.frames > before + 3, 5000);
+    counted.tile.stop();
 }
 
 void TestMediaServer::recordingsAnswerRanges()

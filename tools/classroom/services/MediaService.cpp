@@ -51,6 +51,7 @@ public:
         gst_rtsp_server_set_address(server, room.options().address.toUtf8().constData());
         gst_rtsp_server_set_service(server, QByteArray::number(rtspPort).constData());
         gst_rtsp_server_attach(server, context);
+        g_signal_connect(server, "client-connected", G_CALLBACK(&MediaService::clientConnected), this);
         thread = std::thread([this] {
             g_main_context_push_thread_default(context);
             g_main_loop_run(loop);
@@ -341,6 +342,25 @@ private:
             }
         }),
             mount);
+    }
+
+    // A viewer that arrives while its stream is stalled is told to come back later: a new
+    // pipeline whose pictures are dropped cannot finish PLAY, and the server's threads would
+    // wait on it for good, answering no one.
+    static void clientConnected(GstRTSPServer *, GstRTSPClient *client, gpointer data)
+    {
+        g_signal_connect(client, "pre-describe-request", G_CALLBACK(&MediaService::beforeDescribe), data);
+    }
+
+    static GstRTSPStatusCode beforeDescribe(GstRTSPClient *, GstRTSPContext *ctx, gpointer data)
+    {
+        auto *self = static_cast<MediaService *>(data);
+        const QString path = ctx && ctx->uri ? QString::fromUtf8(ctx->uri->abspath) : QString();
+        for (const auto &m : self->mounts) {
+            if (path == QLatin1Char('/') + m->name && m->stalled)
+                return GST_RTSP_STS_SERVICE_UNAVAILABLE;
+        }
+        return GST_RTSP_STS_OK;
     }
 
     static void finalized(gpointer data, GObject *media)
