@@ -131,10 +131,14 @@ bool Program::start()
 bool Program::start(const Options &options, int timeoutMs)
 {
     stop();
-    if (!m_dir.isValid())
+    if (!m_dir.isValid()) {
+        qWarning("KyJourney: no folder for the program: %s", qPrintable(m_dir.errorString()));
         return false;
-    if (!writeFiles(options))
+    }
+    if (!writeFiles(options)) {
+        qWarning("KyJourney: the program's files could not be written in %s", qPrintable(folder()));
         return false;
+    }
     const QString app = folder();
     const QString copy = app + QStringLiteral("/KyControlGui");
 
@@ -149,10 +153,18 @@ bool Program::start(const Options &options, int timeoutMs)
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     m_process->setProcessEnvironment(env);
     m_process->setWorkingDirectory(app);
-    m_process->start(copy, options.arguments);
-    if (!m_process->waitForStarted(timeoutMs))
-        return false;
     QDeadlineTimer deadline(timeoutMs);
+    // A copy just written can be briefly "busy" for exec while another fork of this process
+    // still holds it open: try again within the time given.
+    for (;;) {
+        m_process->start(copy, options.arguments);
+        if (m_process->waitForStarted(timeoutMs))
+            break;
+        qWarning("KyJourney: the program did not start: %s", qPrintable(m_process->errorString()));
+        if (deadline.hasExpired())
+            return false;
+        pause(pollMs);
+    }
     while (!deadline.hasExpired() && m_process->state() == QProcess::Running) {
         if (attach(socketPath, pollMs * 5))
             return true;
