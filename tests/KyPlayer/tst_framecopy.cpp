@@ -1,6 +1,10 @@
 #include "KyRtspPlay/RtspPlay/KyFrameCopy.h"
+#include "KyRtspPlay/videodisplay/KyFrameScaler.h"
+#include "KyRtspPlay/videodisplay/VideoDisplay.h"
 
 #include <QTest>
+#include <algorithm>
+#include <tuple>
 #include <vector>
 
 extern "C" {
@@ -18,6 +22,8 @@ private Q_SLOTS:
     void picture();
     void pcm_data();
     void pcm();
+    void scaled_data();
+    void scaled();
 };
 
 namespace {
@@ -132,6 +138,57 @@ void TestFrameCopy::pcm()
     frame.format = format;
     frame.extended_data = planes;
     QCOMPARE(KyFrameCopy::pcm(&frame, channels, format).toHex(' '), expected.toHex(' '));
+}
+
+void TestFrameCopy::scaled_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("programme in its tile") << QSize(1920, 1080) << QSize(1440, 810) << true << QSize(1440, 810);
+    QTest::newRow("odd target rounded down") << QSize(640, 360) << QSize(481, 271) << true << QSize(480, 270);
+    QTest::newRow("same size") << QSize(640, 360) << QSize(640, 360) << true << QSize(640, 360);
+    QTest::newRow("larger one way") << QSize(640, 360) << QSize(320, 400) << true << QSize(640, 360);
+    QTest::newRow("larger tile") << QSize(640, 360) << QSize(1280, 720) << true << QSize(640, 360);
+    QTest::newRow("no tile size yet") << QSize(640, 360) << QSize() << true << QSize(640, 360);
+    QTest::newRow("odd picture") << QSize(641, 361) << QSize(320, 180) << true << QSize(641, 361);
+    QTest::newRow("shorter than its size") << QSize(640, 360) << QSize(320, 180) << false << QSize(640, 360);
+}
+
+// A picture is brought down to its tile only when that is smaller both ways and the picture
+// is whole; otherwise it goes on as it is, bytes shared. Colours survive the scaling.
+void TestFrameCopy::scaled()
+{
+    QFETCH(QSize, size);
+    QFETCH(QSize, target);
+    QFETCH(bool, complete);
+    QFETCH(QSize, expected);
+    const qsizetype luma = qsizetype(size.width()) * size.height();
+    QByteArray frame(VideoDisplay::i420Bytes(size.width(), size.height()), char(200));
+    std::fill(frame.begin(), frame.begin() + luma, char(90));
+    std::fill(frame.end() - (size.width() / 2) * (size.height() / 2), frame.end(), char(40));
+    if (!complete)
+        frame.chop(1);
+    KyFrameScaler scaler;
+    QSize delivered;
+    const QByteArray out = scaler.scale(frame, size, target, &delivered);
+    QCOMPARE(delivered, expected);
+    if (expected == size) {
+        QCOMPARE(out.constData(), frame.constData());
+        return;
+    }
+    const int w = expected.width();
+    const int h = expected.height();
+    QCOMPARE(out.size(), VideoDisplay::i420Bytes(w, h));
+    const qsizetype outLuma = qsizetype(w) * h;
+    const qsizetype chroma = qsizetype(w / 2) * (h / 2);
+    for (const auto &[from, count, value] : {std::tuple{qsizetype(0), outLuma, 90}, std::tuple{outLuma, chroma, 200},
+             std::tuple{outLuma + chroma, chroma, 40}}) {
+        const auto begin = out.begin() + from;
+        QVERIFY2(std::all_of(begin, begin + count, [value](char c) { return qAbs(uint8_t(c) - value) <= 1; }),
+            qPrintable(QStringLiteral("plane from %1").arg(from)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestFrameCopy)

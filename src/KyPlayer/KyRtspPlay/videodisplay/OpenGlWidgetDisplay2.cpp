@@ -36,6 +36,8 @@ const GLfloat quad[] = {-1, -1, -1, 1, 1, 1, 1, -1, 0, 1, 0, 0, 1, 0, 1, 1};
 
 OpenGlWidgetDisplay2::OpenGlWidgetDisplay2(QWidget *parent) : QOpenGLWidget(parent)
 {
+    // Every paint covers the whole widget, so the framebuffer need not be cleared first.
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     KyRepaintPacer::instance()->add(this);
 }
 
@@ -61,10 +63,13 @@ void OpenGlWidgetDisplay2::setYuvParameters(int w, int h, const int *)
 
 void OpenGlWidgetDisplay2::setFrameData(const QByteArray &data)
 {
+    QSize size;
+    const QByteArray picture
+        = scaler.scale(data, QSize(videoWidth, videoHeight), QSize(shownWidth, shownHeight), &size);
     {
         std::lock_guard lock(mutex);
-        frame = data;
-        frameSize = QSize(videoWidth, videoHeight);
+        frame = picture;
+        frameSize = size;
     }
     KyRepaintPacer::instance()->frameArrived(this);
 }
@@ -72,7 +77,8 @@ void OpenGlWidgetDisplay2::setFrameData(const QByteArray &data)
 void OpenGlWidgetDisplay2::initializeGL()
 {
     initializeOpenGLFunctions();
-    glEnable(GL_DEPTH_TEST);
+    // One opaque quad: nothing to sort, and the depth buffer is not cleared between paints.
+    glDisable(GL_DEPTH_TEST);
     vertices.create();
     vertices.bind();
     vertices.allocate(quad, sizeof(quad));
@@ -95,6 +101,9 @@ void OpenGlWidgetDisplay2::initializeGL()
 
 void OpenGlWidgetDisplay2::resizeGL(int w, int h)
 {
+    const qreal ratio = devicePixelRatioF();
+    shownWidth = int(width() * ratio);
+    shownHeight = int(height() * ratio);
     glViewport(0, 0, w, h ? h : 1);
     update();
 }
@@ -119,21 +128,29 @@ void OpenGlWidgetDisplay2::paintGL()
     const int w = frameSize.width();
     const int h = frameSize.height();
     // A frame shorter than its declared size would be read beyond its end.
-    if (frame.isEmpty() || w <= 0 || h <= 0 || frame.size() < i420Bytes(w, h))
+    if (frame.isEmpty() || w <= 0 || h <= 0 || frame.size() < i420Bytes(w, h)) {
+        glClear(GL_COLOR_BUFFER_BIT);
         return;
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const QSize sizes[3] = {{w, h}, {w / 2, h / 2}, {w / 2, h / 2}};
-    if (textureSize != frameSize) {
+    // A picture at the widget's size maps texel to pixel: the nearest texel is exact and cheaper.
+    const qreal ratio = devicePixelRatioF();
+    const bool exact = frameSize == QSize(int(width() * ratio), int(height() * ratio));
+    const GLint filter = exact ? GL_NEAREST : GL_LINEAR;
+    if (textureSize != frameSize || textureFilter != filter) {
         for (int i = 0; i < 3; ++i) {
             glBindTexture(GL_TEXTURE_2D, textures[i]);
-            glTexImage2D(
-                GL_TEXTURE_2D, 0, GL_RED, sizes[i].width(), sizes[i].height(), 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            if (textureSize != frameSize)
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RED, sizes[i].width(), sizes[i].height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                    nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         }
         textureSize = frameSize;
+        textureFilter = filter;
     }
     const char *base = frame.constData();
     const char *planes[3] = {base, base + w * h, base + w * h + (w / 2) * (h / 2)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KyRtspPlay/videodisplay/KyFrameScaler.h"
 #include "KyRtspPlay/videodisplay/VideoDisplay.h"
 
 #include <QOpenGLBuffer>
@@ -9,7 +10,8 @@
 #include <mutex>
 
 // The FFmpeg tiles' renderer: three single-channel textures and a YUV-to-RGB shader,
-// stretched over the widget. Only the newest picture is kept; textures are reused.
+// stretched over the widget. Only the newest picture is kept; textures are reused. A picture
+// larger than the widget is scaled down on the delivering thread, and then drawn pixel for pixel.
 class OpenGlWidgetDisplay2 : public QOpenGLWidget, protected QOpenGLFunctions, public VideoDisplay
 {
     Q_OBJECT
@@ -40,8 +42,13 @@ private:
     int texV = -1;
     GLuint textures[3] = {0, 0, 0};
     QSize textureSize;
+    GLint textureFilter = 0;
     QByteArray frame;
     // The size the stored frame was declared with, kept with it under one lock.
     QSize frameSize;
     std::mutex mutex;
+    KyFrameScaler scaler;
+    // The widget's size in device pixels, for the delivering thread.
+    std::atomic_int shownWidth{0};
+    std::atomic_int shownHeight{0};
 };
