@@ -3,9 +3,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QProcess>
-#include <QTimer>
 #include <algorithm>
 #include <functional>
 
@@ -16,12 +14,7 @@ namespace {
 
 constexpr const char *host = "10.77.0.23";
 
-void pause(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using KyJourney::pause;
 
 struct Session
 {

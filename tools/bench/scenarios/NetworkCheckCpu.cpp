@@ -2,9 +2,7 @@
 #include "KyJourney.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
-#include <QTimer>
 #include <unistd.h>
 
 // The running program's processor time on the network-check page: during a run of all checks
@@ -13,12 +11,7 @@ namespace {
 
 constexpr const char *host = "10.77.0.24";
 
-void pause(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using KyJourney::pause;
 
 // User and system time of a process, in seconds, from /proc.
 double cpuSeconds(qint64 pid)

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 #include <sys/resource.h>
 
@@ -36,14 +35,6 @@ qint64 rssKiB()
         }
     }
     return -1;
-}
-
-// Runs the event loop for a while without spinning, so that the figure is the page's alone.
-void spinFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 bool spinUntil(const std::function<bool()> &done, int timeoutMs)
@@ -86,17 +77,17 @@ BenchResult inputTest()
     int blocks = 0;
     QObject::connect(KyCoreIPC::instance(), &KyCoreIPC::sgnlSoundInPCM, &page, [&blocks] { ++blocks; });
     page.findChild<QPushButton *>(QStringLiteral("pbTestIn"))->click();
-    spinFor(1000);
+    KyJourney::pause(1000);
     const double cpu0 = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    spinFor(5000);
+    KyJourney::pause(5000);
     const double share = (cpuSeconds() - cpu0) / (wall.elapsed() / 1000.0);
     const int received = blocks;
     page.stopDetect();
-    spinFor(300);
+    KyJourney::pause(300);
     blocks = 0;
-    spinFor(700);
+    KyJourney::pause(700);
     const bool quiet = blocks == 0 && !page.waveTimerActive() && !page.isDetecting();
     KyController::instance()->disconnectDevice();
     BenchResult r;
@@ -123,7 +114,7 @@ BenchResult channelNames()
     KyPageSetting page;
     page.resize(1920, 1011);
     page.show();
-    spinFor(200);
+    KyJourney::pause(200);
     std::vector<double> samples;
     const int rounds = 1000;
     qint64 rssAfterWarmUp = 0;
