@@ -1678,11 +1678,11 @@
     </message>
     <message>
         <source>min</source>
-        <translation>min</translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation>Min</translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Infinite time</source>
