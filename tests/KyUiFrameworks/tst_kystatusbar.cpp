@@ -137,7 +137,7 @@ void TestKyStatusBar::diskUse()
     c->setFixedWidth(10);
     later.show();
     QVERIFY(QTest::qWaitForWindowExposed(&later));
-    QCOMPARE(c->width(), a.width());
+    QTRY_COMPARE(c->width(), a.width());
 }
 
 void TestKyStatusBar::presenceFollowsChanges()

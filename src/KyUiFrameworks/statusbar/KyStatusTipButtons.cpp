@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QPainter>
 #include <QTimeZone>
+#include <QTimer>
 
 namespace {
 struct State
@@ -172,8 +173,11 @@ int KyDiskUseTipButton::textWidth()
 void KyDiskUseTipButton::showEvent(QShowEvent *event)
 {
     QPushButton::showEvent(event);
-    if (!state().diskText.isEmpty() && width() != textWidth())
-        setFixedWidth(textWidth());
+    // After the page's own sizing pass, which sets the design width scaled.
+    QTimer::singleShot(0, this, [this] {
+        if (!state().diskText.isEmpty() && width() != textWidth())
+            setFixedWidth(textWidth());
+    });
 }
 
 QString KyDiskUseTipButton::diskText()
