@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>首页数据展示</source>
-        <translation>home data display</translation>
+        <translation>Home data display</translation>
     </message>
     <message>
         <source>报告生成</source>
