@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>平台地址：</source>
-        <translation>Platform Address</translation>
+        <translation>Platform Address:</translation>
     </message>
     <message>
         <source>平台地址无效</source>

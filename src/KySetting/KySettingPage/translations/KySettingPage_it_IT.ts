@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>平台地址：</source>
-        <translation>Indirizzo piattaforma</translation>
+        <translation>Indirizzo piattaforma:</translation>
     </message>
     <message>
         <source>平台地址无效</source>
