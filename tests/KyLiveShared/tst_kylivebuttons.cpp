@@ -27,6 +27,7 @@ private Q_SLOTS:
     void recordClicks_data();
     void recordClicks();
     void recordStartTime();
+    void recordTextFits();
     void durationChoices_data();
     void durationChoices();
     void durationEndsAlone();
@@ -166,6 +167,23 @@ void TestKyLiveButtons::recordStartTime()
     button.setRecordStatus(Record_Stop);
     QCOMPARE(button.recordStatus(), Record_Idle);
     QCOMPARE(button.elapsedText(), QStringLiteral("00:00:00"));
+}
+
+// A caption wider than the button (a long translation, a narrow screen) is set smaller, not cut
+// at both edges.
+void TestKyLiveButtons::recordTextFits()
+{
+    KyRecordButton button;
+    button.setFixedSize(130, 140);
+    button.setStyleSheet("background:#3E3E3E;border:none;");
+    button.setRecordStatus(Record_Recording);
+    button.setStartTime(90);
+    const QImage shot = button.grab().toImage();
+    const int band = shot.height() - 50; // the caption's line, above the 20 px bottom margin
+    for (int x : {0, 1, shot.width() - 2, shot.width() - 1}) {
+        for (int y = band; y < shot.height(); ++y)
+            QVERIFY2(qGray(shot.pixel(x, y)) < 160, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+    }
 }
 
 void TestKyLiveButtons::durationChoices_data()

@@ -131,6 +131,13 @@ void TestKyStatusBar::diskUse()
     KyDiskUseTipButton::setDiskInfo(ready, online, formatting, 10 * GiB, 32 * GiB);
     QCOMPARE(KyDiskUseTipButton::diskText(), text);
     QCOMPARE(a.width(), b.width());
+    // One made after the report, in a narrower slot (a page built later), gets it once shown.
+    QWidget later;
+    auto *c = new KyDiskUseTipButton(&later);
+    c->setFixedWidth(10);
+    later.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&later));
+    QTRY_COMPARE(c->width(), a.width());
 }
 
 void TestKyStatusBar::presenceFollowsChanges()

@@ -4,6 +4,7 @@
 #include "theme/KySvg.h"
 #include "theme/KyTheme.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -127,7 +128,12 @@ void KyRecordButton::paintEvent(QPaintEvent *event)
         paintBackground(painter);
     QFont font = painter.font();
     auto text = [&](double fontPx, const QRect &area, const QString &t, const QColor &colour) {
-        font.setPixelSize(int(fontPx * s));
+        // A longer translation gets a smaller type rather than losing its first and last letters.
+        int px = int(fontPx * s);
+        font.setPixelSize(px);
+        const int room = area.width() - int(8 * s);
+        while (px > int(12 * s) && QFontMetrics(font).horizontalAdvance(t) > room)
+            font.setPixelSize(--px);
         painter.setFont(font);
         painter.setPen(colour);
         painter.drawText(area, Qt::AlignHCenter | Qt::AlignBottom, t);

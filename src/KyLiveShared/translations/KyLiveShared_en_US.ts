@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>background</source>
-        <translation>background</translation>
+        <translation>Background</translation>
     </message>
     <message>
         <source>figure</source>

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QPainter>
 #include <QTimeZone>
+#include <QTimer>
 
 namespace {
 struct State
@@ -154,13 +155,28 @@ void KyDiskUseTipButton::setDiskInfo(
     State &st = state();
     st.diskText
         = ready && online && !formatting ? QStringLiteral("%1G/%2G").arg(used).arg(total) : QStringLiteral("--");
-    // Measured in the font it is painted with, so the text is never cut.
-    const double s = Theme::scale();
-    const int width = int(QFontMetrics(pixelFont(QFont(), 20 * s)).horizontalAdvance(st.diskText) + 90 * s);
+    const int width = textWidth();
     forEach([width](KyDiskUseTipButton *b) {
         if (b->width() != width)
             b->setFixedWidth(width);
         b->update();
+    });
+}
+
+int KyDiskUseTipButton::textWidth()
+{
+    // Measured in the font it is painted with, so the text is never cut.
+    const double s = Theme::scale();
+    return int(QFontMetrics(pixelFont(QFont(), 20 * s)).horizontalAdvance(state().diskText) + 90 * s);
+}
+
+void KyDiskUseTipButton::showEvent(QShowEvent *event)
+{
+    QPushButton::showEvent(event);
+    // After the page's own sizing pass, which sets the design width scaled.
+    QTimer::singleShot(0, this, [this] {
+        if (!state().diskText.isEmpty() && width() != textWidth())
+            setFixedWidth(textWidth());
     });
 }
 

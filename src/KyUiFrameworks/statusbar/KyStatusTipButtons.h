@@ -54,6 +54,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // A button made after the last report (a page built later) takes the width of its text too.
+    void showEvent(QShowEvent *event) override;
+
+private:
+    static int textWidth();
 };
 
 // The device clock, with or without the date; formatted in the appliance's time zone.

@@ -160,6 +160,9 @@ void TestJourneyAllPages::everyPage()
     };
     for (const auto &page : pages) {
         QVERIFY2(followTo(page.type, QLatin1String(page.landmark)), page.name);
+        // The file list's pager shows once the appliance's listing is in.
+        if (page.type == 8)
+            QVERIFY(m_program->waitVisible("pageCtrlWidget", true, 10000));
         shot(QLatin1String(page.name));
         if (page.type == 1)
             visitDialog("btnLiveList", "KyPageVKListWidget", "live-list", "");

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -30,12 +31,19 @@ QString schoolLogo(const QString &name)
     const QPointF book[] = {{18, 28}, {34, 34}, {50, 28}, {50, 50}, {34, 56}, {18, 50}, {18, 28}};
     painter.drawPolyline(book, int(std::size(book)));
     painter.drawLine(QPointF(34, 34), QPointF(34, 56));
+    // A longer name gets a smaller type rather than losing its last letters at the edge.
+    const QRect room(72, 0, 176, 80);
     QFont font;
-    font.setPixelSize(26);
     font.setBold(true);
+    for (int size = 26; size >= 14; size -= 2) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(name) <= room.width())
+            break;
+    }
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(72, 0, 178, 80), Qt::AlignLeft | Qt::AlignVCenter, name);
+    painter.drawText(
+        room, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(font).elidedText(name, Qt::ElideRight, room.width()));
     painter.end();
     QBuffer png;
     png.open(QIODevice::WriteOnly);

@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>检测</source>
-        <translation>detect</translation>
+        <translation>Detect</translation>
     </message>
     <message>
         <source>检测详情</source>

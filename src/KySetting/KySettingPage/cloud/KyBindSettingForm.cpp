@@ -40,6 +40,7 @@ QWidget *infoPage(QWidget *&page, const char *name, QLabel *(&captions)[4], cons
     QBoxLayout *box = column.attachTo(page);
     for (int i = 0; i < 4; ++i) {
         auto *row = new QHBoxLayout;
+        row->setSpacing(20); // the values start where the platform address above does
         row->addWidget(caption(captions[i], names[i], KyBindSettingForm::tr(texts[i])));
         if (withValues)
             row->addWidget(Layout::label(values[i], valueNames[i], Theme::None));

@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>首页数据展示</source>
-        <translation>home data display</translation>
+        <translation>Home data display</translation>
     </message>
     <message>
         <source>报告生成</source>
@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>平台地址：</source>
-        <translation>Platform Address</translation>
+        <translation>Platform Address:</translation>
     </message>
     <message>
         <source>平台地址无效</source>

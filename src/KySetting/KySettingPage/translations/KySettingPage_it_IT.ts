@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>平台地址：</source>
-        <translation>Indirizzo piattaforma</translation>
+        <translation>Indirizzo piattaforma:</translation>
     </message>
     <message>
         <source>平台地址无效</source>
@@ -1678,11 +1678,11 @@
     </message>
     <message>
         <source>min</source>
-        <translation>min</translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation>Min</translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Infinite time</source>
