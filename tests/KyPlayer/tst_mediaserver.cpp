@@ -24,6 +24,7 @@ private Q_SLOTS:
     void streamsPlay_data();
     void streamsPlay();
     void stallResizeAndStop();
+    void viewerJoiningAStallKeepsTheServerAnswering();
     void recordingsAnswerRanges();
     void recordingPlays_data();
     void recordingPlays();
@@ -135,6 +136,35 @@ void TestMediaServer::stallResizeAndStop()
     QTRY_VERIFY_WITH_TIMEOUT(counted.frames > before + 3, 15000);
     counted.tile.stop();
     QVERIFY(set({{"width", 640}, {"height", 360}}));
+}
+
+// A player that gives up on a stalled stream and asks for it again plays it from the start
+// (PLAY with a range) while the stream is still stalled; the server must neither hang on that
+// viewer nor stop answering the others.
+void TestMediaServer::viewerJoiningAStallKeepsTheServerAnswering()
+{
+    auto &control = room->control();
+    auto stall = [&](bool stalled) {
+        return control.setState(
+            QStringLiteral("mediaserver"), {{"streams", QJsonObject{{"mix_live", QJsonObject{{"stalled", stalled}}}}}});
+    };
+    Counted first;
+    first.tile.play(url("mix_live"));
+    QTRY_VERIFY_WITH_TIMEOUT(first.frames > 3, 10000);
+    QVERIFY(stall(true));
+    auto again = std::make_unique<Counted>();
+    again->tile.play(url("mix_live"));
+    // The stall's own length: long enough for the second viewer's PLAY to meet it.
+    QTest::qWait(3000);
+    QVERIFY(stall(false));
+    QTRY_VERIFY_WITH_TIMEOUT(again->frames > 3, 15000);
+    again->tile.stop();
+    again.reset();
+    Counted other;
+    other.tile.play(url("ch2_l"));
+    QTRY_VERIFY_WITH_TIMEOUT(other.frames > 3, 10000);
+    other.tile.stop();
+    first.tile.stop();
 }
 
 void TestMediaServer::recordingsAnswerRanges()

@@ -50,6 +50,13 @@ public:
         server = gst_rtsp_server_new();
         gst_rtsp_server_set_address(server, room.options().address.toUtf8().constData());
         gst_rtsp_server_set_service(server, QByteArray::number(rtspPort).constData());
+        // A viewer's PLAY with a range makes the server seek the live pipeline; a seek that meets a
+        // stalled stream blocks the server's one client thread, and then no viewer gets an answer
+        // again. A live stream has no position to seek to, so the range is dropped.
+        g_signal_connect(server, "client-connected", G_CALLBACK(+[](GstRTSPServer *, GstRTSPClient *client, gpointer) {
+            g_signal_connect(client, "pre-play-request", G_CALLBACK(&MediaService::dropRange), nullptr);
+        }),
+            nullptr);
         gst_rtsp_server_attach(server, context);
         thread = std::thread([this] {
             g_main_context_push_thread_default(context);
@@ -167,6 +174,13 @@ private:
     };
 
     static quint32 colourOf(int index) { return StreamLook::colourOf(index); }
+
+    static GstRTSPStatusCode dropRange(GstRTSPClient *, GstRTSPContext *ctx, gpointer)
+    {
+        if (ctx && ctx->request)
+            gst_rtsp_message_remove_header(ctx->request, GST_RTSP_HDR_RANGE, -1);
+        return GST_RTSP_STS_OK;
+    }
 
     void call(const std::function<void()> &function)
     {
