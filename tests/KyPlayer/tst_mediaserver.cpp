@@ -142,9 +142,9 @@ void TestMediaServer::stallResizeAndStop()
     QVERIFY(set({{"width", 640}, {"height", 360}}));
 }
 
-// A stall longer than the reader's patience: it reconnects while no picture comes. The server
-// must keep answering (a new viewer of the stalled stream is told to come back, others play)
-// and the reader's pictures return once the stream does.
+// A stall longer than the reader's patience: it reconnects, and plays from the start (PLAY
+// with a range) while the stream is still stalled. The server must keep answering that viewer
+// and the others, and the reader's pictures return once the stream does.
 void TestMediaServer::reconnectDuringStall()
 {
     auto &control = room->control();
@@ -159,8 +159,7 @@ void TestMediaServer::reconnectDuringStall()
     QTRY_VERIFY_WITH_TIMEOUT(log.count(QStringLiteral("start reconnect")) >= 2, 15000);
     const std::atomic<bool> running{true};
     RtspClient stalled(running);
-    QCOMPARE(stalled.open(url("ch2_l")), RtspClient::Opened::Failed);
-    QVERIFY2(stalled.reason().contains(QLatin1String("503")), qPrintable(stalled.reason()));
+    QVERIFY2(stalled.open(url("ch2_l")) == RtspClient::Opened::Ok, qPrintable(stalled.reason()));
     Counted other;
     other.tile.play(url("ch3_l"));
     QTRY_VERIFY_WITH_TIMEOUT(other.frames > 3, 10000);

@@ -1,5 +1,6 @@
 #include "KyLogCapture.h"
 #include "KyRtspPlay/KyRtspPlayerWidget.h"
+#include "KyRtspPlay/RtspPlay/KyFFmpegPlayer.h"
 #include "KyRtspPlay/videodisplay/OpenGlWidgetDisplay2.h"
 #include "KyTestMedia.h"
 #include "KyTestRtspServer.h"
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void stallAndReturn();
     void stopWhileStalled();
     void severalTilesStop();
+    void playWhileStopping();
     void failedOpen_data();
     void failedOpen();
     void localFile();
@@ -227,6 +229,41 @@ void TestRtspPlay::severalTilesStop()
     QCOMPARE(tiles[0]->frames.load(), frames);
     for (auto &counted : tiles)
         counted->tile->setParent(nullptr);
+}
+
+// An address given while the last run still winds down waits for it; one given after that run
+// ended, before its end was handled, replaces the waiting one.
+void TestRtspPlay::playWhileStopping()
+{
+    KyFFmpegPlayer player;
+    std::atomic<int> frames{0};
+    player.setVideoCallback([&frames](const QByteArray &, int, int) { ++frames; });
+    const auto runEnded = [&] {
+        while (player.state() != 0)
+            QThread::msleep(5); // no events: the end of the run stays unhandled
+    };
+    player.play(server.url("red"));
+    QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), 10000);
+    player.stopAsync();
+    player.play(server.url("green"));
+    if (player.pendingAddress().isEmpty())
+        QSKIP("the run ended before the next address was given");
+    QTRY_COMPARE_WITH_TIMEOUT(player.currentUrl(), server.url("green"), 10000);
+    frames = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(frames > 3, 10000);
+
+    player.stopAsync();
+    player.play(server.url("red"));
+    QVERIFY(!player.pendingAddress().isEmpty());
+    runEnded();
+    player.play(server.url("blue"));
+    QCOMPARE(player.currentUrl(), server.url("blue"));
+    QVERIFY(player.pendingAddress().isEmpty());
+    frames = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(frames > 3, 10000);
+    QCOMPARE(player.currentUrl(), server.url("blue"));
+    QVERIFY(player.pendingAddress().isEmpty());
+    player.stop();
 }
 
 void TestRtspPlay::failedOpen_data()

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
+#include <limits>
 
 class TestKyDeviceWidgets : public QObject
 {
@@ -24,6 +26,7 @@ private Q_SLOTS:
     void batteryCountdownEndsOnce();
     void batteryCornerLetsTapsThrough();
     void chartKeepsTen();
+    void chartBoundsDamagedRates();
     void chartGeometry();
     void chartNoOvershoot();
     void qrDialog();
@@ -175,6 +178,20 @@ void TestKyDeviceWidgets::chartKeepsTen()
     QCOMPARE(chart.values()[0].first(), 1.0);
     QCOMPARE(chart.values()[0].last(), 0.1); // the oldest dropped off
     QCOMPARE(chart.values()[2].first(), 0.0);
+}
+
+void TestKyDeviceWidgets::chartBoundsDamagedRates()
+{
+    KyAIChartView chart;
+    chart.resize(800, 400);
+    const double inf = std::numeric_limits<double>::infinity();
+    chart.appendValues({-2147483648.0, 1e300, std::nan("")});
+    chart.appendValues({-inf, inf, 0.25});
+    QCOMPARE(chart.values()[0], (QList<double>{0.0, 0.0}));
+    QCOMPARE(chart.values()[1], (QList<double>{0.0, 1.0}));
+    QCOMPARE(chart.values()[2], (QList<double>{0.25, 0.0}));
+    for (const QPainterPath &path : chart.paths())
+        QVERIFY(chart.rect().adjusted(-1, -1, 1, 1).contains(path.boundingRect().toAlignedRect()));
 }
 
 void TestKyDeviceWidgets::chartGeometry()

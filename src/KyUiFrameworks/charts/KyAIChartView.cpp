@@ -35,8 +35,12 @@ void KyAIChartView::setSeries(const QList<Series> &series)
 
 void KyAIChartView::appendValues(const QList<double> &values)
 {
-    for (int i = 0; i < m_values.size(); ++i)
-        m_values[i].prepend(values.value(i, 0.0));
+    // Rates are fractions on a 0-100 % axis; a damaged report (huge, negative, not a number)
+    // would put points far outside int range when the curve is built.
+    for (int i = 0; i < m_values.size(); ++i) {
+        const double v = values.value(i, 0.0);
+        m_values[i].prepend(std::isfinite(v) ? qBound(0.0, v, 1.0) : 0.0);
+    }
     updatePaths();
     update();
 }

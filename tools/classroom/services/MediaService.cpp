@@ -50,8 +50,14 @@ public:
         server = gst_rtsp_server_new();
         gst_rtsp_server_set_address(server, room.options().address.toUtf8().constData());
         gst_rtsp_server_set_service(server, QByteArray::number(rtspPort).constData());
+        // A viewer's PLAY with a range makes the server seek the live pipeline; a seek that meets a
+        // stalled stream blocks the server's one client thread, and then no viewer gets an answer
+        // again. A live stream has no position to seek to, so the range is dropped.
+        g_signal_connect(server, "client-connected", G_CALLBACK(+[](GstRTSPServer *, GstRTSPClient *client, gpointer) {
+            g_signal_connect(client, "pre-play-request", G_CALLBACK(&MediaService::dropRange), nullptr);
+        }),
+            nullptr);
         gst_rtsp_server_attach(server, context);
-        g_signal_connect(server, "client-connected", G_CALLBACK(&MediaService::clientConnected), this);
         thread = std::thread([this] {
             g_main_context_push_thread_default(context);
             g_main_loop_run(loop);
@@ -168,6 +174,13 @@ private:
     };
 
     static quint32 colourOf(int index) { return StreamLook::colourOf(index); }
+
+    static GstRTSPStatusCode dropRange(GstRTSPClient *, GstRTSPContext *ctx, gpointer)
+    {
+        if (ctx && ctx->request)
+            gst_rtsp_message_remove_header(ctx->request, GST_RTSP_HDR_RANGE, -1);
+        return GST_RTSP_STS_OK;
+    }
 
     void call(const std::function<void()> &function)
     {
@@ -342,25 +355,6 @@ private:
             }
         }),
             mount);
-    }
-
-    // A viewer that arrives while its stream is stalled is told to come back later: a new
-    // pipeline whose pictures are dropped cannot finish PLAY, and the server's threads would
-    // wait on it for good, answering no one.
-    static void clientConnected(GstRTSPServer *, GstRTSPClient *client, gpointer data)
-    {
-        g_signal_connect(client, "pre-describe-request", G_CALLBACK(&MediaService::beforeDescribe), data);
-    }
-
-    static GstRTSPStatusCode beforeDescribe(GstRTSPClient *, GstRTSPContext *ctx, gpointer data)
-    {
-        auto *self = static_cast<MediaService *>(data);
-        const QString path = ctx && ctx->uri ? QString::fromUtf8(ctx->uri->abspath) : QString();
-        for (const auto &m : self->mounts) {
-            if (path == QLatin1Char('/') + m->name && m->stalled)
-                return GST_RTSP_STS_SERVICE_UNAVAILABLE;
-        }
-        return GST_RTSP_STS_OK;
     }
 
     static void finalized(gpointer data, GObject *media)

@@ -3,6 +3,8 @@
 #include "KyRtspPlay/RtspPlay/KyAudioOutput.h"
 #include "KyRtspPlay/RtspPlay/RtspPlayer.h"
 
+#include <QTimer>
+
 KyFFmpegPlayer::KyFFmpegPlayer(QObject *parent) : KyPlayer(parent), reader(new RtspPlayer(this))
 {
     connect(reader, &RtspPlayer::stoped, this, &KyFFmpegPlayer::stopfinished);
@@ -41,10 +43,19 @@ void KyFFmpegPlayer::onReaderStopped()
 {
     if (auto *mixer = KyAudioOutput::mixer())
         mixer->removeInput(instanceId());
+    startPending();
+}
+
+void KyFFmpegPlayer::startPending()
+{
     if (pendingUrl.isEmpty())
         return;
-    // stoped() is the run's last act, so the thread is about to finish.
-    reader->wait(1000);
+    // stoped() is the run's last act, so the thread is about to finish; the GUI thread does
+    // not wait for it, it looks again shortly.
+    if (reader->isRunning()) {
+        QTimer::singleShot(10, this, &KyFFmpegPlayer::startPending);
+        return;
+    }
     const QString next = pendingUrl;
     pendingUrl.clear();
     play(next);
@@ -56,6 +67,8 @@ void KyFFmpegPlayer::play(const QString &url)
         pendingUrl = url;
         return;
     }
+    // This address replaces one still waiting for the last run to end.
+    pendingUrl.clear();
     reader->play(url, 0);
 }
 

@@ -35,6 +35,8 @@ public:
 
 private:
     void onReaderStopped();
+    // Plays the address that waited for the reader's last run to end.
+    void startPending();
     void pushToMixer(
         const QByteArray &pcm, int channels, int samples, int bytesPerSample, int sampleRate, int sampleFormat);
 
