@@ -115,6 +115,10 @@ void TestKyCourseCreateJourney::privateCourseThroughAConflict()
     QTRY_VERIFY(dialog->calendar()->isVisible());
     Q_EMIT dialog->calendar()->sigClicked(day, 0);
     QCOMPARE(ui.leOpenDate->text(), day.toString("yyyy-MM-dd"));
+    // A morning hour: the default start is now, and late in the evening its end would fall
+    // after midnight, before the start on the form's one day.
+    Q_EMIT dialog->beginPicker()->signalSubmit(10, 0);
+    QCOMPARE(ui.cbBegin->text(), QString("10:00"));
 
     QSignalSpy status(dialog, &KyCourseAdd::signalSubmitStatus);
     QSignalSpy created(dialog, &KyCourseAdd::createRemoteRoomResult);
