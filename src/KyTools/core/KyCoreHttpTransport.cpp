@@ -305,7 +305,13 @@ void KyCoreHttp::updateAIFlags(const QJsonObject &flags)
 
 void KyCoreHttp::updateLogoPosition(const QJsonObject &pos)
 {
-    const LogoIndex index = LogoIndex(pos.value(QStringLiteral("index")).toInt());
+    const int raw = pos.value(QStringLiteral("index")).toInt();
+    // A number that names no logo slot is no logo of ours (and no value of the enumeration).
+    if (raw < Logo_None || raw > Logo_CrossMatting) {
+        qWarning() << "KyCoreHttp logo position for an unknown slot ignored:" << raw;
+        return;
+    }
+    const LogoIndex index = LogoIndex(raw);
     KyCoreIPCDef::Logo &logo = m_logo.info[index];
     logo.index = index;
     logo.position = pos.value(QStringLiteral("pos")).toInt();

@@ -463,6 +463,9 @@ private slots:
             R"({"type": "contacts", "cmd": "set", "data": {"protocol": [], "data": 5}})",
             R"({"type": "http", "data": {"api": 5, "reply": []}})",
             R"({"type": "mqtt", "data": {"topic": "view.stat.change", "recv": {"index": 1e300, "enable": "x"}}})",
+            R"({"type": "param", "cmd": "get", "data": {"data": {"logo": {"index": -2147483648, "pos": 7}}}})",
+            R"({"type": "param", "cmd": "get", "data": {"data": {"logo": {"index": 99, "pos": 7}}}})",
+            R"({"type": "param", "cmd": "get", "data": {"data": {"logo": {"index": 2, "pos": 3}}}})",
         };
         mirror()->setCurPageType(Page_VK);
         for (const char *message : messages) {
@@ -472,6 +475,8 @@ private slots:
         (void)mirror()->mattingParam(false);
         (void)mirror()->mattingClipRect(QRect(0, 0, 1920, 1080));
         QVERIFY(std::isfinite(mirror()->matting(KyCoreHttp::Matting).chromaUser.fCleanRange));
+        // Slots that do not exist are ignored; a real one still takes its position.
+        QCOMPARE(mirror()->getLogoInfo(Logo_1).position, 3);
     }
 
     void facadeConversions()
