@@ -24,6 +24,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+#include <malloc.h>
 
 // Referenced by the linker option of this module, so the program keeps this file.
 extern "C" {
@@ -321,6 +322,17 @@ void KyTestPort::answer(QLocalSocket *socket, const QJsonObject &request)
         }
         send(socket,
             {{QStringLiteral("ok"), true}, {QStringLiteral("widgets"), list}, {QStringLiteral("total"), all.size()}},
+            id);
+        return;
+    }
+    if (cmd == QLatin1String("heap")) {
+        // What the C allocator has handed out against what it keeps, to tell a leak from retention.
+        const struct mallinfo2 mi = mallinfo2();
+        send(socket,
+            {{QStringLiteral("ok"), true}, {QStringLiteral("inUseKiB"), double((mi.uordblks + mi.hblkhd) / 1024)},
+                {QStringLiteral("freeKiB"), double(mi.fordblks / 1024)},
+                {QStringLiteral("arenaKiB"), double(mi.arena / 1024)},
+                {QStringLiteral("mappedKiB"), double(mi.hblkhd / 1024)}},
             id);
         return;
     }

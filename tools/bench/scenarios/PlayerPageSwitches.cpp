@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QJsonObject>
 #include <QTimer>
 
 // The live page entered and left a hundred times on the running program, its seven streams
@@ -18,6 +19,15 @@ void pause(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// The C allocator's own account: memory handed out, and memory it keeps free in its pools.
+QString heap(KyJourney::Program &program)
+{
+    const QJsonObject h = program.request({{QStringLiteral("cmd"), QStringLiteral("heap")}});
+    return QStringLiteral("heap %1 MiB in use, %2 MiB free")
+        .arg(h.value(QStringLiteral("inUseKiB")).toDouble() / 1024, 0, 'f', 1)
+        .arg(h.value(QStringLiteral("freeKiB")).toDouble() / 1024, 0, 'f', 1);
 }
 
 QString oneSwitch(KyJourney::Program &program)
@@ -40,6 +50,7 @@ BenchResult pageSwitches()
     if (!program.start() || !program.joinFirstDevice())
         return {{}, false, QStringLiteral("the program did not join")};
     KyJourney::ProcessStats start;
+    QString heapStart;
     QElapsedTimer clock;
     for (int i = 0; i < warmUp + switches; ++i) {
         const QString error = oneSwitch(program);
@@ -50,17 +61,19 @@ BenchResult pageSwitches()
         if (i + 1 == warmUp) {
             pause(1500);
             start = KyJourney::processStats(program.pid());
+            heapStart = heap(program);
             clock.start();
         }
     }
     pause(1500); // the last streams' threads have ended
     const KyJourney::ProcessStats end = KyJourney::processStats(program.pid());
+    const QString heapEnd = heap(program);
     const double growthMiB = (end.rssKiB - start.rssKiB) / 1024.0;
     const int threads = end.threads - start.threads;
     const int descriptors = end.descriptors - start.descriptors;
     program.stop();
     return {QStringLiteral("after %1 switches to the live page and back (%2 s each): RSS %3 MiB (%4 MiB), threads "
-                           "%5 (%6), descriptors %7 (%8)")
+                           "%5 (%6), descriptors %7 (%8); %9 before, %10 after")
                 .arg(switches)
                 .arg(clock.elapsed() / 1000.0 / switches, 0, 'f', 1)
                 .arg(growthMiB, 0, 'f', 1)
@@ -68,7 +81,8 @@ BenchResult pageSwitches()
                 .arg(threads)
                 .arg(end.threads)
                 .arg(descriptors)
-                .arg(end.descriptors),
+                .arg(end.descriptors)
+                .arg(heapStart, heapEnd),
         growthMiB < 20 && threads <= 0 && descriptors <= 2, {}};
 }
 

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QJsonObject>
 #include <QTimer>
 #include <cstdio>
 
@@ -31,6 +32,9 @@ struct Sample
 {
     KyBench::ProcessUse use;
     int widgets = -1;
+    // The C allocator's account, shown beside RSS to tell memory in use from memory kept free.
+    double heapInUseMiB = -1;
+    double heapFreeMiB = -1;
 };
 
 // The least of a few readings a second apart: streams and requests that are just closing hold
@@ -55,16 +59,21 @@ Sample sample(KyJourney::Program &program)
         s.use.threads = qMin(s.use.threads, use.threads);
         s.widgets = qMin(s.widgets, widgets);
     }
+    const QJsonObject heap = program.request({{QStringLiteral("cmd"), QStringLiteral("heap")}});
+    s.heapInUseMiB = heap.value(QStringLiteral("inUseKiB")).toDouble(-1024) / 1024;
+    s.heapFreeMiB = heap.value(QStringLiteral("freeKiB")).toDouble(-1024) / 1024;
     return s;
 }
 
 QString text(const Sample &s)
 {
-    return QStringLiteral("RSS %1 MiB, %2 fds, %3 threads, %4 widgets")
+    return QStringLiteral("RSS %1 MiB, %2 fds, %3 threads, %4 widgets; heap %5 MiB in use, %6 MiB free")
         .arg(s.use.rssKiB / 1024.0, 0, 'f', 1)
         .arg(s.use.fds)
         .arg(s.use.threads)
-        .arg(s.widgets);
+        .arg(s.widgets)
+        .arg(s.heapInUseMiB, 0, 'f', 1)
+        .arg(s.heapFreeMiB, 0, 'f', 1);
 }
 
 // Empty when `now` is within the slack of `base`.
