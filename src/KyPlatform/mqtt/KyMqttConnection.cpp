@@ -79,6 +79,9 @@ void KyMqttConnection::Private::start(const QString &address)
         return;
     }
     mosquitto_int_option(mosq, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
+    // Small messages go out at once: a second publish straight after a first would otherwise
+    // wait for the broker's delayed acknowledgement of the first, some 40 ms.
+    mosquitto_int_option(mosq, MOSQ_OPT_TCP_NODELAY, 1);
     mosquitto_connect_callback_set(mosq, &Private::onConnectCb);
     mosquitto_disconnect_callback_set(mosq, &Private::onDisconnectCb);
     mosquitto_message_callback_set(mosq, &Private::onMessageCb);
