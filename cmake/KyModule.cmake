@@ -8,6 +8,7 @@
 # linked whole, and translations/*.ts feed the program's catalogues.
 
 set(KY_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+set(KY_PCH_ANCHOR ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
 
 function(ky_add_module name)
     cmake_parse_arguments(M "" "DIR;PCH" "DEPENDS;QT;LIBS" ${ARGN})
@@ -38,10 +39,22 @@ function(ky_add_module name)
         target_link_options(${name} INTERFACE ${rcc_links})
     endif()
 
+    # Modules share two precompiled headers: one each would cost some hundred megabytes of
+    # disk per module and per build.
     if(M_PCH STREQUAL "Widgets")
-        target_precompile_headers(${name} PRIVATE <QtWidgets> <QtNetwork> <QJsonObject> <QJsonArray> <QJsonDocument>)
+        if(NOT TARGET ky_pch_widgets)
+            add_library(ky_pch_widgets STATIC ${KY_PCH_ANCHOR})
+            target_link_libraries(ky_pch_widgets PUBLIC Qt5::Widgets Qt5::Network)
+            target_precompile_headers(ky_pch_widgets PRIVATE <QtWidgets> <QtNetwork> <QJsonObject> <QJsonArray> <QJsonDocument>)
+        endif()
+        target_precompile_headers(${name} REUSE_FROM ky_pch_widgets)
     elseif(M_PCH STREQUAL "Core")
-        target_precompile_headers(${name} PRIVATE <QtCore> <QJsonObject> <QJsonArray> <QJsonDocument>)
+        if(NOT TARGET ky_pch_core)
+            add_library(ky_pch_core STATIC ${KY_PCH_ANCHOR})
+            target_link_libraries(ky_pch_core PUBLIC Qt5::Core)
+            target_precompile_headers(ky_pch_core PRIVATE <QtCore> <QJsonObject> <QJsonArray> <QJsonDocument>)
+        endif()
+        target_precompile_headers(${name} REUSE_FROM ky_pch_core)
     endif()
 
     file(GLOB ts_files CONFIGURE_DEPENDS ${M_DIR}/translations/*.ts)

@@ -12,6 +12,8 @@ endif()
 # Each test executable carries the debug information of every module it links: compressed,
 # it takes half the disk.
 add_link_options(LINKER:--compress-debug-sections=zlib)
+# The objects too: most of a build folder is their debug information.
+add_compile_options(-gz=zlib)
 
 option(KY_WERROR "Treat warnings as errors" ON)
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)

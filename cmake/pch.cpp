@@ -1,0 +1,1 @@
+// Anchors a precompiled header shared by several modules.
