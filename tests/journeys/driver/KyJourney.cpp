@@ -400,6 +400,15 @@ bool Program::tap(const QString &name)
     return rc == 0;
 }
 
+bool Program::tapUntil(const QString &button, const QString &landmark)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (tap(button) && waitVisible(landmark, true, 4000))
+            return true;
+    }
+    return false;
+}
+
 bool Program::type(const QString &name, const QString &text)
 {
     // The keyboard follows the pointer on the test's bare X server.

@@ -102,6 +102,9 @@ public:
     // Answers a freshly shown window, which under the window manager may take the first click
     // for itself: real taps first, then the port's own click, until the window is gone.
     bool answer(const QString &window, const QString &button);
+    // Taps until the landmark shows: the first tap on a window just shown may go to the window
+    // manager instead of the button.
+    bool tapUntil(const QString &button, const QString &landmark);
     // The screen as build/screenshots/NAME.png; returns the path, or empty.
     QString screenshot(const QString &name);
 

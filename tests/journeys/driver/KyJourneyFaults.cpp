@@ -222,15 +222,6 @@ bool Walk::followTo(int pageType, const QStringList &landmarks)
     return false;
 }
 
-bool Walk::tapUntil(const QString &button, const QString &landmark)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (m_program.tap(button) && m_program.waitVisible(landmark, true, 4000))
-            return true;
-    }
-    return false;
-}
-
 bool Walk::openPage(const QString &page)
 {
     const Page *p = pageNamed(page);
@@ -238,7 +229,8 @@ bool Walk::openPage(const QString &page)
         return false;
     const QString landmark = QLatin1String(p->landmark);
     if (page == QLatin1String("remote"))
-        return followTo(0, {QStringLiteral("pbActivity")}) && tapUntil(QStringLiteral("pbActivity"), landmark);
+        return followTo(0, {QStringLiteral("pbActivity")})
+            && m_program.tapUntil(QStringLiteral("pbActivity"), landmark);
     // The settings page opens on the column last shown.
     const QStringList settings{QStringLiteral("pbSBase"), QStringLiteral("pbANetwork")};
     if (page == QLatin1String("setting"))
@@ -271,7 +263,7 @@ bool Walk::openDialog(const QString &page, const QString &dialog)
     const QString window = QLatin1String(d->window);
     if (dialog == QLatin1String("reboot") || dialog == QLatin1String("shutdown")) {
         // Setting, network detection, reboot, shutdown: the keys skip the separators.
-        if (!tapUntil(QStringLiteral("pbSetting"), QStringLiteral("settingMenu")))
+        if (!m_program.tapUntil(QStringLiteral("pbSetting"), QStringLiteral("settingMenu")))
             return false;
         const int entry = dialog == QLatin1String("reboot") ? 3 : 4;
         for (int i = 0; i < entry; ++i)
@@ -294,7 +286,7 @@ bool Walk::openDialog(const QString &page, const QString &dialog)
                 QStringLiteral("1")});
         m_program.tap(QStringLiteral("deleteBtn"));
     } else if (dialog == QLatin1String("restore")) {
-        if (!tapUntil(QStringLiteral("pbASys"), QStringLiteral("pbRestoreDefault")))
+        if (!m_program.tapUntil(QStringLiteral("pbASys"), QStringLiteral("pbRestoreDefault")))
             return false;
         m_program.tap(QStringLiteral("pbRestoreDefault"));
     } else if (dialog == QLatin1String("add")) {
@@ -304,7 +296,8 @@ bool Walk::openDialog(const QString &page, const QString &dialog)
         const QString list = QStringLiteral("WifiListView");
         if (!setDeviceType(QStringLiteral("tolmera")) || !m_program.waitVisible(QStringLiteral("pbWifi"), true, 8000))
             return false;
-        if (!tapUntil(QStringLiteral("pbWifi"), list) || !until([&] { return !m_program.text(list).isEmpty(); }, 8000))
+        if (!m_program.tapUntil(QStringLiteral("pbWifi"), list)
+            || !until([&] { return !m_program.text(list).isEmpty(); }, 8000))
             return false;
         const QJsonObject row = m_program.find(list).value(QStringLiteral("rows")).toArray().first().toObject();
         QProcess::execute(QStringLiteral("xdotool"),

@@ -51,7 +51,6 @@ private:
     bool followTo(int pageType, const QStringList &landmarks);
     int appliancePage();
     bool anyVisible(const QStringList &landmarks);
-    bool tapUntil(const QString &button, const QString &landmark);
     bool onWorkingPage();
     // Who connected to the broker since the case began, and who subscribed to the commands, in
     // order (for a failure's message).

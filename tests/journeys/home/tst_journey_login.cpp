@@ -35,8 +35,8 @@ void TestJourneyLogin::initTestCase()
 void TestJourneyLogin::wrongThenRightPassword()
 {
     m_room->control().clear("received");
-    QVERIFY(m_program.tap("pbLogin"));
-    QVERIFY(m_program.waitVisible("KyLoginDlg", true, 5000));
+    // The first tap after joining lands on a window just shown.
+    QVERIFY(m_program.tapUntil("pbLogin", "KyLoginDlg"));
     QVERIFY(typeInto("KyLoginDlg/accountLe", "teacher"));
     QVERIFY(typeInto("KyLoginDlg/passwordLe", "guess"));
     QVERIFY(m_program.tap("KyLoginDlg/loginBtn"));

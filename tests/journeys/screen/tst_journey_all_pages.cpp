@@ -18,8 +18,6 @@ private:
     // The appliance switches its page (as another panel would), and the program follows until
     // the landmark shows.
     bool followTo(int pageType, const QString &landmark);
-    // Taps until the landmark shows: a freshly shown window may take the first tap for itself.
-    bool tapUntil(const QString &button, const QString &landmark);
     void shot(const QString &page);
     bool closeWindow(const QString &window, const QString &button);
     // Opens a dialog with its button, takes its picture and closes it again (with Escape when
@@ -69,15 +67,6 @@ bool TestJourneyAllPages::followTo(int pageType, const QString &landmark)
     return false;
 }
 
-bool TestJourneyAllPages::tapUntil(const QString &button, const QString &landmark)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (m_program->tap(button) && m_program->waitVisible(landmark, true, 4000))
-            return true;
-    }
-    return false;
-}
-
 bool TestJourneyAllPages::closeWindow(const QString &window, const QString &button)
 {
     return m_program->answer(window, button) && m_program->waitVisible(window, false, 5000);
@@ -85,7 +74,7 @@ bool TestJourneyAllPages::closeWindow(const QString &window, const QString &butt
 
 void TestJourneyAllPages::visitDialog(const char *opener, const char *window, const char *name, const char *closer)
 {
-    QVERIFY2(tapUntil(QLatin1String(opener), QLatin1String(window)), name);
+    QVERIFY2(m_program->tapUntil(QLatin1String(opener), QLatin1String(window)), name);
     shot(QLatin1String(name));
     if (*closer) {
         QVERIFY2(closeWindow(QLatin1String(window), QLatin1String(closer)), name);
@@ -126,17 +115,17 @@ void TestJourneyAllPages::everyPage()
     QTRY_VERIFY_WITH_TIMEOUT(m_program->find("searchView/iconView").value("visible").toBool(), 15000);
     shot("devices");
     // The saved appliances, still empty, and the dialog that adds one by its address.
-    QVERIFY(tapUntil("saveDevicesButton", "noSavePage"));
+    QVERIFY(m_program->tapUntil("saveDevicesButton", "noSavePage"));
     shot("devices-saved");
     visitDialog("addButton", "ipEdit", "devices-add", "cancelButton");
-    QVERIFY(tapUntil("deviceButton", "searchView"));
+    QVERIFY(m_program->tapUntil("deviceButton", "searchView"));
     QVERIFY2(m_program->joinFirstDevice(30000), qPrintable(m_program->output()));
     QVERIFY(m_program->waitVisible("KyPageMain", true, 10000));
     QTRY_VERIFY_WITH_TIMEOUT(m_program->text("lbCount") == "3", 15000); // the day's classes are in
     shot("home");
 
     // Home's settings menu and the confirmation of one of its entries (Reboot), cancelled.
-    QVERIFY(tapUntil("pbSetting", "settingMenu"));
+    QVERIFY(m_program->tapUntil("pbSetting", "settingMenu"));
     shot("home-menu");
     for (const char *key : {"Down", "Down", "Down", "Return"})
         QVERIFY(m_program->key(QLatin1String(key)));
@@ -170,7 +159,7 @@ void TestJourneyAllPages::everyPage()
             visitDialog("btnLayerPicture", "KyMaterialWidget", "keying-materials", "KyMaterialWidget/cancelBtn");
         // The dial page's dialog for a new entry of its book.
         if (page.type == 6) {
-            QVERIFY(tapUntil("btnAddCall", "KyCallAddWidget"));
+            QVERIFY(m_program->tapUntil("btnAddCall", "KyCallAddWidget"));
             shot("call-add");
             QVERIFY(closeWindow("KyCallAddWidget", "KyCallAddWidget/pushButton"));
         }
@@ -179,10 +168,10 @@ void TestJourneyAllPages::everyPage()
     // The settings page, each tab of its simple column, then the administrator's column.
     QVERIFY(followTo(9, "pbSBase"));
     for (const char *tab : {"SBase", "SRecord"}) {
-        QVERIFY(tapUntil(QStringLiteral("pb") + tab, QStringLiteral("page") + tab));
+        QVERIFY(m_program->tapUntil(QStringLiteral("pb") + tab, QStringLiteral("page") + tab));
         shot(QStringLiteral("setting-") + QString::fromLatin1(tab).toLower());
     }
-    QVERIFY(tapUntil("pbSAdvanced", "pageSAdvanced"));
+    QVERIFY(m_program->tapUntil("pbSAdvanced", "pageSAdvanced"));
     shot("setting-pin");
     for (const QChar digit : Pin)
         QVERIFY(m_program->tap(QStringLiteral("pbN") + digit));
@@ -196,7 +185,7 @@ void TestJourneyAllPages::everyPage()
         {"pbADirect", "pageADirect"}, {"pbALive", "pageALive"}, {"pbAActivity", "pageAActivity"},
         {"pbASys", "pageASys"}, {"pbAOther", "pageAOther"}, {"pbABind", "pageABind"}};
     for (const auto &tab : tabs) {
-        QVERIFY2(tapUntil(QLatin1String(tab.button), QLatin1String(tab.form)), tab.button);
+        QVERIFY2(m_program->tapUntil(QLatin1String(tab.button), QLatin1String(tab.form)), tab.button);
         shot(QStringLiteral("setting-") + QString::fromLatin1(tab.form + 5).toLower());
         if (QByteArray(tab.form) == "pageAVideo")
             visitDialog("cameraBtn", "KyManageCamerasDlg", "setting-cameras", "KyManageCamerasDlg/cancelBtn");
@@ -204,10 +193,10 @@ void TestJourneyAllPages::everyPage()
 
     // The remote classroom: the activity page's course list and its join page.
     QVERIFY(followTo(0, "pbActivity"));
-    QVERIFY(tapUntil("pbActivity", "btnRemoteList"));
+    QVERIFY(m_program->tapUntil("pbActivity", "btnRemoteList"));
     shot("activity");
     visitDialog("btnRemoteCreate", "KyCourseAdd", "remote-create", "KyCourseAdd/pbCancel");
-    QVERIFY(tapUntil("btnRemoteList", "courseListView"));
+    QVERIFY(m_program->tapUntil("btnRemoteList", "courseListView"));
     shot("remote-courses");
     m_program->stop();
 }
