@@ -173,6 +173,8 @@ int run(int argc, char *argv[])
         throw;
     }
     QSpdLog::instance()->flush();
+    if (crashReports)
+        reports->flush();
     // Nothing is torn down: the process ends here, whatever the loop returned.
     _exit(0);
 }

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <utility>
 
 namespace {
 QJsonObject toObject(const QMap<QString, QString> &map)
@@ -20,15 +21,25 @@ QJsonObject toObject(const QMap<QString, QString> &map)
     return object;
 }
 
-void saveJson(const QString &path, const QJsonObject &object)
+void saveFile(const QString &path, const QByteArray &text)
 {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
+        file.write(text);
         file.commit();
     }
 }
+
+void saveJson(const QString &path, const QJsonObject &object)
+{
+    saveFile(path, QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
 } // namespace
+
+SentryReporter::SentryReporter()
+{
+    m_writer.setMaxThreadCount(1);
+}
 
 SentryReporter *SentryReporter::instance()
 {
@@ -77,7 +88,13 @@ void SentryReporter::close()
     if (!m_started)
         return;
     m_started = false;
+    flush();
     writeSession("closed");
+}
+
+void SentryReporter::flush()
+{
+    m_writer.waitForDone();
 }
 
 void SentryReporter::startSession()
@@ -112,8 +129,40 @@ void SentryReporter::writeScope()
         contexts.insert(it.key(), toObject(it.value()));
     const QJsonObject scope{{QStringLiteral("tags"), toObject(m_tags)}, {QStringLiteral("user"), toObject(m_user)},
         {QStringLiteral("contexts"), contexts}};
-    saveJson(databasePath() + QStringLiteral("/scope.json"), scope);
+    // The appliance repeats its device information; most messages change nothing.
+    const QByteArray text = QJsonDocument(scope).toJson(QJsonDocument::Indented);
+    if (text == m_scopeText)
+        return;
+    m_scopeText = text;
+    // The crash handler reads the scope from memory, so it is the newest at once.
     KyCrashRecord::setScope(QJsonDocument(scope).toJson(QJsonDocument::Compact) + '\n');
+    {
+        std::lock_guard lock(m_pendingLock);
+        m_pendingPath = databasePath() + QStringLiteral("/scope.json");
+        m_pendingScope = text;
+        if (m_writerQueued)
+            return;
+        m_writerQueued = true;
+    }
+    m_writer.start([this] { writePendingScopes(); });
+}
+
+void SentryReporter::writePendingScopes()
+{
+    for (;;) {
+        QString path;
+        QByteArray text;
+        {
+            std::lock_guard lock(m_pendingLock);
+            if (m_pendingScope.isEmpty()) {
+                m_writerQueued = false;
+                return;
+            }
+            path = m_pendingPath;
+            text = std::exchange(m_pendingScope, {});
+        }
+        saveFile(path, text);
+    }
 }
 
 void SentryReporter::setContext(const QString &name, const QMap<QString, QString> &values)

@@ -4,8 +4,10 @@
 #include <QElapsedTimer>
 #include <QMap>
 #include <QString>
+#include <QThreadPool>
 #include <atomic>
 #include <map>
+#include <mutex>
 
 // Crash and performance reporting of the program: options, one session per run, contexts,
 // tags and user, and start-up traces kept by name so that one part of the program can open a
@@ -38,9 +40,11 @@ public:
     bool finishSpan(const QString &transaction, const QString &operation);
 
     QString databasePath() const { return QString::fromLocal8Bit(m_database); }
+    // Waits until the last scope is in its file (close() does too).
+    void flush();
 
 private:
-    SentryReporter() = default;
+    SentryReporter();
     struct Span
     {
         QString operation;
@@ -58,6 +62,7 @@ private:
     };
     void writeScope();
     void writeSession(const char *status);
+    void writePendingScopes();
 
     QByteArray m_release;
     QByteArray m_dsn;
@@ -70,4 +75,13 @@ private:
     QMap<QString, QString> m_tags;
     QMap<QString, QMap<QString, QString>> m_contexts;
     QMap<QString, QString> m_user;
+    // The scope last handed on: an equal one is neither recorded nor written again.
+    QByteArray m_scopeText;
+    // The scope file is written, and synced to disk, off the caller's thread: one writer,
+    // which takes only the newest scope of those given meanwhile.
+    QThreadPool m_writer;
+    std::mutex m_pendingLock;
+    QString m_pendingPath;
+    QByteArray m_pendingScope;
+    bool m_writerQueued = false;
 };

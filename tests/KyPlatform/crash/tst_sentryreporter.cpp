@@ -25,6 +25,7 @@ private Q_SLOTS:
     void initNeedsAddressAndRelease();
     void tracesByName();
     void sessionAndScope();
+    void sameDeviceInfoIsNotRewritten();
     void crashRecord();
 
 private:
@@ -69,6 +70,7 @@ void TestSentryReporter::sessionAndScope()
     r->setTag("ky.schoolCode", "S-42");
     r->setUser("SN123", "", "{{auto}}");
     r->setContext("bindInfo", {{"roomName", "Room 301"}});
+    r->flush();
     const QJsonObject scope = readJson(m_dir.filePath("db/scope.json"));
     QCOMPARE(scope.value("tags").toObject().value("ky.schoolCode").toString(), QString("S-42"));
     QCOMPARE(scope.value("user").toObject().value("id").toString(), QString("SN123"));
@@ -80,6 +82,37 @@ void TestSentryReporter::sessionAndScope()
     QCOMPARE(session.value("status").toString(), QString("exited"));
     // The key part of the address is a credential: not kept in the clear.
     QVERIFY(!session.value("dsn").toString().contains("a0b9c8d7e6f5a4b3c2d1e0f9a8b7c6d5"));
+}
+
+// The appliance repeats its device information: what changes nothing writes nothing.
+void TestSentryReporter::sameDeviceInfoIsNotRewritten()
+{
+    SentryReporter *r = SentryReporter::instance();
+    // The calls of one device-information message.
+    const auto deviceInfo = [r](const QString &model) {
+        r->setUser("SN123", model, "{{auto}}");
+        r->setTag("ky.type", "KY-R");
+        r->setTag("ky.modelHuman", model);
+        r->setContext("deviceInfo", {{"sn", "SN123"}, {"modelHuman", model}});
+    };
+    const QString path = m_dir.filePath("db/scope.json");
+    deviceInfo("KY-R2");
+    r->flush();
+    QCOMPARE(readJson(path).value("tags").toObject().value("ky.modelHuman").toString(), QString("KY-R2"));
+    QVERIFY(QFile::remove(path));
+    for (int i = 0; i < 5; ++i)
+        deviceInfo("KY-R2");
+    r->flush();
+    QVERIFY(!QFile::exists(path));
+    deviceInfo("KY-R3");
+    r->flush();
+    const QJsonObject scope = readJson(path);
+    QCOMPARE(scope.value("tags").toObject().value("ky.modelHuman").toString(), QString("KY-R3"));
+    QCOMPARE(scope.value("user").toObject().value("name").toString(), QString("KY-R3"));
+    QCOMPARE(scope.value("contexts").toObject().value("deviceInfo").toObject().value("modelHuman").toString(),
+        QString("KY-R3"));
+    // The rest of the scope is kept.
+    QCOMPARE(scope.value("tags").toObject().value("ky.schoolCode").toString(), QString("S-42"));
 }
 
 void TestSentryReporter::crashRecord()
@@ -98,7 +131,8 @@ void TestSentryReporter::crashRecord()
     const QByteArray text = record.readAll();
     QVERIFY(text.contains("signal 11"));
     QVERIFY(text.contains("backtrace"));
-    QVERIFY(text.contains("S-42")); // the tags at that moment
+    QVERIFY(text.contains("S-42"));  // the tags at that moment
+    QVERIFY(text.contains("KY-R3")); // the newest device information
 }
 
 QTEST_GUILESS_MAIN(TestSentryReporter)
