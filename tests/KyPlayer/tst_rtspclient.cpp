@@ -23,6 +23,7 @@ private Q_SLOTS:
     void replies_data();
     void replies();
     void credentialsGoElsewhere();
+    void packetsAroundThePlayReply();
     void stopCutsAWaitShort();
 
 private:
@@ -261,6 +262,35 @@ void TestRtspClient::credentialsGoElsewhere()
     RtspClient client(running);
     QCOMPARE(client.open(QStringLiteral("rtsp://user:secret@127.0.0.1:1/cam")), RtspClient::Opened::Unsupported);
     QCOMPARE(client.open(QStringLiteral("rtmp://127.0.0.1/live")), RtspClient::Opened::Unsupported);
+}
+
+// Packets that come before the reply to PLAY are kept and handed out first, in order, then
+// those read after it.
+void TestRtspClient::packetsAroundThePlayReply()
+{
+    const auto interleaved = [](int channel, uint16_t sequence) {
+        QByteArray rtp = QByteArray::fromHex("80e0000000000000000000010000");
+        rtp[2] = char(sequence >> 8);
+        rtp[3] = char(sequence & 0xff);
+        return QByteArray("$") + char(channel) + char(rtp.size() >> 8) + char(rtp.size() & 0xff) + rtp;
+    };
+    const QByteArray setup = "RTSP/1.0 200 OK\r\nCSeq: CSEQ\r\nSession: 7;timeout=60\r\n"
+                             "Transport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n\r\n";
+    const QByteArray play = interleaved(0, 1) + interleaved(1, 100) + interleaved(0, 2)
+        + "RTSP/1.0 200 OK\r\nCSeq: CSEQ\r\nSession: 7\r\n\r\n" + interleaved(0, 3) + interleaved(0, 4);
+    ScriptedServer scripted({{"OPTIONS", ok}, {"DESCRIBE", describe(h264Sdp)}, {"SETUP", setup}, {"PLAY", play}});
+    std::atomic<bool> running{true};
+    RtspClient client(running);
+    QCOMPARE(client.open(scripted.url()), RtspClient::Opened::Ok);
+    // Channel 1 carries the sender reports of the video: skipped.
+    for (const uint16_t expected : {1, 2, 3, 4}) {
+        RtspClient::Kind kind = RtspClient::Kind::Audio;
+        RtpPacket packet;
+        QVERIFY(client.next(&kind, &packet));
+        QCOMPARE(kind, RtspClient::Kind::Video);
+        QCOMPARE(packet.sequence, expected);
+        QCOMPARE(packet.payloadSize, size_t(2));
+    }
 }
 
 void TestRtspClient::stopCutsAWaitShort()

@@ -3,10 +3,7 @@
 #include "KyRtspPlay/RtspPlay/RtspPlayer.h"
 #include "services/StreamCounter.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QJsonObject>
-#include <QTimer>
 #include <algorithm>
 #include <mutex>
 #include <vector>
@@ -17,20 +14,11 @@
 // the same streams in one run.
 namespace {
 
+using KyJourney::pause;
+
 constexpr const char *host = "10.77.0.37";
 constexpr int warmUpMs = 1500;
 constexpr int measureMs = 6000;
-
-void pump(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-}
 
 // The clock in a decoded I420 block `lineWidth` bytes a luma line; -1 when unreadable.
 int readClock(const QByteArray &picture, int lineWidth, int height, int pictureWidth)
@@ -75,12 +63,12 @@ Run measure(const QString &stream, int pictureWidth, bool ownClient)
         delays.push_back(double((now - quint32(value)) & 0xffffu));
     });
     player.play(QStringLiteral("rtsp://%1:8554/%2").arg(QLatin1String(host), stream), 0);
-    pump(warmUpMs);
+    pause(warmUpMs);
     {
         std::lock_guard hold(lock);
         measuring = true;
     }
-    pump(measureMs);
+    pause(measureMs);
     player.stopAndWait();
     Run run;
     run.pictures = int(delays.size());
@@ -100,7 +88,7 @@ BenchResult decodeDelay()
         {{QStringLiteral("streams"),
             QJsonObject{{"mix_live", QJsonObject{{"counter", true}, {"width", 1920}, {"height", 1080}}},
                 {"ch0_l", QJsonObject{{"counter", true}}}}}});
-    pump(500);
+    pause(500);
     QStringList lines;
     bool met = true;
     for (const auto &[stream, width] : {std::pair{"ch0_l", 640}, std::pair{"mix_live", 1920}}) {

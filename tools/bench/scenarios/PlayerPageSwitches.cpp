@@ -2,24 +2,17 @@
 #include "KyJourney.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QJsonObject>
-#include <QTimer>
 
 // The live page entered and left a hundred times on the running program, its seven streams
 // starting and stopping each time: what the program holds must come back to where it was.
 namespace {
 
+using KyJourney::pause;
+
 constexpr const char *host = "10.77.0.27";
 constexpr int warmUp = 10;
 constexpr int switches = 100;
-
-void pause(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // The C allocator's own account: memory handed out, and memory it keeps free in its pools.
 QString heap(KyJourney::Program &program)

@@ -65,17 +65,13 @@ bool RtspClient::request(const QByteArray &method, const QByteArray &url, const 
     return false;
 }
 
-bool RtspClient::readInterleaved(QByteArray *frame)
+bool RtspClient::fillInterleaved(int *size)
 {
     if (!socket.fill(4, timeoutMs))
         return false;
     const auto *head = reinterpret_cast<const uint8_t *>(socket.data());
-    const int size = 4 + ((head[2] << 8) | head[3]);
-    if (!socket.fill(size, timeoutMs))
-        return false;
-    *frame = QByteArray(socket.data(), size);
-    socket.consume(size);
-    return true;
+    *size = 4 + ((head[2] << 8) | head[3]);
+    return socket.fill(*size, timeoutMs);
 }
 
 bool RtspClient::readMessage(Message *message)
@@ -85,11 +81,12 @@ bool RtspClient::readMessage(Message *message)
             return false;
         if (socket.data()[0] != '$')
             break;
-        QByteArray frame;
-        if (!readInterleaved(&frame))
+        int size = 0;
+        if (!fillInterleaved(&size))
             return false;
         if (early.size() < maxEarlyPackets)
-            early.push_back(frame);
+            early.emplace_back(socket.data(), size);
+        socket.consume(size);
     }
     int end = -1;
     for (;;) {
@@ -244,11 +241,8 @@ bool RtspClient::next(Kind *kind, RtpPacket *packet)
                     return false;
                 continue;
             }
-            if (!socket.fill(4, timeoutMs))
-                return false;
-            const auto *head = reinterpret_cast<const uint8_t *>(socket.data());
-            const int size = 4 + ((head[2] << 8) | head[3]);
-            if (!socket.fill(size, timeoutMs))
+            int size = 0;
+            if (!fillInterleaved(&size))
                 return false;
             // Read in place; released on the next call.
             frame = reinterpret_cast<const uint8_t *>(socket.data());

@@ -52,7 +52,9 @@ private:
     bool sendRequest(const QByteArray &method, const QByteArray &url, const QByteArray &headers);
     // Reads one RTSP message, keeping interleaved packets that come before it.
     bool readMessage(Message *message);
-    bool readInterleaved(QByteArray *frame);
+    // Waits until the interleaved frame at the front of the buffer ('$', channel, length,
+    // packet) is there whole and gives its size; the frame stays in the buffer.
+    bool fillInterleaved(int *size);
     Opened setup(Stream &stream, const QByteArray &base, int channel);
     Opened refuse(const QString &text);
     Opened fail(const QString &text);
