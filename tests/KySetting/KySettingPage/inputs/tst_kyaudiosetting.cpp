@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -250,6 +251,37 @@ private slots:
         QTest::qWait(400);
         QCOMPARE(blocks.count(), 0);
         QVERIFY(m_room.control().setState("audio_hardware", {{"tone", false}}));
+    }
+
+    // The line spans the whole widget: full-scale samples reach its top and bottom rows, and it
+    // runs from the left edge to the last point drawn (the painter's own clip cuts nothing off).
+    void waveLineFillsTheWidget()
+    {
+        KyAudioSoundWaveWgt wave;
+        wave.resize(700, 180);
+        QList<qint16> samples;
+        for (int i = 0; i < KyAudioSoundWaveWgt::historySamples; ++i)
+            samples.append(i % 2 ? qint16(-16000) : qint16(16000));
+        wave.setData(samples);
+        QImage picture(wave.size(), QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        wave.render(&picture);
+        const QRgb line = qRgb(31, 116, 251);
+        int top = picture.height(), bottom = -1, left = picture.width(), right = -1;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixel(x, y) != line)
+                    continue;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        // 16000 of 32768 moves the line by 0.49 of the height from the middle.
+        QVERIFY2(top <= 3 && bottom >= 176, qPrintable(QStringLiteral("rows %1..%2").arg(top).arg(bottom)));
+        // n samples give n - 1 points: the last is drawn at 298 of 300 steps.
+        QVERIFY2(left == 0 && right >= 693, qPrintable(QStringLiteral("columns %1..%2").arg(left).arg(right)));
     }
 
     // The stop names the port that was started, whatever a device report did to the list.
