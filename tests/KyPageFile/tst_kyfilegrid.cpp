@@ -57,6 +57,8 @@ private Q_SLOTS:
     void checkFileExpandsFolders();
     void sizeText_data();
     void sizeText();
+    void creationTimeInApplianceZone_data();
+    void creationTimeInApplianceZone();
     void recycleOrderAndPages();
     void selectedRowShowsTheWholeTime();
     void recycleIconsAndChecks();
@@ -226,6 +228,31 @@ void TestKyFileGrid::sizeText()
     QFETCH(qint64, bytes);
     QFETCH(QString, text);
     QCOMPARE(FileItemDelegate::sizeText(bytes), text);
+}
+
+void TestKyFileGrid::creationTimeInApplianceZone_data()
+{
+    // 1700000000 is 2023-11-14 22:13:20 UTC; the status bar's clock reads in the same zone.
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Shanghai") << "Asia/Shanghai"
+                              << "2023-11-15 06:13";
+    QTest::newRow("Rome") << "Europe/Rome"
+                          << "2023-11-14 23:13";
+    QTest::newRow("unknown name: the PC's zone")
+        << "Nowhere/Atlantis" << QDateTime::fromSecsSinceEpoch(1700000000).toString("yyyy-MM-dd hh:mm");
+}
+
+void TestKyFileGrid::creationTimeInApplianceZone()
+{
+    QFETCH(QString, zone);
+    QFETCH(QString, text);
+    const QVariant before = qApp->property("app_timezone");
+    qApp->setProperty("app_timezone", zone);
+    FileSystemModel model;
+    model.setFileList({{"path", "/rec"}, {"data", QJsonArray{entry("/rec/L", true)}}}, false);
+    QCOMPARE(model.index(0, 0).data(FileSystemModel::TimeRole).toString(), text);
+    qApp->setProperty("app_timezone", before);
 }
 
 void TestKyFileGrid::recycleOrderAndPages()

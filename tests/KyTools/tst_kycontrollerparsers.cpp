@@ -433,6 +433,19 @@ private slots:
         QCOMPARE(spy.count(), 1);
         const QString path = spy.at(0).at(0).toString();
         QCOMPARE(QColor(QImage(path).pixel(0, 0)), QColor(Qt::green));
+        // Saved among the program's own pictures, not under a name any user of the machine can plant.
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(m_dir.filePath("resource")).absoluteFilePath());
+        // Without that folder, a folder of this process that no one else may enter.
+        const QVariant resources = qApp->property("p_path_resource");
+        qApp->setProperty("p_path_resource", QString());
+        const QFileInfo own(QFileInfo(KyController::logoPath()).absolutePath());
+        qApp->setProperty("p_path_resource", resources);
+        QVERIFY(own.isDir());
+        QVERIFY(own.absoluteFilePath() != QFileInfo(QDir::tempPath()).absoluteFilePath());
+        QCOMPARE(own.permissions()
+                & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                    | QFile::ExeOther),
+            QFile::Permissions());
         // A logo that does not decode must not leave the earlier one in its place.
         inject("tools", msg("logo", "get", "not a picture"));
         QCOMPARE(spy.count(), 2);

@@ -1,5 +1,6 @@
 #include "grid/FileSystemModel.h"
 
+#include "KyApplianceTime.h"
 #include "theme/KySvg.h"
 
 #include <QDateTime>
@@ -94,7 +95,7 @@ QVariant FileSystemModel::data(const QModelIndex &index, int role) const
     case SuffixRole:
         return e->suffix;
     case TimeRole:
-        return QDateTime::fromSecsSinceEpoch(e->createTime).toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+        return KyApplianceTime::fromSecsSinceEpoch(e->createTime).toString(QStringLiteral("yyyy-MM-dd hh:mm"));
     default:
         return {};
     }

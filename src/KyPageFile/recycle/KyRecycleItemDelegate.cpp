@@ -1,5 +1,6 @@
 #include "recycle/KyRecycleItemDelegate.h"
 
+#include "KyApplianceTime.h"
 #include "recycle/KyRecycleBinWgt.h"
 #include "theme/KySvg.h"
 #include "theme/KyTheme.h"
@@ -90,7 +91,7 @@ void KyRecycleItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     painter->setPen(dim);
     painter->setFont(pixelFont(20));
     const QString time = QStringLiteral("%1 %2").arg(QCoreApplication::translate("QObject", "Deletion Time"),
-        QDateTime::fromSecsSinceEpoch(info.delTime).toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+        KyApplianceTime::fromSecsSinceEpoch(info.delTime).toString(QStringLiteral("yyyy-MM-dd hh:mm")));
     const int width = painter->fontMetrics().horizontalAdvance(time) + 20;
     QRect timeBox(0, r.top() + Theme::px(30), width, Theme::px(25));
     timeBox.moveRight(r.right() - Theme::px(100));

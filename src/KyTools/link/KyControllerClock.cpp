@@ -1,10 +1,10 @@
+#include "KyApplianceTime.h"
 #include "link/KyControllerCore.h"
 #include "link/KyControllerPrivate.h"
 #include "settings/KyConfigManager.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QTimeZone>
 #include <QTimer>
 #include <chrono>
 
@@ -33,11 +33,7 @@ qint64 KyController::currentSecsSinceEpoch() const
 
 QDateTime KyController::currentDateTime() const
 {
-    const qint64 secs = currentSecsSinceEpoch();
-    const QTimeZone zone(qApp->property("app_timezone").toString().toUtf8());
-    if (zone.isValid())
-        return QDateTime::fromSecsSinceEpoch(secs).toTimeZone(zone);
-    return QDateTime::fromSecsSinceEpoch(secs);
+    return KyApplianceTime::fromSecsSinceEpoch(currentSecsSinceEpoch());
 }
 
 void KyController::setDeviceDateTime(const qint64 &secs)

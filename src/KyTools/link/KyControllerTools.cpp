@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -193,7 +194,15 @@ void KyController::parseSelectSourceType(const QJsonObject &json)
 
 QString KyController::logoPath()
 {
-    return QDir::tempPath() + QStringLiteral("/kynvr_logo.png");
+    // Among the pictures the appliance sent, in the program's own folder: a fixed name in the
+    // shared temporary folder could be overwritten or planted by another user or instance.
+    const QString name = QStringLiteral("kynvr_logo.png");
+    const QString resources = qApp->property("p_path_resource").toString();
+    if (!resources.isEmpty() && QDir().mkpath(resources))
+        return QDir(resources).filePath(name);
+    // Without that folder, one of this process alone (mode 0700).
+    static const QTemporaryDir own(QDir::tempPath() + QStringLiteral("/kynvr-XXXXXX"));
+    return own.isValid() ? own.filePath(name) : QString();
 }
 
 void KyController::parseLogo(const QJsonObject &json)
@@ -202,7 +211,8 @@ void KyController::parseLogo(const QJsonObject &json)
         return;
     const QString path = logoPath();
     // An earlier appliance's logo must not stand in for one that did not decode.
-    QFile::remove(path);
+    if (!path.isEmpty())
+        QFile::remove(path);
     const QImage image = QImage::fromData(QByteArray::fromBase64(json.value("data").toString().toLatin1()));
     if (image.isNull() || !image.save(path))
         qWarning() << "KyController::parseLogo: logo not decoded or not saved";

@@ -1,5 +1,6 @@
 #include "calendar/KyCalendarWidget.h"
 
+#include "KyApplianceTime.h"
 #include "calendar/KyCalendar.h"
 #include "calendar/KyCalendarWidgetForm.h"
 #include "calendar/RollingUI.h"
@@ -40,7 +41,7 @@ KyCalendarWidget::KyCalendarWidget(QWidget *parent) : QWidget(parent), ui(std::m
         close();
     });
     connect(ui->btnCancel, &QPushButton::clicked, this, &QWidget::close);
-    const QTime now = QDateTime::currentDateTime().toTimeZone(applianceZone()).time();
+    const QTime now = QDateTime::currentDateTime().toTimeZone(KyApplianceTime::zone()).time();
     ui->widgetHour->setCurrentValue(now.hour());
     ui->widgetMinute->setCurrentValue(now.minute());
     ui->dateEdit->setDate(ui->widgetCalendar->displayedDate());
@@ -51,16 +52,9 @@ KyCalendarWidget::KyCalendarWidget(QWidget *parent) : QWidget(parent), ui(std::m
 
 KyCalendarWidget::~KyCalendarWidget() = default;
 
-QTimeZone KyCalendarWidget::applianceZone()
-{
-    const QByteArray id = qApp ? qApp->property("app_timezone").toString().toUtf8() : QByteArray();
-    QTimeZone zone(id);
-    return zone.isValid() ? zone : QTimeZone::systemTimeZone();
-}
-
 void KyCalendarWidget::setDateTime(const QDateTime &dateTime)
 {
-    const QDateTime wall = dateTime.toTimeZone(applianceZone());
+    const QDateTime wall = dateTime.toTimeZone(KyApplianceTime::zone());
     ui->widgetCalendar->setSelectedDate(wall.date());
     ui->widgetHour->setCurrentValue(wall.time().hour());
     ui->widgetMinute->setCurrentValue(wall.time().minute());
@@ -70,7 +64,7 @@ void KyCalendarWidget::setDateTime(const QDateTime &dateTime)
 QDateTime KyCalendarWidget::pickedDateTime() const
 {
     const QTime time(ui->widgetHour->currentValue(), ui->widgetMinute->currentValue(), 0, 0);
-    return QDateTime(ui->widgetCalendar->selectedDate(), time, applianceZone());
+    return QDateTime(ui->widgetCalendar->selectedDate(), time, KyApplianceTime::zone());
 }
 
 QString KyCalendarWidget::timeText() const

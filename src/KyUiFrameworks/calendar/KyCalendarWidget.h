@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDateTime>
-#include <QTimeZone>
 #include <QWidget>
 #include <memory>
 
@@ -19,8 +18,6 @@ public:
     void setDateTime(const QDateTime &dateTime);
     QDateTime pickedDateTime() const;
     QString timeText() const;
-    // The appliance's zone (application property app_timezone), or local time.
-    static QTimeZone applianceZone();
 
 Q_SIGNALS:
     void sigDateTimeSelected(QDateTime dateTime);

@@ -1,12 +1,13 @@
 #include "statusbar/KyStatusTipButtons.h"
 
+#include "KyApplianceTime.h"
+
 #include "theme/KySvg.h"
 #include "theme/KyTheme.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QPainter>
-#include <QTimeZone>
 #include <QTimer>
 
 namespace {
@@ -209,10 +210,7 @@ KyDateTimeTipButton::KyDateTimeTipButton(QWidget *parent) : QPushButton(parent)
 
 void KyDateTimeTipButton::setDateTime(const qint64 &secsSinceEpoch)
 {
-    // Clocks show the appliance's zone; the PC's zone only when that name is unknown.
-    const QTimeZone zone(qApp->property("app_timezone").toString().toUtf8());
-    const QDateTime utc = QDateTime::fromSecsSinceEpoch(secsSinceEpoch, Qt::UTC);
-    const QDateTime shown = zone.isValid() ? utc.toTimeZone(zone) : utc.toLocalTime();
+    const QDateTime shown = KyApplianceTime::fromSecsSinceEpoch(secsSinceEpoch);
     const QString time = shown.toString(QStringLiteral("hh:mm"));
     const QString dateTime = shown.toString(QStringLiteral("yyyy/MM/dd    hh:mm"));
     forEach([&](KyDateTimeTipButton *b) {

@@ -58,6 +58,13 @@ private:
     }
     // Taps the call column of a row of the call book (sorted by name).
     bool tapBookRow(int row, int columnX);
+    // A length of the 1920x1080 design in the screen's pixels, which the port reports.
+    static int design(double length)
+    {
+        const QStringList screen = qEnvironmentVariable("KY_ISOLATE_SCREEN", QStringLiteral("1920x1080")).split('x');
+        const double w = screen.value(0).toDouble(), h = screen.value(1).toDouble();
+        return qRound(length * qMax(1.0, w * 9 > h * 16 ? h / 1080 : w / 1920));
+    }
 
     std::unique_ptr<KyJourney::Appliance> m_room;
     KyJourney::Program m_program;
@@ -88,7 +95,7 @@ bool TestJourneyCalls::joinAndDial()
     if (!cards.value("found").toBool())
         return false;
     // "Join Device" of the first card, at its lower right corner.
-    tapAt(cards.value("x").toInt() + 20 + 526 - 20 - 50, cards.value("y").toInt() + 20 + 282 - 20 - 22);
+    tapAt(cards.value("x").toInt() + design(20 + 526 - 20 - 50), cards.value("y").toInt() + design(20 + 282 - 20 - 22));
     // Home, the activity tile, the live page's call button; the appliance may instead still
     // show the dial page, which a joining program follows by itself.
     return QTest::qWaitFor(
@@ -150,7 +157,7 @@ bool TestJourneyCalls::tapBookRow(int row, int columnX)
     const QJsonObject list = m_program.find("listView_2");
     if (!list.value("found").toBool())
         return false;
-    return tapAt(list.value("x").toInt() + columnX, list.value("y").toInt() + 71 * row + 35);
+    return tapAt(list.value("x").toInt() + design(columnX), list.value("y").toInt() + design(71 * row + 35));
 }
 
 void TestJourneyCalls::bookIsKeptOnTheAppliance()
@@ -217,8 +224,8 @@ void TestJourneyCalls::dialAnswerHangUp()
     QTest::qWait(700);
     const QImage second(m_program.screenshot("journey-calls-incall-2"));
     QVERIFY(!first.isNull() && !second.isNull());
-    const int x0 = area.value("x").toInt() + 10, y0 = area.value("y").toInt() + 10;
-    const int h = area.value("h").toInt() - 20, w = h * 16 / 9;
+    const int x0 = area.value("x").toInt() + design(10), y0 = area.value("y").toInt() + design(10);
+    const int h = area.value("h").toInt() - design(20), w = h * 16 / 9;
     auto changed = [&](const QRect &r) {
         int n = 0;
         for (int y = r.top(); y < r.bottom(); y += 4)
@@ -227,7 +234,7 @@ void TestJourneyCalls::dialAnswerHangUp()
         return n;
     };
     QVERIFY2(changed(QRect(x0, y0, w, h)) > 20, "the remote picture does not move");
-    const int sx = x0 + w + 10, sw = area.value("x").toInt() + area.value("w").toInt() - 10 - sx;
+    const int sx = x0 + w + design(10), sw = area.value("x").toInt() + area.value("w").toInt() - design(10) - sx;
     QVERIFY2(changed(QRect(sx, y0, sw, sw * 9 / 16)) > 5, "the local picture does not move");
 
     const qint64 hang = mark();
@@ -236,6 +243,20 @@ void TestJourneyCalls::dialAnswerHangUp()
     QVERIFY(m_program.waitVisible("KySipH323CallWidget", true, 8000));
     QTRY_COMPARE_WITH_TIMEOUT(
         stored("sip", "recent").at(0).toObject().value("num").toString(), QString("10.77.0.88"), 5000);
+
+    // The recent list's "call" link, at its right end, dials that address again.
+    QVERIFY(m_room->control().setState("call", {{"farEnd", "silent"}}));
+    const qint64 again = mark();
+    const QJsonObject recent = m_program.find("listView");
+    QVERIFY(recent.value("visible").toBool());
+    QVERIFY(tapAt(recent.value("x").toInt() + recent.value("w").toInt() - design(17 + 12),
+        recent.value("y").toInt() + design(20 + (79 - 20) / 2)));
+    QUrlQuery redialled;
+    QVERIFY(waitAct("sendcall", again, &redialled));
+    QCOMPARE(redialled.queryItemValue("url"), QString("10.77.0.88"));
+    QVERIFY(tapPlaced("KyH323CallingDialog/btnCancel"));
+    QVERIFY(waitAct("cancelcall", again));
+    QVERIFY(m_program.waitVisible("KyH323CallingDialog", false, 5000));
 }
 
 void TestJourneyCalls::cancelAndOnTheLine()
@@ -293,6 +314,20 @@ void TestJourneyCalls::incomingCalls()
         "manager", {{"record", QJsonObject{{"page", 1}, {"state", "stop"}, {"startTime", 0}, {"duration", 0}}}}));
 }
 
+namespace {
+// A tile's stream colour, read along its top edge, away from the stream's name at the lower left:
+// the colour that two of three points agree on, since the moving ball may cover one of them.
+QColor tileColour(const QImage &shot, int right, int top, int width, int inset)
+{
+    const QColor points[] = {QColor(shot.pixel(right - inset, top + inset / 2)),
+        QColor(shot.pixel(right - width / 4, top + inset / 2)), QColor(shot.pixel(right - width / 2, top + inset / 2))};
+    auto near = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) < 16 && qAbs(a.green() - b.green()) < 16 && qAbs(a.blue() - b.blue()) < 16;
+    };
+    return near(points[0], points[1]) || near(points[0], points[2]) ? points[0] : points[1];
+}
+} // namespace
+
 void TestJourneyCalls::inCallView()
 {
     QVERIFY(m_room->control().setState("call", {{"farEnd", "answer"}}));
@@ -302,12 +337,15 @@ void TestJourneyCalls::inCallView()
     QVERIFY2(waitAct("sendcall", dialled), qPrintable(m_program.screenshot("journey-calls-no-dial")));
     QVERIFY(m_program.waitVisible("KySipH323VideoWidget", true, 10000));
     const QJsonObject area = m_program.find("widgetVideo");
-    const int x0 = area.value("x").toInt() + 10, y0 = area.value("y").toInt() + 10;
-    const int h = area.value("h").toInt() - 20, w = h * 16 / 9;
-    const int sx = x0 + w + 10, sw = area.value("x").toInt() + area.value("w").toInt() - 10 - sx, sh = sw * 9 / 16;
+    const int x0 = area.value("x").toInt() + design(10), y0 = area.value("y").toInt() + design(10);
+    const int h = area.value("h").toInt() - design(20), w = h * 16 / 9;
+    const int sx = x0 + w + design(10), sw = area.value("x").toInt() + area.value("w").toInt() - design(10) - sx,
+              sh = sw * 9 / 16;
     QTest::qWait(1500);
-    // The stream colours: the top right corner of each tile, away from the stream's name.
-    auto colour = [&](const QImage &shot, int right, int y) { return QColor(shot.pixel(right - 12, y + 6)); };
+    // The stream colours along the top of each tile.
+    auto colour = [&](const QImage &shot, int right, int y) {
+        return tileColour(shot, right, y, right == x0 + w ? w : sw, design(12));
+    };
     // Encoded pictures: the same stream is the same colour give or take a few steps.
     auto same = [](const QColor &a, const QColor &b) {
         return qAbs(a.red() - b.red()) < 16 && qAbs(a.green() - b.green()) < 16 && qAbs(a.blue() - b.blue()) < 16;
@@ -352,7 +390,7 @@ void TestJourneyCalls::inCallView()
     QTRY_VERIFY_WITH_TIMEOUT(!m_program.find("btnDoubleStream").value("enabled").toBool(), 5000);
     QTest::qWait(1000);
     const QImage shared(m_program.screenshot("journey-calls-shared"));
-    const QColor third = colour(shared, sx + sw, y0 + sh + 10);
+    const QColor third = colour(shared, sx + sw, y0 + sh + design(10));
     QVERIFY(!same(third, colour(shared, x0 + w, y0)) && !same(third, colour(shared, sx + sw, y0)));
     QVERIFY(m_room->control().setState("call", {{"act", "unshare"}}));
     QTRY_VERIFY_WITH_TIMEOUT(m_program.find("btnDoubleStream").value("enabled").toBool(), 5000);
@@ -457,13 +495,12 @@ void TestJourneyCalls::secondSurfaceFollowsTheSwap()
     QVERIFY(m_program.tap("KySipH323CallWidget/btnCall"));
     QVERIFY(m_program.waitVisible("KySipH323VideoWidget", true, 10000));
     const QJsonObject area = m_program.find("widgetVideo");
-    const int x0 = area.value("x").toInt() + 10, y0 = area.value("y").toInt() + 10;
-    const int w = (area.value("h").toInt() - 20) * 16 / 9;
-    const int sx = x0 + w + 10, sw = area.value("x").toInt() + area.value("w").toInt() - 10 - sx;
+    const int x0 = area.value("x").toInt() + design(10), y0 = area.value("y").toInt() + design(10);
+    const int w = (area.value("h").toInt() - design(20)) * 16 / 9;
+    const int sx = x0 + w + design(10), sw = area.value("x").toInt() + area.value("w").toInt() - design(10) - sx;
     auto tiles = [&](KyJourney::Program &program, const QString &name) {
         const QImage shot(program.screenshot(name));
-        // The top right corners: the stream's name lies on the left.
-        return Tiles{QColor(shot.pixel(x0 + w - 12, y0 + 6)), QColor(shot.pixel(sx + sw - 12, y0 + 6))};
+        return Tiles{tileColour(shot, x0 + w, y0, w, design(12)), tileColour(shot, sx + sw, y0, sw, design(12))};
     };
     Tiles first;
     QVERIFY(QTest::qWaitFor(

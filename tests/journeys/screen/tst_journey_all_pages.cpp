@@ -19,6 +19,9 @@ private:
     // the landmark shows.
     bool followTo(int pageType, const QString &landmark);
     void shot(const QString &page);
+    // Until the programme's picture shows on the visible canvas: a stream starts only with its
+    // page, and a shot taken before its first picture shows a black canvas.
+    bool waitForPicture(int timeoutMs = 10000);
     bool closeWindow(const QString &window, const QString &button);
     // Opens a dialog with its button, takes its picture and closes it again (with Escape when
     // `closer` is empty).
@@ -89,6 +92,34 @@ void TestJourneyAllPages::shot(const QString &page)
     QVERIFY2(!m_program->screenshot(m_prefix + page).isEmpty(), qPrintable(page));
 }
 
+bool TestJourneyAllPages::waitForPicture(int timeoutMs)
+{
+    const QString file = m_prefix + QStringLiteral("picture-probe");
+    return QTest::qWaitFor(
+        [&] {
+            const QJsonObject w = m_program->find(QStringLiteral("liveCanvas"));
+            const QRect canvas(w.value("x").toInt(), w.value("y").toInt(), w.value("w").toInt(), w.value("h").toInt());
+            if (!w.value("visible").toBool() || canvas.width() < 40 || canvas.height() < 40)
+                return false;
+            const QString path = m_program->screenshot(file);
+            const QImage screen(path);
+            QFile::remove(path);
+            if (screen.isNull())
+                return false;
+            // The empty canvas is near black; every stream of the appliance is a bright colour.
+            const QImage picture = screen.copy(canvas);
+            int lit = 0, samples = 0;
+            for (int y = picture.height() / 10; y < picture.height(); y += picture.height() / 10) {
+                for (int x = picture.width() / 10; x < picture.width(); x += picture.width() / 10, ++samples) {
+                    const QColor c = picture.pixelColor(x, y);
+                    lit += qMax(c.red(), qMax(c.green(), c.blue())) > 64;
+                }
+            }
+            return lit * 2 > samples;
+        },
+        timeoutMs);
+}
+
 void TestJourneyAllPages::everyPage_data()
 {
     QTest::addColumn<QString>("language");
@@ -152,6 +183,8 @@ void TestJourneyAllPages::everyPage()
         // The file list's pager shows once the appliance's listing is in.
         if (page.type == 8)
             QVERIFY(m_program->waitVisible("pageCtrlWidget", true, 10000));
+        if (page.type == 1 || page.type == 2)
+            QVERIFY2(waitForPicture(), page.name);
         shot(QLatin1String(page.name));
         if (page.type == 1)
             visitDialog("btnLiveList", "KyPageVKListWidget", "live-list", "");
@@ -194,6 +227,7 @@ void TestJourneyAllPages::everyPage()
     // The remote classroom: the activity page's course list and its join page.
     QVERIFY(followTo(0, "pbActivity"));
     QVERIFY(m_program->tapUntil("pbActivity", "btnRemoteList"));
+    QVERIFY2(waitForPicture(), "activity");
     shot("activity");
     visitDialog("btnRemoteCreate", "KyCourseAdd", "remote-create", "KyCourseAdd/pbCancel");
     QVERIFY(m_program->tapUntil("btnRemoteList", "courseListView"));

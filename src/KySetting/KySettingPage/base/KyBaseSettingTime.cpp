@@ -1,5 +1,6 @@
 #include "base/KyBaseSetting.h"
 
+#include "KyApplianceTime.h"
 #include "KyLogMask.h"
 #include "base/KyPageZoneWidget.h"
 #include "calendar/KyCalendarWidget.h"
@@ -8,7 +9,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimeZone>
 #include <QTimer>
 #include <QtDebug>
 
@@ -103,9 +103,7 @@ qint64 KyBaseSetting::pickedEpoch(const QDateTime &picked)
 {
     // The label shows the appliance's wall time, so the picked date and time are read in the
     // appliance's zone, whatever zone the picker's value carries.
-    const QTimeZone zone(qApp->property("app_timezone").toString().toUtf8());
-    const QDateTime wall = zone.isValid() ? QDateTime(picked.date(), picked.time(), zone) : picked;
-    return wall.toSecsSinceEpoch();
+    return QDateTime(picked.date(), picked.time(), KyApplianceTime::zone()).toSecsSinceEpoch();
 }
 
 void KyBaseSetting::onDateTimePicked(const QDateTime &picked)
