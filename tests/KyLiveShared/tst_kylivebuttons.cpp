@@ -28,6 +28,8 @@ private Q_SLOTS:
     void recordClicks();
     void recordStartTime();
     void recordTextFits();
+    void countdownClearOfCaption_data();
+    void countdownClearOfCaption();
     void durationChoices_data();
     void durationChoices();
     void durationEndsAlone();
@@ -184,6 +186,37 @@ void TestKyLiveButtons::recordTextFits()
         for (int y = band; y < shot.height(); ++y)
             QVERIFY2(qGray(shot.pixel(x, y)) < 160, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
     }
+}
+
+void TestKyLiveButtons::countdownClearOfCaption_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en_US");
+    QTest::newRow("zh") << QStringLiteral("zh_CN");
+}
+
+// On the pages' 140 px high button the countdown's ring and its caption are two bands of ink
+// with a clear line between them.
+void TestKyLiveButtons::countdownClearOfCaption()
+{
+    QFETCH(QString, language);
+    QVERIFY(KyTest::useLanguage(language));
+    KyRecordButton button;
+    button.setFixedSize(220, 140);
+    button.setRecordStatus(Record_Start);
+    const QImage shot = button.grab().toImage();
+    QList<int> bands; // the first row of each band of rows with white ink
+    bool inked = false;
+    // Inside the rounded corners, which show what lies behind the button.
+    for (int y = 8; y < shot.height() - 8; ++y) {
+        bool ink = false;
+        for (int x = 8; x < shot.width() - 8 && !ink; ++x)
+            ink = qGray(shot.pixel(x, y)) > 200;
+        if (ink && !inked)
+            bands << y;
+        inked = ink;
+    }
+    QCOMPARE(bands.size(), 2);
 }
 
 void TestKyLiveButtons::durationChoices_data()

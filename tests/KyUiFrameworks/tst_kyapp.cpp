@@ -1,7 +1,10 @@
 #include "KyApp/KyApp.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +23,8 @@ private Q_SLOTS:
     void buttonRoomForIcons_data();
     void buttonRoomForIcons();
     void noActiveWindow();
+    void hintsDimmerThanText_data();
+    void hintsDimmerThanText();
 
 private:
     static KyApp *app() { return static_cast<KyApp *>(qApp); }
@@ -141,6 +146,60 @@ void TestKyApp::noActiveWindow()
     app()->setFontScroll(true);
     app()->onTextTimeout();
     QCOMPARE(m_label->text(), Long);
+}
+
+void TestKyApp::hintsDimmerThanText_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"line edit", "plain text edit", "combo box"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// A sheet that colours a field's text colours its hint alike; the hint follows the text at half
+// opacity, in every state and through a later sheet. A text already dimmed while the field is
+// empty, and a hint coloured on purpose, stay as they are.
+void TestKyApp::hintsDimmerThanText()
+{
+    QFETCH(QString, kind);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    QWidget *field = nullptr;
+    if (kind == QLatin1String("line edit")) {
+        auto *edit = new QLineEdit;
+        edit->setPlaceholderText(QStringLiteral("hint"));
+        field = edit;
+    } else if (kind == QLatin1String("plain text edit")) {
+        auto *edit = new QPlainTextEdit;
+        edit->setPlaceholderText(QStringLiteral("hint"));
+        field = edit;
+    } else {
+        auto *box = new QComboBox;
+        box->setPlaceholderText(QStringLiteral("hint"));
+        field = box;
+    }
+    layout->addWidget(field);
+    field->setStyleSheet(QStringLiteral("*{color:#FFFFFF;background:#3E3E3E;}"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor hint = field->palette().color(group, QPalette::PlaceholderText);
+        QCOMPARE(hint.rgb(), QColor(Qt::white).rgb());
+        QVERIFY2(qAbs(hint.alphaF() - 0.5) < 0.01, qPrintable(QString::number(hint.alphaF())));
+    }
+
+    field->setStyleSheet(QStringLiteral("*{color:#FF0000;}*:disabled{color:#808080;}"));
+    QCOMPARE(field->palette().color(QPalette::Active, QPalette::PlaceholderText).rgb(), QColor(Qt::red).rgb());
+    QVERIFY(field->palette().color(QPalette::Active, QPalette::PlaceholderText).alphaF() < 0.51);
+    QCOMPARE(field->palette().color(QPalette::Disabled, QPalette::PlaceholderText).rgb(), QColor(0x808080).rgb());
+    QVERIFY(field->palette().color(QPalette::Disabled, QPalette::PlaceholderText).alphaF() < 0.51);
+
+    field->setStyleSheet(QStringLiteral("*{color:rgba(255,255,255,128);}"));
+    QCOMPARE(field->palette().color(QPalette::PlaceholderText).rgba(), qRgba(255, 255, 255, 128));
+
+    QPalette own = field->palette();
+    own.setColor(QPalette::PlaceholderText, QColor(0x00FF00));
+    field->setPalette(own);
+    QCOMPARE(field->palette().color(QPalette::PlaceholderText), QColor(0x00FF00));
 }
 
 int main(int argc, char **argv)

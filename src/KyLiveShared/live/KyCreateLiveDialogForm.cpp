@@ -33,7 +33,9 @@ QString sheet()
         "#btnCreate:pressed{background:#0045B4;}#btnCreate:disabled{background:#545454;}\n"
         "#btnCancel{background:#3E3E3E;border:none;border-radius:4px;font-size:20px;color:#FFFFFF;}\n"
         "#btnCancel:pressed{background:#2B2B2B;}\n"
-        "QComboBox{background:#3E3E3E;border-radius:4px;font-size:20px;color:#FFFFFF;padding-left:20px;border:none;}");
+        "QComboBox{background:#3E3E3E;border-radius:4px;font-size:20px;color:#FFFFFF;padding-left:20px;border:none;}\n"
+        "QComboBox::drop-down{border:none;width:40px;}\n"
+        "QComboBox::down-arrow{image:url(:/KyLive/icons/comboDown.svg);width:24px;height:24px;}");
 }
 
 QRadioButton *radio(QRadioButton *&member, const char *name, const QString &text)

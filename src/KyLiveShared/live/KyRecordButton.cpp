@@ -151,14 +151,16 @@ void KyRecordButton::paintEvent(QPaintEvent *event)
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor("#E75454"));
         painter.drawRoundedRect(rect(), 4 * s, 4 * s);
-        QRectF circle(0, 20 * s, 80 * s, 80 * s);
-        circle.moveLeft((width() - circle.width()) / 2);
+        // The ring of the record and pause pictures in their 80 s box (a 20-unit circle of 34
+        // units), so that it stays clear of the caption below on a 140 s high button.
+        QRectF circle(0, 0, 80 * s * 20 / 34, 80 * s * 20 / 34);
+        circle.moveCenter(QPointF(width() / 2.0, 60 * s));
         QPen pen(white);
         pen.setWidthF(4 * s);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(circle);
-        font.setPixelSize(int(40 * s));
+        font.setPixelSize(int(28 * s));
         painter.setFont(font);
         painter.drawText(circle, Qt::AlignCenter, QString::number(m_countdown));
         text(24, rect().adjusted(0, 0, 0, -int(20 * s)), QObject::tr("recording countdown"), white);

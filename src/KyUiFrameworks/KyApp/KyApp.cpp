@@ -3,10 +3,38 @@
 #include "KyApp/KyTextScroller.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
+
+namespace {
+
+void dimHint(QWidget *field)
+{
+    QPalette palette = field->palette();
+    bool changed = false;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor text = palette.color(group, QPalette::Text);
+        // Only a hint that a sheet made equal to the text; any other stays as it was, and the
+        // one set here differs from the text, so its own palette change ends here. A field
+        // that dims its own text while empty already shows a hint at half opacity.
+        if (palette.color(group, QPalette::PlaceholderText) != text || text.alphaF() <= 0.5)
+            continue;
+        QColor hint = text;
+        hint.setAlphaF(0.5);
+        palette.setColor(group, QPalette::PlaceholderText, hint);
+        changed = true;
+    }
+    if (changed)
+        field->setPalette(palette);
+}
+
+} // namespace
 
 KyApp::KyApp(int &argc, char **argv) : QApplication(argc, argv), m_scrollTimer(new QTimer(this))
 {
@@ -15,6 +43,18 @@ KyApp::KyApp(int &argc, char **argv) : QApplication(argc, argv), m_scrollTimer(n
     setFont(font);
     m_scrollTimer->setInterval(ScrollIntervalMs);
     connect(m_scrollTimer, &QTimer::timeout, this, &KyApp::onTextTimeout);
+    installEventFilter(this);
+}
+
+bool KyApp::eventFilter(QObject *watched, QEvent *event)
+{
+    // A sheet sets its colours through the palette, when a widget is polished and each time
+    // a sheet changes.
+    if (event->type() == QEvent::PaletteChange
+        && (qobject_cast<QLineEdit *>(watched) || qobject_cast<QPlainTextEdit *>(watched)
+            || qobject_cast<QTextEdit *>(watched) || qobject_cast<QComboBox *>(watched)))
+        dimHint(static_cast<QWidget *>(watched));
+    return QApplication::eventFilter(watched, event);
 }
 
 QString KyApp::fontFamily()

@@ -2,8 +2,9 @@
 
 #include <QApplication>
 
-// The application object: the program-wide font and the marquee for texts that do not fit
-// their buttons, labels and check boxes (one character every 400 ms while switched on).
+// The application object: the program-wide font, hints drawn dimmer than the text of their
+// fields, and the marquee for texts that do not fit their buttons, labels and check boxes (one
+// character every 400 ms while switched on).
 class KyApp : public QApplication
 {
     Q_OBJECT
@@ -19,6 +20,11 @@ public:
 
     // The program's font family: the designed one when installed, else the CJK substitute.
     static QString fontFamily();
+
+protected:
+    // A style sheet that gives a field its text colour gives its hint the same one; the hint
+    // gets the text colour at half opacity instead.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool m_fontScroll = false;

@@ -325,6 +325,8 @@ private Q_SLOTS:
             if (column < 2)
                 QCOMPARE(inDialog(separators[column], 0), left + table->columnWidth(column) - 1);
             auto *title = dialog.findChild<QLabel *>(titles[column]);
+            // The title's bar starts with its column.
+            QCOMPARE(inDialog(title, 0), left);
             QCOMPARE(inDialog(title, title->contentsRect().left()), left + KyVideoSheet::TitleTextOffset);
         }
         // The first cell's text begins within a few pixels of its title's text.

@@ -106,6 +106,9 @@ void TestJourneyLive::recordCountsDownPausesAndStops()
     QVERIFY(control().clear("received"));
     QTRY_COMPARE(recordState(), QStringLiteral("stop"));
     QVERIFY(tapAt("btnRecord", 0.5, 0.5));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_program.find("btnRecord").value("properties").toObject().value("recordStatus").toInt(), 2, 3000);
+    m_program.screenshot("journey-live-countdown-" + m_language);
     // 3, 2, 1 and 0, then the start.
     QVERIFY(
         control().waitFor("received", {{"to", "zududo"}, {"type", "record"}, {"cmd", "start"}}, 1, 8000).size() == 1);

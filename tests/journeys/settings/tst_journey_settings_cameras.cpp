@@ -127,6 +127,13 @@ private slots:
         QVERIFY(m_program.waitVisible("KyToast", false, 10000));
         QCOMPARE(rows(), QString(firstUrl));
         shot("manager-added");
+        // Each title's bar starts where its column does: the first at the row's left, the
+        // second past the first cell and its grid line.
+        const QJsonObject row
+            = m_program.find("KyManageCamerasDlg/tableWidget").value("rows").toArray().at(0).toObject();
+        QCOMPARE(m_program.find("KyManageCamerasDlg/label_3").value("x").toInt(), row.value("x").toInt());
+        QCOMPARE(m_program.find("KyManageCamerasDlg/label_7").value("x").toInt(),
+            row.value("x").toInt() + row.value("w").toInt() + 1);
 
         QVERIFY(control().clear("received"));
         QVERIFY(m_program.tap("KyManageCamerasDlg/editBtn"));

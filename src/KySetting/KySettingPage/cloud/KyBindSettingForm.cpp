@@ -132,7 +132,7 @@ void KyBindSettingForm::setupUi(QWidget *page)
         "font-size:21px;padding-left:20px;}"
         "QComboBox:disabled{border-bottom:none;}"
         "QComboBox::drop-down{border:none;width:40px;}"
-        "QComboBox::down-arrow{image:url(:/KySetting/images/down-arror.svg);width:20px;height:20px;}"
+        "QComboBox::down-arrow{image:url(:/KySetting/images/down-arror.svg);width:24px;height:24px;}"
         "QComboBox::down-arrow:disabled{image:none;}"
         "QComboBox QAbstractItemView{background:#3E3E3E;color:#FFFFFF;outline:none;border:none;}"
         "QComboBox QAbstractItemView::item{height:40px;padding-left:20px;border:none;border-top:1px solid "

@@ -17,7 +17,7 @@ QString meeting()
                          "padding-left:10px;}"
                          "QComboBox:disabled{color:rgba(255,255,255,0.5);}"
                          "QComboBox::drop-down{border:none;width:30px;}"
-                         "QComboBox::down-arrow{image:url(:/KySetting/images/down-arror.svg);width:20px;height:20px;}"
+                         "QComboBox::down-arrow{image:url(:/KySetting/images/down-arror.svg);width:24px;height:24px;}"
                          "QComboBox QAbstractItemView{background:%1;color:#FFFFFF;outline:none;}"
                          "QComboBox QAbstractItemView::item{height:40px;}"
                          "QLabel{color:#FFFFFF;background:transparent;}")

@@ -16,6 +16,14 @@ namespace {
 constexpr int addedColumn = 1;
 constexpr int initColumn = 2;
 constexpr int addColumn = 3;
+// The table's width inside the 900 px panel, at design scale.
+constexpr int tableDesignWidth = 864;
+
+// A column's share of the table in sevenths: four for the address, one for each of the next two.
+int columnWidth(int sevenths, int tableWidth = tableDesignWidth)
+{
+    return int(sevenths * double(tableWidth) / 7 + 1);
+}
 
 // "a.b.c." of a dotted address, empty when it has fewer than four parts.
 QString subnetPrefix(const QString &address)
@@ -47,8 +55,10 @@ KyCameraSearchDlg::KyCameraSearchDlg(QWidget *parent) : QWidget(parent)
                             fixed(button(m_refresh, "refreshBtn", tr("刷新"), Theme::GreyButton), 120, 60)}),
                     90),
                 KyVideoSheet::header("wdHeader",
-                    {{"label_3", tr("设备码流地址"), 440}, {"label_5", tr("是否添加"), 100},
-                        {"label_7", tr("初始化"), 100}, {"label_9", tr("操作"), 0}}),
+                    {{"label_3", tr("设备码流地址"), KyVideoSheet::titleWidth(columnWidth(4))},
+                        {"label_5", tr("是否添加"), KyVideoSheet::titleWidth(columnWidth(1))},
+                        {"label_7", tr("初始化"), KyVideoSheet::titleWidth(columnWidth(1))},
+                        {"label_9", tr("操作"), 0}}),
                 Stretched{m_table, 1}, Space{20},
                 Row{Stretch{}, fixed(button(close, "pbClose", tr("关闭"), Theme::GreyButton), 160, 60), Stretch{}}})}
         .attachTo(this);
@@ -67,8 +77,8 @@ void KyCameraSearchDlg::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     const int w = m_table->width();
-    const int first = int(4.0 * w / 7 + 1);
-    const int middle = int(double(w) / 7 + 1);
+    const int first = columnWidth(4, w);
+    const int middle = columnWidth(1, w);
     m_table->setColumnWidth(0, first);
     m_table->setColumnWidth(1, middle);
     m_table->setColumnWidth(2, middle);

@@ -19,6 +19,8 @@ const QStringList physicalGroups[] = {
     {QStringLiteral("HDMI-IN4"), QStringLiteral("HDBaseT-IN1")},
 };
 const QStringList varosekGroup{QStringLiteral("TYPE-C"), QStringLiteral("HDMI-IN1"), QStringLiteral("HDMI-IN2")};
+// The network table's first two columns at design scale; their titles are laid out from them.
+constexpr int netColumnWidths[] = {70, 613};
 
 QString checkSheet()
 {
@@ -51,7 +53,9 @@ KySwitchCHDlg::KySwitchCHDlg(QWidget *parent, int channel, const QString &curren
                     80),
                 Layout::label(unused, "label_2", Theme::Body, QStringLiteral("HDMI")), fixedHeight(m_local, 205),
                 KyVideoSheet::header("wdNetHeader",
-                    {{"label_3", QString(), 40}, {"label_4", tr("设备码流地址"), 560}, {"label_5", tr("启用云台"), 0}}),
+                    {{"label_3", QString(), KyVideoSheet::titleWidth(netColumnWidths[0])},
+                        {"label_4", tr("设备码流地址"), KyVideoSheet::titleWidth(netColumnWidths[1])},
+                        {"label_5", tr("启用云台"), 0}}),
                 Stretched{m_net, 1},
                 Row{Stretch{}, fixed(button(cancel, "cancelBtn", tr("取消"), Theme::GreyButton), 200, 60), Space{40},
                     fixed(button(ok, "okBtn", tr("确定"), Theme::BlueButton), 200, 60), Stretch{}}})}
@@ -60,8 +64,8 @@ KySwitchCHDlg::KySwitchCHDlg(QWidget *parent, int channel, const QString &curren
     QMetaObject::connectSlotsByName(this);
     KyScaling::apply(this);
     const double s = Theme::scale();
-    m_net->setColumnWidth(0, int(70 * s));
-    m_net->setColumnWidth(1, int(613 * s));
+    m_net->setColumnWidth(0, int(netColumnWidths[0] * s));
+    m_net->setColumnWidth(1, int(netColumnWidths[1] * s));
     m_net->setColumnWidth(2, int(150 * s));
     slotVideoDeviceList(KySettingHTTP::instance()->getLocalVideoDeviceList());
 }

@@ -22,8 +22,8 @@ QWidget *header(const char *objectName, const QList<Column> &columns)
                        "#%1 QLabel[separator=\"true\"]{background:#4B4B4B;border:none;padding:0px;}")
             .arg(QLatin1String(objectName)));
     auto *row = new QHBoxLayout(strip);
-    row->setContentsMargins(16, 0, 0, 0);
-    row->setSpacing(16);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
     for (int i = 0; i < columns.size(); ++i) {
         if (i > 0) {
             auto *separator = new QLabel;

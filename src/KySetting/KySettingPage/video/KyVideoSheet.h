@@ -16,13 +16,13 @@ struct Column
     QString text;
     int width; // 0: takes the rest
 };
-// Laid over a table's columns: the strip's 16 px before and after a title and the 1 px separator
-// take 33 px of a column, so the separator falls on the column's grid line, and the title's text
-// starts 32 px into its column (spacing, bar and padding).
-constexpr int TitleTextOffset = 32;
+// Laid over a table's columns: a title's blue bar starts where its column does and the 1 px
+// separator after it falls on the column's grid line, so a title takes its column less one
+// pixel; the title's text starts 16 px into its column (bar and padding).
+constexpr int TitleTextOffset = 16;
 constexpr int titleWidth(int columnWidth)
 {
-    return columnWidth - 33;
+    return columnWidth - 1;
 }
 // A 70 px strip with one title per column, each behind a blue bar, thin separators between.
 QWidget *header(const char *objectName, const QList<Column> &columns);
