@@ -2,6 +2,7 @@
 #include "KyJourney.h"
 #include "mqtt/KyMqttConnection.h"
 
+#include <QTcpSocket>
 #include <QtTest>
 
 // One appliance on its own host of the private LAN, spoken to as the panel does: its HTTP
@@ -346,6 +347,37 @@ private Q_SLOTS:
         panel.handshake(QStringLiteral("second"));
         QCOMPARE(appidOf(panel.waitFor(QStringLiteral("tools"), QStringLiteral("guitools_online"))),
             QStringLiteral("second"));
+    }
+
+    // A burst of parallel connections, each kept open after its answer as a panel's are: every
+    // request is read, and recorded, as it arrives, not once earlier connections have ended
+    // (the server ends an idle one after a second).
+    void parallelConnectionsAreReadAtOnce()
+    {
+        constexpr int count = 40;
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        int answered = 0;
+        int ended = 0;
+        for (int i = 0; i < count; ++i) {
+            auto socket = std::make_unique<QTcpSocket>();
+            QTcpSocket *s = socket.get();
+            connect(s, &QTcpSocket::readyRead, s, [s, &answered] {
+                if (!s->property("answered").toBool())
+                    ++answered;
+                s->setProperty("answered", true);
+                s->readAll();
+            });
+            connect(s, &QTcpSocket::disconnected, s, [&ended] { ++ended; });
+            s->connectToHost(QString::fromLatin1(address), KyBuild::deviceInfoPort);
+            s->write("GET /deviceinfo HTTP/1.1\r\nHost: a\r\n\r\n");
+            sockets.push_back(std::move(socket));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(answered, count, 5000);
+        QCOMPARE(ended, 0);
+        QCOMPARE(room->control().received({{QStringLiteral("path"), QStringLiteral("/deviceinfo")}}).size(), count);
+        QCOMPARE(room->control().health().value(QStringLiteral("httpOpen")).toInt(), count);
+        sockets.clear();
+        QTRY_COMPARE_WITH_TIMEOUT(room->control().health().value(QStringLiteral("httpOpen")).toInt(), 0, 5000);
     }
 
     void receivedListClears()
