@@ -2,6 +2,7 @@
 #include "KyJourney.h"
 #include "mqtt/KyMqttConnection.h"
 
+#include <QTcpSocket>
 #include <QtTest>
 
 // One appliance on its own host of the private LAN, spoken to as the panel does: its HTTP
@@ -346,6 +347,37 @@ private Q_SLOTS:
         panel.handshake(QStringLiteral("second"));
         QCOMPARE(appidOf(panel.waitFor(QStringLiteral("tools"), QStringLiteral("guitools_online"))),
             QStringLiteral("second"));
+    }
+
+    // A burst of parallel connections, each kept open after its answer as a panel's are: every
+    // request is answered and recorded, and the health report counts the connections until
+    // they are closed.
+    void parallelConnectionsAreServedAndCounted()
+    {
+        constexpr int count = 40;
+        // An earlier case's dropped request may still be held open.
+        auto open = [this] { return room->control().health().value(QStringLiteral("httpOpen")).toInt(-1); };
+        const int before = open();
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        int answered = 0;
+        for (int i = 0; i < count; ++i) {
+            auto socket = std::make_unique<QTcpSocket>();
+            QTcpSocket *s = socket.get();
+            connect(s, &QTcpSocket::readyRead, s, [s, &answered] {
+                if (!s->property("answered").toBool())
+                    ++answered;
+                s->setProperty("answered", true);
+                s->readAll();
+            });
+            s->connectToHost(QString::fromLatin1(address), KyBuild::deviceInfoPort);
+            s->write("GET /deviceinfo HTTP/1.1\r\nHost: a\r\n\r\n");
+            sockets.push_back(std::move(socket));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(answered, count, 5000);
+        QCOMPARE(room->control().received({{QStringLiteral("path"), QStringLiteral("/deviceinfo")}}).size(), count);
+        QVERIFY(open() >= count);
+        sockets.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(open() <= before, 5000);
     }
 
     void receivedListClears()

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QRectF>
 #include <QSize>
 #include <QStringList>
@@ -346,6 +347,7 @@ private:
     enum class Picture { Logo, HeadTail, Keying, LayoutBackground };
     void fetchPicture(Picture kind, const QString &fileName, const QVariant &slot);
     void onPictureReply(QNetworkReply *reply, Picture kind, QVariant slot, quint64 generation);
+    void abortPictures();
 
     void parseParamGet(const QJsonObject &values);
     void parseParamSet(const QJsonObject &data);
@@ -455,6 +457,9 @@ private:
 
     PageType m_curPageType = Page_Home;
     quint64 m_generation = 1;
+    // Picture requests not yet answered; a new appliance aborts them, so that none still
+    // waiting to leave reaches the appliance that was left.
+    QList<QPointer<QNetworkReply>> m_pictureReplies;
     QTransform m_canvasTransform;
     std::array<LayoutState, 2> m_layout;
     SourceStateTable m_sources;

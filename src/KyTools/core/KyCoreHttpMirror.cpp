@@ -61,6 +61,7 @@ void KyCoreHttp::resetPageState()
     // A new appliance: pictures and device records of the last one must not show, and
     // pictures still on their way from it are dropped.
     ++m_generation;
+    abortPictures();
     m_logo.pixmaps.clear();
     m_headTail.openingPixmaps.clear();
     m_headTail.endingPixmaps.clear();

@@ -162,13 +162,24 @@ void KyCoreHttp::fetchPicture(Picture kind, const QString &fileName, const QVari
     else if (kind == Picture::HeadTail)
         reply->setProperty("index", slot.toStringList().value(1).toInt());
     const quint64 generation = m_generation;
+    m_pictureReplies.append(reply);
     connect(reply, &QNetworkReply::finished, this,
         [this, reply, kind, slot, generation] { onPictureReply(reply, kind, slot, generation); });
+}
+
+void KyCoreHttp::abortPictures()
+{
+    const QList<QPointer<QNetworkReply>> replies = std::exchange(m_pictureReplies, {});
+    for (const QPointer<QNetworkReply> &reply : replies) {
+        if (reply)
+            reply->abort();
+    }
 }
 
 void KyCoreHttp::onPictureReply(QNetworkReply *reply, Picture kind, QVariant slot, quint64 generation)
 {
     reply->deleteLater();
+    m_pictureReplies.removeOne(reply);
     qDebug() << "KyCoreHttp picture" << KyLogMask::safe(reply->url()) << reply->error() << reply->errorString();
     // A picture of the appliance we left must not show on the next one.
     if (generation != m_generation || reply->error() != QNetworkReply::NoError)

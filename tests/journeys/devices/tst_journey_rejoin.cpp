@@ -16,6 +16,11 @@ private:
     bool joinCard(int index);
     // Bus clients that connected to `room` from the program: the link logs in, the bridge does not.
     QJsonArray connected(KyJourney::Appliance &room, const QString &user);
+    // Waits until `room` has taken in all that the program sent it: every session the program
+    // opened there has ended, no HTTP connection of it is open, and a mark sent over the
+    // room's own bus has come back behind anything the broker still had on its way. Returns
+    // the mark's place in the room's journal, 0 on a time-out.
+    qint64 waitLeft(KyJourney::Appliance &room);
     bool drag(const QString &name, int dy);
 
     std::vector<std::unique_ptr<KyJourney::Appliance>> m_rooms;
@@ -45,6 +50,22 @@ bool TestJourneyRejoin::joinCard(int index)
 QJsonArray TestJourneyRejoin::connected(KyJourney::Appliance &room, const QString &user)
 {
     return room.control().entries("connections", {{"event", "connected"}, {"user", user}});
+}
+
+qint64 TestJourneyRejoin::waitLeft(KyJourney::Appliance &room)
+{
+    KyClassroomClient &c = room.control();
+    for (const QJsonValue &session : c.entries("connections", {{"event", "connected"}})) {
+        const QString id = session.toObject().value("clientId").toString();
+        if (c.waitFor("connections", {{"event", "disconnected"}, {"clientId", id}}, 1, 10000).isEmpty())
+            return 0;
+    }
+    if (!QTest::qWaitFor([&] { return c.health().value("httpOpen").toInt(-1) == 0; }, 10000))
+        return 0;
+    if (!c.injectRaw("/ky/remote/ipc", R"({"data":{"type":"mark"}})"))
+        return 0;
+    const QJsonArray mark = c.waitFor("received", {{"topic", "/ky/remote/ipc"}, {"type", "mark"}}, 1, 5000);
+    return mark.isEmpty() ? 0 : qint64(mark.first().toObject().value("seq").toDouble());
 }
 
 bool TestJourneyRejoin::drag(const QString &name, int dy)
@@ -89,22 +110,25 @@ void TestJourneyRejoin::bothSessionsFollowTheJoinedAppliance()
     QVERIFY(m_program.tap("showButton"));
     QVERIFY(m_program.waitVisible("homeButton", true, 3000));
 
-    // Home: back to the lists; A loses both clients.
+    // Home: back to the lists; A loses both clients. What was sent to A before may still be
+    // arriving (the pictures of the join are fetched in parallel): only what A takes in after
+    // it has all come counts.
     QVERIFY(m_program.tap("homeButton"));
     QVERIFY(m_program.waitVisible("searchView", true, 5000));
-    QTRY_VERIFY_WITH_TIMEOUT(a.control().entries("connections", {{"event", "disconnected"}}).size() >= 2, 10000);
-    a.control().clear("connections");
-    a.control().clear("received");
+    const qint64 left = waitLeft(a);
+    QVERIFY(left > 0);
 
     QVERIFY(joinCard(1));
     QVERIFY(m_program.waitVisible("KyPageMain", true, 10000));
     QVERIFY(!b.control().waitFor("connections", {{"event", "connected"}, {"user", "kyctl"}}, 1, 10000).isEmpty());
     QVERIFY(!b.control().waitFor("connections", {{"event", "connected"}, {"user", ""}}, 1, 10000).isEmpty());
-    // The burst to B is out; nothing went to A meanwhile, and no client came back to it.
+    // The burst to B is out; nothing went to A meanwhile, and no client came back to it: A
+    // saw one session of each, the first.
     QVERIFY(!b.control().waitFor("received", {{"type", "device"}}, 1, 10000).isEmpty());
-    QCOMPARE(connected(a, "kyctl").size(), 0);
-    QCOMPARE(connected(a, "").size(), 0);
-    QCOMPARE(a.control().received().size(), 0);
+    QCOMPARE(connected(a, "kyctl").size(), 1);
+    QCOMPARE(connected(a, "").size(), 1);
+    const QJsonArray late = a.control().entries("received", {}, left);
+    QVERIFY2(late.isEmpty(), QJsonDocument(late).toJson(QJsonDocument::Compact).constData());
     m_program.screenshot("journey-rejoin-b");
     m_program.stop();
 }

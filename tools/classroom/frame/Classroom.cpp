@@ -63,6 +63,16 @@ ClassroomHttpServer &Classroom::http(quint16 port)
     return *slot;
 }
 
+int Classroom::openHttpConnections() const
+{
+    int open = 0;
+    for (const auto &[port, server] : m_http) {
+        if (port != m_options.controlPort)
+            open += server->openConnections();
+    }
+    return open;
+}
+
 std::optional<ClassroomHttpReply> Classroom::httpFault(const ClassroomHttpRequest &req)
 {
     m_journal.add(ClassroomJournal::Received,

@@ -36,6 +36,8 @@ public:
     ClassroomFaults &faults() { return m_faults; }
     ClassroomBodies &bodies() { return m_bodies; }
     ClassroomHttpServer &http(quint16 port);
+    // Open connections on the services' HTTP ports (the control channel's are not counted).
+    int openHttpConnections() const;
 
     ClassroomService *service(const QString &name) const;
     QStringList serviceNames() const;

@@ -20,7 +20,7 @@ QJsonObject health(Classroom &room)
 {
     return {{QStringLiteral("ok"), true}, {QStringLiteral("name"), room.options().name},
         {QStringLiteral("address"), room.options().address}, {QStringLiteral("broker"), room.broker().stateName()},
-        {QStringLiteral("bus"), room.bus().isConnected()},
+        {QStringLiteral("bus"), room.bus().isConnected()}, {QStringLiteral("httpOpen"), room.openHttpConnections()},
         {QStringLiteral("services"), QJsonArray::fromStringList(room.serviceNames())}};
 }
 

@@ -6,7 +6,8 @@ class ClassroomHttpServer;
 // The control channel that tests and the journey driver use: JSON over HTTP on the
 // appliance's address.
 //
-//   GET  /health                      name, address, broker state, bus connected, services
+//   GET  /health                      name, address, broker state, bus connected, services,
+//                                     "httpOpen": connections open on the services' HTTP ports
 //   POST /inject                      {"app", "message", "appid"?} as that application, or
 //                                     {"topic", "json" | "payload"} bare on a topic;
 //                                     with "count" (and "everyMs"), a flood: {"burst": id}

@@ -3,14 +3,79 @@
 #include <QJsonDocument>
 #include <QMetaObject>
 #include <QUrlQuery>
+#include <condition_variable>
+#include <deque>
 #include <future>
 #include <httplib.h>
+#include <mutex>
+#include <vector>
 
 namespace {
 
 // A handler that does not get the Qt thread in this time answers 503 rather than hanging.
 constexpr auto handlerTimeout = std::chrono::seconds(10);
 constexpr size_t maxBodyBytes = 64 * 1024 * 1024;
+constexpr size_t maxConnectionThreads = 64;
+
+// A thread for each connection as it arrives, up to a bound. The library's fixed pool keeps a
+// worker on every connection for the keep-alive second after its answer, so the rest of a
+// burst of parallel connections (a panel fetching its pictures) was read, and recorded, a
+// second after it had been sent.
+class ConnectionThreads : public httplib::TaskQueue
+{
+public:
+    explicit ConnectionThreads(std::atomic_int &open) : m_open(open) { }
+
+    void enqueue(std::function<void()> fn) override
+    {
+        ++m_open;
+        std::lock_guard lock(m_mutex);
+        m_jobs.push_back(std::move(fn));
+        // An idle thread counts as idle until it has taken a job.
+        if (m_jobs.size() > m_idle && m_threads.size() < maxConnectionThreads)
+            m_threads.emplace_back([this] { work(); });
+        else
+            m_wake.notify_one();
+    }
+
+    void shutdown() override
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        for (std::thread &t : m_threads)
+            t.join();
+    }
+
+private:
+    void work()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            ++m_idle;
+            m_wake.wait(lock, [this] { return !m_jobs.empty() || m_stopping; });
+            --m_idle;
+            if (m_jobs.empty())
+                return;
+            std::function<void()> job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            lock.unlock();
+            job();
+            --m_open;
+            lock.lock();
+        }
+    }
+
+    std::atomic_int &m_open;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_jobs;
+    std::vector<std::thread> m_threads;
+    size_t m_idle = 0;
+    bool m_stopping = false;
+};
 
 } // namespace
 
@@ -39,6 +104,7 @@ ClassroomHttpServer::ClassroomHttpServer(const QString &address, quint16 port, Q
     m_server->set_payload_max_length(maxBodyBytes);
     m_server->set_keep_alive_timeout(1);
     m_server->set_read_timeout(5, 0);
+    m_server->new_task_queue = [this] { return new ConnectionThreads(m_open); };
 }
 
 ClassroomHttpServer::~ClassroomHttpServer()

@@ -67,6 +67,8 @@ public:
     // Binds (so a taken port fails here) and serves on a thread of its own.
     bool start(QString *error);
     quint16 port() const { return m_port; }
+    // Connections accepted and not yet closed, also those still waiting for a thread.
+    int openConnections() const { return m_open; }
 
 private:
     void route(const QString &method, const QString &pattern, Handler handler);
@@ -79,5 +81,6 @@ private:
     std::unique_ptr<QObject> m_mailbox;
     std::shared_ptr<Gate> m_gate = std::make_shared<Gate>();
     std::shared_ptr<std::atomic_bool> m_stopping = std::make_shared<std::atomic_bool>(false);
+    std::atomic_int m_open = 0;
     std::thread m_thread;
 };
