@@ -180,8 +180,8 @@ void TestJourneyCourses::rowDetailEditAndRemove()
 
     for (const char *answer : {"7001", "normal"}) {
         QVERIFY(openDetail());
-        QVERIFY(m_program.tap("KyCourseListDetail/pbRemove"));
-        QVERIFY(m_program.waitVisible("KyMessageDialog/okButton", true, 5000));
+        // The detail has just been shown: its first tap may go to the window manager.
+        QVERIFY(m_program.tapUntil("KyCourseListDetail/pbRemove", "KyMessageDialog/okButton"));
         QVERIFY(control().post("/state/remote", {{"answer", answer}, {"answerCount", 1}}).value("ok").toBool());
         QVERIFY(m_program.tap("KyMessageDialog/okButton"));
         if (QString(answer) == "normal") {
