@@ -70,8 +70,10 @@ void TestJourneyLiveTwin::aSecondCopyShowsTheSamePreset()
     // The appliance shows the live page, and a program that joins follows it there.
     QVERIFY2(m_second.joinFirstDevice(60000, {QStringLiteral("pbLive"), QStringLiteral("KyPageLive")}),
         qPrintable(m_second.output()));
-    if (!m_second.isVisible("KyPageLive"))
-        QVERIFY(m_second.tap("pbLive"));
+    // Only if it has not followed by itself: it may do so at the very moment of the tap, and the
+    // button is gone.
+    if (!m_second.waitVisible("KyPageLive", true, 3000))
+        m_second.tap("pbLive");
     QVERIFY(m_second.waitVisible("KyPageLive", true, 8000));
     const bool shown = QTest::qWaitFor([this] { return checked(m_second, 3); }, 8000);
     if (!shown) {
