@@ -531,7 +531,7 @@ private slots:
         QVERIFY(KyTest::waitFor([] { return ctl()->resourceDownloadsRunning() == 0; }, 20000));
         QVERIFY(!QFile::exists(m_dir.filePath("resource/user/0.png")));
     }
-    void resourceDownloadsOfALeftApplianceAreIgnored()
+    void resourceDownloadsOfALeftApplianceAreAborted()
     {
         qApp->setProperty("device_ip", "127.0.0.1");
         QJsonArray user;
@@ -549,8 +549,10 @@ private slots:
         });
         ctl()->disconnectDevice();
         QCOMPARE(ctl()->resourceDownloadsRunning(), 0);
-        // The old downloads end without pulling the count below zero or starting more.
-        QVERIFY(KyTest::waitFor([] { return ignored == 7; }, 20000));
+        // Aborted at once, before the event loop could see the refused connections, and
+        // ended without pulling the count below zero or starting more.
+        QCOMPARE(ignored, 7);
+        QCoreApplication::processEvents();
         qInstallMessageHandler(previous);
         QCOMPARE(ctl()->resourceDownloadsRunning(), 0);
     }

@@ -59,8 +59,10 @@ void KyController::downloadResource()
     const QUrl url(QStringLiteral("http://%1:30041/www/files/%2").arg(qApp->property("device_ip").toString(), name));
     QNetworkReply *reply = httpGet(QNetworkRequest(url));
     const quint64 generation = transfer.resourceGeneration;
+    transfer.resourceReplies.append(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply, name, generation] {
         reply->deleteLater();
+        d->transfer.resourceReplies.removeOne(reply);
         // Begun before a reset: the list it belonged to is gone, and so is its appliance.
         if (generation != d->transfer.resourceGeneration) {
             qDebug() << "KyController: resource download of a former join ignored:" << name;

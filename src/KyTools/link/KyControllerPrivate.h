@@ -7,10 +7,13 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 class QNetworkAccessManager;
 class QTimer;
@@ -140,6 +143,8 @@ struct KyTransferState
     // Downloads of an older join carry an older generation: they write nothing and do not
     // touch the count.
     quint64 resourceGeneration = 0;
+    // In flight, so that leaving the appliance stops them instead of letting them reach it late.
+    QList<QPointer<QNetworkReply>> resourceReplies;
     // Local paths this instance asked the manager to export to; only these are written.
     QSet<QString> pendingExports;
     void reset()
@@ -147,6 +152,11 @@ struct KyTransferState
         resourceQueue.clear();
         resourceDownloading = 0;
         ++resourceGeneration;
+        // After the generation moved on: an aborted download ends as one of a former join.
+        for (const QPointer<QNetworkReply> &reply : std::exchange(resourceReplies, {})) {
+            if (reply)
+                reply->abort();
+        }
     }
 };
 
