@@ -328,7 +328,7 @@ void TestJourneyNetworkCheck::secondSurfaceFollowsThirdRestores()
     options.language = m_language;
     KyJourney::Program second;
     QVERIFY2(second.start(options), qPrintable(second.output()));
-    QVERIFY2(joinAndFollow(second), qPrintable(second.screenshot("journey-networkcheck-second-failed")));
+    QVERIFY2(joinAndFollow(second), qPrintable(second.screenshot("journey-networkcheck-second-joined")));
 
     QVERIFY(control().setState("network_check", {{"stepMs", 100}})); // a run long enough to watch
     QVERIFY(control().clear("received"));
@@ -356,7 +356,7 @@ void TestJourneyNetworkCheck::secondSurfaceFollowsThirdRestores()
     QVERIFY(control().clear("received"));
     KyJourney::Program third;
     QVERIFY2(third.start(options), qPrintable(third.output()));
-    QVERIFY2(joinAndFollow(third), qPrintable(third.screenshot("journey-networkcheck-third-failed")));
+    QVERIFY2(joinAndFollow(third), qPrintable(third.screenshot("journey-networkcheck-third-joined")));
     QTRY_VERIFY_WITH_TIMEOUT(commands().contains("get_all_networkInfo"), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(third.text("networkCardWidget/labelInfo").contains("eth0"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(third.text("traceText").contains("10.77.9.9"), 5000);

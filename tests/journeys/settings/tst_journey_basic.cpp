@@ -59,7 +59,7 @@ void TestJourneyBasic::initTestCase()
     options.language = m_language;
     QVERIFY2(m_program.start(options), qPrintable(m_program.output()));
     QVERIFY2(m_program.joinFirstDevice(30000), qPrintable(m_program.output()));
-    QVERIFY2(openSettings(), qPrintable(m_program.screenshot("journey-basic-failed-open")));
+    QVERIFY2(openSettings(), qPrintable(m_program.screenshot("journey-basic-opened")));
 }
 
 void TestJourneyBasic::cleanupTestCase()

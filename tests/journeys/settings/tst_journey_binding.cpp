@@ -85,7 +85,7 @@ bool TestJourneyBinding::choose(const QString &combo, int downs)
 
 void TestJourneyBinding::bindThenForceUnbind()
 {
-    QVERIFY2(openConnect(), qPrintable(m_program.screenshot("journey-binding-failed-open")));
+    QVERIFY2(openConnect(), qPrintable(m_program.screenshot("journey-binding-opened")));
     const qint64 start = mark();
     QVERIFY(m_program.type("leSchoolCode", "KY2026"));
     QVERIFY(m_program.waitText("cbBuilding", m_language == "zh_CN" ? "请选择" : "Please select", 8000));

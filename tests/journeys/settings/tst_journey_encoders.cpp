@@ -101,7 +101,7 @@ void TestJourneyEncoders::encodersFollowTheAppliance()
                 {"autouse", false}, {"width", 1280}, {"height", 720}, {"main_avformat", "mp4"}, {"main_bitrate", 12000},
                 {"main_enctype", "h265"}, {"main_fps", 25}, {"main_goplen", 50}, {"main_width", 1920},
                 {"main_height", 1080}}}}));
-    QVERIFY2(openRecLive(), qPrintable(m_program.screenshot("journey-encoders-failed-open")));
+    QVERIFY2(openRecLive(), qPrintable(m_program.screenshot("journey-encoders-opened")));
     QVERIFY(m_program.waitText("mainBitrateSb", "12000", 8000));
     QVERIFY(m_program.waitText("avformatCmb", "FLV"));
     QVERIFY(m_program.waitText("resCmb", "1280x720"));
@@ -128,7 +128,7 @@ void TestJourneyEncoders::encodersFollowTheAppliance()
     // The appliance is still on the settings page, where the program may go straight away.
     QVERIFY2(m_program.joinFirstDevice(30000, {"pbLive", "pbSAdvanced", "pbALive"}), qPrintable(m_program.output()));
     QVERIFY(m_room->control().setState("manager", {{"page", QJsonObject{{"type", 0}, {"last_type", 9}}}}));
-    QVERIFY2(openRecLive(), qPrintable(m_program.screenshot("journey-encoders-failed-reopen")));
+    QVERIFY2(openRecLive(), qPrintable(m_program.screenshot("journey-encoders-reopened")));
     QVERIFY(m_program.waitText("bitrateSb", "9000", 8000));
     QVERIFY(m_program.waitText("liveBitrateSb", "3000"));
     QVERIFY(m_program.waitText("avformatCmb", "FLV"));

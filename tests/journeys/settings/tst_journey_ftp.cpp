@@ -77,7 +77,7 @@ bool TestJourneyFtp::openFileUpload()
 
 void TestJourneyFtp::savedValuesPersistAndPasswordStaysHidden()
 {
-    QVERIFY2(openFileUpload(), qPrintable(m_program.screenshot("journey-ftp-failed-open")));
+    QVERIFY2(openFileUpload(), qPrintable(m_program.screenshot("journey-ftp-opened")));
     const QString secret = "Ftp-7s3cr3t";
     QVERIFY(fill("addressLe", "ftp.example.com"));
     QVERIFY(fill("nameLe", "recorder"));

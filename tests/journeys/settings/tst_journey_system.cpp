@@ -63,10 +63,11 @@ bool TestJourneySystem::openSystem()
 void TestJourneySystem::formatThenFactoryReset()
 {
     const bool zh = m_language == "zh_CN";
-    QVERIFY2(openSystem(), qPrintable(m_program.screenshot("journey-system-failed-open")));
+    QVERIFY2(openSystem(), qPrintable(m_program.screenshot("journey-system-opened")));
     m_program.screenshot("journey-system-" + m_language);
     QVERIFY(m_program.tap("formatBtn"));
-    QVERIFY2(confirm("KyPageBlockDialog", "okBtn"), qPrintable(m_program.screenshot("journey-system-failed-format")));
+    QVERIFY2(
+        confirm("KyPageBlockDialog", "okBtn"), qPrintable(m_program.screenshot("journey-system-format-confirmed")));
     QVERIFY(m_room->control().waitFor("received", {{"type", "http"}, {"to", "zududo"}}, 1, 5000).size());
     QVERIFY(m_program.waitText("formatBtn", zh ? "格式化中" : "Formatting", 3000));
     QVERIFY(!m_program.find("formatBtn").value("enabled").toBool());
