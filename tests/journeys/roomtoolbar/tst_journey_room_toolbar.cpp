@@ -214,6 +214,9 @@ void TestJourneyRoomToolBar::twoProgramsShareTheRoomsChoices()
         second.screenshot("room-journey-second-failed");
     QVERIFY(entered);
     QVERIFY(second.waitText("toolBar/liveButton", "Start Live", 5000));
+    // The room shows before the join's answer has brought its data; a choice made in between
+    // goes out without a room and is then overwritten by the room's own state.
+    QVERIFY(second.waitText("roomIdValue", m_roomMap.value("coursenumber").toString(), 10000));
     const QStringList before = roomCommands();
 
     // The newest window is on top: the choices are made there.
