@@ -18,8 +18,8 @@ namespace {
 
 const QList<QColor> bars{QColor(200, 60, 60), QColor(60, 180, 80), QColor(60, 80, 200), QColor(230, 230, 230)};
 
-// Four vertical bars as I420, full-range BT.601.
-QByteArray barsFrame(int w, int h)
+// Vertical bars of `colours` as I420, full-range BT.601.
+QByteArray barsFrame(int w, int h, const QList<QColor> &colours = bars)
 {
     std::vector<uint8_t> frame(VideoDisplay::i420Bytes(w, h));
     uint8_t *y = frame.data();
@@ -28,7 +28,7 @@ QByteArray barsFrame(int w, int h)
     auto clamp = [](double x) { return uint8_t(qBound(0.0, x + 0.5, 255.0)); };
     for (int r = 0; r < h; ++r) {
         for (int c = 0; c < w; ++c) {
-            const QColor colour = bars[c * 4 / w];
+            const QColor colour = colours[c * colours.size() / w];
             const double R = colour.red(), G = colour.green(), B = colour.blue();
             y[r * w + c] = clamp(0.299 * R + 0.587 * G + 0.114 * B);
             if (r % 2 == 0 && c % 2 == 0) {
@@ -77,6 +77,8 @@ private Q_SLOTS:
     void shortFrameIsNotUploaded_data();
     void shortFrameIsNotUploaded();
     void imageWithoutDeclaredPlane();
+    void heldPicturesShowInTurn_data();
+    void heldPicturesShowInTurn();
     void d3d11FailedInit_data();
     void d3d11FailedInit();
     void d3d11FrameLargerThanTexture();
@@ -212,6 +214,43 @@ void TestRenderers::imageWithoutDeclaredPlane()
     display->showImage(picture);
     QTRY_VERIFY(near(display->grabFrameBuffer().pixelColor(100, 50), QColor(30, 160, 200)));
     QCOMPARE(display->videoSize(), QSize(20, 10));
+}
+
+void TestRenderers::heldPicturesShowInTurn_data()
+{
+    QTest::addColumn<int>("delivered");
+    QTest::addColumn<QList<int>>("shown");
+    // Pictures delivered before the first repaint, then what each repaint shows (indexes into
+    // the colours); a repaint with nothing new draws the last picture again.
+    QTest::newRow("one") << 1 << QList<int>{0, 0};
+    QTest::newRow("two: both, in turn") << 2 << QList<int>{0, 1, 1};
+    QTest::newRow("three: the oldest is dropped") << 3 << QList<int>{1, 2, 2};
+}
+
+void TestRenderers::heldPicturesShowInTurn()
+{
+    QFETCH(int, delivered);
+    QFETCH(QList<int>, shown);
+    const QList<QColor> colours{QColor(200, 60, 60), QColor(60, 180, 80), QColor(60, 80, 200)};
+    QWidget window;
+    window.resize(64, 32);
+    auto *display = new OpenGlWidgetDisplay2(&window);
+    display->setGeometry(0, 0, 64, 32);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    display->setYuvParameters(64, 32, nullptr);
+    // Let the window's own first repaints pass, so that only the grabs below paint.
+    const QColor grey(128, 128, 128);
+    QTRY_VERIFY((display->setFrameData(barsFrame(64, 32, {grey})), near(grab(display).pixelColor(32, 16), grey)));
+    QTest::qWait(50);
+    (void)grab(display);
+    for (int i = 0; i < delivered; ++i)
+        display->setFrameData(barsFrame(64, 32, {colours[i]}));
+    for (int i = 0; i < shown.size(); ++i) {
+        const QColor seen = grab(display).pixelColor(32, 16);
+        QVERIFY2(near(seen, colours[shown[i]]),
+            qPrintable(QStringLiteral("repaint %1: %2 for %3").arg(i).arg(text(seen), text(colours[shown[i]]))));
+    }
 }
 
 void TestRenderers::d3d11FailedInit_data()

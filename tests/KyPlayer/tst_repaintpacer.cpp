@@ -11,6 +11,7 @@ class TestRepaintPacer : public QObject
     Q_OBJECT
 private slots:
     void channelWaitsForProgrammeButLosesNoPicture();
+    void heldChannelAlwaysWaitsForProgramme();
 };
 
 void TestRepaintPacer::channelWaitsForProgrammeButLosesNoPicture()
@@ -51,6 +52,42 @@ void TestRepaintPacer::channelWaitsForProgrammeButLosesNoPicture()
     QCoreApplication::processEvents();
     if (sinceLead.elapsed() < 80)
         QCOMPARE(pacer->flushes(), shown + 1);
+
+    pacer->remove(programme);
+    pacer->remove(channel);
+}
+
+// A channel that holds its unshown pictures loses none by waiting, so even a second one
+// waits for the programme; once the programme stalls, it repaints at once.
+void TestRepaintPacer::heldChannelAlwaysWaitsForProgramme()
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto *programme = new QWidget(&window);
+    auto *channel = new QWidget(&window);
+    channel->move(100, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    KyRepaintPacer *pacer = KyRepaintPacer::instance();
+    pacer->add(programme);
+    pacer->add(channel);
+    pacer->setLead(programme);
+
+    const int before = pacer->flushes();
+    QElapsedTimer sinceLead;
+    sinceLead.start();
+    pacer->frameArrived(programme);
+    QTRY_COMPARE(pacer->flushes(), before + 1);
+    pacer->frameHeld(channel);
+    pacer->frameHeld(channel);
+    QCoreApplication::processEvents();
+    if (sinceLead.elapsed() < 80)
+        QCOMPARE(pacer->flushes(), before + 1);
+
+    // The programme has stalled: the channel's pictures show by themselves.
+    QTest::qWait(150);
+    pacer->frameHeld(channel);
+    QTRY_COMPARE(pacer->flushes(), before + 2);
 
     pacer->remove(programme);
     pacer->remove(channel);

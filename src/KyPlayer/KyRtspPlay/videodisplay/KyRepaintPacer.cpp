@@ -36,16 +36,26 @@ void KyRepaintPacer::setLead(QWidget *widget)
 
 void KyRepaintPacer::frameArrived(QWidget *widget)
 {
+    mark(widget, false);
+}
+
+void KyRepaintPacer::frameHeld(QWidget *widget)
+{
+    mark(widget, true);
+}
+
+void KyRepaintPacer::mark(QWidget *widget, bool holds)
+{
     const auto now = std::chrono::steady_clock::now();
     std::lock_guard lock(mutex);
-    // A tile whose last picture is still unshown would lose it to this one: it may not wait
-    // for the programme.
-    const bool unshown = dirty.contains(widget);
+    // A tile whose last picture is still unshown would lose it to this one, unless it holds
+    // it: it may not wait for the programme.
+    const bool losing = !holds && dirty.contains(widget);
     dirty.insert(widget);
     bool flushNow = true;
     if (widget == lead)
         lastLeadFrame = now;
-    else if (lead && now - lastLeadFrame < leadStall && !unshown)
+    else if (lead && now - lastLeadFrame < leadStall && !losing)
         flushNow = false;
     if (flushNow && !flushQueued) {
         flushQueued = true;

@@ -32,6 +32,9 @@ void main(void)
 })";
 
 const GLfloat quad[] = {-1, -1, -1, 1, 1, 1, 1, -1, 0, 1, 0, 0, 1, 0, 1, 1};
+
+// Unshown pictures held at most: the one due and one behind it.
+constexpr size_t maxWaiting = 2;
 } // namespace
 
 OpenGlWidgetDisplay2::OpenGlWidgetDisplay2(QWidget *parent) : QOpenGLWidget(parent)
@@ -68,10 +71,11 @@ void OpenGlWidgetDisplay2::setFrameData(const QByteArray &data)
         = scaler.scale(data, QSize(videoWidth, videoHeight), QSize(shownWidth, shownHeight), &size);
     {
         std::lock_guard lock(mutex);
-        frame = picture;
-        frameSize = size;
+        if (waiting.size() >= maxWaiting)
+            waiting.pop_front();
+        waiting.push_back({picture, size});
     }
-    KyRepaintPacer::instance()->frameArrived(this);
+    KyRepaintPacer::instance()->frameHeld(this);
 }
 
 void OpenGlWidgetDisplay2::initializeGL()
@@ -120,11 +124,20 @@ void OpenGlWidgetDisplay2::paintGL()
     // The array is shared, not copied: holding it keeps the bytes while the lock is free.
     QByteArray frame;
     QSize frameSize;
+    bool more = false;
     {
         std::lock_guard lock(mutex);
-        frame = this->frame;
-        frameSize = this->frameSize;
+        if (!waiting.empty()) {
+            shown = std::move(waiting.front());
+            waiting.pop_front();
+            more = !waiting.empty();
+        }
+        frame = shown.data;
+        frameSize = shown.size;
     }
+    // The newer picture behind this one goes with the next repaint.
+    if (more)
+        KyRepaintPacer::instance()->frameHeld(this);
     const int w = frameSize.width();
     const int h = frameSize.height();
     // A frame shorter than its declared size would be read beyond its end.

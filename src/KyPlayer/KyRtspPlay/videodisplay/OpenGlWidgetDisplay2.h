@@ -7,11 +7,18 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLWidget>
+#include <deque>
 #include <mutex>
 
 // The FFmpeg tiles' renderer: three single-channel textures and a YUV-to-RGB shader,
-// stretched over the widget. Only the newest picture is kept; textures are reused. A picture
-// larger than the widget is scaled down on the delivering thread, and then drawn pixel for pixel.
+// stretched over the widget. Textures are reused. A picture larger than the widget is scaled
+// down on the delivering thread, and then drawn pixel for pixel.
+//
+// Tiles repaint at the programme's pace, and a channel whose pictures arrive just around the
+// programme's would see two of them between two repaints now and then. So a picture not yet
+// shown is held, with at most one newer one behind it: each repaint shows the older, and a
+// third picture drops the oldest. A late tile thus falls one picture behind rather than
+// losing one.
 class OpenGlWidgetDisplay2 : public QOpenGLWidget, protected QOpenGLFunctions, public VideoDisplay
 {
     Q_OBJECT
@@ -43,9 +50,16 @@ private:
     GLuint textures[3] = {0, 0, 0};
     QSize textureSize;
     GLint textureFilter = 0;
-    QByteArray frame;
-    // The size the stored frame was declared with, kept with it under one lock.
-    QSize frameSize;
+    struct Picture
+    {
+        QByteArray data;
+        // The size the picture was declared with, kept with it under one lock.
+        QSize size;
+    };
+    // The picture painted last, drawn again on a repaint without a new one.
+    Picture shown;
+    // Pictures not yet shown, the oldest first.
+    std::deque<Picture> waiting;
     std::mutex mutex;
     KyFrameScaler scaler;
     // The widget's size in device pixels, for the delivering thread.
