@@ -60,6 +60,11 @@ void TestKyRoomMainWidget::initTestCase()
     // The window takes its texts when it is built, once a process: in Chinese here.
     QVERIFY(KyTest::useLanguage("zh_CN"));
     QVERIFY(m_peer.start());
+    // Before any room, what the tool bar asks for has nowhere to go.
+    QTest::ignoreMessage(QtWarningMsg, "no room yet, the command roomaudio/open is dropped");
+    Q_EMIT window()->form().toolBar->sigToolButtonClick(Tool_Button_RoomAudio, true, true);
+    QVERIFY(m_peer.settle());
+    QCOMPARE(m_peer.count(311), 0);
     m_host = std::make_unique<QWidget>();
     m_host->setObjectName("host");
     m_host->setStyleSheet("#host{background:#3060A0;}");
