@@ -46,6 +46,8 @@ void KyToolBar::initUI()
     m_endDialog->setText(tr("End remote interaction?"));
     m_endDialog->setOkText(tr("end"));
     m_endDialog->hide();
+    // The room window shows before the join's answer: its controls wait for the room's data.
+    setHasRoom(false);
 }
 
 void KyToolBar::initConnect()
