@@ -214,9 +214,16 @@ void TestJourneyRoomToolBar::twoProgramsShareTheRoomsChoices()
         second.screenshot("room-journey-second-failed");
     QVERIFY(entered);
     QVERIFY(second.waitText("toolBar/liveButton", "Start Live", 5000));
-    // The room shows before the join's answer has brought its data; a choice made in between
-    // goes out without a room and is then overwritten by the room's own state.
+    // The room shows before the join's answer has brought its data, and its controls wait for
+    // them. The data show the room's number before they enable the controls, so a mute button
+    // that takes taps means a number already there.
+    const bool muteFirst = second.find("toolBar/muteButton").value("enabled").toBool();
+    const QString numberThen = second.text("roomIdValue");
+    QVERIFY(!second.screenshot("room-two-programs-joining").isEmpty());
+    if (muteFirst)
+        QCOMPARE(numberThen, m_roomMap.value("coursenumber").toString());
     QVERIFY(second.waitText("roomIdValue", m_roomMap.value("coursenumber").toString(), 10000));
+    QVERIFY(second.find("toolBar/muteButton").value("enabled").toBool());
     const QStringList before = roomCommands();
 
     // The newest window is on top: the choices are made there.

@@ -146,6 +146,12 @@ QVariantMap KyRoomMainWidget::roomCommand(
 
 void KyRoomMainWidget::sendCommand(const QString &type, const QString &action, const QVariantMap &extra)
 {
+    // Before the join's answer there is no room to address; the appliance would file it under none.
+    if (m_roomId.isEmpty()) {
+        qCWarning(lcRoomWindow).noquote()
+            << "no room yet, the command" << type + QLatin1Char('/') + action << "is dropped";
+        return;
+    }
     KyBridgeSocket::getInstance()->sendCommandRQ(m_roomId, roomCommand(m_roomId, type, action, extra));
 }
 

@@ -10,6 +10,7 @@
 #include "ToolBar/KyToolButton.h"
 #include "kybridgesocket.h"
 
+#include <QDebug>
 #include <QSignalBlocker>
 
 KyToolBar::KyToolBar(QWidget *roomWindow) : QWidget(roomWindow), m_roomWindow(roomWindow)
@@ -45,6 +46,8 @@ void KyToolBar::initUI()
     m_endDialog->setText(tr("End remote interaction?"));
     m_endDialog->setOkText(tr("end"));
     m_endDialog->hide();
+    // The room window shows before the join's answer: its controls wait for the room's data.
+    setHasRoom(false);
 }
 
 void KyToolBar::initConnect()
@@ -191,6 +194,10 @@ void KyToolBar::slotDoubleTipClicked()
 void KyToolBar::sendDirectorCommand(int autoType, int videoType, bool compound)
 {
     Q_EMIT directorChanged(autoType, videoType, compound);
+    if (m_roomId.isEmpty()) {
+        qWarning() << "room tool bar: no room yet, the director command is dropped";
+        return;
+    }
     const QJsonObject data{{QStringLiteral("roomid"), m_roomId}, {QStringLiteral("autoType"), autoType},
         {QStringLiteral("videoType"), videoType}, {QStringLiteral("compound"), compound}};
     const QVariantMap command{{QStringLiteral("type"), QStringLiteral("director")},

@@ -2,6 +2,7 @@
 
 #include "KyMessageDialog.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -82,6 +83,8 @@ public:
     KyMessageDialog *shareDialog() const { return m_shareDialog; }
     bool isLiving() const { return m_living; }
     bool isRecording() const { return m_recording; }
+    // Whether the room's data have come since the last reset; until then the room controls wait.
+    bool hasRoom() const { return m_hasRoom; }
 
 public Q_SLOTS:
     // Also the room window's answer to the title bar's back area.
@@ -132,6 +135,12 @@ private:
     void applyRoomAudio(bool muted);
     void placeAbove(QWidget *popup, QWidget *button, bool centred);
     void sendDirectorCommand(int autoType, int videoType, bool compound);
+    // The controls that ask the room or the host for something are enabled only while the tool
+    // bar has its room; what the room's state allows of each is kept apart and applied with it.
+    QList<QPushButton *> roomControls() const;
+    void allowControl(QPushButton *control, bool allowed);
+    void applyEnabled(QPushButton *control);
+    void setHasRoom(bool hasRoom);
 
     KyToolBarForm ui;
     QWidget *m_roomWindow = nullptr;
@@ -157,4 +166,6 @@ private:
     int m_quitMode = 1;
     bool m_living = false;
     bool m_recording = false;
+    bool m_hasRoom = false;
+    QHash<QPushButton *, bool> m_allowed;
 };

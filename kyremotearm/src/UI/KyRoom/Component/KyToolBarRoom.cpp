@@ -29,7 +29,7 @@ void KyToolBar::setRoomData(const QString &roomId, const QVariantMap &map)
     qInfo() << "room tool bar: room" << roomId << "autostage" << autoStage << "muteaudio" << muteAudio << "interaction"
             << interaction << "pushstream"
             << (map.value(QStringLiteral("pushstream")).toString().isEmpty() ? "unset" : "set");
-    ui.recordButton->setEnabled(!interaction);
+    allowControl(ui.recordButton, !interaction);
 
     const QJsonDocument user = QJsonDocument::fromJson(map.value(QStringLiteral("user")).toString().toUtf8());
     QVariantMap userMap = user.isObject() ? user.object().toVariantMap() : QVariantMap();
@@ -39,6 +39,36 @@ void KyToolBar::setRoomData(const QString &roomId, const QVariantMap &map)
     applyRoomAudio(muteAudio);
     setDirectorData(
         map.value(QStringLiteral("directorSetting")).toMap(), map.value(QStringLiteral("directorSource")).toMap());
+    setHasRoom(!roomId.isEmpty());
+}
+
+QList<QPushButton *> KyToolBar::roomControls() const
+{
+    return {ui.liveButton, ui.recordButton, ui.hideVideoButton, ui.directorButton, ui.layoutButton, ui.doubleButton,
+        ui.muteButton, ui.fullScreenButton, ui.asrButton, ui.pageUpButton, ui.pageDownButton};
+}
+
+void KyToolBar::allowControl(QPushButton *control, bool allowed)
+{
+    m_allowed.insert(control, allowed);
+    applyEnabled(control);
+}
+
+void KyToolBar::applyEnabled(QPushButton *control)
+{
+    const bool enabled = m_hasRoom && m_allowed.value(control, true);
+    // A tool greys its own text.
+    if (auto *tool = qobject_cast<KyToolButton *>(control))
+        tool->setEnabled(enabled);
+    else
+        control->setEnabled(enabled);
+}
+
+void KyToolBar::setHasRoom(bool hasRoom)
+{
+    m_hasRoom = hasRoom;
+    for (QPushButton *control : roomControls())
+        applyEnabled(control);
 }
 
 void KyToolBar::applyRoomAudio(bool muted)
@@ -75,14 +105,14 @@ void KyToolBar::setCurrentUserInfo(const QVariantMap &user)
         ui.recordButton->show();
         // The lecturer's presence is never reported to the lecturer: a room entered as a
         // listener before must not leave these buttons disabled.
-        ui.doubleButton->setEnabled(true);
-        ui.fullScreenButton->setEnabled(true);
+        allowControl(ui.doubleButton, true);
+        allowControl(ui.fullScreenButton, true);
     }
 }
 
 void KyToolBar::applyStageToDouble()
 {
-    ui.doubleButton->setEnabled(m_stage);
+    allowControl(ui.doubleButton, m_stage);
     if (!m_stage && ui.doubleButton->isChecked())
         ui.doubleButton->setChecked(false);
 }
@@ -123,7 +153,7 @@ void KyToolBar::setDirectorData(const QVariantMap &setting, const QVariantMap &s
         m_broadcastPop->setDirectorSetting(setting);
         m_broadcastPop->setDirectorSource(source);
     }
-    ui.directorButton->setEnabled(!setting.value(QStringLiteral("compound")).toBool());
+    allowControl(ui.directorButton, !setting.value(QStringLiteral("compound")).toBool());
     ui.directorButton->setVisible(!source.isEmpty());
 }
 
@@ -143,7 +173,7 @@ void KyToolBar::setSecondInfo(bool shared, const QString &name)
 {
     m_desktopShared = shared;
     m_sharerName = name;
-    ui.layoutButton->setEnabled(!shared);
+    allowControl(ui.layoutButton, !shared);
     if (shared)
         m_layoutPop->hide();
 }
@@ -153,8 +183,8 @@ void KyToolBar::setMasterEnter(bool entered)
     if (!entered && ui.doubleButton->isChecked())
         ui.doubleButton->setChecked(false);
     // A member may share a second stream only from the stage, whoever else is in the room.
-    ui.doubleButton->setEnabled(entered && (m_role != 2 || m_stage));
-    ui.fullScreenButton->setEnabled(entered);
+    allowControl(ui.doubleButton, entered && (m_role != 2 || m_stage));
+    allowControl(ui.fullScreenButton, entered);
 }
 
 void KyToolBar::slotLiveStatusChanged(int status)
@@ -215,7 +245,7 @@ void KyToolBar::setRecordResult(bool result, int state, int duration, const QStr
         return;
     }
     if (!m_roomMap.value(QStringLiteral("interaction")).toBool())
-        ui.recordButton->setEnabled(true);
+        allowControl(ui.recordButton, true);
     static const int faces[] = {0, KyRemoteRecordButton::Record_Recording, KyRemoteRecordButton::Record_Paused,
         KyRemoteRecordButton::Record_Resume};
     if (state >= 1 && state <= 3) {
@@ -226,7 +256,7 @@ void KyToolBar::setRecordResult(bool result, int state, int duration, const QStr
         ui.recordButton->setStatus(KyRemoteRecordButton::Record_Reset);
         m_recording = false;
     } else if (state == 5) {
-        ui.recordButton->setEnabled(false);
+        allowControl(ui.recordButton, false);
         ui.recordButton->setStatus(KyRemoteRecordButton::Record_Saving);
     }
 }
@@ -296,7 +326,7 @@ void KyToolBar::resetRoom()
     ui.hideVideoButton->setChecked(false);
     ui.layoutButton->setChecked(false);
     ui.doubleButton->setChecked(false);
-    ui.layoutButton->setEnabled(true);
+    allowControl(ui.layoutButton, true);
     {
         const QSignalBlocker blocker(ui.muteButton);
         ui.muteButton->setChecked(false);
@@ -317,4 +347,6 @@ void KyToolBar::resetRoom()
     m_audioDisabled = true;
     m_videoDisabled = true;
     m_privilege = false;
+    // The next room's controls wait for its data.
+    setHasRoom(false);
 }

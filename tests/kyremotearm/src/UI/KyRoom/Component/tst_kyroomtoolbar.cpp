@@ -70,6 +70,7 @@ private Q_SLOTS:
     void ownUserUpdates();
     void memberDoubleStreamFollowsStageAndLecturer();
     void resetForgetsTheShare();
+    void roomControlsWaitForTheRoom();
     void directorButtonVisibility();
     void pushAddressNotLogged();
     void screenshots();
@@ -358,13 +359,88 @@ void TestKyRoomToolBar::resetForgetsTheShare()
     QVERIFY(!room.bar->form().doubleButton->isChecked());
 
     room.bar->resetRoom();
-    QVERIFY(room.bar->form().layoutButton->isEnabled());
     QVERIFY(room.bar->form().pageUpButton->isHidden());
     room.bar->setRoomData("r2", {{"user", userJson(1, true)}});
+    QVERIFY(room.bar->form().layoutButton->isEnabled());
     room.bar->form().doubleButton->setChecked(true);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(clicks.at(0), (QVariantList{QVariant::fromValue(Tool_Button_Double), true, true}));
     QVERIFY(!room.bar->shareDialog()->isVisible());
+}
+
+void TestKyRoomToolBar::roomControlsWaitForTheRoom()
+{
+    // The room window shows before the join's answer: a fresh tool bar has no room.
+    QWidget window;
+    window.resize(1900, 1000);
+    auto *bar = new KyToolBar(&window);
+    bar->setGeometry(0, 840, 1900, 160);
+    window.show();
+    const KyToolBarForm &ui = bar->form();
+    const QList<QPushButton *> controls{ui.liveButton, ui.recordButton, ui.hideVideoButton, ui.directorButton,
+        ui.layoutButton, ui.doubleButton, ui.muteButton, ui.fullScreenButton, ui.asrButton, ui.pageUpButton,
+        ui.pageDownButton};
+    const auto enabledOnes = [&] {
+        QStringList names;
+        for (QPushButton *control : controls) {
+            if (control->isEnabled())
+                names << control->objectName();
+        }
+        return names;
+    };
+    const QStringList all{"liveButton", "recordButton", "hideVideoButton", "directorButton", "layoutButton", "4",
+        "muteButton", "7", "6", "0", "1"};
+    QSignalSpy live(bar, &KyToolBar::liveStateChanged);
+    QSignalSpy clicks(bar, &KyToolBar::sigToolButtonClick);
+    QCOMPARE(enabledOnes(), QStringList());
+    QVERIFY(ui.muteButton->textButton()->styleSheet().contains("#9F9F9F"));
+    QTest::mouseClick(ui.liveButton, Qt::LeftButton);
+    QTest::mouseClick(ui.recordButton, Qt::LeftButton);
+    QTest::mouseClick(ui.muteButton->iconButton(), Qt::LeftButton);
+    QCOMPARE(live.count(), 0);
+    QCOMPARE(ui.recordButton->status(), int(KyRemoteRecordButton::Record_Idle));
+    QCOMPARE(clicks.count(), 0);
+    // What the room's state allows, reported before its data, waits for them.
+    bar->setMasterEnter(true);
+    bar->setSecondInfo(false, {});
+    bar->setRecordResult(true, 4, 0, {});
+    QCOMPARE(enabledOnes(), QStringList());
+    // An answer without a room id is no room.
+    bar->setRoomData({}, {{"user", userJson(1, true)}});
+    QCOMPARE(enabledOnes(), QStringList());
+
+    // Leaving needs no room: a teacher is never kept in a room that never came.
+    QVERIFY(ui.quitButton->isEnabled());
+    QSignalSpy quits(bar, &KyToolBar::sigQuitRoom);
+    QTest::mouseClick(ui.quitButton->iconButton(), Qt::LeftButton);
+    QVERIFY(bar->endDialog()->isVisible());
+    bar->endDialog()->accept();
+    QCOMPARE(quits.count(), 1);
+
+    bar->setRoomData("r1", {{"user", userJson(1, true)}});
+    QVERIFY(bar->hasRoom());
+    QCOMPARE(enabledOnes(), all);
+    QVERIFY(ui.muteButton->textButton()->styleSheet().contains("#FFFFFF"));
+    QTest::mouseClick(ui.liveButton, Qt::LeftButton);
+    QCOMPARE(live.count(), 1);
+    QTest::mouseClick(ui.muteButton->iconButton(), Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.at(0), (QVariantList{QVariant::fromValue(Tool_Button_RoomAudio), true, true}));
+
+    // Left: the next room's controls wait for its data, and then have their own states again.
+    bar->resetRoom();
+    QVERIFY(!bar->hasRoom());
+    QCOMPARE(enabledOnes(), QStringList());
+    clicks.clear();
+    QTest::mouseClick(ui.muteButton->iconButton(), Qt::LeftButton);
+    QCOMPARE(clicks.count(), 0);
+    bar->setRoomData("r2", {{"user", userJson(1, true)}, {"interaction", true}});
+    QCOMPARE(enabledOnes(),
+        (QStringList{
+            "liveButton", "hideVideoButton", "directorButton", "layoutButton", "4", "muteButton", "7", "6", "0", "1"}));
+    // With its room, the room's state decides again.
+    bar->setMasterEnter(false);
+    QVERIFY(!ui.fullScreenButton->isEnabled());
 }
 
 void TestKyRoomToolBar::directorButtonVisibility()
@@ -424,6 +500,14 @@ void TestKyRoomToolBar::screenshots()
         Room member(2, false);
         member.window.show();
         KyTest::screenshot(member.bar, "room-toolbar-member-" + language);
+        // Before the join's answer: only the end button is live.
+        QWidget joining;
+        joining.setStyleSheet("background:#181818;");
+        joining.resize(1900, 1000);
+        auto *waiting = new KyToolBar(&joining);
+        waiting->setGeometry(0, 840, 1900, 160);
+        joining.show();
+        KyTest::screenshot(waiting, "room-toolbar-joining-" + language);
     }
 }
 

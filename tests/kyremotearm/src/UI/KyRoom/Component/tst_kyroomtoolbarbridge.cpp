@@ -27,6 +27,7 @@ private Q_SLOTS:
     void initTestCase();
     void anotherClassroomsChoicesShowHere();
     void directorChoiceGoesOutOnce();
+    void directorChoiceWithoutARoomStaysHere();
     void stageAndOwnUpdatesFromTheRoom();
     void confirmedEndLeavesASecondLater();
 
@@ -89,6 +90,19 @@ void TestKyRoomToolBarBridge::directorChoiceGoesOutOnce()
         command.value("data").toString(), QString(R"({"autoType":3,"compound":false,"roomid":"r1","videoType":0})"));
     QVERIFY(m_peer.settle());
     QCOMPARE(m_peer.count(311), before + 1);
+}
+
+void TestKyRoomToolBarBridge::directorChoiceWithoutARoomStaysHere()
+{
+    QWidget window;
+    KyToolBar bar(&window);
+    QSignalSpy director(&bar, &KyToolBar::directorChanged);
+    const int before = m_peer.count(311);
+    QTest::ignoreMessage(QtWarningMsg, "room tool bar: no room yet, the director command is dropped");
+    bar.broadcastPopup()->modeGroup()->button(3)->click();
+    QCOMPARE(director.count(), 1);
+    QVERIFY(m_peer.settle());
+    QCOMPARE(m_peer.count(311), before);
 }
 
 void TestKyRoomToolBarBridge::stageAndOwnUpdatesFromTheRoom()

@@ -2,6 +2,9 @@
 #include "Component/KyTitleBar.h"
 #include "KyRoomMainWidget.h"
 #include "KyRoomModel.h"
+#include "ToolBar/KyBroadcastPopWidget.h"
+#include "ToolBar/KyLayoutPopWidget.h"
+#include "ToolBar/KyToolButton.h"
 #include "Video/KyVideoArea.h"
 #include "Video/KyVideoWidget.h"
 
@@ -39,6 +42,8 @@ private Q_SLOTS:
     void commonMaskCountsRequests();
     void toolActions_data();
     void toolActions();
+    void roomControlsWaitForTheRoom_data();
+    void roomControlsWaitForTheRoom();
     void layoutChoice();
     void maximiseIsSentAsMax();
     void fullScreen();
@@ -60,6 +65,11 @@ void TestKyRoomMainWidget::initTestCase()
     // The window takes its texts when it is built, once a process: in Chinese here.
     QVERIFY(KyTest::useLanguage("zh_CN"));
     QVERIFY(m_peer.start());
+    // Before any room, what the tool bar asks for has nowhere to go.
+    QTest::ignoreMessage(QtWarningMsg, "no room yet, the command roomaudio/open is dropped");
+    Q_EMIT window()->form().toolBar->sigToolButtonClick(Tool_Button_RoomAudio, true, true);
+    QVERIFY(m_peer.settle());
+    QCOMPARE(m_peer.count(311), 0);
     m_host = std::make_unique<QWidget>();
     m_host->setObjectName("host");
     m_host->setStyleSheet("#host{background:#3060A0;}");
@@ -205,6 +215,93 @@ void TestKyRoomMainWidget::toolActions()
     }
     QCOMPARE(mutes.isEmpty() ? -1 : int(mutes.first().first().toBool()), autoMute);
     QCOMPARE(asrs.isEmpty() ? -1 : int(asrs.first().first().toBool()), asr);
+}
+
+void TestKyRoomMainWidget::roomControlsWaitForTheRoom_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("mute") << "mute"
+                          << "roomaudio"
+                          << "open";
+    QTest::newRow("speech recognition") << "asr"
+                                        << "asr"
+                                        << "open";
+    QTest::newRow("double stream") << "double"
+                                   << "double"
+                                   << "start";
+    QTest::newRow("full screen") << "full screen"
+                                 << "fullscreen"
+                                 << "open";
+    QTest::newRow("next page") << "next page"
+                               << "page"
+                               << "down";
+    QTest::newRow("layout, first choice") << "layout"
+                                          << "layout"
+                                          << "select";
+    QTest::newRow("director, third mode") << "director"
+                                          << "director"
+                                          << "change";
+}
+
+void TestKyRoomMainWidget::roomControlsWaitForTheRoom()
+{
+    QFETCH(QString, control);
+    KyToolBar *bar = window()->form().toolBar;
+    const KyToolBarForm &ui = bar->form();
+    // A user's tap on what shows; a popup's choice once the popup shows.
+    const auto tap = [&] {
+        const QMap<QString, QPushButton *> buttons{{"mute", ui.muteButton->iconButton()},
+            {"asr", ui.asrButton->iconButton()}, {"double", ui.doubleButton->iconButton()},
+            {"full screen", ui.fullScreenButton->iconButton()}, {"next page", ui.pageDownButton},
+            {"layout", ui.layoutButton->iconButton()}, {"director", ui.directorButton->iconButton()}};
+        // As a page answer of the room shows it.
+        ui.pageDownButton->show();
+        QPushButton *button = buttons.value(control);
+        QVERIFY(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (control == "layout" && bar->layoutPopup()->isVisible())
+            QTest::mouseClick(qobject_cast<QWidget *>(bar->layoutPopup()->group()->button(0)), Qt::LeftButton);
+        if (control == "director" && bar->broadcastPopup()->isVisible())
+            QTest::mouseClick(qobject_cast<QWidget *>(bar->broadcastPopup()->modeGroup()->button(3)), Qt::LeftButton);
+    };
+    const QVariantMap room{{"user", R"({"userId":"me","role":1})"}, {"roomname", "Physics"},
+        {"directorSource", QVariantMap{{"0", "a"}, {"1", "b"}, {"2", "c"}, {"3", "d"}, {"4", "e"}, {"5", "f"}}}};
+    // Shown, whatever a row before left.
+    window()->setFullScreen(false, true);
+    window()->setRoomData("room-1", room);
+
+    // Left, and joining the next room: its window shows before the join's answer.
+    window()->resetRoom();
+    QVERIFY(m_peer.settle());
+    int before = m_peer.count(311);
+    tap();
+    QVERIFY(m_peer.settle());
+    QCOMPARE(m_peer.count(311), before);
+
+    window()->setRoomData("room-2", room);
+    QVERIFY(m_peer.settle());
+    before = m_peer.count(311);
+    tap();
+    const Command sent = command(m_peer.waitFor(311, before + 1));
+    QCOMPARE(sent.roomId, "room-2");
+    QTEST(sent.type, "type");
+    QTEST(sent.action, "action");
+    QCOMPARE(sent.data.value("roomid").toString(), "room-2");
+    QVERIFY(m_peer.settle());
+    QCOMPARE(m_peer.count(311), before + 1);
+    window()->setFullScreen(false, true);
+
+    // Left again: nothing goes out for the room that was.
+    window()->resetRoom();
+    QVERIFY(m_peer.settle());
+    before = m_peer.count(311);
+    tap();
+    QVERIFY(m_peer.settle());
+    QCOMPARE(m_peer.count(311), before);
+    bar->layoutPopup()->hide();
+    bar->broadcastPopup()->hide();
 }
 
 void TestKyRoomMainWidget::layoutChoice()
