@@ -75,13 +75,11 @@ void KyToolBarForm::setupUi(QWidget *toolBar, QWidget *roomWindow)
     doubleButton->setTipVisible(true);
 
     pageButton(pageUpButton, roomWindow, "0",
-        QStringLiteral("QPushButton{background:transparent;border:none;border-radius:40px;"
-                       "border-image: url(:/images/last_page_icon.svg);}"
-                       "QPushButton:disabled{border-image: url(:/images/last_page_icon_disable.svg);}"));
+        QStringLiteral("background:transparent;border:none;border-radius:40px;"
+                       "border-image: url(:/images/last_page_icon.svg);"));
     pageButton(pageDownButton, roomWindow, "1",
-        QStringLiteral("QPushButton{background:transparent;border:none;border-radius:40px;"
-                       "image: url(:/images/next_page_icon.svg);}"
-                       "QPushButton:disabled{image: url(:/images/next_page_icon_disable.svg);}"));
+        QStringLiteral("background:transparent;border:none;border-radius:40px;"
+                       "image: url(:/images/next_page_icon.svg);"));
     pageUpButton->show();
     pageDownButton->show();
     retranslateUi();

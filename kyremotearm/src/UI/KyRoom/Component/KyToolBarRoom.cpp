@@ -44,8 +44,10 @@ void KyToolBar::setRoomData(const QString &roomId, const QVariantMap &map)
 
 QList<QPushButton *> KyToolBar::roomControls() const
 {
+    // The page buttons keep no state of their own: a page tapped before the room's data is
+    // dropped by the room window, and nothing is left to disagree.
     return {ui.liveButton, ui.recordButton, ui.hideVideoButton, ui.directorButton, ui.layoutButton, ui.doubleButton,
-        ui.muteButton, ui.fullScreenButton, ui.asrButton, ui.pageUpButton, ui.pageDownButton};
+        ui.muteButton, ui.fullScreenButton, ui.asrButton};
 }
 
 void KyToolBar::allowControl(QPushButton *control, bool allowed)

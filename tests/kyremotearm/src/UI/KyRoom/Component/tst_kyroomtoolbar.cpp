@@ -378,8 +378,7 @@ void TestKyRoomToolBar::roomControlsWaitForTheRoom()
     window.show();
     const KyToolBarForm &ui = bar->form();
     const QList<QPushButton *> controls{ui.liveButton, ui.recordButton, ui.hideVideoButton, ui.directorButton,
-        ui.layoutButton, ui.doubleButton, ui.muteButton, ui.fullScreenButton, ui.asrButton, ui.pageUpButton,
-        ui.pageDownButton};
+        ui.layoutButton, ui.doubleButton, ui.muteButton, ui.fullScreenButton, ui.asrButton};
     const auto enabledOnes = [&] {
         QStringList names;
         for (QPushButton *control : controls) {
@@ -388,8 +387,8 @@ void TestKyRoomToolBar::roomControlsWaitForTheRoom()
         }
         return names;
     };
-    const QStringList all{"liveButton", "recordButton", "hideVideoButton", "directorButton", "layoutButton", "4",
-        "muteButton", "7", "6", "0", "1"};
+    const QStringList all{
+        "liveButton", "recordButton", "hideVideoButton", "directorButton", "layoutButton", "4", "muteButton", "7", "6"};
     QSignalSpy live(bar, &KyToolBar::liveStateChanged);
     QSignalSpy clicks(bar, &KyToolBar::sigToolButtonClick);
     QCOMPARE(enabledOnes(), QStringList());
@@ -436,8 +435,7 @@ void TestKyRoomToolBar::roomControlsWaitForTheRoom()
     QCOMPARE(clicks.count(), 0);
     bar->setRoomData("r2", {{"user", userJson(1, true)}, {"interaction", true}});
     QCOMPARE(enabledOnes(),
-        (QStringList{
-            "liveButton", "hideVideoButton", "directorButton", "layoutButton", "4", "muteButton", "7", "6", "0", "1"}));
+        (QStringList{"liveButton", "hideVideoButton", "directorButton", "layoutButton", "4", "muteButton", "7", "6"}));
     // With its room, the room's state decides again.
     bar->setMasterEnter(false);
     QVERIFY(!ui.fullScreenButton->isEnabled());

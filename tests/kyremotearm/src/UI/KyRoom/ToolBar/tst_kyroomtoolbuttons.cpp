@@ -292,8 +292,6 @@ void TestKyRoomToolButtons::picturesExist()
         ":/images/quit.svg",
         ":/images/last_page_icon.svg",
         ":/images/next_page_icon.svg",
-        ":/images/last_page_icon_disable.svg",
-        ":/images/next_page_icon_disable.svg",
         ":/images/living.svg",
         ":/images/stop.svg",
         ":/images/record.svg",

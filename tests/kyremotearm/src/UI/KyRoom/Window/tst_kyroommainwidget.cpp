@@ -234,9 +234,6 @@ void TestKyRoomMainWidget::roomControlsWaitForTheRoom_data()
     QTest::newRow("full screen") << "full screen"
                                  << "fullscreen"
                                  << "open";
-    QTest::newRow("next page") << "next page"
-                               << "page"
-                               << "down";
     QTest::newRow("layout, first choice") << "layout"
                                           << "layout"
                                           << "select";
@@ -250,14 +247,13 @@ void TestKyRoomMainWidget::roomControlsWaitForTheRoom()
     QFETCH(QString, control);
     KyToolBar *bar = window()->form().toolBar;
     const KyToolBarForm &ui = bar->form();
-    // A user's tap on what shows; a popup's choice once the popup shows.
+    // A user's tap on what shows; a popup's choice once the popup shows. (The page buttons are
+    // hidden by a reset until the room's page answer shows them.)
     const auto tap = [&] {
         const QMap<QString, QPushButton *> buttons{{"mute", ui.muteButton->iconButton()},
             {"asr", ui.asrButton->iconButton()}, {"double", ui.doubleButton->iconButton()},
-            {"full screen", ui.fullScreenButton->iconButton()}, {"next page", ui.pageDownButton},
-            {"layout", ui.layoutButton->iconButton()}, {"director", ui.directorButton->iconButton()}};
-        // As a page answer of the room shows it.
-        ui.pageDownButton->show();
+            {"full screen", ui.fullScreenButton->iconButton()}, {"layout", ui.layoutButton->iconButton()},
+            {"director", ui.directorButton->iconButton()}};
         QPushButton *button = buttons.value(control);
         QVERIFY(button->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
