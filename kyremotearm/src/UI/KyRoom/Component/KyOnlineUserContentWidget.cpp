@@ -152,6 +152,11 @@ void KyOnlineUserContentWidget::slotMsgBoxFinished(int nResult)
 void KyOnlineUserContentWidget::slotAllowUnmute(bool bAllow)
 {
     qInfo() << "KyOnlineUserContentWidget::slotAllowUnmute" << bAllow;
+    // Before the join's answer there is no room to address; the appliance would file it under none.
+    if (m_roomId.isEmpty()) {
+        qWarning() << "online users: no room yet, the unmute command is dropped";
+        return;
+    }
     const QJsonObject data{{QStringLiteral("roomid"), m_roomId}};
     const QVariantMap command{{QStringLiteral("type"), QStringLiteral("unmute")},
         {QStringLiteral("action"), bAllow ? QStringLiteral("open") : QStringLiteral("close")},

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void lecturerMutesStagesAndRemoves();
     void cancelledRemovalSendsNothing();
     void unmuteSwitchIsSharedOnce();
+    void unmuteSwitchWaitsForTheRoom();
     void memberSeesNoManagement();
     void dragFollowsTheFingerOnce();
     void screenshots();
@@ -214,6 +215,19 @@ void TestKyOnlineUserWidget::unmuteSwitchIsSharedOnce()
     QCOMPARE(received(311).at(1).value("data").toObject().value("action").toString(), QString("open"));
     QTest::qWait(300);
     QCOMPARE(received(311).size(), 2);
+}
+
+// Before the join's answer the panel has no room: a choice then goes nowhere, not to no room.
+void TestKyOnlineUserWidget::unmuteSwitchWaitsForTheRoom()
+{
+    m_panel->setRoomData(QString(), {});
+    QTest::ignoreMessage(QtWarningMsg, "online users: no room yet, the unmute command is dropped");
+    m_panel->content()->memberWidget()->unmuteSwitch()->click();
+    QVERIFY(join(1, 3));
+    m_panel->content()->memberWidget()->unmuteSwitch()->click();
+    // Both would travel the same connection in turn: the first to arrive is the one with a room.
+    QTRY_COMPARE(received(311).size(), 1);
+    QCOMPARE(received(311).at(0).value("roomId").toString(), QString("R1"));
 }
 
 void TestKyOnlineUserWidget::memberSeesNoManagement()
