@@ -220,11 +220,14 @@ void TestRenderers::heldPicturesShowInTurn_data()
 {
     QTest::addColumn<int>("delivered");
     QTest::addColumn<QList<int>>("shown");
-    // Pictures delivered before the first repaint, then what each repaint shows (indexes into
-    // the colours); a repaint with nothing new draws the last picture again.
+    // Pictures delivered before the first repaint (negative: then dropped, and the third
+    // delivered), then what each repaint shows (indexes into the colours); a repaint with
+    // nothing new draws the last picture again.
     QTest::newRow("one") << 1 << QList<int>{0, 0};
     QTest::newRow("two: both, in turn") << 2 << QList<int>{0, 1, 1};
     QTest::newRow("three: the oldest is dropped") << 3 << QList<int>{1, 2, 2};
+    // A stopped stream's black picture goes before what it had left unshown.
+    QTest::newRow("two, then a stop") << -2 << QList<int>{2, 2};
 }
 
 void TestRenderers::heldPicturesShowInTurn()
@@ -244,8 +247,12 @@ void TestRenderers::heldPicturesShowInTurn()
     QTRY_VERIFY((display->setFrameData(barsFrame(64, 32, {grey})), near(grab(display).pixelColor(32, 16), grey)));
     QTest::qWait(50);
     (void)grab(display);
-    for (int i = 0; i < delivered; ++i)
+    for (int i = 0; i < qAbs(delivered); ++i)
         display->setFrameData(barsFrame(64, 32, {colours[i]}));
+    if (delivered < 0) {
+        display->dropUnshown();
+        display->setFrameData(barsFrame(64, 32, {colours[2]}));
+    }
     for (int i = 0; i < shown.size(); ++i) {
         const QColor seen = grab(display).pixelColor(32, 16);
         QVERIFY2(near(seen, colours[shown[i]]),

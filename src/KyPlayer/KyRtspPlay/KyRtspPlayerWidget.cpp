@@ -86,6 +86,8 @@ void KyRtspPlayerWidget::stop()
         const int h = display->videoHeight;
         QByteArray black(VideoDisplay::i420Bytes(w, h), char(128));
         std::fill(black.begin(), black.begin() + qsizetype(w) * h, char(16));
+        // A tile hidden straight after the stop would show the stream's last pictures first.
+        display->dropUnshown();
         display->setFrameData(black);
     }
 }

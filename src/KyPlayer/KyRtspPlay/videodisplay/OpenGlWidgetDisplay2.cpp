@@ -78,6 +78,12 @@ void OpenGlWidgetDisplay2::setFrameData(const QByteArray &data)
     KyRepaintPacer::instance()->frameHeld(this);
 }
 
+void OpenGlWidgetDisplay2::dropUnshown()
+{
+    std::lock_guard lock(mutex);
+    waiting.clear();
+}
+
 void OpenGlWidgetDisplay2::initializeGL()
 {
     initializeOpenGLFunctions();

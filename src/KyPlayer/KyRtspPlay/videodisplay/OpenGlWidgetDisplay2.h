@@ -29,6 +29,7 @@ public:
 
     void setYuvParameters(int width, int height, const int *lineSizes) override;
     void setFrameData(const QByteArray &data) override;
+    void dropUnshown() override;
     void setQImageParameters(QImage::Format, int, int, int) override { }
     void showImage(const QImage &) override { }
     QWidget *displayWidget() override { return this; }

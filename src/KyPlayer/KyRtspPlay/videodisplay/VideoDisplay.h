@@ -16,6 +16,8 @@ public:
 
     virtual void setYuvParameters(int width, int height, const int *lineSizes) = 0;
     virtual void setFrameData(const QByteArray &data) = 0;
+    // Forgets pictures delivered but not yet shown, as when their stream has stopped.
+    virtual void dropUnshown() { }
     QSize videoSize() const { return {videoWidth, videoHeight}; }
     virtual void setQImageParameters(QImage::Format format, int width, int height, int bytesPerLine) = 0;
     virtual void showImage(const QImage &image) = 0;
