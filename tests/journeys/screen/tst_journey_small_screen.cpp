@@ -158,9 +158,7 @@ void TestJourneySmallScreen::homePageFits()
     // the left quarter as in the right one.
     QVERIFY(fits(program, "KyPageBlockDialog/iconLabel", 48, 48));
     const QJsonObject icon = program.find("KyPageBlockDialog/iconLabel");
-    const QImage shown
-        = QImage(program.screenshot("journey-1366-confirm-" + language))
-              .copy(icon.value("x").toInt(), icon.value("y").toInt(), icon.value("w").toInt(), icon.value("h").toInt());
+    QImage shown;
     auto bright = [&](int fromX, int toX) {
         int count = 0;
         for (int y = 0; y < shown.height(); ++y)
@@ -168,9 +166,15 @@ void TestJourneySmallScreen::homePageFits()
                 count += qGray(shown.pixel(x, y)) > 128;
         return count;
     };
-    const int left = bright(0, shown.width() / 4);
+    // The dialog can be on the screen a moment before its first paint is.
+    int left = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((shown = QImage(program.screenshot("journey-1366-confirm-" + language))
+                                          .copy(icon.value("x").toInt(), icon.value("y").toInt(),
+                                              icon.value("w").toInt(), icon.value("h").toInt()),
+                                 left = bright(0, shown.width() / 4), left > 0),
+        5000);
     const int right = bright(shown.width() - shown.width() / 4, shown.width());
-    QVERIFY2(left > 0 && qAbs(left - right) * 4 < left, qPrintable(QString("%1 %2").arg(left).arg(right)));
+    QVERIFY2(qAbs(left - right) * 4 < left, qPrintable(QString("%1 %2").arg(left).arg(right)));
     QVERIFY(program.answer("KyPageBlockDialog", "KyPageBlockDialog/cancelBtn"));
     QVERIFY(program.waitVisible("KyPageBlockDialog", false, 5000));
     program.stop();
