@@ -14,6 +14,7 @@
 #include "live/KyPageLiveDurationDialog.h"
 #include "live/KyPageVKListWidget.h"
 #include "live/KyRecordButton.h"
+#include "live/KyVolumeCtrlWidget.h"
 #include "overlays/KyOverlayHost.h"
 #include "scaling/KyScaling.h"
 
@@ -104,6 +105,8 @@ void KyLiveStudioPage::connectLive()
         m_liveButton, &KyLiveButton::sigCreateLiveError, this, [this] { liveFailed(tr("Creating the live failed")); });
     connect(m_listButton, &QPushButton::clicked, this, &KyLiveStudioPage::openLiveList);
     connect(m_qrButton, &QPushButton::clicked, this, &KyLiveStudioPage::openQRCode);
+    // The microphone: a tap asks the appliance; its answer sets every page's widget.
+    connect(m_volume, &KyVolumeCtrlWidget::sigBtnClicked, KyCoreIPC::instance(), &KyCoreIPC::setSoundInMute);
     connect(
         m_list, &KyPageVKListWidget::sigBeginLive, this, [this](bool, const QJsonObject &live) { startLive(live); });
     connect(link, &KyController::sgnlLiveStateChanged, this, &KyLiveStudioPage::onLiveState);

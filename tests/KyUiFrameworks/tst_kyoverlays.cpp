@@ -43,6 +43,7 @@ private Q_SLOTS:
     void forcedClose();
     void maskedDialogResult_data();
     void maskedDialogResult();
+    void heldDialogWaitsForItsAnswer();
 };
 
 void TestKyOverlays::toast()
@@ -181,6 +182,34 @@ void TestKyOverlays::maskedDialogResult()
             QCOMPARE(KyMasked::exec(&dialog), code);
         QVERIFY(!w.host.isMaskLayerVisible());
     }
+}
+
+void TestKyOverlays::heldDialogWaitsForItsAnswer()
+{
+    Window w;
+    KyPageBlockDialog question(w.main);
+    bool stayed = false;
+    QTimer::singleShot(0, &question, [&] {
+        stayed = KyTest::waitFor([&] { return question.isVisible() && w.host.isMaskLayerVisible(); });
+        // What ends a page's dialog (a page switch, the appliance online) leaves this one up.
+        for (int i = 0; i < 2; ++i) {
+            w.host.closeMaskLayer(true);
+            stayed = stayed && question.isVisible() && w.host.isMaskLayerVisible();
+        }
+        QTest::mouseClick(question.findChild<QPushButton *>("cancelBtn"), Qt::LeftButton);
+    });
+    QCOMPARE(KyMasked::exec(&question, {}, KyMasked::EndedBy::UserOnly), int(QDialog::Rejected));
+    QVERIFY(stayed);
+    QVERIFY(!w.host.isMaskLayerVisible());
+
+    // The hold went with the question: the next dialog ends with the mask again.
+    KyPageBlockDialog next(w.main);
+    QTimer::singleShot(0, &next, [&] {
+        QVERIFY(KyTest::waitFor([&] { return next.isVisible(); }));
+        w.host.closeMaskLayer(true);
+    });
+    QCOMPARE(KyMasked::exec(&next), KyOverlayHost::ForcedClose);
+    QVERIFY(!w.host.isMaskLayerVisible());
 }
 
 QTEST_MAIN(TestKyOverlays)

@@ -16,7 +16,8 @@ bool KyZKUpdatePrompt::ask(const QString &text, bool withCancel)
         dialog.setButtonText(tr("cancel"), tr("ok"));
     else
         dialog.setButtonText(QString(), tr("ok"));
-    const bool ok = KyMasked::confirmed(&dialog);
+    // The appliance's own answers at a join (online, its page) end a page's dialogs, not this.
+    const bool ok = KyMasked::confirmed(&dialog, {}, KyMasked::EndedBy::UserOnly);
     m_asking = false;
     return ok;
 }

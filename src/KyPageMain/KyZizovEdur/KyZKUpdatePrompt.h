@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // The self-update's questions: switch to the version that is ready, the appliance's software
-// is too old, install from a USB drive. One question at a time, under the mask.
+// is too old, install from a USB drive. One question at a time, under the mask, until the user
+// answers it.
 class KyZKUpdatePrompt : public QObject
 {
     Q_OBJECT

@@ -15,6 +15,7 @@
 #include "dialogs/KyScreenLockLayer.h"
 #include "home/KyPageMain.h"
 #include "link/KyController.h"
+#include "live/KyVolumeCtrlWidget.h"
 #include "overlays/KyOverlayHost.h"
 #include "shell/KyAIChartWidget.h"
 #include "shell/KyMainWidgetPrivate.h"
@@ -133,6 +134,14 @@ KyMainWidget::KyMainWidget(QWidget *parent) : QWidget(parent), d(std::make_uniqu
     connect(KyCoreIPC::instance(), &KyCoreIPC::sgnlMusicPlayStateChanged, d->stopMusic,
         [this](int state) { d->stopMusic->setVisible(state == 1); });
     connect(d->stopMusic, &QPushButton::clicked, KyCoreIPC::instance(), &KyCoreIPC::stopMusic);
+
+    // The pages' microphone widgets show the appliance's input level and mute, whoever set them.
+    KyCoreIPC *core = KyCoreIPC::instance();
+    connect(core, &KyCoreIPC::sgnlInVolumeChanged, this, [](int level) { KyVolumeCtrlWidget::setVolumeLevel(level); });
+    connect(core, &KyCoreIPC::sgnlParamChanged, this, [core](PageType, KyCoreIPCDef::Param param) {
+        if (param == KyCoreIPCDef::Param_SoundIn)
+            KyVolumeCtrlWidget::setMute(core->soundInMute());
+    });
 }
 
 KyMainWidget::~KyMainWidget() = default;

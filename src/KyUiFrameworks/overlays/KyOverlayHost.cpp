@@ -82,6 +82,7 @@ void KyOverlayHost::showMask(const QList<QWidget *> &widgets, QWidget *dialog, b
         return;
     closeMask(false);
     m_maskDialog = dialog;
+    m_maskHeld = false;
     m_maskLayer->showMask(widgets);
     m_maskLayer->setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
     if (dialog)
@@ -93,6 +94,11 @@ void KyOverlayHost::closeMask(bool closeDialog)
     // The main widget may be hidden, so "shown" is the layer's own flag.
     if (!m_maskLayer || m_maskLayer->isHidden())
         return;
+    if (closeDialog && m_maskHeld && m_maskDialog) {
+        qDebug() << "KyOverlayHost::closeMask: kept for its answer" << m_maskDialog->objectName();
+        return;
+    }
+    m_maskHeld = false;
     QPointer<QWidget> dialog = m_maskDialog;
     if (dialog)
         disconnect(dialog, &QObject::destroyed, this, &KyOverlayHost::forgetMaskDialog);
@@ -116,9 +122,15 @@ QWidget *KyOverlayHost::maskDialog() const
     return m_maskDialog;
 }
 
+void KyOverlayHost::holdMaskDialog()
+{
+    m_maskHeld = m_maskDialog != nullptr;
+}
+
 void KyOverlayHost::forgetMaskDialog()
 {
     m_maskDialog = nullptr;
+    m_maskHeld = false;
 }
 
 QString KyOverlayHost::pickMaterial(const QPoint &bottomRight, const QJsonObject &resource)
@@ -141,12 +153,15 @@ QString KyOverlayHost::pickMaterial(const QPoint &bottomRight, const QJsonObject
 
 namespace KyMasked {
 
-int exec(QDialog *dialog, const QList<QWidget *> &open)
+int exec(QDialog *dialog, const QList<QWidget *> &open, EndedBy endedBy)
 {
     QPointer<QDialog> guard = dialog;
     KyOverlayHost *host = KyOverlayHost::instance();
-    if (host)
+    if (host) {
         host->showMaskLayer(open, dialog, false);
+        if (endedBy == EndedBy::UserOnly)
+            host->holdMaskDialog();
+    }
     // exec shows the dialog itself: a dialog shown before it would not become modal.
     const int result = dialog->exec();
     // Only our own mask is closed: a forced close already took it down, and another
@@ -156,9 +171,9 @@ int exec(QDialog *dialog, const QList<QWidget *> &open)
     return result;
 }
 
-bool confirmed(QDialog *dialog, const QList<QWidget *> &open)
+bool confirmed(QDialog *dialog, const QList<QWidget *> &open, EndedBy endedBy)
 {
-    return exec(dialog, open) == QDialog::Accepted;
+    return exec(dialog, open, endedBy) == QDialog::Accepted;
 }
 
 } // namespace KyMasked

@@ -39,6 +39,9 @@ public:
     KyToast *toast() const;
     KyMaskLayer *maskLayer() const;
     QWidget *maskDialog() const;
+    // The dialog registered above the mask ends only by its own answer: the closes that end a
+    // page's dialogs (a page switch, the appliance coming online) leave it and its mask up.
+    void holdMaskDialog();
     KyWifiCtrlWidget *wifiWidget() const;
     KyWifiConnectDialog *wifiConnectDialog() const;
     KySimCardPopup *simPopup() const;
@@ -49,6 +52,7 @@ public:
     void showToast(const QString &text, const QColor &background, const QColor &foreground, int durationMs) override;
     void closeToast() override;
     void showMask(const QList<QWidget *> &widgets, QWidget *dialog, bool transparentForMouse) override;
+    // With closeDialog, a held dialog (holdMaskDialog) stays, and so does its mask.
     void closeMask(bool closeDialog) override;
     bool isMaskVisible() const override;
     void forgetMaskDialog() override;
@@ -96,6 +100,7 @@ private:
     QPointer<KyToast> m_toast;
     QPointer<KyMaskLayer> m_maskLayer;
     QPointer<QWidget> m_maskDialog;
+    bool m_maskHeld = false;
     QPointer<KyWifiCtrlWidget> m_wifi;
     QPointer<KyWifiConnectDialog> m_wifiDialog;
     QPointer<KySimCardPopup> m_sim;
@@ -104,7 +109,10 @@ private:
 // A dialog under the mask: shows the mask, runs the dialog, closes the mask. The result is
 // the dialog's end code; KyOverlayHost::ForcedClose when the mask was closed over it.
 namespace KyMasked {
-int exec(QDialog *dialog, const QList<QWidget *> &open = {});
+// Who ends the dialog: the user, or also whatever closes the mask with its dialog; a question
+// that is not the page's (the program's own update) waits for the user alone.
+enum class EndedBy { Anyone, UserOnly };
+int exec(QDialog *dialog, const QList<QWidget *> &open = {}, EndedBy endedBy = EndedBy::Anyone);
 // True only when the user confirmed; a cancel or a forced close is a no.
-bool confirmed(QDialog *dialog, const QList<QWidget *> &open = {});
+bool confirmed(QDialog *dialog, const QList<QWidget *> &open = {}, EndedBy endedBy = EndedBy::Anyone);
 } // namespace KyMasked

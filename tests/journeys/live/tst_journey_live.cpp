@@ -12,6 +12,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void joinWhileRecordingShowsTheTruth();
+    void microphoneMutesTheRoom();
     void recordCountsDownPausesAndStops();
     void cameraMovesZoomsAndKeepsAPreset();
     void createLiveThenExtendIt();
@@ -28,6 +29,7 @@ private:
         return control().received({{"to", to}, {"type", type}, {"cmd", cmd}});
     }
     QString recordState() { return control().state("zududo").value("record").toString(); }
+    bool inputMuted() { return control().state("zududo").value("involume").toObject().value("mute").toBool(); }
 
     std::unique_ptr<KyJourney::Appliance> m_room;
     KyJourney::Program m_program;
@@ -99,6 +101,18 @@ void TestJourneyLive::joinWhileRecordingShowsTheTruth()
     m_program.screenshot("journey-live-joined-recording-" + m_language);
     QVERIFY(control().command("zududo", {{"type", "record"}, {"cmd", "stop"}}));
     QVERIFY(m_program.waitVisible("lbRecording", false, 8000));
+}
+
+// The tool bar's microphone mutes the room's input on the appliance, and a second tap brings
+// it back.
+void TestJourneyLive::microphoneMutesTheRoom()
+{
+    QVERIFY(!inputMuted());
+    QVERIFY(tapAt("KyPageLive/volumeWidget", 0.85, 0.5));
+    QTRY_VERIFY_WITH_TIMEOUT(inputMuted(), 5000);
+    m_program.screenshot("journey-live-microphone-muted-" + m_language);
+    QVERIFY(tapAt("KyPageLive/volumeWidget", 0.85, 0.5));
+    QTRY_VERIFY_WITH_TIMEOUT(!inputMuted(), 5000);
 }
 
 void TestJourneyLive::recordCountsDownPausesAndStops()
