@@ -341,6 +341,41 @@ private Q_SLOTS:
         QVERIFY2(qAbs(cell.left() + ink - KyVideoSheet::TitleTextOffset) <= 4, qPrintable(QString::number(ink)));
     }
 
+    // The basic tab's disk and temperature words: English as given, and every language's shown
+    // whole in the page's style.
+    void basicTabTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts"); // empty: only the fit is checked
+        QTest::newRow("en") << "en_US"
+                            << QStringList{"Recycle Bin automatically cleaned", "Days", "Onboard Sensor 1 Temp",
+                                   "Onboard Sensor 2 Temp", "Onboard Sensor 3 Temp", "Onboard Sensor 4 Temp"};
+        for (const char *language : {"it_IT", "ja_JP", "ko_KR"})
+            QTest::newRow(language) << language << QStringList{};
+    }
+    void basicTabTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        QVERIFY(KyTest::useLanguage(language));
+        KyBaseSetting form;
+        form.setStyleSheet(KySettingForms::styleSheet() + "KyBaseSetting{background:#242424;}");
+        form.resize(1719, 1087);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const char *objects[] = {"lbDiskInfo_3", "lbDiskInfo_4", "label_38", "label_45", "label_48", "label_50"};
+        for (int i = 0; i < 6; ++i) {
+            auto *label = form.findChild<QLabel *>(objects[i]);
+            QVERIFY2(label, objects[i]);
+            if (!texts.isEmpty())
+                QCOMPARE(label->text(), texts.at(i));
+            QVERIFY2(
+                label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text()), objects[i]);
+            QVERIFY2(form.rect().contains(QRect(label->mapTo(&form, QPoint()), label->size())), objects[i]);
+        }
+        KyTest::screenshot(&form, "setting_basic_" + language);
+    }
+
     void screenshots_data()
     {
         QTest::addColumn<QString>("language");
