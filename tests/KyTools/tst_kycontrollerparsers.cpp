@@ -1,4 +1,5 @@
 #include "FakeControllerUi.h"
+#include "KyBuildSettings.h"
 #include "KyTestSupport.h"
 #include "core/KyCoreIPC.h"
 #include "link/KyController.h"
@@ -6,6 +7,9 @@
 #include "settings/KyConfigManager.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -94,6 +98,42 @@ private slots:
         QTEST(ctl()->adminPasswd(), "admin");
         QTEST(ctl()->publicLive(), "publicLive");
         QTEST(ctl()->asrEnable(), "asr");
+    }
+    // The administrator password in force without one from the appliance: the settings file's,
+    // else the build's; the build's is never written into the file, and neither reaches the log.
+    void adminPasswordFromTheSettingsFile()
+    {
+        const QString path = KyConfigManager::instance()->configFile();
+        static QStringList log;
+        log.clear();
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            log.append(text);
+            if (previous)
+                previous(type, context, text);
+        });
+        const auto restore = qScopeGuard([path] {
+            qInstallMessageHandler(previous);
+            QSettings(path, QSettings::IniFormat).remove("Defaults");
+        });
+        const QJsonObject noPassword{{"adminPass", ""}};
+        inject("manager", status({{"setup", noPassword}}));
+        QCOMPARE(ctl()->adminPasswd(), QString::fromUtf8(KyBuild::adminPassword));
+        QSettings(path, QSettings::IniFormat).setValue("Defaults/AdminPassword", "246813");
+        inject("manager", status({{"setup", noPassword}}));
+        QCOMPARE(ctl()->adminPasswd(), QString("246813"));
+        inject("manager", status({{"setup", QJsonObject{{"adminPass", "112233"}}}}));
+        QCOMPARE(ctl()->adminPasswd(), QString("112233")); // the appliance's own still wins
+        QSettings(path, QSettings::IniFormat).setValue("Defaults/AdminPassword", "");
+        inject("manager", status({{"setup", noPassword}}));
+        QCOMPARE(ctl()->adminPasswd(), QString::fromUtf8(KyBuild::adminPassword));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains(KyBuild::adminPassword));
+        const QString text = log.join('\n');
+        QVERIFY(!text.contains("246813"));
+        QVERIFY(!text.contains(QString::fromUtf8(KyBuild::adminPassword)));
     }
     void lockPasswordAnnouncedOncePerRun()
     {

@@ -37,6 +37,8 @@ class TestKyOverlays : public QObject
 private Q_SLOTS:
     void toast();
     void toastReplaces();
+    void toastFontOnFractionalScales_data();
+    void toastFontOnFractionalScales();
     void maskHolesFollowTheWidgets();
     void maskReplacesRegistration();
     void forcedClose_data();
@@ -85,6 +87,41 @@ void TestKyOverlays::toastReplaces()
     QTest::qWait(200);
     QVERIFY(toast->isVisible()); // the second message runs its own full time
     QTRY_VERIFY(toast->isHidden());
+}
+
+void TestKyOverlays::toastFontOnFractionalScales_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("fontPx");
+    // The device browser's scale of each screen: 20 x scale is 14.22 and 13.33.
+    QTest::newRow("1366x768") << 768 / 1080.0 << 14;
+    QTest::newRow("1280x720") << 1280 / 1920.0 << 13;
+    QTest::newRow("1440x810") << 0.75 << 15;
+}
+
+void TestKyOverlays::toastFontOnFractionalScales()
+{
+    QFETCH(double, scale);
+    QFETCH(int, fontPx);
+    const QFont appFont = QApplication::font();
+    // As the device browser sets them for a smaller screen.
+    qApp->setProperty("appScale", scale);
+    QFont small = appFont;
+    small.setPixelSize(int(18 * scale));
+    QApplication::setFont(small);
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.top));
+    const QString text = "Recording started";
+    w.host.showToast(text, false);
+    auto *label = w.host.toast()->findChild<QLabel *>();
+    label->ensurePolished();
+    const int drawnPx = QFontInfo(label->font()).pixelSize();
+    // The strip is measured in the font the label draws with.
+    const int measured = int(label->fontMetrics().horizontalAdvance(text) + 96 * scale);
+    qApp->setProperty("appScale", 1.0);
+    QApplication::setFont(appFont);
+    QCOMPARE(drawnPx, fontPx);
+    QCOMPARE(w.host.toast()->width(), measured);
 }
 
 void TestKyOverlays::maskHolesFollowTheWidgets()

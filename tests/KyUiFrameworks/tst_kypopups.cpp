@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -26,6 +28,7 @@ private Q_SLOTS:
     void progressText_data();
     void progressText();
     void releaseNotes();
+    void releaseNoteParagraphs();
     void updateStates_data();
     void updateStates();
     void cancelOnlyWhileDownloading_data();
@@ -115,6 +118,21 @@ void TestKyPopups::releaseNotes()
     QVERIFY(html.contains("\"> (4 -&gt; 5)</span>"));
     dialog.parseUpdateInfo({{"func", "check_result"}, {"log", QJsonArray{app}}});
     QVERIFY(text->toPlainText().startsWith("App (1.0 -> <b>2.0</b>)\na\nb"));
+}
+
+// What the text edit holds: one block a paragraph, the blank one of two escapes in a row kept.
+void TestKyPopups::releaseNoteParagraphs()
+{
+    KyUpdateInfoDialog dialog;
+    auto *text = dialog.findChild<QTextEdit *>("textEdit");
+    const QJsonObject app{{"name", "app"}, {"version", "1.0"}, {"latest", "2.0"}, {"log", "a\\nb\\n\\nc"}};
+    const QJsonObject odd{{"name", "mcu"}, {"version", "4"}, {"latest", "5"}, {"log", "100%2 faster\\n"}};
+    dialog.parseUpdateInfo({{"func", "check_result"}, {"log", QJsonArray{app, odd}}});
+    QStringList blocks;
+    for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next())
+        blocks << b.text();
+    const QStringList expected{"App (1.0 -> 2.0)", "a", "b", "", "c", "", "MCU (4 -> 5)", "100%2 faster", "", ""};
+    QCOMPARE(blocks, expected);
 }
 
 void TestKyPopups::updateStates_data()

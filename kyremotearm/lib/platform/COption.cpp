@@ -34,6 +34,12 @@ QString COption::applicationFolder(const QString &fallback)
     return folder.isEmpty() && !fallback.isEmpty() ? fallback : folder;
 }
 
+QString COption::builtIn(const QString &group, const QString &key, const QString &defaultValue)
+{
+    const QString text = COption(settingsFilePath(QString()), nullptr).value(group, key).toString();
+    return text.isEmpty() ? defaultValue : text;
+}
+
 QString COption::settingsFilePath(const QString &executablePath)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DataLocation);

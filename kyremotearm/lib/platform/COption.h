@@ -20,6 +20,9 @@ public:
     // The user's settings path; copies the seed there when the file does not exist yet.
     static QString settingsFilePath(const QString &executablePath);
     static QString applicationFolder(const QString &fallback);
+    // A built-in value that the user's settings file may replace: its text when the key holds
+    // one, else the default. Nothing is written, so a built-in password stays out of the file.
+    static QString builtIn(const QString &group, const QString &key, const QString &defaultValue);
 
 private:
     QSettings *m_settings = nullptr;

@@ -5,6 +5,7 @@
 #include "link/KyController.h"
 #include "live/KyCreateLiveDialogForm.h"
 #include "scaling/KyScaling.h"
+#include "theme/KyTheme.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -261,7 +262,7 @@ void KyCreateLiveDialog::slotPasswordUseChanged()
 void KyCreateLiveDialog::slotLineEditTextChanged()
 {
     const double s = appScale();
-    const auto n = [](double v) { return QString::number(v, 'g'); };
+    const auto n = [](double v) { return Theme::sheetPx(v); };
     QWidget *field = qobject_cast<QWidget *>(sender());
     if (!field)
         return;

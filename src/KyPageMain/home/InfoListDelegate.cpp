@@ -196,7 +196,7 @@ void ItemDelegate::paintForeverCard(QPainter *p, const QRect &r, const QModelInd
     button.setStyleSheet(
         QStringLiteral("QPushButton{background: #1F74FB;border-radius: 4px 4px 4px 4px;font-size: %1px;"
                        "color: #FFFFFF;border:none;}")
-            .arg(QString::number(16 * s, 'g', 6)));
+            .arg(Theme::sheetPx(16 * s)));
     button.ensurePolished();
     QStyleOptionButton option;
     option.initFrom(&button);

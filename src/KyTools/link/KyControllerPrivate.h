@@ -2,6 +2,7 @@
 
 #include "KyBuildSettings.h"
 #include "link/KyController.h"
+#include "settings/KyConfigManager.h"
 
 #include <QHash>
 #include <QImage>
@@ -92,7 +93,7 @@ struct KyRoomState
     QJsonObject roomInfo;
     KyCoreIPCDef::LiveState liveState = KyCoreIPCDef::Live_Stop;
     KyCoreIPCDef::RecordState recordState = KyCoreIPCDef::Record_Stop;
-    QString adminPasswd = QString::fromLatin1(KyBuild::adminPassword);
+    QString adminPasswd = KyConfigManager::instance()->builtIn(KyConfig::AdminPassword);
     QString cloudLockPasswd;
     bool publicLive = false;
     bool asrEnable = false;

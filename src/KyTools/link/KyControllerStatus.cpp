@@ -100,7 +100,7 @@ void KyController::parseManagerStatus(const QJsonObject &json)
         const QJsonObject setup = data.value("setup").toObject();
         d->room.adminPasswd = setup.value("adminPass").toString();
         if (d->room.adminPasswd.isEmpty())
-            d->room.adminPasswd = QString::fromLatin1(KyBuild::adminPassword);
+            d->room.adminPasswd = KyConfigManager::instance()->builtIn(KyConfig::AdminPassword);
         d->room.cloudLockPasswd = setup.value("lockPass").toString();
         d->room.publicLive = setup.value("publicLive").toVariant().toInt() == 1;
         d->room.asrEnable = setup.value("aiStatus").toVariant().toInt() == 1;

@@ -63,5 +63,13 @@ void KyConfigManager::setValue(const Key &key, const QVariant &value)
     setValue(QLatin1String(key.group), QLatin1String(key.key), value);
 }
 
+QString KyConfigManager::builtIn(const Key &key)
+{
+    const QSettings settings(m_path, QSettings::IniFormat);
+    const QString text
+        = settings.value(QLatin1String(key.group) + QLatin1Char('/') + QLatin1String(key.key)).toString();
+    return text.isEmpty() ? key.defaultValue.toString() : text;
+}
+
 // Compiled here, so a program that uses only the settings store links only its meta-object.
 #include "moc_KyConfigManager.cpp"

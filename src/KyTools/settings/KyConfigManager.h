@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KyBuildSettings.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -7,7 +9,8 @@
 // The settings file guiconfig.ini (INI format). A read of a missing key writes its default,
 // so the file lists every setting the program has read; a write is on disk when it returns.
 // The file is opened afresh for every call, so every read sees the latest write.
-// No password or credential belongs in this file.
+// No password or credential is written to this file; an installer may put the built-in ones
+// there (group Defaults), and builtIn() reads them without ever writing them.
 class KyConfigManager : public QObject
 {
     Q_OBJECT
@@ -33,6 +36,9 @@ public:
     // of the missing ones are written together.
     QVariantList values(const QList<Key> &keys);
     void setValue(const Key &key, const QVariant &value);
+    // A built-in value that the file may replace: its text when the key holds one, else the
+    // key's default. Nothing is written, so the build's password never lands in the file.
+    QString builtIn(const Key &key);
 
 private:
     KyConfigManager() = default;
@@ -58,4 +64,9 @@ inline const KyConfigManager::Key NextPageCut{"ShortCut", "nextPageCut", QString
 inline const KyConfigManager::Key GreenScreenIP{"ShortCut", "greenScreenIP", QString()};
 inline const KyConfigManager::Key NextVideoCut{"ShortCut", "nextVideoCut", QStringLiteral("ctrl+y")};
 inline const KyConfigManager::Key LastVideoCut{"ShortCut", "lastVideoCut", QStringLiteral("ctrl+y")};
+// Built-in values, read with builtIn(): the build settings are their defaults.
+inline const KyConfigManager::Key AdminPassword{"Defaults", "AdminPassword", QString::fromUtf8(KyBuild::adminPassword)};
+inline const KyConfigManager::Key SipProxy{"Defaults", "SipProxy", QString::fromUtf8(KyBuild::sipDefaultProxy)};
+inline const KyConfigManager::Key SipPassword{
+    "Defaults", "SipPassword", QString::fromUtf8(KyBuild::sipDefaultPassword)};
 } // namespace KyConfig

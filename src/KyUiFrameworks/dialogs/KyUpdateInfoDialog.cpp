@@ -21,7 +21,13 @@ const char *const ParagraphHead
 
 QString paragraph(const QString &text, const char *color, int marginBottom)
 {
-    return QString::fromLatin1(ParagraphHead).arg(16).arg(QLatin1String(color), text).arg(marginBottom);
+    // One call fills every marker, so a "%2" in the notes is not taken for one.
+    QString html = QString::fromLatin1(ParagraphHead)
+                       .arg(QString::number(16), QLatin1String(color), text, QString::number(marginBottom));
+    // Qt drops a paragraph with no text unless it is marked empty; a blank line of the notes stays.
+    if (text.isEmpty())
+        html.replace(QLatin1String("<p style=\""), QLatin1String("<p style=\"-qt-paragraph-type:empty;"));
+    return html;
 }
 
 QString componentName(const QString &name)

@@ -77,6 +77,12 @@ double scale()
     return ok && s > 0 ? s : 1.0;
 }
 
+QString sheetPx(double px)
+{
+    const int whole = int(px);
+    return QString::number(px > 0 ? qMax(1, whole) : whole);
+}
+
 void apply(QWidget *widget, Role role)
 {
     if (widget && role != None)

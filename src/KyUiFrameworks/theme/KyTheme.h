@@ -71,6 +71,9 @@ inline int px(double designPx)
 {
     return int(designPx * scale());
 }
+// A length for a style sheet, in whole pixels (truncated, at least 1 when above 0): Qt ignores
+// a fractional "px" value, and the widget falls back to its default font or size.
+QString sheetPx(double px);
 
 // The sheet for a widget of `role` named `objectName` (empty for None).
 QString styleSheet(Role role, const QString &objectName);

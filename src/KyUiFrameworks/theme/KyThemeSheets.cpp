@@ -22,7 +22,7 @@ QString toast(const QString &background, const QString &color, double fontPx)
     return QStringLiteral("background-color:%1;color:%2;border-radius:%3px;font-size:%4px;")
         .arg(background, color)
         .arg(Radius)
-        .arg(QString::number(fontPx, 'g', 6));
+        .arg(sheetPx(fontPx));
 }
 
 QString tipButton()

@@ -341,6 +341,49 @@ private Q_SLOTS:
         QVERIFY2(qAbs(cell.left() + ink - KyVideoSheet::TitleTextOffset) <= 4, qPrintable(QString::number(ink)));
     }
 
+    // The basic tab's disk and temperature words: English as given, and every language's shown
+    // whole in the page's style.
+    void basicTabTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts"); // empty: only the fit is checked
+        QTest::newRow("en") << "en_US"
+                            << QStringList{"Recycle Bin automatically cleaned", "Days", "Onboard Sensor 1 Temp",
+                                   "Onboard Sensor 2 Temp", "Onboard Sensor 3 Temp", "Onboard Sensor 4 Temp"};
+        for (const char *language : {"it_IT", "ja_JP", "ko_KR"})
+            QTest::newRow(language) << language << QStringList{};
+    }
+    void basicTabTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        QVERIFY(KyTest::useLanguage(language));
+        KyBaseSetting form;
+        form.setStyleSheet(KySettingForms::styleSheet() + "KyBaseSetting{background:#242424;}");
+        form.resize(1644, 940); // the room the settings page gives its tabs
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.width(), 1644); // no text makes the tab wider than the page
+        const char *objects[] = {"lbDiskInfo_3", "lbDiskInfo_4", "label_38", "label_45", "label_48", "label_50"};
+        for (int i = 0; i < 6; ++i) {
+            auto *label = form.findChild<QLabel *>(objects[i]);
+            QVERIFY2(label, objects[i]);
+            if (!texts.isEmpty())
+                QCOMPARE(label->text(), texts.at(i));
+            // Whole, on one line or wrapped.
+            const QRect room = label->contentsRect();
+            const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
+            QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(), objects[i]);
+            QVERIFY2(form.rect().contains(QRect(label->mapTo(&form, QPoint()), label->size())), objects[i]);
+        }
+        // The temperature and version figures at the right edge stay on the page too.
+        for (const char *name : {"lbT1", "lbSoftVersion"}) {
+            auto *value = form.findChild<QLabel *>(name);
+            QVERIFY2(value->mapTo(&form, QPoint(value->width(), 0)).x() <= form.width(), name);
+        }
+        KyTest::screenshot(&form, "setting_basic_" + language);
+    }
+
     void screenshots_data()
     {
         QTest::addColumn<QString>("language");

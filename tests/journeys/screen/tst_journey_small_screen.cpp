@@ -177,6 +177,13 @@ void TestJourneySmallScreen::homePageFits()
     QVERIFY2(qAbs(left - right) * 4 < left, qPrintable(QString("%1 %2").arg(left).arg(right)));
     QVERIFY(program.answer("KyPageBlockDialog", "KyPageBlockDialog/cancelBtn"));
     QVERIFY(program.waitVisible("KyPageBlockDialog", false, 5000));
+
+    // The appliance's notice is drawn in its own scaled size, not the smaller application font.
+    QVERIFY(
+        m_room->control().inject("manager", {{"type", "toast"}, {"data", QJsonObject{{"code", 2}, {"error", true}}}}));
+    QVERIFY(program.waitVisible("KyToast", true, 5000));
+    QVERIFY(fits(program, "KyToast/toastLabel", 0, 0, 20));
+    program.screenshot("journey-1366-toast-" + language);
     program.stop();
 }
 

@@ -1,5 +1,6 @@
 #include "KyCourseAdd.h"
 
+#include "COption.h"
 #include "CTokenManager.h"
 #include "Component/KyCourseButton.h"
 #include "Component/KyCourseLEComboBox.h"
@@ -187,7 +188,8 @@ void KyCourseAdd::slotCourseModeGroupButtonClicked(QAbstractButton *)
     m_passwordFlag = ui.cbMeetingMode->isChecked() ? 1 : 0;
     ui.lePassword->setVisible(m_passwordFlag == 1);
     if (ui.lePassword->text().isEmpty())
-        ui.lePassword->setText(QString::fromUtf8(KyBuild::courseDefaultPassword));
+        ui.lePassword->setText(COption::builtIn(QStringLiteral("Course"), QStringLiteral("DefaultPassword"),
+            QString::fromUtf8(KyBuild::courseDefaultPassword)));
     if (m_passwordFlag == 0)
         ui.labPasswordTips->hide();
 }

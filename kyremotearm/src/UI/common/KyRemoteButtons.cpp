@@ -2,6 +2,7 @@
 
 #include "CFloatTipsWidget.h"
 #include "KyBaseStyleWidget.h"
+#include "theme/KyTheme.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -226,7 +227,7 @@ KySuperButton::KySuperButton(const QString &iconName, QWidget *parent) : QPushBu
 
 QString KySuperButton::scaledSize() const
 {
-    return QString::number(appScale() * m_fontSize, 'g', QLocale::FloatingPointShortest);
+    return Theme::sheetPx(appScale() * m_fontSize);
 }
 
 void KySuperButton::setIconName(const QString &name, const QString &suffix)

@@ -91,18 +91,23 @@ void KyBaseSettingForm::setupUi(QWidget *form)
 
     Layout::label(label_47, "label_47", Theme::None);
     label_47->setFixedWidth(36);
+    label_47->setMinimumHeight(60); // the chart's line as high as the other rows
     label_47->setStyleSheet(QStringLiteral("image:url(:/KySetting/images/disk2.svg);"));
     wdDiskInfo = new QWidget; // replaced by the disk chart in the form's constructor
     wdDiskInfo->setObjectName(QStringLiteral("wdDiskInfo"));
-    // Leaves room for the figures and the recycle-bin words, or the page outgrows the screen.
+    // Leaves room for the figures beside it, or the page outgrows the screen.
     wdDiskInfo->setMinimumWidth(260);
     KySettingForms::combo(cbAutoTrash, "cbAutoTrash");
     cbAutoTrash->setFixedSize(100, 60);
     QWidget *diskBox = nullptr;
+    // The recycle-bin choice on a line of its own under the chart: beside it, a long language's
+    // words pushed the temperatures off the page.
     widget(diskBox, "diskBox", Theme::None,
-        Row{Margins{0}, Spacing{12}, label_47, Stretched{wdDiskInfo, 0}, value(lbDiskInfo, "lbDiskInfo", dashes),
-            Space{30}, value(lbDiskInfo_3, "lbDiskInfo_3", tr("回收站自动清理")), cbAutoTrash,
-            value(lbDiskInfo_4, "lbDiskInfo_4", tr("天前的视频"))});
+        Column{Margins{0}, Spacing{12},
+            Row{Margins{0}, Spacing{12}, label_47, Stretched{wdDiskInfo, 0}, value(lbDiskInfo, "lbDiskInfo", dashes),
+                Stretch{}},
+            Row{Margins{0}, Spacing{12}, value(lbDiskInfo_3, "lbDiskInfo_3", tr("回收站自动清理")), cbAutoTrash,
+                value(lbDiskInfo_4, "lbDiskInfo_4", tr("天前的视频")), Stretch{}}});
 
     QWidget *loadBox = nullptr;
     widget(loadBox, "loadBox", Theme::None,

@@ -1,7 +1,7 @@
 #include "call/KyAActivitySettingForm.h"
 
-#include "KyBuildSettings.h"
 #include "forms/KySettingForms.h"
+#include "settings/KyConfigManager.h"
 #include "theme/KyLayout.h"
 
 #include <QCheckBox>
@@ -92,11 +92,12 @@ void KyAActivitySettingForm::setupUi(QWidget *form)
             Layout::widget(widget_4, "widget_4", Theme::None,
                 Column{Spacing{24}, groupTitle(label_22, "label_22", tr("SIP注册")),
                     row(label_23, "label_23", tr("代理服务器"),
-                        field(serverLe, "serverLe", QString::fromUtf8(KyBuild::sipDefaultProxy))),
+                        field(serverLe, "serverLe", KyConfigManager::instance()->builtIn(KyConfig::SipProxy))),
                     row(label_24, "label_24", tr("用户名"), field(SUserNameLe, "SUserNameLe", QStringLiteral("abc"))),
                     row(label_25, "label_25", tr("验证名"), field(verifyNameLe, "verifyNameLe", QStringLiteral("abc"))),
                     row(label_26, "label_26", tr("密码"),
-                        field(SPasswordLe, "SPasswordLe", QString::fromUtf8(KyBuild::sipDefaultPassword)))}),
+                        field(
+                            SPasswordLe, "SPasswordLe", KyConfigManager::instance()->builtIn(KyConfig::SipPassword)))}),
             Stretch{}});
     HPasswordLe->setEchoMode(QLineEdit::Password);
     SPasswordLe->setEchoMode(QLineEdit::Password);

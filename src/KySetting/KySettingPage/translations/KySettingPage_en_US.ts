@@ -497,11 +497,11 @@
     </message>
     <message>
         <source>回收站自动清理</source>
-        <translation>Empty the recycle bin after</translation>
+        <translation>Recycle Bin automatically cleaned</translation>
     </message>
     <message>
         <source>天前的视频</source>
-        <translation>days</translation>
+        <translation>Days</translation>
     </message>
     <message>
         <source>内存使用率：</source>
@@ -549,19 +549,19 @@
     </message>
     <message>
         <source>板载传感器1温度</source>
-        <translation>Sensor 1</translation>
+        <translation>Onboard Sensor 1 Temp</translation>
     </message>
     <message>
         <source>板载传感器2温度</source>
-        <translation>Sensor 2</translation>
+        <translation>Onboard Sensor 2 Temp</translation>
     </message>
     <message>
         <source>板载传感器3温度</source>
-        <translation>Sensor 3</translation>
+        <translation>Onboard Sensor 3 Temp</translation>
     </message>
     <message>
         <source>板载传感器4温度</source>
-        <translation>Sensor 4</translation>
+        <translation>Onboard Sensor 4 Temp</translation>
     </message>
     <message>
         <source>CPU温度</source>

@@ -549,19 +549,19 @@
     </message>
     <message>
         <source>板载传感器1温度</source>
-        <translation>Sensore 1</translation>
+        <translation>Temp. sensore interno 1</translation>
     </message>
     <message>
         <source>板载传感器2温度</source>
-        <translation>Sensore 2</translation>
+        <translation>Temp. sensore interno 2</translation>
     </message>
     <message>
         <source>板载传感器3温度</source>
-        <translation>Sensore 3</translation>
+        <translation>Temp. sensore interno 3</translation>
     </message>
     <message>
         <source>板载传感器4温度</source>
-        <translation>Sensore 4</translation>
+        <translation>Temp. sensore interno 4</translation>
     </message>
     <message>
         <source>CPU温度</source>

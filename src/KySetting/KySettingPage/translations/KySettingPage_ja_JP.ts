@@ -549,19 +549,19 @@
     </message>
     <message>
         <source>板载传感器1温度</source>
-        <translation>センサー1温度</translation>
+        <translation>オンボードセンサー1温度</translation>
     </message>
     <message>
         <source>板载传感器2温度</source>
-        <translation>センサー2温度</translation>
+        <translation>オンボードセンサー2温度</translation>
     </message>
     <message>
         <source>板载传感器3温度</source>
-        <translation>センサー3温度</translation>
+        <translation>オンボードセンサー3温度</translation>
     </message>
     <message>
         <source>板载传感器4温度</source>
-        <translation>センサー4温度</translation>
+        <translation>オンボードセンサー4温度</translation>
     </message>
     <message>
         <source>CPU温度</source>

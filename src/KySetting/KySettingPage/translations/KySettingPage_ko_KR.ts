@@ -549,19 +549,19 @@
     </message>
     <message>
         <source>板载传感器1温度</source>
-        <translation>센서 1 온도</translation>
+        <translation>온보드 센서 1 온도</translation>
     </message>
     <message>
         <source>板载传感器2温度</source>
-        <translation>센서 2 온도</translation>
+        <translation>온보드 센서 2 온도</translation>
     </message>
     <message>
         <source>板载传感器3温度</source>
-        <translation>센서 3 온도</translation>
+        <translation>온보드 센서 3 온도</translation>
     </message>
     <message>
         <source>板载传感器4温度</source>
-        <translation>센서 4 온도</translation>
+        <translation>온보드 센서 4 온도</translation>
     </message>
     <message>
         <source>CPU温度</source>

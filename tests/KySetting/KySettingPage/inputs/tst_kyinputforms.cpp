@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -77,6 +78,23 @@ private slots:
         KyAActivitySetting fresh;
         QCOMPARE(in<QLineEdit>(&fresh, "SPasswordLe")->text(), QString::fromUtf8(KyBuild::sipDefaultPassword));
         QCOMPARE(in<QLineEdit>(&fresh, "SPasswordLe")->echoMode(), QLineEdit::Password);
+        QCOMPARE(in<QLineEdit>(&fresh, "serverLe")->text(), QString::fromUtf8(KyBuild::sipDefaultProxy));
+        {
+            // An installer's account in the settings file replaces the build's, and is never logged.
+            const QString path = KyConfigManager::instance()->configFile();
+            QSettings(path, QSettings::IniFormat).setValue("Defaults/SipProxy", "sip.school.test");
+            QSettings(path, QSettings::IniFormat).setValue("Defaults/SipPassword", "k7Qx2");
+            static QStringList built;
+            built.clear();
+            const QtMessageHandler previous = qInstallMessageHandler(
+                [](QtMsgType, const QMessageLogContext &, const QString &message) { built << message; });
+            KyAActivitySetting installed;
+            qInstallMessageHandler(previous);
+            QSettings(path, QSettings::IniFormat).remove("Defaults");
+            QCOMPARE(in<QLineEdit>(&installed, "serverLe")->text(), QString("sip.school.test"));
+            QCOMPARE(in<QLineEdit>(&installed, "SPasswordLe")->text(), QString("k7Qx2"));
+            QVERIFY(!built.join('\n').contains("k7Qx2"));
+        }
 
         // Each reply is logged under its tag, the accounts' passwords left out.
         static QStringList logged;

@@ -10,9 +10,11 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -255,8 +257,14 @@ void TestKyRemoteKit::imageButtonFallbacks()
 
 void TestKyRemoteKit::superButtonScale()
 {
-    qApp->setProperty("appScale", 1.5);
+    const auto restore = qScopeGuard([] { qApp->setProperty("appScale", 1.0); });
     KySuperButton button(m_dir.filePath("fam"));
+    // At 1366x768 the size is 14.2 px: a fractional size in the sheet would be dropped.
+    qApp->setProperty("appScale", 768 / 1080.0);
+    button.setFontSize(20);
+    button.textLabel()->ensurePolished();
+    QCOMPARE(QFontInfo(button.textLabel()->font()).pixelSize(), 14);
+    qApp->setProperty("appScale", 1.5);
     button.setFontSize(20);
     QCOMPARE(button.textLabel()->styleSheet(), "font-size: 30px;color:#FFFFFF;");
     button.setButtonEnabled(false);

@@ -1,17 +1,23 @@
+#include "COption.h"
 #include "CTokenManager.h"
 #include "Component/KyCourseButton.h"
 #include "Component/KyCourseLEComboBox.h"
 #include "Component/KyCourseLineEdit.h"
 #include "Component/KyCourseRollingUI.h"
 #include "CoursePlatform.h"
+#include "KyBuildSettings.h"
 #include "KyCourseAdd.h"
 #include "KyMessageDialog.h"
 #include "KyRemoteButtons.h"
 #include "KyRemoteControls.h"
 #include "calendar/VqPopupCalendar.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -32,6 +38,7 @@ private Q_SLOTS:
     void checksBeforeSending();
     void accessModeAndDefaultPassword_data();
     void accessModeAndDefaultPassword();
+    void defaultPasswordFromTheModuleSettings();
     void pickersWriteTheForm();
     void sessionFailureReleasesCreate();
     void createsOnceAndReportsTheCourse();
@@ -293,6 +300,31 @@ void TestKyCourseAdd::accessModeAndDefaultPassword()
     QSignalSpy sent(Ky3ClassHttpSession::getInstance(), &Ky3ClassHttpSession::errorOccured);
     QTest::mouseClick(ui.pbSubmit, Qt::LeftButton);
     QCOMPARE(sent.size(), 1);
+}
+
+// The module's settings file may replace the build's default password; nothing writes it there.
+void TestKyCourseAdd::defaultPasswordFromTheModuleSettings()
+{
+    QTemporaryDir data;
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    const auto restore = qScopeGuard([before] { qputenv("XDG_DATA_HOME", before); });
+    const QString path = COption::settingsFilePath(QString());
+    QVERIFY(path.startsWith(data.path()));
+    const auto offered = [] {
+        KyCourseAdd dialog;
+        dialog.show();
+        if (!QTest::qWaitForWindowExposed(&dialog))
+            return QString("not shown");
+        QTest::mouseClick(dialog.form().cbMeetingMode, Qt::LeftButton, {}, QPoint(10, 15));
+        return dialog.form().lePassword->text();
+    };
+    QSettings(path, QSettings::IniFormat).setValue("Course/DefaultPassword", "5273");
+    QCOMPARE(offered(), QString("5273"));
+    QSettings(path, QSettings::IniFormat).remove("Course");
+    QCOMPARE(offered(), QString::fromUtf8(KyBuild::courseDefaultPassword));
+    QFile file(path);
+    QVERIFY(!file.open(QIODevice::ReadOnly) || !file.readAll().contains(KyBuild::courseDefaultPassword));
 }
 
 void TestKyCourseAdd::pickersWriteTheForm()
