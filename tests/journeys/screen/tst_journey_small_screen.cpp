@@ -157,7 +157,6 @@ void TestJourneySmallScreen::homePageFits()
     // Its question mark shrinks with its label instead of being cut: as much of the circle in
     // the left quarter as in the right one.
     QVERIFY(fits(program, "KyPageBlockDialog/iconLabel", 48, 48));
-    const QJsonObject icon = program.find("KyPageBlockDialog/iconLabel");
     QImage shown;
     auto bright = [&](int fromX, int toX) {
         int count = 0;
@@ -166,15 +165,19 @@ void TestJourneySmallScreen::homePageFits()
                 count += qGray(shown.pixel(x, y)) > 128;
         return count;
     };
-    // The dialog can be on the screen a moment before its first paint is.
-    int left = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((shown = QImage(program.screenshot("journey-1366-confirm-" + language))
-                                          .copy(icon.value("x").toInt(), icon.value("y").toInt(),
-                                              icon.value("w").toInt(), icon.value("h").toInt()),
-                                 left = bright(0, shown.width() / 4), left > 0),
-        5000);
-    const int right = bright(shown.width() - shown.width() / 4, shown.width());
-    QVERIFY2(qAbs(left - right) * 4 < left, qPrintable(QString("%1 %2").arg(left).arg(right)));
+    // The dialog can be on the screen a moment before its first paint is, and a shot can catch
+    // a paint half done: the icon's place and both quarters are read again until they agree.
+    int left = 0, right = 0;
+    auto balanced = [&] {
+        const QJsonObject icon = program.find("KyPageBlockDialog/iconLabel");
+        shown = QImage(program.screenshot("journey-1366-confirm-" + language))
+                    .copy(icon.value("x").toInt(), icon.value("y").toInt(), icon.value("w").toInt(),
+                        icon.value("h").toInt());
+        left = bright(0, shown.width() / 4);
+        right = bright(shown.width() - shown.width() / 4, shown.width());
+        return left > 0 && qAbs(left - right) * 4 < left;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(balanced(), qPrintable(QString("%1 %2").arg(left).arg(right)), 5000);
     QVERIFY(program.answer("KyPageBlockDialog", "KyPageBlockDialog/cancelBtn"));
     QVERIFY(program.waitVisible("KyPageBlockDialog", false, 5000));
 
