@@ -20,7 +20,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QSet>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyleOption>
