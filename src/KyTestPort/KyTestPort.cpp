@@ -1,5 +1,7 @@
 #include "KyTestPort.h"
 
+#include "KyTestAudit.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -334,6 +336,10 @@ void KyTestPort::answer(QLocalSocket *socket, const QJsonObject &request)
                 {QStringLiteral("arenaKiB"), double(mi.arena / 1024)},
                 {QStringLiteral("mappedKiB"), double(mi.hblkhd / 1024)}},
             id);
+        return;
+    }
+    if (cmd == QLatin1String("audit")) {
+        send(socket, {{QStringLiteral("ok"), true}, {QStringLiteral("findings"), KyTestAudit::findings()}}, id);
         return;
     }
     if (cmd == QLatin1String("timers")) {

@@ -20,6 +20,7 @@ class QTimer;
 //   {"cmd":"screenshot","file"}       the screen as KY_TEST_SHOTS/<file>.png
 //   {"cmd":"widgets"}                 the named widgets
 //   {"cmd":"timers"}                  running timers; those whose nearest widget is hidden
+//   {"cmd":"audit"}                   {"findings"}: clipped, Han and natively drawn texts (KyTestAudit.h)
 //   {"cmd":"loop","reset"}            {"longestPauseMs"}: the event loop's longest pause
 // Every answer carries "ok", and "error" when it failed.
 class KyTestPort : public QObject

@@ -344,6 +344,10 @@
         <source>暂不延后</source>
         <translation>Non prolungare</translation>
     </message>
+    <message>
+        <source>是否手动结束：</source>
+        <translation>Terminare manualmente:</translation>
+    </message>
 </context>
 <context>
     <name>KyPageLiveListInfoDelegate</name>

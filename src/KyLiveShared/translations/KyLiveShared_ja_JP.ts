@@ -344,6 +344,10 @@
         <source>暂不延后</source>
         <translation>延長しない</translation>
     </message>
+    <message>
+        <source>是否手动结束：</source>
+        <translation>手動で終了：</translation>
+    </message>
 </context>
 <context>
     <name>KyPageLiveListInfoDelegate</name>

@@ -344,6 +344,10 @@
         <source>暂不延后</source>
         <translation>연장 안 함</translation>
     </message>
+    <message>
+        <source>是否手动结束：</source>
+        <translation>수동으로 종료:</translation>
+    </message>
 </context>
 <context>
     <name>KyPageLiveListInfoDelegate</name>

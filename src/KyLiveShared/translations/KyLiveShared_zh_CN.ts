@@ -344,6 +344,10 @@
         <source>暂不延后</source>
         <translation>暂不延后</translation>
     </message>
+    <message>
+        <source>是否手动结束：</source>
+        <translation>是否手动结束：</translation>
+    </message>
 </context>
 <context>
     <name>KyPageLiveListInfoDelegate</name>

@@ -92,8 +92,7 @@ void KyImportDlgForm::setupUi(QDialog *dialog)
     listWidget->setStyleSheet(listSheet("#2D2D2D"));
     listWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
 
-    // The import button's caption has no catalogue entry: it reads the same in every language.
-    bottomButton(uploadBtn, "uploadBtn", QStringLiteral("拷贝至本地"));
+    bottomButton(uploadBtn, "uploadBtn", tr("拷贝至本地"));
     widget = new QWidget;
     widget->setObjectName(QStringLiteral("widget"));
     widget->setAttribute(Qt::WA_StyledBackground);

@@ -97,6 +97,10 @@
         <source>取消</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>拷贝至本地</source>
+        <translation>Copia in locale</translation>
+    </message>
 </context>
 <context>
     <name>KyLocalImportDlg</name>

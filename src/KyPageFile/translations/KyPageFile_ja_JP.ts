@@ -97,6 +97,10 @@
         <source>取消</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>拷贝至本地</source>
+        <translation>ローカルにコピー</translation>
+    </message>
 </context>
 <context>
     <name>KyLocalImportDlg</name>

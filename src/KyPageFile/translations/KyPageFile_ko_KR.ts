@@ -97,6 +97,10 @@
         <source>取消</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>拷贝至本地</source>
+        <translation>로컬로 복사</translation>
+    </message>
 </context>
 <context>
     <name>KyLocalImportDlg</name>

@@ -97,6 +97,10 @@
         <source>取消</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>拷贝至本地</source>
+        <translation>拷贝至本地</translation>
+    </message>
 </context>
 <context>
     <name>KyLocalImportDlg</name>

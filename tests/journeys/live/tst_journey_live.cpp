@@ -1,4 +1,5 @@
 #include "KyJourney.h"
+#include "KyJourneyAudit.h"
 
 #include <QtTest>
 
@@ -192,6 +193,10 @@ void TestJourneyLive::createLiveThenExtendIt()
     QVERIFY(control().setState("studio", {{"ask", true}}));
     QVERIFY(m_program.waitVisible("KyPageLiveDurationDialog", true, 8000));
     m_program.screenshot("journey-live-extend-" + m_language);
+    // Every word of the question in the screen's language.
+    const QStringList chinese
+        = KyJourney::unfinished(m_program, m_language).filter(QRegularExpression(QStringLiteral("^han ")));
+    QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join('\n')));
     QVERIFY(m_program.tap("KyPageLiveDurationDialog/radio_10"));
     QVERIFY(m_program.tap("KyPageLiveDurationDialog/cancelBtn"));
     const QJsonArray delay

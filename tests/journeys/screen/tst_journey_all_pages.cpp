@@ -1,11 +1,14 @@
 #include "KyJourney.h"
+#include "KyJourneyAudit.h"
 
 #include <QtTest>
 
 // Every page of the main window and the main dialogs of each, one screenshot apiece, in each
 // language on a full-HD screen and in English on any other: what a reviewer looks through for
 // clipped, untranslated or unstyled texts. Each step waits for the page's own landmark, so a
-// page that no longer opens fails here.
+// page that no longer opens fails here. Beside each screenshot the program's audit looks for
+// clipped texts, Chinese on a screen of another language and widgets that the platform's style
+// draws; what it finds is listed, with every shot it was found on, when the language ends.
 class TestJourneyAllPages : public QObject
 {
     Q_OBJECT
@@ -30,7 +33,10 @@ private:
     std::unique_ptr<KyJourney::Appliance> m_room;
     std::unique_ptr<KyJourney::Program> m_program;
     QString m_prefix;
+    QString m_language;
     int m_lastPage = 0;
+    QMap<QString, QStringList> m_unfinished; // finding -> shots
+    QJsonArray m_findings;
 };
 
 namespace {
@@ -90,6 +96,14 @@ void TestJourneyAllPages::visitDialog(const char *opener, const char *window, co
 void TestJourneyAllPages::shot(const QString &page)
 {
     QVERIFY2(!m_program->screenshot(m_prefix + page).isEmpty(), qPrintable(page));
+    QJsonArray found;
+    for (const QString &finding : KyJourney::unfinished(*m_program, m_language, &found))
+        m_unfinished[finding] << page;
+    for (const QJsonValue &f : std::as_const(found)) {
+        QJsonObject o = f.toObject();
+        o.insert("shot", page);
+        m_findings.append(o);
+    }
 }
 
 bool TestJourneyAllPages::waitForPicture(int timeoutMs)
@@ -134,6 +148,9 @@ void TestJourneyAllPages::everyPage()
 {
     QFETCH(QString, language);
     m_prefix = QStringLiteral("allpages-%1-%2-").arg(language, screenSize());
+    m_language = language;
+    m_unfinished.clear();
+    m_findings = {};
     m_program = std::make_unique<KyJourney::Program>();
     // The previous language left the appliance on the activity page, which a joining program
     // would follow.
@@ -232,7 +249,16 @@ void TestJourneyAllPages::everyPage()
     visitDialog("btnRemoteCreate", "KyCourseAdd", "remote-create", "KyCourseAdd/pbCancel");
     QVERIFY(m_program->tapUntil("btnRemoteList", "courseListView"));
     shot("remote-courses");
+    // Every finding, allowed or not, beside the screenshots, for a reviewer.
+    QFile list(KyJourney::binaryDir() + "/screenshots/" + m_prefix + "audit.json");
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(QJsonDocument(m_findings).toJson());
+    list.close();
     m_program->stop();
+    QStringList lines;
+    for (auto it = m_unfinished.cbegin(); it != m_unfinished.cend(); ++it)
+        lines << it.key() + QStringLiteral("  [") + it.value().join(' ') + ']';
+    QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("\n") + lines.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestJourneyAllPages)

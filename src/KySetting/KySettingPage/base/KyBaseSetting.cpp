@@ -87,6 +87,9 @@ void KyBaseSetting::initLanguageList()
         {"en_US", QStringLiteral("English"), QObject::tr("English")},
         {"ja_JP", QStringLiteral("日本語"), QObject::tr("Japanese")},
         {"ko_KR", QStringLiteral("한국어"), QObject::tr("SouthKorea")},
+        // The program also speaks Italian; without its entry an Italian screen showed Chinese as
+        // the language in effect.
+        {"it_IT", QStringLiteral("Italiano"), QObject::tr("Italian")},
     };
     ui.comboBoxLanguage->clear();
     for (const auto &l : languages)

@@ -34,7 +34,7 @@ KyAutoFullSetting::KyAutoFullSetting(QWidget *parent) : QWidget(parent)
     grid->addWidget(
         Layout::widget(m_timeRow, "wdTime", Theme::None,
             Row{Spacing{16}, fixed(m_secs, 376, 60), Layout::label(unused, "label_2", Theme::None, tr("秒")),
-                Layout::label(minTip, "label", Theme::None, QStringLiteral("(至少5秒)")), Stretch{}}),
+                Layout::label(minTip, "label", Theme::None, tr("(至少5秒)")), Stretch{}}),
         1, 1);
     grid->addWidget(
         Layout::label(m_chTip, "lbChTip", Theme::None, tr("超时后切换到")), 2, 0, Qt::AlignRight | Qt::AlignVCenter);

@@ -55,7 +55,7 @@ KySourceLoop::KySourceLoop(QWidget *parent) : QWidget(parent)
         Layout::widget(roles, "wdRoles", Theme::None,
             Column{Spacing{24}, Layout::label(m_heading, "label", Theme::None, tr("有效时间 1-360 秒")), gridHost}),
         fixedHeight(Layout::widget(line, "widget", Theme::None, Row{}), 2),
-        Row{Spacing{20}, Layout::label(m_pptLabel, "lbPPTAutoSwitch", Theme::None, QStringLiteral("PPT自动切换")),
+        Row{Spacing{20}, Layout::label(m_pptLabel, "lbPPTAutoSwitch", Theme::None, tr("PPT自动切换")),
             fixed(button(m_autoPPT, "pbAutoPPT", QString(), Theme::None), 50, 30), Space{40},
             Layout::label(unused, "label_14", Theme::None, tr("保留时间")),
             fixed(make(m_pptTime, "lePPT", Theme::TextField), 160, 50),

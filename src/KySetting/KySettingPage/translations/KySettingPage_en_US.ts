@@ -425,6 +425,10 @@
         <source>The time is at least 5 seconds</source>
         <translation>The time is at least 5 seconds</translation>
     </message>
+    <message>
+        <source>(至少5秒)</source>
+        <translation>(at least 5 s)</translation>
+    </message>
 </context>
 <context>
     <name>KyBaseLiveRecSetting</name>
@@ -1318,6 +1322,10 @@
         <source>Please check the time setting as it is out of range</source>
         <translation>Please check the time setting as it is out of range</translation>
     </message>
+    <message>
+        <source>PPT自动切换</source>
+        <translation>PPT auto switch</translation>
+    </message>
 </context>
 <context>
     <name>KySwitchCHDlg</name>
@@ -1827,6 +1835,10 @@
     <message>
         <source>RecycleBin</source>
         <translation>RecycleBin</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italian</translation>
     </message>
 </context>
 <context>

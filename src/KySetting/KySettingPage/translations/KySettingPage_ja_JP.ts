@@ -425,6 +425,10 @@
         <source>The time is at least 5 seconds</source>
         <translation>時間は5秒以上にしてください</translation>
     </message>
+    <message>
+        <source>(至少5秒)</source>
+        <translation>（5秒以上）</translation>
+    </message>
 </context>
 <context>
     <name>KyBaseLiveRecSetting</name>
@@ -1318,6 +1322,10 @@
         <source>Please check the time setting as it is out of range</source>
         <translation>時間設定が範囲外です。確認してください</translation>
     </message>
+    <message>
+        <source>PPT自动切换</source>
+        <translation>PPT自動切替</translation>
+    </message>
 </context>
 <context>
     <name>KySwitchCHDlg</name>
@@ -1827,6 +1835,10 @@
     <message>
         <source>RecycleBin</source>
         <translation>ごみ箱</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>イタリア語</translation>
     </message>
 </context>
 <context>

@@ -425,6 +425,10 @@
         <source>The time is at least 5 seconds</source>
         <translation>시간은 최소 5초입니다</translation>
     </message>
+    <message>
+        <source>(至少5秒)</source>
+        <translation>(최소 5초)</translation>
+    </message>
 </context>
 <context>
     <name>KyBaseLiveRecSetting</name>
@@ -1318,6 +1322,10 @@
         <source>Please check the time setting as it is out of range</source>
         <translation>시간 설정이 범위를 벗어났습니다. 확인하세요</translation>
     </message>
+    <message>
+        <source>PPT自动切换</source>
+        <translation>PPT 자동 전환</translation>
+    </message>
 </context>
 <context>
     <name>KySwitchCHDlg</name>
@@ -1827,6 +1835,10 @@
     <message>
         <source>RecycleBin</source>
         <translation>휴지통</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>이탈리아어</translation>
     </message>
 </context>
 <context>

@@ -425,6 +425,10 @@
         <source>The time is at least 5 seconds</source>
         <translation>时间至少为5秒</translation>
     </message>
+    <message>
+        <source>(至少5秒)</source>
+        <translation>(至少5秒)</translation>
+    </message>
 </context>
 <context>
     <name>KyBaseLiveRecSetting</name>
@@ -1318,6 +1322,10 @@
         <source>Please check the time setting as it is out of range</source>
         <translation>时间设置超出范围，请检查</translation>
     </message>
+    <message>
+        <source>PPT自动切换</source>
+        <translation>PPT自动切换</translation>
+    </message>
 </context>
 <context>
     <name>KySwitchCHDlg</name>
@@ -1827,6 +1835,10 @@
     <message>
         <source>RecycleBin</source>
         <translation>回收站</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>意大利语</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,10 @@
 
 #include "KyRemoteCalendarForm.h"
 
+#include <QDate>
 #include <QDebug>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -136,10 +138,13 @@ void KyDayDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     painter->restore();
     if (total.toInt() > 0) {
         painter->save();
+        // A language's word for the classes may be wider than the cell: the type shrinks to fit.
+        const QString count = tr("%1节").arg(total);
+        while (font.pixelSize() > 12 && QFontMetrics(font).horizontalAdvance(count) > cell.width() - 4)
+            font.setPixelSize(font.pixelSize() - 1);
         painter->setFont(font);
         painter->setPen(QColor(QStringLiteral("#FFFFFF")));
-        painter->drawText(
-            QRect(cell.left(), cell.top() + 49, cell.width(), 25), Qt::AlignCenter, total + QStringLiteral("节"));
+        painter->drawText(QRect(cell.left(), cell.top() + 49, cell.width(), 25), Qt::AlignCenter, count);
         painter->restore();
     }
 }
@@ -212,8 +217,10 @@ void KyRemoteCalendar::setCurrentDateTime(int y, int m, int d, const bool &notif
         setDayHaveCourse(i, cells.at(i).date.year(), cells.at(i).date.month(), cells.at(i).date.day());
     if (m_model)
         m_model->setItems(items);
-    ui.lab_YearMonthHint->setText(
-        QStringLiteral("%1%2%3%4").arg(y).arg(QStringLiteral("年")).arg(m).arg(QStringLiteral("月")));
+    // The month's title as each language writes it ("2024年3月", "March 2024").
+    ui.lab_YearMonthHint->setText(QLocale().toString(QDate(y, m, 1), tr("yyyy年M月")));
+    // A month's name is longer than its number: the title takes its width from the spacers around.
+    ui.lab_YearMonthHint->setMinimumWidth(qMax(80, ui.lab_YearMonthHint->sizeHint().width()));
     if (notify)
         Q_EMIT sigClicked(QDate(y, m, d), m_courseType);
 }

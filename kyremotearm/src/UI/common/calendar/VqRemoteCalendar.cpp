@@ -31,7 +31,7 @@ VqRemoteCalendarItem::VqRemoteCalendarItem(QWidget *parent) : KyCalendarCell(par
 void VqRemoteCalendarItem::setClassTotal(int total)
 {
     CVqCalendarItemI::setClassTotal(total);
-    m_class->setText(QString::number(total) + QStringLiteral("节"));
+    m_class->setText(tr("%1节").arg(total));
     m_class->setVisible(total > 0);
 }
 

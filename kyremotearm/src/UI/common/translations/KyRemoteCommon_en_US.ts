@@ -55,6 +55,13 @@
     </message>
 </context>
 <context>
+    <name>KyDayDelegate</name>
+    <message>
+        <source>%1节</source>
+        <translation>%1 cls</translation>
+    </message>
+</context>
+<context>
     <name>KyMessageDialog</name>
     <message>
         <source>Dialog</source>
@@ -106,6 +113,10 @@
     <message>
         <source>六</source>
         <translation>SAT</translation>
+    </message>
+    <message>
+        <source>yyyy年M月</source>
+        <translation>MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -198,6 +209,10 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>%1节</source>
+        <translation>%1 cls</translation>
     </message>
 </context>
 </TS>

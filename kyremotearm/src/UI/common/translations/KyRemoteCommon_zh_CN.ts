@@ -55,6 +55,13 @@
     </message>
 </context>
 <context>
+    <name>KyDayDelegate</name>
+    <message>
+        <source>%1节</source>
+        <translation>%1节</translation>
+    </message>
+</context>
+<context>
     <name>KyMessageDialog</name>
     <message>
         <source>Dialog</source>
@@ -106,6 +113,10 @@
     <message>
         <source>六</source>
         <translation>六</translation>
+    </message>
+    <message>
+        <source>yyyy年M月</source>
+        <translation>yyyy年M月</translation>
     </message>
 </context>
 <context>
@@ -198,6 +209,10 @@
     <message>
         <source>Form</source>
         <translation>窗体</translation>
+    </message>
+    <message>
+        <source>%1节</source>
+        <translation>%1节</translation>
     </message>
 </context>
 </TS>

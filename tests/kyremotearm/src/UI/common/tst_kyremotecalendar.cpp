@@ -63,6 +63,8 @@ private Q_SLOTS:
     void widgetCalendarCountsAndGuard();
     void popupCalendarSteps();
     void lightCalendarYearsAndGreyDays();
+    void titleAndCountInEachLanguage_data();
+    void titleAndCountInEachLanguage();
     void screenshots();
 };
 
@@ -222,6 +224,56 @@ void TestKyRemoteCalendar::lightCalendarYearsAndGreyDays()
     QTest::mousePress(static_cast<CVqCalendarItem *>(calendar.items[0]), Qt::LeftButton);
     QCOMPARE(clicked.last().at(0).toDate().month(), 2);
     QCOMPARE(calendar.month, 2);
+}
+
+void TestKyRemoteCalendar::titleAndCountInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "2026年12月"
+                           << "3节";
+    QTest::newRow("en_US") << "en_US"
+                           << "December 2026"
+                           << "3 cls";
+    QTest::newRow("it_IT") << "it_IT"
+                           << "dicembre 2026"
+                           << "3 lez";
+    QTest::newRow("ja_JP") << "ja_JP"
+                           << "2026年12月"
+                           << "3コマ";
+    QTest::newRow("ko_KR") << "ko_KR"
+                           << "2026년 12월"
+                           << "3강";
+}
+
+// The month and the day's classes as the screen's language writes them, with the month's name
+// in the languages that name it, on a calendar of its design width.
+void TestKyRemoteCalendar::titleAndCountInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, count);
+    QVERIFY(KyTest::useLanguage(language));
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    KyRemoteCalendar table;
+    table.setWindowFlags(Qt::Widget);
+    table.setFixedSize(400, 620);
+    table.setCurrentDateTime(2026, 12, 28, false);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    VqRemoteCalendar cells;
+    cells.setCurrentDateTime(2026, 12, 28, false);
+    cells.loadCourseDate({{0, 2026, 12, 30, 3}});
+    QLocale::setDefault(before);
+    const QLabel *hint = table.form().lab_YearMonthHint;
+    QCOMPARE(hint->text(), title);
+    // The month's name fits its title, not cut at both ends.
+    QVERIFY2(hint->fontMetrics().horizontalAdvance(title) <= hint->contentsRect().width(), qPrintable(title));
+    auto *cell = static_cast<VqRemoteCalendarItem *>(cells.items[indexOf(cells, QDate(2026, 12, 30))]);
+    QCOMPARE(cell->classLabel()->text(), count);
 }
 
 void TestKyRemoteCalendar::screenshots()

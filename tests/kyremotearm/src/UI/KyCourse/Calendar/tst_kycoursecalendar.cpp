@@ -240,11 +240,10 @@ void TestKyCourseCalendar::protectedCourseFromTheListAsListener()
     QVERIFY(openList());
     KyCourseCalendarList *list = m_page->courseList();
     QCOMPARE(list->records().first().title, shown("KyCourseCalendarList", "Permanent Courses"));
-    for (const char *language : {"en_US", "zh_CN"}) {
-        QVERIFY(KyTest::useLanguage(language));
-        KyTest::screenshot(list, QString("course_list_") + language);
-    }
+    // The list and the dialog are built in English; a Chinese picture of them would show English
+    // words (passwordDialogLooks builds the dialog in each language).
     QVERIFY(KyTest::useLanguage("en_US"));
+    KyTest::screenshot(list, "course_list_en_US");
     QVERIFY(tapAction(rowOf("1002")));
     QVERIFY(!list->isVisible());
     QVERIFY(
@@ -258,11 +257,7 @@ void TestKyCourseCalendar::protectedCourseFromTheListAsListener()
     QVERIFY(KyTest::waitFor([&] { return password->form().labPasswrod->isVisible(); }));
     QCOMPARE(password->form().labPasswrod->text(), shown("KyCoursePassword", "Wrong password"));
     QVERIFY(password->maskWidget()->isVisible());
-    for (const char *language : {"en_US", "zh_CN"}) {
-        QVERIFY(KyTest::useLanguage(language));
-        KyTest::screenshot(m_main.get(), QString("course_password_") + language);
-    }
-    QVERIFY(KyTest::useLanguage("en_US"));
+    KyTest::screenshot(m_main.get(), "course_password_en_US");
 
     password->form().lePassword->clear();
     QTest::keyClicks(password->form().lePassword, "8907");

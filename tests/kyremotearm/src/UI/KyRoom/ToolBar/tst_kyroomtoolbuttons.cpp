@@ -331,9 +331,11 @@ void TestKyRoomToolButtons::screenshots()
         auto *ai = new KyAIPopWidget;
         ai->setParent(&board, Qt::Widget);
         ai->move(20, 260);
-        ai->setAiSource(true,
-            {{"0", "Face"}, {"1", "Hand"}, {"2", "Stand"}, {"3", "Board"}, {"4", "Walk"}, {"5", "PPT"}},
-            {true, true, false, true, true, true}, {true, false, false, true, false, false});
+        // The host names the items in the screen's language.
+        const QVariantMap names = language == "zh_CN"
+            ? QVariantMap{{"0", "人脸"}, {"1", "举手"}, {"2", "站立"}, {"3", "板书"}, {"4", "走动"}, {"5", "PPT"}}
+            : QVariantMap{{"0", "Face"}, {"1", "Hand"}, {"2", "Stand"}, {"3", "Board"}, {"4", "Walk"}, {"5", "PPT"}};
+        ai->setAiSource(true, names, {true, true, false, true, true, true}, {true, false, false, true, false, false});
         auto *tip = new KyPopupTipsWidget;
         tip->setParent(&board, Qt::Widget);
         tip->move(480, 260);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QJsonArray>
+
+// What a customer would call unfinished on the screen as it is now, over every visible window:
+//   "clipped"  a one-line label or button whose text, in the font it is drawn with, is wider
+//              than its contents box (cut, not elided);
+//   "han"      a text drawn with Han characters (every text that is painted, custom painting
+//              included);
+//   "native"   a widget drawn by the platform's style (no style sheet reaches it, or its sheets
+//              have no rule for a scroll bar), or a window with a title bar of its own.
+// Each finding: {"check", "path" (object names from the window down, "[Class]" for a widget
+// without one), "class", "text"}. The journey decides which language a Han text is wrong in and
+// what is allowed.
+namespace KyTestAudit {
+QJsonArray findings();
+}

@@ -1,0 +1,102 @@
+#include "KyTestAudit.h"
+#include "KyTestSupport.h"
+
+#include <QJsonObject>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+// Words that only its own painting puts on the screen.
+class Painted : public QWidget
+{
+public:
+    explicit Painted(const QString &text) : m_text(text) { setMinimumSize(200, 30); }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawText(rect(), Qt::AlignLeft, m_text); }
+
+private:
+    QString m_text;
+};
+
+template<typename T> T *named(T *w, const char *name)
+{
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QSet<QString> found()
+{
+    QSet<QString> out;
+    for (const QJsonValue &v : KyTestAudit::findings()) {
+        const QJsonObject f = v.toObject();
+        out << f.value("check").toString() + ' ' + f.value("path").toString();
+    }
+    return out;
+}
+} // namespace
+
+class TestKyTestAudit : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void findsWhatACustomerWouldSee();
+};
+
+// One screen of each kind of finding beside its finished twin: only the unfinished are named.
+void TestKyTestAudit::findsWhatACustomerWouldSee()
+{
+    QWidget styled;
+    styled.setObjectName("styled");
+    styled.setWindowFlags(Qt::FramelessWindowHint);
+    styled.setStyleSheet("QWidget{font-size:16px;color:white;background:#222;}"
+                         "#fitted{background:#333;}QPushButton{border:none;}");
+    auto *column = new QVBoxLayout(&styled);
+    auto *cut = named(new QLabel("A caption far too long for its box"), "cut");
+    cut->setFixedWidth(60);
+    column->addWidget(cut);
+    column->addWidget(named(new QLabel("Fits"), "fits"));
+    auto *wrapped = named(new QLabel("A caption far too long for one line"), "wrapped");
+    wrapped->setWordWrap(true);
+    wrapped->setFixedWidth(120);
+    column->addWidget(wrapped);
+    auto *button = named(new QPushButton("Seleziona tutto"), "cutButton");
+    button->setFixedWidth(50);
+    column->addWidget(button);
+    column->addWidget(named(new QPushButton("OK"), "fitted"));
+    column->addWidget(named(new Painted(QStringLiteral("录播中控")), "chinese"));
+    column->addWidget(named(new Painted("English"), "english"));
+    // A sheet for every widget leaves a scroll bar to the platform; one for scroll bars does not.
+    auto *nativeBar = named(new QScrollBar(Qt::Horizontal), "nativeBar");
+    column->addWidget(nativeBar);
+    auto *bar = named(new QScrollBar(Qt::Horizontal), "styledBar");
+    bar->setStyleSheet("QScrollBar{background:#333;height:8px;}");
+    column->addWidget(bar);
+    styled.show();
+
+    // No sheet at all, in a window of its own with the window manager's title bar.
+    QWidget plain;
+    plain.setObjectName("plain");
+    (new QVBoxLayout(&plain))->addWidget(named(new QPushButton("list"), "greyButton"));
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&styled));
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+
+    const QSet<QString> expected{"clipped styled/cut", "clipped styled/cutButton", "han styled/chinese",
+        "native styled/nativeBar", "native plain", "native plain/greyButton"};
+    QCOMPARE(found(), expected);
+
+    // Hidden or scrolled out of its window, nothing of it is seen.
+    cut->hide();
+    nativeBar->move(-2000, 0);
+    plain.hide();
+    QCOMPARE(found(), (QSet<QString>{"clipped styled/cutButton", "han styled/chinese"}));
+}
+
+QTEST_MAIN(TestKyTestAudit)
+#include "tst_kytestaudit.moc"
