@@ -2,16 +2,13 @@
 #include "KyRtspPlay/KyRtspPlayerWidget.h"
 #include "KyRtspPlay/RtspPlay/RtspClient.h"
 #include "KyRtspPlay/videodisplay/VideoDisplay.h"
+#include "KyVlcServer.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QStandardPaths>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
-#include <memory>
-#include <unistd.h>
 
 using KyRtspPlay::KyRtspPlayerWidget;
 
@@ -30,14 +27,12 @@ private Q_SLOTS:
     void backAfterServerRestart();
 
 private:
-    bool makeMedia(const QString &name, const QStringList &encoding);
-    bool startServer(const QString &name);
-    void stopServer();
-    QString url() const { return QStringLiteral("rtsp://127.0.0.1:%1/lesson").arg(port); }
+    bool startServer(const QString &name) { return server.start(dir.filePath(name + ".mp4")); }
+    void stopServer() { server.stop(); }
+    QString url() const { return server.url(); }
 
-    static constexpr int port = 8571;
     QTemporaryDir dir;
-    std::unique_ptr<QProcess> server;
+    KyVlcServer server{8571};
     KyLogCapture log;
 };
 
@@ -51,6 +46,9 @@ struct Counted
     Counted()
     {
         tile.resize(320, 180);
+        // As on the live page: an open that fails (VLC renames its tracks where its file starts
+        // again) is tried again.
+        tile.setOpenRetry(true);
         VideoDisplay *renderer = tile.renderer();
         tile.player()->setVideoCallback([this, renderer](const QByteArray &frame, int w, int h) {
             if (frames == 0)
@@ -90,70 +88,11 @@ void TestRtspVlc::initTestCase()
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("cvlc")).isEmpty(), "cvlc (vlc-bin) is not installed");
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty(), "ffmpeg is not installed");
     QVERIFY(dir.isValid());
-    const QStringList h264{"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=30", "-t", "4", "-c:v", "libx264",
-        "-profile:v", "baseline", "-pix_fmt", "yuv420p", "-g", "6"};
-    QVERIFY(makeMedia(QStringLiteral("h264"), h264));
-    QVERIFY(makeMedia(QStringLiteral("h264-aac"),
-        QStringList{"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000", "-ac", "2"} + h264
-            + QStringList{"-c:a", "aac", "-shortest", "-map", "1:v", "-map", "0:a"}));
-    QVERIFY(makeMedia(QStringLiteral("slices"), h264 + QStringList{"-x264-params", "slices=4"}));
-}
-
-bool TestRtspVlc::makeMedia(const QString &name, const QStringList &encoding)
-{
-    QProcess ffmpeg;
-    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-        QStringList{"-loglevel", "error", "-y"} + encoding + QStringList{dir.filePath(name + ".mp4")});
-    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0) {
-        qWarning() << "ffmpeg:" << ffmpeg.readAll();
-        return false;
-    }
-    return true;
-}
-
-bool TestRtspVlc::startServer(const QString &name)
-{
-    server = std::make_unique<QProcess>();
-    server->setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), dir.path());
-    server->setProcessEnvironment(env);
-    const QStringList vlc{"cvlc", "-q", "--loop", dir.filePath(name + ".mp4"), "--sout",
-        QStringLiteral("#rtp{sdp=rtsp://127.0.0.1:%1/lesson}").arg(port), "--sout-keep"};
-    // VLC refuses to run as root, and the private network maps its user to root; a user
-    // namespace of its own makes it nobody, in the same network.
-    if (::geteuid() == 0)
-        server->start(QStringLiteral("unshare"), QStringList{"--user", "--"} + vlc);
-    else
-        server->start(vlc.first(), vlc.mid(1));
-    if (!server->waitForStarted(10000))
-        return false;
-    const bool listening = QTest::qWaitFor(
-        [&] {
-            if (server->state() == QProcess::NotRunning)
-                return true;
-            QTcpSocket probe;
-            probe.connectToHost(QStringLiteral("127.0.0.1"), port);
-            return probe.waitForConnected(200);
-        },
-        20000);
-    return listening && server->state() == QProcess::Running;
-}
-
-void TestRtspVlc::stopServer()
-{
-    if (!server)
-        return;
-    server->terminate();
-    if (!server->waitForFinished(5000)) {
-        server->kill();
-        server->waitForFinished(5000);
-    }
-    const QByteArray output = server->readAll();
-    if (!output.isEmpty())
-        qInfo() << "vlc:" << output.left(2000);
-    server.reset();
+    // A key picture every sixth: the first picture waits little for one.
+    using Media = KyVlcServer::Media;
+    QVERIFY(KyVlcServer::makeMedia(dir.filePath("h264.mp4"), Media::H264, 6));
+    QVERIFY(KyVlcServer::makeMedia(dir.filePath("h264-aac.mp4"), Media::H264Aac, 6));
+    QVERIFY(KyVlcServer::makeMedia(dir.filePath("slices.mp4"), Media::Slices, 6));
 }
 
 void TestRtspVlc::cleanup()
@@ -165,7 +104,7 @@ void TestRtspVlc::cleanup()
 // reports that as something it does not serve, not as a failure.
 void TestRtspVlc::ownClientHandsOver()
 {
-    QVERIFY2(startServer(QStringLiteral("h264")), "VLC's RTSP server did not start");
+    QVERIFY2(startServer(QStringLiteral("h264")), qPrintable(server.output()));
     std::atomic<bool> running{true};
     RtspClient client(running);
     QCOMPARE(client.open(url()), RtspClient::Opened::Unsupported);
@@ -185,7 +124,7 @@ void TestRtspVlc::pictures()
 {
     QFETCH(QString, media);
     QFETCH(bool, sound);
-    QVERIFY2(startServer(media), "VLC's RTSP server did not start");
+    QVERIFY2(startServer(media), qPrintable(server.output()));
     log.clear();
     Counted counted;
     counted.play(url());
@@ -197,8 +136,8 @@ void TestRtspVlc::pictures()
     if (sound)
         QTRY_VERIFY_WITH_TIMEOUT(counted.sounds > 10, 10000);
     // The own client handed the stream over, and avformat took UDP when TCP was refused.
-    QCOMPARE(log.count(QStringLiteral("rtsp through avformat")), 1);
-    QCOMPARE(log.count(QStringLiteral("rtsp over tcp refused, trying udp")), 1);
+    QVERIFY(log.count(QStringLiteral("rtsp through avformat")) >= 1);
+    QVERIFY(log.count(QStringLiteral("rtsp over tcp refused, trying udp")) >= 1);
     qInfo("first picture after %lld ms (goal %d ms)", qint64(counted.firstMs), firstPictureGoalMs);
     // The goal is the benchmark's; here only a bound that a loaded machine keeps.
     QVERIFY(counted.firstMs < 10000);
@@ -208,14 +147,14 @@ void TestRtspVlc::pictures()
 // VLC ends and starts again on the same port: the tile's reader reconnects by itself.
 void TestRtspVlc::backAfterServerRestart()
 {
-    QVERIFY2(startServer(QStringLiteral("h264-aac")), "VLC's RTSP server did not start");
+    QVERIFY2(startServer(QStringLiteral("h264-aac")), qPrintable(server.output()));
     Counted counted;
     counted.play(url());
     QTRY_VERIFY_WITH_TIMEOUT(counted.frames > 10, 30000);
     log.clear();
     stopServer();
     QTRY_VERIFY_WITH_TIMEOUT(log.count(QStringLiteral("read error")) >= 1, 20000);
-    QVERIFY2(startServer(QStringLiteral("h264-aac")), "VLC's RTSP server did not start again");
+    QVERIFY2(startServer(QStringLiteral("h264-aac")), qPrintable(server.output()));
     QElapsedTimer back;
     back.start();
     const int before = counted.frames;
