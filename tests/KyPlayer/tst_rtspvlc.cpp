@@ -109,6 +109,10 @@ void TestRtspVlc::ownClientHandsOver()
     RtspClient client(running);
     QCOMPARE(client.open(url()), RtspClient::Opened::Unsupported);
     QCOMPARE(client.reason(), QStringLiteral("interleaved transport refused"));
+    QVERIFY(client.tcpRefused());
+    // It got that far: it read VLC's description of the picture.
+    QCOMPARE(client.video().media.encoding, QByteArray("H264"));
+    QCOMPARE(client.video().media.clockRate, 90000);
 }
 
 void TestRtspVlc::pictures_data()
