@@ -18,6 +18,8 @@ KyRtspPlayerWidget *KyPlayerPrivate::tile(RendererType type)
         return existing;
     auto *created = new KyRtspPlayerWidget(3, 0, type == Renderer_FileMix ? fileView : liveView);
     created->hide();
+    // While its page shows it, a tile whose stream did not open tries again by itself.
+    created->setOpenRetry(true);
     tiles.insert(type, created);
     // The programme paces the repaints of all tiles.
     if (type == Renderer_Mix && created->renderer())

@@ -27,6 +27,23 @@ struct KyTestRtspServer::Private
     GstRTSPServer *server = nullptr;
     std::thread thread;
     QMap<QString, Stream *> streams;
+    std::atomic<int> held{0};
+    std::atomic<int> heldLateMs{0};
+
+    // On a client's thread.
+    static GstRTSPStatusCode describe(GstRTSPClient *, GstRTSPContext *, gpointer data)
+    {
+        auto *self = static_cast<Private *>(data);
+        int left = self->held.load();
+        while (left > 0 && !self->held.compare_exchange_weak(left, left - 1)) { }
+        if (left <= 0)
+            return GST_RTSP_STS_OK;
+        if (const int late = self->heldLateMs.load(); late > 0) {
+            g_usleep(gulong(late) * 1000);
+            return GST_RTSP_STS_OK;
+        }
+        return GST_RTSP_STS_SERVICE_UNAVAILABLE;
+    }
     // Runs the function on the server's loop and waits for it.
     void call(const std::function<void()> &function)
     {
@@ -132,6 +149,11 @@ KyTestRtspServer::KyTestRtspServer(int port) : d(std::make_unique<Private>())
     d->server = gst_rtsp_server_new();
     gst_rtsp_server_set_address(d->server, "127.0.0.1");
     gst_rtsp_server_set_service(d->server, QByteArray::number(port).constData());
+    g_signal_connect(d->server, "client-connected",
+        G_CALLBACK(+[](GstRTSPServer *, GstRTSPClient *client, gpointer data) {
+            g_signal_connect(client, "pre-describe-request", G_CALLBACK(&Private::describe), data);
+        }),
+        d.get());
     gst_rtsp_server_attach(d->server, d->context);
     d->thread = std::thread([this] {
         g_main_context_push_thread_default(d->context);
@@ -205,6 +227,17 @@ void KyTestRtspServer::start(const QString &name)
         if (!stream->factory)
             d->mount(stream);
     });
+}
+
+void KyTestRtspServer::holdDescribes(int count, int lateMs)
+{
+    d->heldLateMs = lateMs;
+    d->held = count;
+}
+
+int KyTestRtspServer::heldDescribes() const
+{
+    return d->held;
 }
 
 QString KyTestRtspServer::url(const QString &name) const

@@ -22,6 +22,12 @@ public:
     void stop(const QString &name);
     void start(const QString &name);
 
+    // The next `count` DESCRIBE requests, of any mount, are answered "503 Service Unavailable"
+    // (as a server still busy answers), or with `lateMs` given, answered that late.
+    void holdDescribes(int count, int lateMs = 0);
+    // DESCRIBE requests still to be held back.
+    int heldDescribes() const;
+
     QString url(const QString &name) const;
     int clientCount() const;
 

@@ -1,5 +1,7 @@
 #include "KyPlayer.h"
 #include "KyRtspPlay/KyRtspPlayerWidget.h"
+#include "KyRtspPlay/RtspPlay/RtspClient.h"
+#include "KyRtspPlay/videodisplay/VideoDisplay.h"
 #include "KyTestRtspServer.h"
 
 #include <QApplication>
@@ -39,6 +41,9 @@ private Q_SLOTS:
     void lostBusStops();
     void addressOffTheApplianceRefused_data();
     void addressOffTheApplianceRefused();
+    void failedOpenTriedAgain_data();
+    void failedOpenTriedAgain();
+    void retriesEndWithThePage();
 
 private:
     void list(const QStringList &names);
@@ -277,6 +282,67 @@ void TestKyPlayer::addressOffTheApplianceRefused()
                 {"data", QJsonArray{QJsonObject{{"id", "mix_live"}, {"url", address}}}}})));
     page(1);
     QCOMPARE(tile(0)->currentUrl(), url("mix_live"));
+}
+
+// A loaded appliance answers the first requests of seven tiles refused or too late: each tile
+// tries again by itself and shows pictures.
+void TestKyPlayer::failedOpenTriedAgain_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("lateMs");
+    QTest::newRow("refused") << 7 << 0;
+    // Later than the client waits; the server's one client thread keeps the others waiting too.
+    QTest::newRow("answered late") << 2 << RtspClient::timeoutMs + 800;
+}
+
+void TestKyPlayer::failedOpenTriedAgain()
+{
+    QFETCH(int, held);
+    QFETCH(int, lateMs);
+    KyPlayer::instance()->clear();
+    // The results of the runs that earlier cases stopped are still queued.
+    QCoreApplication::processEvents();
+    list({"mix_live", "ch0_l", "ch1_l", "ch2_l", "ch3_l", "ch4_l", "ch5_l"});
+    QList<std::shared_ptr<QSignalSpy>> results;
+    for (int type = 0; type <= 6; ++type)
+        results.append(std::make_shared<QSignalSpy>(tile(type), &KyRtspPlayerWidget::playResult));
+    server.holdDescribes(held, lateMs);
+    page(1);
+    QTRY_COMPARE_WITH_TIMEOUT(server.heldDescribes(), 0, 20000);
+    int failures = 0;
+    for (int type = 0; type <= 6; ++type) {
+        QTRY_VERIFY_WITH_TIMEOUT(opened(*results[type]) >= 1, 30000);
+        QCOMPARE(tile(type)->state(), 1);
+        QVERIFY(!tile(type)->retryPending());
+        failures += int(results[type]->count()) - opened(*results[type]);
+    }
+    // Some held answers may go to requests of runs that earlier cases stopped.
+    QVERIFY(failures >= 1);
+}
+
+// Retries belong to the page that shows the tile: leaving it ends them.
+void TestKyPlayer::retriesEndWithThePage()
+{
+    KyPlayer::instance()->clear();
+    QCoreApplication::processEvents();
+    list({"mix_live"});
+    QSignalSpy results(tile(0), &KyRtspPlayerWidget::playResult);
+    server.holdDescribes(1000);
+    page(1);
+    // The first open and one retry, both refused; the next retry waits.
+    QTRY_VERIFY_WITH_TIMEOUT(results.count() >= 2, 10000);
+    QCOMPARE(opened(results), 0);
+    QVERIFY(tile(0)->retryPending());
+    page(0);
+    QVERIFY(!tile(0)->retryPending());
+    const int left = server.heldDescribes();
+    QTest::qWait(2 * KyRtspPlayerWidget::firstRetryMs + 500);
+    QCOMPARE(server.heldDescribes(), left);
+    QCOMPARE(tile(0)->state(), 0);
+    server.holdDescribes(0);
+    // A new page shows the stream at once.
+    page(1);
+    QTRY_VERIFY_WITH_TIMEOUT(opened(results) == 1, 10000);
 }
 
 QTEST_MAIN(TestKyPlayer)

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void streamsPlay();
     void stallResizeAndStop();
     void reconnectDuringStall();
+    void heldDescribes();
     void recordingsAnswerRanges();
     void recordingPlays_data();
     void recordingPlays();
@@ -168,6 +169,30 @@ void TestMediaServer::reconnectDuringStall()
     QVERIFY(set({{"stalled", false}}));
     QTRY_VERIFY_WITH_TIMEOUT(counted.frames > before + 3, 5000);
     counted.tile.stop();
+}
+
+// A loaded appliance: the next DESCRIBE requests are refused, or answered later than a player
+// waits; the count goes down with each.
+void TestMediaServer::heldDescribes()
+{
+    auto &control = room->control();
+    const QString media = QStringLiteral("mediaserver");
+    const std::atomic<bool> running{true};
+    QVERIFY(control.setState(media, {{"heldDescribes", 1}, {"heldLateMs", 0}}));
+    RtspClient refused(running);
+    QCOMPARE(refused.open(url("ch0_l")), RtspClient::Opened::Failed);
+    QCOMPARE(refused.reason(), QStringLiteral("DESCRIBE answered 503"));
+    QCOMPARE(control.state(media).value("heldDescribes").toInt(), 0);
+
+    QVERIFY(control.setState(media, {{"heldDescribes", 1}, {"heldLateMs", RtspClient::timeoutMs + 500}}));
+    RtspClient late(running);
+    QCOMPARE(late.open(url("ch0_l")), RtspClient::Opened::Failed);
+    QCOMPARE(late.reason(), QStringLiteral("no reply to DESCRIBE"));
+    QCOMPARE(control.state(media).value("heldDescribes").toInt(), 0);
+
+    QVERIFY(control.setState(media, {{"heldLateMs", 0}}));
+    RtspClient answered(running);
+    QVERIFY2(answered.open(url("ch0_l")) == RtspClient::Opened::Ok, qPrintable(answered.reason()));
 }
 
 void TestMediaServer::recordingsAnswerRanges()

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QTimer>
 
 namespace KyRtspPlay {
 
@@ -19,8 +20,10 @@ KyPlayer *backendFor(int kind, QWidget *tile)
 } // namespace
 
 KyRtspPlayerWidget::KyRtspPlayerWidget(int kind, int displayType, QWidget *parent)
-    : QWidget(parent), backend(backendFor(kind, this))
+    : QWidget(parent), backend(backendFor(kind, this)), retryTimer(new QTimer(this))
 {
+    retryTimer->setSingleShot(true);
+    connect(retryTimer, &QTimer::timeout, this, &KyRtspPlayerWidget::retryOpen);
     backend->setDisplayType(displayType);
     if (kind == 3) {
         display = createVideoDisplay(3, this);
@@ -49,16 +52,60 @@ KyRtspPlayerWidget::KyRtspPlayerWidget(int kind, int displayType, QWidget *paren
     connect(backend, &KyPlayer::positionFileChanged, this, &KyRtspPlayerWidget::positionFileChanged);
     connect(backend, &KyPlayer::stateFileChanged, this, &KyRtspPlayerWidget::stateFileChanged);
     connect(backend, &KyPlayer::playResult, this, &KyRtspPlayerWidget::playResult);
-    connect(backend, &KyPlayer::playResult, this, [this](bool result) {
-        if (result)
-            show();
-    });
+    connect(backend, &KyPlayer::playResult, this, &KyRtspPlayerWidget::onPlayResult);
+}
+
+void KyRtspPlayerWidget::onPlayResult(bool opened)
+{
+    if (opened) {
+        cancelRetry();
+        show();
+        return;
+    }
+    if (!openRetry || url.isEmpty())
+        return;
+    qInfo() << "KyRtspPlayerWidget: open failed, again in" << retryDelayMs << "ms" << KyLogMask::url(url);
+    retryTimer->start(retryDelayMs);
+}
+
+void KyRtspPlayerWidget::retryOpen()
+{
+    if (url.isEmpty())
+        return;
+    // A run still opening or ending (a failure of a run already replaced) answers for
+    // itself; look again later rather than start a second one.
+    if (backend->state() != 0) {
+        retryTimer->start(retryDelayMs);
+        return;
+    }
+    retryDelayMs = std::min(retryDelayMs * 2, lastRetryMs);
+    qInfo() << "KyRtspPlayerWidget: opening again" << KyLogMask::url(url);
+    backend->play(url);
+}
+
+void KyRtspPlayerWidget::cancelRetry()
+{
+    retryTimer->stop();
+    retryDelayMs = firstRetryMs;
+}
+
+void KyRtspPlayerWidget::setOpenRetry(bool retry)
+{
+    openRetry = retry;
+    if (!retry)
+        cancelRetry();
+}
+
+bool KyRtspPlayerWidget::retryPending() const
+{
+    return retryTimer->isActive();
 }
 
 void KyRtspPlayerWidget::play(const QString &address)
 {
     qInfo() << "KyRtspPlayerWidget::play" << KyLogMask::url(address);
     url = address;
+    cancelRetry();
     backend->play(address);
 }
 
@@ -69,17 +116,20 @@ void KyRtspPlayerWidget::play()
         return;
     }
     qInfo() << "KyRtspPlayerWidget::play" << KyLogMask::url(url);
+    cancelRetry();
     backend->play(url);
 }
 
 void KyRtspPlayerWidget::stopAsync()
 {
+    cancelRetry();
     backend->stopAsync();
 }
 
 void KyRtspPlayerWidget::stop()
 {
     url.clear();
+    cancelRetry();
     backend->stop();
     if (display && display->videoWidth > 0 && display->videoHeight > 0) {
         const int w = display->videoWidth;

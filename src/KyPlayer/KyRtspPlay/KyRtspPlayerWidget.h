@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class QTimer;
 class VideoDisplay;
 
 namespace KyRtspPlay {
@@ -38,6 +39,13 @@ public:
     void setVideoSize(int width, int height) override { backend->setVideoSize(width, height); }
 
     void setUrl(const QUrl &address);
+    // On: a stream whose opening fails is opened again, first after 0.5 s and then ever later
+    // up to 5 s, until it opens, the tile is stopped or it is given an address again. A
+    // loaded appliance can answer a first request too late, and the tile would stay black.
+    void setOpenRetry(bool retry);
+    bool retryPending() const;
+    static constexpr int firstRetryMs = 500;
+    static constexpr int lastRetryMs = 5000;
     QString currentUrl() const { return url; }
     KyPlayer *player() const { return backend; }
     VideoDisplay *renderer() const { return display; }
@@ -67,9 +75,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void onPlayResult(bool opened);
+    void retryOpen();
+    void cancelRetry();
+
     KyPlayer *backend = nullptr;
     VideoDisplay *display = nullptr;
     QString url;
+    QTimer *retryTimer = nullptr;
+    int retryDelayMs = firstRetryMs;
+    bool openRetry = false;
 };
 
 } // namespace KyRtspPlay

@@ -145,6 +145,14 @@ QList<Fault> faults()
     return {Fault::Broker, Fault::Video, Fault::Page, Fault::Leave};
 }
 
+QList<Fault> faultsFor(const Case &at)
+{
+    QList<Fault> all = faults();
+    if (at.dialog == QLatin1String("pictures"))
+        all.append(Fault::Opening);
+    return all;
+}
+
 QString name(Fault fault)
 {
     switch (fault) {
@@ -156,6 +164,8 @@ QString name(Fault fault)
         return QStringLiteral("page");
     case Fault::Leave:
         return QStringLiteral("leave");
+    case Fault::Opening:
+        return QStringLiteral("opening");
     }
     return {};
 }
@@ -375,6 +385,23 @@ QString Walk::apply(Fault fault, const QString &page)
                                              : QStringList{QStringLiteral("pbSBase"), QStringLiteral("pbANetwork")};
         if (!until([&] { return anyVisible(landmarks); }, 10000))
             return QStringLiteral("the program did not follow the other panel");
+        return {};
+    }
+    case Fault::Opening: {
+        // Home and back: the live page opens its seven streams against an appliance whose one
+        // RTSP client thread answers each of the first DESCRIBE requests later than a player waits.
+        const QString media = QStringLiteral("mediaserver");
+        const QString held = QStringLiteral("heldDescribes");
+        if (!followTo(0, {QStringLiteral("pbLive")}))
+            return QStringLiteral("home did not show");
+        if (!control.setState(media, {{held, 7}, {QStringLiteral("heldLateMs"), 2500}}))
+            return QStringLiteral("the appliance did not hold its answers");
+        if (!followTo(1, {QStringLiteral("KyPageLive")}))
+            return QStringLiteral("the live page did not show");
+        const bool answered = until([&] { return control.state(media).value(held).toInt() == 0; }, 60000);
+        control.setState(media, {{held, 0}});
+        if (!answered)
+            return QStringLiteral("the program did not ask for the streams again");
         return {};
     }
     case Fault::Leave: {

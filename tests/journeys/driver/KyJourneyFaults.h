@@ -9,10 +9,11 @@
 // the broker killed and restarted, the video stalled, the page switched by a second panel, and
 // the appliance left and joined again. After each the program must be back on a working page
 // by itself, with no mask left over a closed question, taps reaching its buttons, and no
-// command sent that only a "yes" would send.
+// command sent that only a "yes" would send. On the live page's pictures, also the appliance
+// answering the streams' first requests late while the page opens them.
 namespace KyJourney::Faults {
 
-enum class Fault { Broker, Video, Page, Leave };
+enum class Fault { Broker, Video, Page, Leave, Opening };
 
 struct Case
 {
@@ -30,6 +31,8 @@ struct Outcome
 // Every page with each of its questions.
 QList<Case> cases();
 QList<Fault> faults();
+// faults() and those that only a case with pictures can show.
+QList<Fault> faultsFor(const Case &at);
 QString name(Fault fault);
 
 class Walk

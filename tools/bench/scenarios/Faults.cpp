@@ -8,8 +8,9 @@
 #include <cstdio>
 
 // On each page, and with each of its questions open, the broker killed, the video stalled, the
-// page switched from a second panel and the appliance left: the program must come back by
-// itself, leave no mask over a closed question, and answer no question "yes" unasked.
+// page switched from a second panel and the appliance left, and on the live page the streams'
+// first answers late: the program must come back by itself, leave no mask over a closed
+// question, and answer no question "yes" unasked.
 namespace {
 
 using namespace KyJourney::Faults;
@@ -53,7 +54,7 @@ BenchResult faultWalk()
     const int rounds = qMax(1, qEnvironmentVariableIntValue("KY_FAULTS_ROUNDS"));
     for (int round = 0; round < rounds; ++round) {
         for (const Case &at : cases()) {
-            for (const Fault fault : faults()) {
+            for (const Fault fault : faultsFor(at)) {
                 if (!chosen(picked, at, fault))
                     continue;
                 Outcome o{at, fault, walk.run(at, fault)};
@@ -90,6 +91,6 @@ BenchResult faultWalk()
 } // namespace
 
 KY_BENCH_SCENARIO(faults, QStringLiteral("faults"), QStringLiteral("every case ok"),
-    QStringLiteral("broker, video, page switch and leave on every page and question (KY_FAULTS_CASES, "
-                   "KY_FAULTS_ROUNDS)"),
+    QStringLiteral("broker, video, page switch and leave on every page and question, late stream answers on the "
+                   "live page (KY_FAULTS_CASES, KY_FAULTS_ROUNDS)"),
     faultWalk)

@@ -25,6 +25,9 @@
 // is encoded only while someone watches (one encoder a viewer). State "streams" holds, per name, "stalled"
 // (buffers dropped, connection kept), "stopped" (unmounted, clients closed), "width"/"height" and "counter" (each
 // picture carries the steady clock's milliseconds as blocks, see StreamCounter.h); setState applies them at once.
+// "heldDescribes" is a count of DESCRIBE requests still to be held back, of any stream, as a loaded appliance
+// does: answered "heldLateMs" late (the server's one client thread waits, so every viewer waits), or refused
+// with 503 when that is 0.
 class MediaService : public ClassroomService
 {
 public:
@@ -43,7 +46,7 @@ public:
                 QJsonObject{{"stalled", false}, {"stopped", false}, {"width", size.width()}, {"height", size.height()},
                     {"audio", mix}, {"counter", false}});
         }
-        m_state = {{"streams", streams}, {"page", -1}, {"port", rtspPort}};
+        m_state = {{"streams", streams}, {"page", -1}, {"port", rtspPort}, {"heldDescribes", 0}, {"heldLateMs", 0}};
 
         context = g_main_context_new();
         loop = g_main_loop_new(context, FALSE);
@@ -53,10 +56,12 @@ public:
         // A viewer's PLAY with a range makes the server seek the live pipeline; a seek that meets a
         // stalled stream blocks the server's one client thread, and then no viewer gets an answer
         // again. A live stream has no position to seek to, so the range is dropped.
-        g_signal_connect(server, "client-connected", G_CALLBACK(+[](GstRTSPServer *, GstRTSPClient *client, gpointer) {
-            g_signal_connect(client, "pre-play-request", G_CALLBACK(&MediaService::dropRange), nullptr);
-        }),
-            nullptr);
+        g_signal_connect(server, "client-connected",
+            G_CALLBACK(+[](GstRTSPServer *, GstRTSPClient *client, gpointer self) {
+                g_signal_connect(client, "pre-play-request", G_CALLBACK(&MediaService::dropRange), nullptr);
+                g_signal_connect(client, "pre-describe-request", G_CALLBACK(&MediaService::holdDescribe), self);
+            }),
+            this);
         gst_rtsp_server_attach(server, context);
         thread = std::thread([this] {
             g_main_context_push_thread_default(context);
@@ -123,8 +128,19 @@ public:
     QString name() const override { return QStringLiteral("mediaserver"); }
     QStringList apps() const override { return {QStringLiteral("tools")}; }
 
+    QJsonObject state() const override
+    {
+        QJsonObject now = m_state;
+        now.insert("heldDescribes", heldDescribes.load());
+        return now;
+    }
+
     void setState(const QJsonObject &values) override
     {
+        if (values.contains("heldLateMs"))
+            heldLateMs = values.value("heldLateMs").toInt();
+        if (values.contains("heldDescribes"))
+            heldDescribes = values.value("heldDescribes").toInt();
         QJsonObject streams = m_state.value("streams").toObject();
         const QJsonObject changes = values.value("streams").toObject();
         for (auto it = changes.begin(); it != changes.end(); ++it) {
@@ -174,6 +190,21 @@ private:
     };
 
     static quint32 colourOf(int index) { return StreamLook::colourOf(index); }
+
+    // On a client thread of the server.
+    static GstRTSPStatusCode holdDescribe(GstRTSPClient *, GstRTSPContext *, gpointer data)
+    {
+        auto *self = static_cast<MediaService *>(data);
+        int left = self->heldDescribes.load();
+        while (left > 0 && !self->heldDescribes.compare_exchange_weak(left, left - 1)) { }
+        if (left <= 0)
+            return GST_RTSP_STS_OK;
+        if (const int late = self->heldLateMs.load(); late > 0) {
+            g_usleep(gulong(late) * 1000);
+            return GST_RTSP_STS_OK;
+        }
+        return GST_RTSP_STS_SERVICE_UNAVAILABLE;
+    }
 
     static GstRTSPStatusCode dropRange(GstRTSPClient *, GstRTSPContext *ctx, gpointer)
     {
@@ -436,6 +467,8 @@ private:
     QStringList labels;
     std::thread recorder;
     std::atomic<bool> recordingReady{false};
+    std::atomic<int> heldDescribes{0};
+    std::atomic<int> heldLateMs{0};
     GMainContext *context = nullptr;
     GMainLoop *loop = nullptr;
     GstRTSPServer *server = nullptr;

@@ -131,8 +131,10 @@ RtspClient::Opened RtspClient::setup(Stream &stream, const QByteArray &base, int
         return fail(QStringLiteral("no reply to SETUP"));
     if (reply.status == 401)
         return refuse(QStringLiteral("authentication asked"));
-    if (reply.status == 461)
+    if (reply.status == 461) {
+        transportRefused = true;
         return refuse(QStringLiteral("interleaved transport refused"));
+    }
     if (reply.status != 200)
         return fail(QStringLiteral("SETUP answered %1").arg(reply.status));
     const QByteArray sessionHeader = reply.headers.value("session");

@@ -34,6 +34,8 @@ public:
     Opened open(const QString &url);
     // Why the last open did not succeed, for the log.
     QString reason() const { return why; }
+    // The server answered the interleaved SETUP "461 Unsupported transport": it sends over UDP only.
+    bool tcpRefused() const { return transportRefused; }
     const Stream &video() const { return videoStream; }
     const Stream *audio() const { return audioStream ? &*audioStream : nullptr; }
 
@@ -62,6 +64,7 @@ private:
 
     RtspSocket socket;
     QString why;
+    bool transportRefused = false;
     QByteArray requestUrl;
     QByteArray playUrl;
     QByteArray session;

@@ -156,6 +156,7 @@ void RtspPlayer::run()
     isFile = !isNetworkAddress(url);
     pixelFormatWarned = false;
     ownClientRefused = false;
+    udpTransport = false;
     bool reconnecting = false;
     for (;;) {
         const bool decoded = attempt(reconnecting);
@@ -182,27 +183,16 @@ bool RtspPlayer::attempt(bool &reconnecting)
         ownClientRefused = true;
     }
 
-    AVFormatContext *raw = avformat_alloc_context();
-    if (!raw)
-        return false;
-    raw->interrupt_callback.callback = &RtspPlayer::interrupt;
-    raw->interrupt_callback.opaque = this;
-    AVDictionary *options = nullptr;
-    av_dict_set(&options, "stimeout", "2000000", 0);
-    av_dict_set(&options, "rtsp_transport", "tcp", 0);
-    if (url.contains(QLatin1String("rtsp://"))) {
-        // This FFmpeg ignores "stimeout": without "timeout" a silent stream blocks for ever.
-        // For rtmp the same option would mean listen, so only rtsp gets it.
-        av_dict_set(&options, "timeout", "2000000", 0);
-        // The SDP describes the streams; probing only delays the first picture.
-        av_dict_set(&options, "probesize", "32", 0);
-        av_dict_set(&options, "analyzeduration", "0", 0);
+    AVFormatContext *raw = nullptr;
+    int opened = openInput(&raw);
+    // A server that sends RTP only over UDP answers "461 Unsupported transport" to TCP; then
+    // UDP, for the rest of this run. Every server that takes TCP keeps it.
+    if (opened == AVERROR(EPROTONOSUPPORT) && running && !udpTransport
+        && url.startsWith(QLatin1String("rtsp://"), Qt::CaseInsensitive)) {
+        qInfo() << "rtsp over tcp refused, trying udp" << KyLogMask::url(url);
+        udpTransport = true;
+        opened = openInput(&raw);
     }
-    openStartMs = steadyMs();
-    const int opened = avformat_open_input(&raw, url.toUtf8().constData(), nullptr, &options);
-    av_dict_free(&options);
-    openStartMs = 0;
-    timedOut = false;
     if (opened < 0) {
         qWarning() << "can't open the file." << KyLogMask::url(url) << reconnecting;
         if (!reconnecting)
@@ -251,6 +241,34 @@ bool RtspPlayer::attempt(bool &reconnecting)
     else
         networkLoop(input.get(), decoders, reconnecting);
     return true;
+}
+
+int RtspPlayer::openInput(AVFormatContext **input)
+{
+    AVFormatContext *raw = avformat_alloc_context();
+    if (!raw)
+        return AVERROR(ENOMEM);
+    raw->interrupt_callback.callback = &RtspPlayer::interrupt;
+    raw->interrupt_callback.opaque = this;
+    AVDictionary *options = nullptr;
+    av_dict_set(&options, "stimeout", "2000000", 0);
+    av_dict_set(&options, "rtsp_transport", udpTransport ? "udp" : "tcp", 0);
+    if (url.contains(QLatin1String("rtsp://"))) {
+        // This FFmpeg ignores "stimeout": without "timeout" a silent stream blocks for ever.
+        // For rtmp the same option would mean listen, so only rtsp gets it.
+        av_dict_set(&options, "timeout", "2000000", 0);
+        // The SDP describes the streams; probing only delays the first picture.
+        av_dict_set(&options, "probesize", "32", 0);
+        av_dict_set(&options, "analyzeduration", "0", 0);
+    }
+    openStartMs = steadyMs();
+    // On failure avformat frees the context and clears the pointer.
+    const int opened = avformat_open_input(&raw, url.toUtf8().constData(), nullptr, &options);
+    av_dict_free(&options);
+    openStartMs = 0;
+    timedOut = false;
+    *input = raw;
+    return opened;
 }
 
 void RtspPlayer::deliverPicture(const AVFrame *frame)

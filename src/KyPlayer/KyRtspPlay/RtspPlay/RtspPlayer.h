@@ -63,6 +63,8 @@ private:
     void decodeAudio(struct AVCodecContext *codec, const struct AVPacket *packet, struct AVFrame *frame);
     void networkLoop(AVFormatContext *input, struct Decoders &decoders, bool &reconnecting);
     void fileLoop(AVFormatContext *input, struct Decoders &decoders);
+    // avformat_open_input with this run's options; its result.
+    int openInput(AVFormatContext **input);
     void deliverPicture(const struct AVFrame *frame);
     void sleepWhileRunning(int ms);
     void reset();
@@ -87,6 +89,7 @@ private:
     std::atomic<bool> playing{false};
     bool pixelFormatWarned = false;
     bool ownClientRefused = false;
+    bool udpTransport = false;
     std::atomic<bool> ownClientEnabled{true};
     // Held by run() throughout. wait() synchronises inside Qt, out of the thread sanitizer's
     // sight; taking this after it makes the hand-over of the members visible.

@@ -55,6 +55,11 @@ RtspPlayer::OwnResult RtspPlayer::ownAttempt(bool &reconnecting)
     const RtspClient::Opened opened = client.open(url);
     if (opened == RtspClient::Opened::Unsupported) {
         qInfo() << "rtsp through avformat:" << client.reason() << KyLogMask::url(url);
+        // avformat need not ask for TCP again to hear the same answer.
+        if (client.tcpRefused()) {
+            qInfo() << "rtsp over tcp refused, trying udp" << KyLogMask::url(url);
+            udpTransport = true;
+        }
         return OwnResult::Unsupported;
     }
     if (opened == RtspClient::Opened::Failed) {
