@@ -147,6 +147,21 @@ void KyController::setDeviceIP(const QString &ip)
     QNetworkRequest request(QUrl(QStringLiteral("http://%1:%2/deviceinfo").arg(ip).arg(KyBuild::deviceInfoPort)));
     QNetworkReply *reply = manager->get(request);
     connect(reply, &QObject::destroyed, manager, &QObject::deleteLater);
+    // Either limit ends the request as a failure, and the join goes on without the answer.
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, [reply] {
+        qWarning() << "KyController: device information not complete in time";
+        reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
+    deadline->start(deviceInfoDeadlineMs);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received <= deviceInfoMaxBytes && total <= deviceInfoMaxBytes)
+            return;
+        qWarning() << "KyController: device information too large:" << qMax(received, total);
+        reply->abort();
+    });
     d->link.deviceInfoReply = reply;
     connect(
         reply, &QNetworkReply::finished, this,
