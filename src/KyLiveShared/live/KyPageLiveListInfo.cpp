@@ -1,5 +1,6 @@
 #include "live/KyPageLiveListInfo.h"
 
+#include "theme/KyElide.h"
 #include "theme/KySvg.h"
 
 #include <QMouseEvent>
@@ -103,7 +104,7 @@ void KyPageLiveListInfoDelegate::paint(
     painter->setFont(font);
     painter->setPen(QColor("#FFFFFF"));
     painter->drawText(r.title, Qt::AlignLeft | Qt::AlignVCenter,
-        painter->fontMetrics().elidedText(record->liveName, Qt::ElideRight, r.title.width() - 20));
+        KyElide::text(painter->fontMetrics(), record->liveName, Qt::ElideRight, r.title.width() - 20));
     font.setPixelSize(int(18 * s));
     painter->setFont(font);
     painter->drawText(r.teacher, Qt::AlignLeft | Qt::AlignVCenter, record->teacher);

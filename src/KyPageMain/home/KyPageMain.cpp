@@ -14,6 +14,7 @@
 #include "statusbar/KyLoginButton.h"
 #include "statusbar/KyNetworkTipButton.h"
 #include "statusbar/KyStatusTipButtons.h"
+#include "theme/KyElide.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -223,7 +224,7 @@ void KyPageMain::onBindInfoChanged(const QJsonObject &bind)
 {
     const QJsonObject room = bind.value(QLatin1String("room")).toObject();
     const QString name = room.value(QLatin1String("roomName")).toString();
-    ui->lbName->setText(ui->lbName->fontMetrics().elidedText(name, Qt::ElideMiddle, 400));
+    ui->lbName->setText(KyElide::text(ui->lbName->fontMetrics(), name, Qt::ElideMiddle, 400));
     // The platform sends the id as a number or as text.
     if (room.value(QLatin1String("roomId")).toVariant().toString().isEmpty()) {
         m_listView->setTodayList({}, true);
