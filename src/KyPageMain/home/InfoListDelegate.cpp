@@ -187,11 +187,11 @@ void ItemDelegate::paintForeverCard(QPainter *p, const QRect &r, const QModelInd
     p->drawText(c.rows[0], Qt::AlignLeft | Qt::AlignVCenter,
         KyElide::text(p->fontMetrics(), info.courseName, Qt::ElideRight, c.rows[0].width() - 10));
     p->setFont(font(16 * s, 40 * s));
-    p->drawText(
-        c.rows[1], Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1:    %2").arg(tr("school"), info.schoolName));
+    p->drawText(c.rows[1], Qt::AlignLeft | Qt::AlignVCenter,
+        KyElide::bounded(QStringLiteral("%1:    %2").arg(tr("school"), info.schoolName)));
     p->setFont(font(14 * s, 40 * s));
-    p->drawText(
-        c.rows[2], Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1:    %2").arg(tr("roomid"), info.courseNumber));
+    p->drawText(c.rows[2], Qt::AlignLeft | Qt::AlignVCenter,
+        KyElide::bounded(QStringLiteral("%1:    %2").arg(tr("roomid"), info.courseNumber)));
 
     QPushButton button;
     button.setStyleSheet(

@@ -236,11 +236,12 @@ void KyPageMain::onBindInfoChanged(const QJsonObject &bind)
     if (!reports->isStarted())
         return;
     const QJsonObject school = bind.value(QLatin1String("school")).toObject();
-    const QString code = school.value(QLatin1String("code")).toString();
-    const QString schoolName = school.value(QLatin1String("name")).toString();
+    // Stored with every crash report: the platform's texts at a bounded length.
+    const QString code = KyElide::bounded(school.value(QLatin1String("code")).toString());
+    const QString schoolName = KyElide::bounded(school.value(QLatin1String("name")).toString());
     if (!ui->lbName->text().isEmpty()) {
         reports->setContext(QStringLiteral("bindInfo"),
-            {{QStringLiteral("roomId"), room.value(QLatin1String("roomId")).toVariant().toString()},
+            {{QStringLiteral("roomId"), KyElide::bounded(room.value(QLatin1String("roomId")).toVariant().toString())},
                 {QStringLiteral("roomName"), ui->lbName->text()}, {QStringLiteral("schoolCode"), code},
                 {QStringLiteral("schoolName"), schoolName}});
         reports->setTag(QStringLiteral("ky.schoolCode"), code);
