@@ -581,13 +581,15 @@ BenchResult longText()
         return {{}, false, QStringLiteral("the program did not join")};
     QStringList figures;
     bool met = true;
-    for (const int mebibytes : {1, 5}) {
+    const std::pair<int, bool> cases[] = {{1, false}, {5, false}, {5, true}}; // MiB, the school's name too
+    for (const auto &[mebibytes, school] : cases) {
         const QString marker = QStringLiteral("Long%1").arg(mebibytes);
         const QString name = marker + QString(mebibytes * 1024 * 1024, QLatin1Char('m')) + QStringLiteral("End");
         const QJsonObject info{
             {QStringLiteral("room"), QJsonObject{{QStringLiteral("roomId"), 101}, {QStringLiteral("roomName"), name}}},
             {QStringLiteral("school"),
-                QJsonObject{{QStringLiteral("code"), QStringLiteral("S-0042")}, {QStringLiteral("name"), name}}}};
+                QJsonObject{{QStringLiteral("code"), QStringLiteral("S-0042")},
+                    {QStringLiteral("name"), school ? name : marker}}}};
         program.longestPauseMs(true);
         if (!room.control().inject(QStringLiteral("cloud"),
                 {{QStringLiteral("type"), QStringLiteral("bind_info")}, {QStringLiteral("cmd"), QStringLiteral("get")},
@@ -602,8 +604,9 @@ BenchResult longText()
         KyJourney::pause(500);
         const int pauseMs = program.longestPauseMs(true);
         const int shown = int(program.text(QStringLiteral("lbName")).size());
-        figures << QStringLiteral("%1 MiB room and school name: longest pause %2 ms, %3 characters shown")
+        figures << QStringLiteral("%1 MiB room name%2: longest pause %3 ms, %4 characters shown")
                        .arg(mebibytes)
+                       .arg(school ? QStringLiteral(" and school name") : QString())
                        .arg(pauseMs)
                        .arg(shown);
         met = met && pauseMs < 200;
@@ -619,4 +622,5 @@ KY_BENCH_SCENARIO(unaskedDiscovery, QStringLiteral("hostile-unasked-discovery"),
     QStringLiteral("5000 reAdd and reOnline answers nobody asked for, after the scan window (KY_UNASKED_COUNT)"),
     unaskedDiscovery)
 KY_BENCH_SCENARIO(longText, QStringLiteral("hostile-long-text"), QStringLiteral("longest pause < 200 ms"),
-    QStringLiteral("bind information whose room and school names are 1 and 5 MiB long, on the home page"), longText)
+    QStringLiteral("bind information whose room name is 1 and 5 MiB long, then the school's too, on the home page"),
+    longText)
