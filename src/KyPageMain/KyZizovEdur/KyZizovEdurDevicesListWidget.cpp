@@ -242,6 +242,7 @@ void KyZizovEdurDevicesListWidget::on_addButton_clicked()
     placeholder.isAdd = true;
     placeholder.isOnline = true;
     m_saved->addDevice(placeholder);
+    saveConfig(); // what the user did goes to the file at once, not with the next burst
 }
 
 void KyZizovEdurDevicesListWidget::onScanDeviceInfo(QString, QByteArray data)
@@ -307,6 +308,7 @@ void KyZizovEdurDevicesListWidget::onFoundAddChanged(const QString &sn, bool isA
         m_saved->addDevice(item);
     else
         m_saved->removeDevice(item.sn);
+    saveConfig();
 }
 
 void KyZizovEdurDevicesListWidget::onSavedAddChanged(const QString &sn, bool isAdd)
@@ -316,6 +318,8 @@ void KyZizovEdurDevicesListWidget::onSavedAddChanged(const QString &sn, bool isA
     KyZKDeviceItem item = m_saved->deviceBySn(sn);
     item.isAdd = isAdd;
     m_found->updateDevice(item);
-    if (!isAdd)
+    if (!isAdd) {
         m_saved->removeDevice(item.sn);
+        saveConfig();
+    }
 }
