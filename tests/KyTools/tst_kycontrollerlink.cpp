@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -83,22 +84,40 @@ int runPeer(const QString &address, const QString &folder)
     return qApp->exec();
 }
 
-// Answers every request on 127.0.0.1:30045 with a body that is not JSON.
-class NotJsonServer : public QTcpServer
+// Answers every request on 127.0.0.1:30045 as the appliance's device information service
+// would not: with a body that is not JSON, with one byte every half second for good, or with
+// ten megabytes of valid JSON.
+class DeviceInfoServer : public QTcpServer
 {
 public:
-    NotJsonServer()
+    enum Answer { NotJson, Drip, Huge };
+    explicit DeviceInfoServer(Answer answer)
     {
-        connect(this, &QTcpServer::newConnection, this, [this] {
+        connect(this, &QTcpServer::newConnection, this, [this, answer] {
             while (QTcpSocket *socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                connect(socket, &QTcpSocket::disconnected, this, [this] { ++closed; });
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, answer] {
                     socket->readAll();
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 8\r\nConnection: close\r\n\r\nnot json");
-                    socket->disconnectFromHost();
+                    if (answer == NotJson) {
+                        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 8\r\nConnection: close\r\n\r\nnot json");
+                        socket->disconnectFromHost();
+                    } else if (answer == Drip) {
+                        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n{");
+                        auto *drip = new QTimer(socket);
+                        connect(drip, &QTimer::timeout, socket, [socket] { socket->write(" "); });
+                        drip->start(500);
+                    } else {
+                        const QByteArray body = R"({"code":0,"data":{"mqttUser":"u","mqttPasswd":"p","pad":")"
+                            + QByteArray(10 * 1024 * 1024, 'a') + R"("}})";
+                        socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
+                            + "\r\nConnection: close\r\n\r\n" + body);
+                        socket->disconnectFromHost();
+                    }
                 });
             }
         });
     }
+    int closed = 0;
 };
 
 } // namespace
@@ -125,17 +144,28 @@ private slots:
         QVERIFY2(m_b->start(), qPrintable(m_b->output()));
     }
 
-    void deviceInformationThatIsNotJson()
+    void deviceInformationThatFails_data()
     {
-        NotJsonServer server;
+        QTest::addColumn<int>("answer");
+        QTest::newRow("not JSON") << int(DeviceInfoServer::NotJson);
+        QTest::newRow("drips without end") << int(DeviceInfoServer::Drip);
+        QTest::newRow("ten megabytes") << int(DeviceInfoServer::Huge);
+    }
+
+    void deviceInformationThatFails()
+    {
+        QFETCH(int, answer);
+        DeviceInfoServer server{DeviceInfoServer::Answer(answer)};
         QVERIFY(server.listen(QHostAddress::LocalHost, 30045));
         QSignalSpy version(ctl(), &KyController::sgnlCheckVersion);
         QSignalSpy changed(ctl(), &KyController::sgnlChangeMqtt);
         ctl()->setDeviceIP("127.0.0.1");
-        QVERIFY(changed.count() == 1 || changed.wait(10000));
+        QVERIFY(changed.count() == 1 || changed.wait(KyController::deviceInfoDeadlineMs + 10000));
         // Treated as a failure: no version check, but the broker is tried all the same.
         QCOMPARE(version.count(), 0);
         QCOMPARE(ctl()->mqttClient()->hostName(), QString("127.0.0.1"));
+        if (answer == DeviceInfoServer::Drip) // the program hung up, not the server
+            QTRY_COMPARE(server.closed, 1);
         ctl()->disconnectDevice();
     }
 

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void scanFindsEveryAppliance();
     void lateInfoIsWatchedNotReported();
     void addAnswer();
+    void unaskedAnswersDropped();
     void keepAliveReportsSilence();
     void badDatagramsDropped_data();
     void badDatagramsDropped();
@@ -40,6 +41,7 @@ private Q_SLOTS:
 private:
     std::unique_ptr<KyZKDevicesScan> m_engine;
     std::vector<std::unique_ptr<KyTestAppliance>> m_appliances;
+    std::unique_ptr<KyTestAppliance> m_stranger;
 };
 
 void TestDiscovery::initTestCase()
@@ -50,6 +52,10 @@ void TestDiscovery::initTestCase()
         m_appliances.push_back(std::make_unique<KyTestAppliance>(name, ip, QStringList{"version=2.4." + name}));
         QVERIFY(m_appliances.back()->waitReady());
     }
+    // One more host that answers no scan: never watched, never asked.
+    m_stranger = std::make_unique<KyTestAppliance>("d", "10.77.0.40", QStringList{});
+    QVERIFY(m_stranger->waitReady());
+    QVERIFY(m_stranger->command("silent"));
     m_engine = std::make_unique<KyZKDevicesScan>();
 }
 
@@ -98,6 +104,39 @@ void TestDiscovery::addAnswer()
     QTRY_COMPARE(added.size(), 1);
     QCOMPARE(added.at(0).at(0).toString(), QStringLiteral("SN-c"));
     QCOMPARE(dataOf(added.at(0)).value("ip").toString(), QStringLiteral("10.77.0.102"));
+}
+
+void TestDiscovery::unaskedAnswersDropped()
+{
+    m_engine->setScanTimerInterval(60000);
+    m_engine->startScan();
+    QSignalSpy added(m_engine.get(), &KyZKDevicesScan::sigAddDeviceInfo);
+    QSignalSpy online(m_engine.get(), &KyZKDevicesScan::sigDeviceInfo);
+    QSignalSpy found(m_engine.get(), &KyZKDevicesScan::sigScanDeviceInfo);
+    auto send = [](KyTestAppliance &from, const char *type, const QString &sn) {
+        const QByteArray datagram
+            = QJsonDocument(QJsonObject{{"type", type}, {"data", QJsonObject{{"sn", sn}, {"ip", "10.77.3.1"}}}})
+                  .toJson(QJsonDocument::Compact);
+        return from.command("send 10.77.0.10 " + datagram.toHex());
+    };
+    // An "info" behind the others shows that they were read and passed over.
+    auto settle = [&](KyTestAppliance &from, const QString &mark) {
+        QVERIFY(send(from, "info", mark));
+        QTRY_VERIFY(!found.isEmpty() && found.last().at(0).toString() == mark);
+    };
+    QVERIFY(send(*m_stranger, "reAdd", "SN-u1"));    // never asked
+    QVERIFY(send(*m_stranger, "reOnline", "SN-u2")); // not watched
+    settle(*m_stranger, "SN-mark1");
+    QVERIFY(send(*m_appliances[2], "reAdd", "SN-u3")); // its one answer was taken in addAnswer
+    settle(*m_appliances[2], "SN-mark2");
+    QCOMPARE(added.size(), 0);
+    QCOMPARE(online.size(), 0);
+    QVERIFY(!m_engine->watchList().contains("10.77.0.40"));
+
+    m_engine->sendAddDevice("10.77.0.102"); // asked again: its answer counts
+    QTRY_COMPARE(added.size(), 1);
+    QCOMPARE(added.at(0).at(0).toString(), QStringLiteral("SN-c"));
+    m_engine->setScanTimerInterval(1500);
 }
 
 void TestDiscovery::keepAliveReportsSilence()

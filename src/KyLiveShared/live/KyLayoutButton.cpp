@@ -1,5 +1,6 @@
 #include "live/KyLayoutButton.h"
 
+#include "theme/KyElide.h"
 #include "theme/KyTheme.h"
 
 #include <QPainter>
@@ -121,8 +122,8 @@ void KyLayoutButton::paintEvent(QPaintEvent *)
         QRectF cell = plan[i];
         if (m_layout == Mix_10 && i == 0)
             cell = QRectF(rect()).translated(0, -10 * s);
-        const QString text
-            = painter.fontMetrics().elidedText(names().value(m_sources[i]), Qt::ElideRight, int(cell.width() - 5 * s));
+        const QString text = KyElide::text(
+            painter.fontMetrics(), names().value(m_sources[i]), Qt::ElideRight, int(cell.width() - 5 * s));
         painter.drawText(cell, Qt::AlignCenter, text);
     }
 }

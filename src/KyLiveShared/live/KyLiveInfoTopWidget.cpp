@@ -1,6 +1,7 @@
 #include "live/KyLiveInfoTopWidget.h"
 
 #include "link/KyController.h"
+#include "theme/KyElide.h"
 #include "theme/KyLayout.h"
 
 #include <QApplication>
@@ -57,7 +58,8 @@ void KyLiveInfoTopWidget::setTitleInfo(QJsonObject data, bool course)
     font.setPixelSize(
         int(24 * qApp->property("appScale").toDouble()) > 0 ? int(24 * qApp->property("appScale").toDouble()) : 24);
     const auto text = [&](const char *key) { return data.value(QLatin1String(key)).toString(); };
-    const QString title = QFontMetrics(font).elidedText(text(course ? "courseName" : "liveName"), Qt::ElideRight, 400);
+    const QString title
+        = KyElide::text(QFontMetrics(font), text(course ? "courseName" : "liveName"), Qt::ElideRight, 400);
     QString speaker = text(course ? "lecturerName" : "teacher");
     if (speaker.isEmpty())
         speaker = QStringLiteral("--");

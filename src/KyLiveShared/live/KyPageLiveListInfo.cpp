@@ -1,5 +1,6 @@
 #include "live/KyPageLiveListInfo.h"
 
+#include "theme/KyElide.h"
 #include "theme/KySvg.h"
 
 #include <QMouseEvent>
@@ -103,13 +104,13 @@ void KyPageLiveListInfoDelegate::paint(
     painter->setFont(font);
     painter->setPen(QColor("#FFFFFF"));
     painter->drawText(r.title, Qt::AlignLeft | Qt::AlignVCenter,
-        painter->fontMetrics().elidedText(record->liveName, Qt::ElideRight, r.title.width() - 20));
+        KyElide::text(painter->fontMetrics(), record->liveName, Qt::ElideRight, r.title.width() - 20));
     font.setPixelSize(int(18 * s));
     painter->setFont(font);
-    painter->drawText(r.teacher, Qt::AlignLeft | Qt::AlignVCenter, record->teacher);
-    painter->drawText(r.subject, Qt::AlignLeft | Qt::AlignVCenter, subjectText(record->subjectName));
+    painter->drawText(r.teacher, Qt::AlignLeft | Qt::AlignVCenter, KyElide::bounded(record->teacher));
+    painter->drawText(r.subject, Qt::AlignLeft | Qt::AlignVCenter, KyElide::bounded(subjectText(record->subjectName)));
     KySvg::render(*painter, record->picturePath, r.picture);
-    painter->drawText(r.time, Qt::AlignLeft | Qt::AlignVCenter, record->timeText);
+    painter->drawText(r.time, Qt::AlignLeft | Qt::AlignVCenter, KyElide::bounded(record->timeText));
     painter->setPen(Qt::NoPen);
     painter->setBrush(QColor("#1F74FB"));
     painter->drawRoundedRect(r.button, 4, 4);

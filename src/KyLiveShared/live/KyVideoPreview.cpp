@@ -1,5 +1,6 @@
 #include "live/KyVideoPreview.h"
 
+#include "theme/KyElide.h"
 #include "theme/KySvg.h"
 #include "theme/KyTheme.h"
 
@@ -314,7 +315,7 @@ void KyVideoPreview::paintEvent(QPaintEvent *)
         pic.moveCenter(QRectF(rect()).center());
         KySvg::render(painter, icon("videoNotConfig"), pic);
     } else {
-        title = m_name;
+        title = KyElide::bounded(m_name); // the appliance's name for the source
         if (!m_states[State_Ok]) {
             painter.fillRect(rect(), Qt::black);
             QRectF pic(0, 0, 115 * s, 94 * s);

@@ -2,6 +2,7 @@
 
 #include "book/KyRecentCallInfo.h"
 #include "book/KyRecentCallListModel.h"
+#include "theme/KyElide.h"
 #include "theme/KySvg.h"
 #include "theme/KyTheme.h"
 
@@ -34,7 +35,7 @@ void KyCallBookDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     auto text = [&](int x, const QString &s, const char *color) {
         painter->setPen(Theme::color(color));
         painter->drawText(QRect(r.left() + px(x), r.top(), r.right() - r.left() - px(x), r.height()),
-            Qt::AlignLeft | Qt::AlignVCenter, s);
+            Qt::AlignLeft | Qt::AlignVCenter, KyElide::bounded(s));
     };
     text(numberX, QString::number(index.row() + 1), Theme::Color::Text);
     text(nameX, info.name, Theme::Color::Text);

@@ -2,6 +2,7 @@
 
 #include "book/KyRecentCallInfo.h"
 #include "book/KyRecentCallListModel.h"
+#include "theme/KyElide.h"
 #include "theme/KySvg.h"
 #include "theme/KyTheme.h"
 
@@ -37,9 +38,9 @@ void KyRecentCallListDelegate::paint(
 
     const int addressWidth = px(addressRight) - px(addressX);
     painter->drawText(QRect(r.left() + px(addressX), content.top(), addressWidth, content.height()),
-        Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(info.num, Qt::ElideRight, addressWidth));
+        Qt::AlignLeft | Qt::AlignVCenter, KyElide::text(fm, info.num, Qt::ElideRight, addressWidth));
     painter->drawText(QRect(r.left() + px(nameX), content.top(), px(nameWidth), content.height()),
-        Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(info.name, Qt::ElideRight, px(nameWidth)));
+        Qt::AlignLeft | Qt::AlignVCenter, KyElide::text(fm, info.name, Qt::ElideRight, px(nameWidth)));
 
     const QString action = info.isCalling ? tr("calling") : tr("call");
     const int actionWidth = fm.horizontalAdvance(action);

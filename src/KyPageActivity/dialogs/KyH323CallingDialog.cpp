@@ -2,6 +2,7 @@
 
 #include "dialogs/KyCallDialogStyle.h"
 #include "scaling/KyScaling.h"
+#include "theme/KyElide.h"
 #include "theme/KyLayout.h"
 #include "theme/KySvg.h"
 
@@ -46,7 +47,7 @@ void KyH323CallingDialog::setCallInfo(const QString &number, const QString &name
 {
     const QString line = name.isEmpty() ? number : name + QStringLiteral("      ") + number;
     m_callee->ensurePolished(); // the 20 px of the sheet, before the first show
-    m_callee->setText(m_callee->fontMetrics().elidedText(line, Qt::ElideRight, width() - 100));
+    m_callee->setText(KyElide::text(m_callee->fontMetrics(), line, Qt::ElideRight, width() - 100));
 }
 
 void KyH323CallingDialog::tick()

@@ -28,7 +28,9 @@ QString pointToAppliance(QString url)
 
 } // namespace
 
-KyFileDownLoadControl::KyFileDownLoadControl(QObject *parent) : QObject(parent) { }
+KyFileDownLoadControl::KyFileDownLoadControl(QObject *parent)
+    : QObject(parent), m_idleTimeoutMs(KyFileDownLoadThread::IdleTimeoutMs)
+{ }
 
 void KyFileDownLoadControl::expectDestination(const QString &toPath)
 {
@@ -121,6 +123,7 @@ void KyFileDownLoadControl::downloadFile(const QJsonObject &data)
 
             auto *task = new KyFileDownLoadThread(this);
             task->setTask(file);
+            task->setIdleTimeoutMs(m_idleTimeoutMs);
             connect(task, &KyFileDownLoadThread::sigFinished, this, &KyFileDownLoadControl::finishedSlot);
             connect(task, &KyFileDownLoadThread::sigProgressChange, this, &KyFileDownLoadControl::progressChangeSlot);
             connect(task, &KyFileDownLoadThread::sigError, this, &KyFileDownLoadControl::errorSlot);

@@ -25,6 +25,8 @@ public:
     // folders are accepted as "toPath" of a prepared list.
     void expectDestination(const QString &toPath);
     void downloadFile(const QJsonObject &data);
+    // How long a download may move no byte before it fails; for tasks created afterwards.
+    void setIdleTimeoutMs(int ms) { m_idleTimeoutMs = ms; }
 
     int runningCount() const { return m_runningTasks.size(); }
     int waitingCount() const { return m_waitingTasks.size(); }
@@ -53,6 +55,7 @@ private:
     QList<KyFileDownLoadThread *> m_runningTasks;
     QList<KyFileDownLoadThread *> m_waitingTasks;
     QStringList m_expected;
+    int m_idleTimeoutMs;
     bool m_starting = false;
     bool m_startAgain = false;
 };

@@ -38,7 +38,10 @@ bool KyFileDownLoadThread::startDownLoadTask()
         emit sigError(m_taskId);
         return false;
     }
-    m_reply = m_manager->get(QNetworkRequest(QUrl(url)));
+    QNetworkRequest request{QUrl(url)};
+    // Qt restarts this time-out with every byte: it ends a stalled transfer, not a long one.
+    request.setTransferTimeout(m_idleTimeoutMs);
+    m_reply = m_manager->get(request);
     // Bounds what Qt buffers ahead of us, so a fast link cannot fill the memory.
     m_reply->setReadBufferSize(ReadChunk);
     connect(m_reply, &QNetworkReply::readyRead, this, &KyFileDownLoadThread::onReadyRead);

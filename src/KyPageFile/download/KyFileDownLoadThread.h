@@ -16,6 +16,9 @@ class KyFileDownLoadThread : public QObject
 public:
     // Largest piece moved from the reply to the file at once.
     static constexpr qint64 ReadChunk = 4000000;
+    // A transfer that moves no byte for this long has stalled and fails; the queue behind
+    // it would otherwise wait for good.
+    static constexpr int IdleTimeoutMs = 30000;
 
     explicit KyFileDownLoadThread(QObject *parent = nullptr);
     ~KyFileDownLoadThread() override;
@@ -24,6 +27,7 @@ public:
     QString taskId() const { return m_taskId; }
     bool startDownLoadTask();
     bool stopDownLoadTask();
+    void setIdleTimeoutMs(int ms) { m_idleTimeoutMs = ms; }
 
 Q_SIGNALS:
     void sigFinished(QString sTaskId);
@@ -46,5 +50,6 @@ private:
     QNetworkAccessManager *m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
     qint64 m_written = 0;
+    int m_idleTimeoutMs = IdleTimeoutMs;
     bool m_ended = false;
 };

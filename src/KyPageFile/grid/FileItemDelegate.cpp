@@ -1,6 +1,7 @@
 #include "grid/FileItemDelegate.h"
 
 #include "grid/FileSystemModel.h"
+#include "theme/KyElide.h"
 #include "theme/KySvg.h"
 #include "theme/KyTheme.h"
 
@@ -118,7 +119,7 @@ void FileItemDelegate::paintName(QPainter *painter, const QRect &r, const QModel
     const int reserve = Theme::px(e->isDir ? 300 : 0);
     const QFontMetrics entry(painter->font());
     const QString name
-        = entry.elidedText(index.data(FileSystemModel::NameRole).toString(), Qt::ElideRight, r.width() - reserve);
+        = KyElide::text(entry, index.data(FileSystemModel::NameRole).toString(), Qt::ElideRight, r.width() - reserve);
     const QRect nameRect = nameArea(r, *e);
     painter->setFont(pixelFont(20));
     painter->drawText(nameRect, name);

@@ -1,4 +1,5 @@
 #include "pager/BreadcrumbsWidget.h"
+#include "theme/KyElide.h"
 
 #include <QApplication>
 #include <QDir>
@@ -94,7 +95,8 @@ QSize PathItemDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex
 void PathItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     painter->save();
-    QString text = index.data().toString();
+    // A folder's name comes from the appliance: only a bounded part of it is laid out.
+    QString text = KyElide::bounded(index.data().toString());
     if (index.row() + 1 < index.model()->rowCount())
         text += QStringLiteral(" / ");
     painter->setPen(QPen(QColor(0xFF, 0xFF, 0xFF), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));

@@ -2,6 +2,7 @@
 
 #include "KyApplianceTime.h"
 #include "recycle/KyRecycleBinWgt.h"
+#include "theme/KyElide.h"
 #include "theme/KySvg.h"
 #include "theme/KyTheme.h"
 
@@ -65,7 +66,7 @@ void KyRecycleItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     painter->setFont(pixelFont(20));
     painter->setPen(option.palette.color(QPalette::Text));
     painter->drawText(nameBox, Qt::AlignLeft | Qt::AlignTop,
-        painter->fontMetrics().elidedText(info.name, Qt::ElideRight, nameBox.width()));
+        KyElide::text(painter->fontMetrics(), info.name, Qt::ElideRight, nameBox.width()));
     painter->restore();
 
     const QColor dim(0xFF, 0xFF, 0xFF, 0x80);
@@ -82,8 +83,8 @@ void KyRecycleItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
         painter->setPen(dim);
         painter->setFont(pixelFont(20));
         const QRect dirBox(nameBox.right() + Theme::px(20), r.top() + Theme::px(30), Theme::px(600), Theme::px(25));
-        painter->drawText(
-            dirBox, Qt::AlignCenter, painter->fontMetrics().elidedText(info.dirName, Qt::ElideRight, dirBox.width()));
+        painter->drawText(dirBox, Qt::AlignCenter,
+            KyElide::text(painter->fontMetrics(), info.dirName, Qt::ElideRight, dirBox.width()));
         painter->restore();
     }
 

@@ -1,5 +1,6 @@
 #include "transfer/KySelectedListDelegate.h"
 
+#include "theme/KyElide.h"
 #include "theme/KySvg.h"
 #include "theme/KyTheme.h"
 #include "transfer/KySelectedListModel.h"
@@ -122,7 +123,7 @@ void KySelectedListDelegate::paintRow(QPainter *p, const QRect &r, const QJsonOb
     p->setPen(QColor(Theme::Color::Text));
     p->setRenderHint(QPainter::TextAntialiasing);
     const QString name
-        = p->fontMetrics().elidedText(row.value(QStringLiteral("name")).toString(), Qt::ElideRight, int(490 * s));
+        = KyElide::text(p->fontMetrics(), row.value(QStringLiteral("name")).toString(), Qt::ElideRight, int(490 * s));
     p->drawText(scaled(r, 80, 40, 500, 25), Qt::AlignLeft | Qt::TextDontClip, name);
 
     const double fraction = KySelectedListModel::fraction(row);
@@ -163,7 +164,8 @@ void KySelectedListDelegate::paintRow(QPainter *p, const QRect &r, const QJsonOb
     constexpr int stateLeft = 1060;
     const QRect stateRect = scaled(r, stateLeft, 36, stateRight - stateLeft, 30);
     p->drawText(stateRect, Qt::AlignRight | Qt::AlignVCenter,
-        p->fontMetrics().elidedText(row.value(QStringLiteral("state")).toString(), Qt::ElideLeft, stateRect.width()));
+        KyElide::text(
+            p->fontMetrics(), row.value(QStringLiteral("state")).toString(), Qt::ElideLeft, stateRect.width()));
 
     if (hasPauseButton(row)) {
         drawIcon(p,

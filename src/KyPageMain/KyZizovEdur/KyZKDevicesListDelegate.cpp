@@ -1,5 +1,6 @@
 #include "KyZizovEdur/KyZKDevicesListDelegate.h"
 
+#include "theme/KyElide.h"
 #include "theme/KySvg.h"
 #include "theme/KyTheme.h"
 
@@ -147,16 +148,18 @@ void KyZKDevicesListDelegate::paintCard(
     const QFont roomFont = sized(base, 20 * s);
     painter->setFont(roomFont);
     painter->drawText(g.room, Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetrics(roomFont).elidedText(item.roomName, Qt::ElideRight, g.room.width()));
+        KyElide::text(QFontMetrics(roomFont), item.roomName, Qt::ElideRight, g.room.width()));
 
     const QFont lineFont = sized(base, 16 * s);
     const QFontMetrics lines(lineFont);
     painter->setFont(lineFont);
     painter->setPen(Theme::color(Theme::Color::DeviceOffline));
     painter->drawText(g.ipLabel, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("IP:"));
-    painter->drawText(g.ip, Qt::AlignLeft | Qt::AlignVCenter, lines.elidedText(item.ip, Qt::ElideRight, g.ip.width()));
+    painter->drawText(
+        g.ip, Qt::AlignLeft | Qt::AlignVCenter, KyElide::text(lines, item.ip, Qt::ElideRight, g.ip.width()));
     painter->drawText(g.snLabel, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("SN:"));
-    painter->drawText(g.sn, Qt::AlignLeft | Qt::AlignVCenter, lines.elidedText(item.sn, Qt::ElideRight, g.sn.width()));
+    painter->drawText(
+        g.sn, Qt::AlignLeft | Qt::AlignVCenter, KyElide::text(lines, item.sn, Qt::ElideRight, g.sn.width()));
 
     KySvg::render(*painter, QStringLiteral(":/zkdevices/imgs/btn_search_back.svg"), g.join);
     painter->setPen(text);

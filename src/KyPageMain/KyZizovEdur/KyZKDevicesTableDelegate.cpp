@@ -1,6 +1,7 @@
 #include "KyZizovEdur/KyZKDevicesTableDelegate.h"
 
 #include "devices/KyZKDeviceItem.h"
+#include "theme/KyElide.h"
 #include "theme/KySvg.h"
 #include "theme/KyTheme.h"
 
@@ -25,7 +26,7 @@ void KyZKDevicesTableDelegate::paint(
     const QFontMetrics metrics(painter->font());
     auto cell = [&](const QString &text) {
         painter->drawText(
-            r.adjusted(8, 0, -8, 0), Qt::AlignCenter, metrics.elidedText(text, Qt::ElideRight, r.width() - 16));
+            r.adjusted(8, 0, -8, 0), Qt::AlignCenter, KyElide::text(metrics, text, Qt::ElideRight, r.width() - 16));
     };
     switch (index.column()) {
     case 0:

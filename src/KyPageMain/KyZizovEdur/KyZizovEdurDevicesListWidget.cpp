@@ -6,9 +6,11 @@
 #include "KyZizovEdur/KyZKDevicesView.h"
 #include "KyZizovEdur/KyZizovEdurDevicesListWidgetForm.h"
 #include "devices/KyZKDevicesFile.h"
+#include "devices/KyZKDevicesWriter.h"
 #include "dialogs/KyPageBlockDialog.h"
 #include "discovery/KyZKDevicesScanThread.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -17,9 +19,18 @@
 #include <QTimer>
 
 KyZizovEdurDevicesListWidget::KyZizovEdurDevicesListWidget(QWidget *parent, const QString &devicesPath, int initDelayMs)
-    : QWidget(parent), ui(std::make_unique<KyZizovEdurDevicesListWidgetForm>())
+    : QWidget(parent),
+      ui(std::make_unique<KyZizovEdurDevicesListWidgetForm>()),
+      m_writer(std::make_unique<KyZKDevicesWriter>())
 {
     ui->setupUi(this);
+    // A burst of changes (a file read, many answers) becomes one write, made off this thread.
+    m_saveTimer = new QTimer(this);
+    m_saveTimer->setSingleShot(true);
+    m_saveTimer->setInterval(SaveDelayMs);
+    connect(m_saveTimer, &QTimer::timeout, this, &KyZizovEdurDevicesListWidget::saveConfig);
+    // The process ends without destructors once the event loop returns.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &KyZizovEdurDevicesListWidget::flushSave);
     m_found = new KyZKDevicesModel(this);
     m_foundProxy = new KyZKDevicesSortModel(this);
     m_saved = new KyZKDevicesModel(this);
@@ -32,7 +43,7 @@ KyZizovEdurDevicesListWidget::KyZizovEdurDevicesListWidget(QWidget *parent, cons
     connect(m_found, &KyZKDevicesModel::sigCountChanged, this, &KyZizovEdurDevicesListWidget::updateModelCount);
     connect(m_saved, &KyZKDevicesModel::sigCountChanged, this, &KyZizovEdurDevicesListWidget::updateModelCount);
     // A saved appliance's new address, room or version must reach the file too.
-    connect(m_saved, &QAbstractItemModel::dataChanged, this, &KyZizovEdurDevicesListWidget::saveConfig);
+    connect(m_saved, &QAbstractItemModel::dataChanged, this, &KyZizovEdurDevicesListWidget::scheduleSave);
     updateModelCount();
 
     connect(ui->searchView, &KyZKDevicesView::sigAddChanged, this, &KyZizovEdurDevicesListWidget::onFoundAddChanged);
@@ -58,7 +69,31 @@ KyZizovEdurDevicesListWidget::KyZizovEdurDevicesListWidget(QWidget *parent, cons
     QTimer::singleShot(initDelayMs, this, &KyZizovEdurDevicesListWidget::onInit);
 }
 
-KyZizovEdurDevicesListWidget::~KyZizovEdurDevicesListWidget() = default;
+KyZizovEdurDevicesListWidget::~KyZizovEdurDevicesListWidget()
+{
+    flushSave();
+}
+
+void KyZizovEdurDevicesListWidget::flushSave()
+{
+    if (m_saveTimer->isActive()) {
+        m_saveTimer->stop();
+        saveConfig();
+    }
+    m_writer->flush();
+}
+
+int KyZizovEdurDevicesListWidget::fileWrites() const
+{
+    return m_writer->writes();
+}
+
+void KyZizovEdurDevicesListWidget::scheduleSave()
+{
+    // Not restarted by later changes, so that a steady stream is still written.
+    if (!m_saveTimer->isActive())
+        m_saveTimer->start();
+}
 
 void KyZizovEdurDevicesListWidget::onInit()
 {
@@ -107,8 +142,8 @@ void KyZizovEdurDevicesListWidget::saveConfig()
         array.append(item.toJson());
     if (array == m_written)
         return;
-    if (KyZKDevicesFile::write(m_path, devices))
-        m_written = array;
+    m_written = array;
+    m_writer->save(m_path, devices);
 }
 
 void KyZizovEdurDevicesListWidget::updateModelCount()
@@ -118,7 +153,7 @@ void KyZizovEdurDevicesListWidget::updateModelCount()
     ui->saveStackedWidget->setCurrentWidget(
         m_saved->rowCount() > 0 ? static_cast<QWidget *>(ui->saveView) : ui->noSavePage);
     if (sender() == m_saved)
-        saveConfig();
+        scheduleSave();
 }
 
 void KyZizovEdurDevicesListWidget::on_deviceButton_clicked()
@@ -207,6 +242,7 @@ void KyZizovEdurDevicesListWidget::on_addButton_clicked()
     placeholder.isAdd = true;
     placeholder.isOnline = true;
     m_saved->addDevice(placeholder);
+    saveConfig(); // what the user did goes to the file at once, not with the next burst
 }
 
 void KyZizovEdurDevicesListWidget::onScanDeviceInfo(QString, QByteArray data)
@@ -272,6 +308,7 @@ void KyZizovEdurDevicesListWidget::onFoundAddChanged(const QString &sn, bool isA
         m_saved->addDevice(item);
     else
         m_saved->removeDevice(item.sn);
+    saveConfig();
 }
 
 void KyZizovEdurDevicesListWidget::onSavedAddChanged(const QString &sn, bool isAdd)
@@ -281,6 +318,8 @@ void KyZizovEdurDevicesListWidget::onSavedAddChanged(const QString &sn, bool isA
     KyZKDeviceItem item = m_saved->deviceBySn(sn);
     item.isAdd = isAdd;
     m_found->updateDevice(item);
-    if (!isAdd)
+    if (!isAdd) {
         m_saved->removeDevice(item.sn);
+        saveConfig();
+    }
 }

@@ -5,6 +5,8 @@
 #include <memory>
 
 class KyZKDevicesModel;
+class KyZKDevicesWriter;
+class QTimer;
 class KyZKDevicesSortModel;
 struct KyZizovEdurDevicesListWidgetForm;
 
@@ -15,6 +17,8 @@ class KyZizovEdurDevicesListWidget : public QWidget
     Q_OBJECT
 public:
     static constexpr int InitDelayMs = 3000;
+    // Changes of the saved list within this time are written to devices.json once.
+    static constexpr int SaveDelayMs = 200;
 
     // devicesPath empty: the default location of devices.json.
     explicit KyZizovEdurDevicesListWidget(
@@ -25,6 +29,9 @@ public:
     KyZKDevicesModel *savedModel() const { return m_saved; }
     const KyZizovEdurDevicesListWidgetForm &form() const { return *ui; }
     QString devicesPath() const { return m_path; }
+    // Writes a change still waiting and returns once devices.json holds the saved list.
+    void flushSave();
+    int fileWrites() const;
 
 Q_SIGNALS:
     void sigJoinDevice(QString sn, QString ip);
@@ -54,6 +61,7 @@ private:
     void onFoundAddChanged(const QString &sn, bool isAdd);
     void onSavedAddChanged(const QString &sn, bool isAdd);
     void applySearch();
+    void scheduleSave();
     void startSearching();
     // Replaces a placeholder made by an add by address with the appliance's real record.
     void replacePlaceholder(const QByteArray &data);
@@ -67,4 +75,6 @@ private:
     bool m_loaded = false;  // devices.json has been read; only then is it written
     bool m_loading = false; // records are being appended from the file
     QJsonArray m_written;   // what the file holds, so unchanged lists are not rewritten
+    QTimer *m_saveTimer = nullptr;
+    std::unique_ptr<KyZKDevicesWriter> m_writer;
 };

@@ -1,5 +1,6 @@
 #include "home/InfoListView.h"
 
+#include "theme/KyElide.h"
 #include "theme/KyFitText.h"
 #include "theme/KySvg.h"
 #include "theme/KyTheme.h"
@@ -143,15 +144,15 @@ void ItemDelegate::paintTodayCard(QPainter *p, const QRect &r, const QModelIndex
     p->setPen(Qt::white);
     p->setFont(font(20 * s, 50 * s));
     p->drawText(c.rows[0], Qt::AlignLeft | Qt::AlignVCenter,
-        p->fontMetrics().elidedText(
-            QStringLiteral("%1 %2").arg(info.startTime, info.name), Qt::ElideRight, c.rows[0].width() - int(20 * s)));
+        KyElide::text(p->fontMetrics(), QStringLiteral("%1 %2").arg(info.startTime, info.name), Qt::ElideRight,
+            c.rows[0].width() - int(20 * s)));
     p->setFont(font(16 * s, 40 * s));
     p->drawText(c.rows[1], Qt::AlignLeft | Qt::AlignVCenter,
-        p->fontMetrics().elidedText(
-            QStringLiteral("%1:    %2").arg(tr("speaker-p"), info.teacher), Qt::ElideRight, c.rows[1].width()));
+        KyElide::text(p->fontMetrics(), QStringLiteral("%1:    %2").arg(tr("speaker-p"), info.teacher), Qt::ElideRight,
+            c.rows[1].width()));
     p->setFont(font(14 * s, 40 * s));
     p->drawText(c.rows[2], Qt::AlignLeft | Qt::AlignVCenter,
-        p->fontMetrics().elidedText(detail, Qt::ElideRight, c.rows[2].width()));
+        KyElide::text(p->fontMetrics(), detail, Qt::ElideRight, c.rows[2].width()));
 
     QString action;
     if (info.state == 1)
@@ -184,13 +185,13 @@ void ItemDelegate::paintForeverCard(QPainter *p, const QRect &r, const QModelInd
     p->setPen(Qt::white);
     p->setFont(font(20 * s, 50 * s));
     p->drawText(c.rows[0], Qt::AlignLeft | Qt::AlignVCenter,
-        p->fontMetrics().elidedText(info.courseName, Qt::ElideRight, c.rows[0].width() - 10));
+        KyElide::text(p->fontMetrics(), info.courseName, Qt::ElideRight, c.rows[0].width() - 10));
     p->setFont(font(16 * s, 40 * s));
-    p->drawText(
-        c.rows[1], Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1:    %2").arg(tr("school"), info.schoolName));
+    p->drawText(c.rows[1], Qt::AlignLeft | Qt::AlignVCenter,
+        KyElide::bounded(QStringLiteral("%1:    %2").arg(tr("school"), info.schoolName)));
     p->setFont(font(14 * s, 40 * s));
-    p->drawText(
-        c.rows[2], Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1:    %2").arg(tr("roomid"), info.courseNumber));
+    p->drawText(c.rows[2], Qt::AlignLeft | Qt::AlignVCenter,
+        KyElide::bounded(QStringLiteral("%1:    %2").arg(tr("roomid"), info.courseNumber)));
 
     QPushButton button;
     button.setStyleSheet(

@@ -14,6 +14,7 @@
 #include "statusbar/KyLoginButton.h"
 #include "statusbar/KyNetworkTipButton.h"
 #include "statusbar/KyStatusTipButtons.h"
+#include "theme/KyElide.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -223,7 +224,7 @@ void KyPageMain::onBindInfoChanged(const QJsonObject &bind)
 {
     const QJsonObject room = bind.value(QLatin1String("room")).toObject();
     const QString name = room.value(QLatin1String("roomName")).toString();
-    ui->lbName->setText(ui->lbName->fontMetrics().elidedText(name, Qt::ElideMiddle, 400));
+    ui->lbName->setText(KyElide::text(ui->lbName->fontMetrics(), name, Qt::ElideMiddle, 400));
     // The platform sends the id as a number or as text.
     if (room.value(QLatin1String("roomId")).toVariant().toString().isEmpty()) {
         m_listView->setTodayList({}, true);
@@ -235,11 +236,12 @@ void KyPageMain::onBindInfoChanged(const QJsonObject &bind)
     if (!reports->isStarted())
         return;
     const QJsonObject school = bind.value(QLatin1String("school")).toObject();
-    const QString code = school.value(QLatin1String("code")).toString();
-    const QString schoolName = school.value(QLatin1String("name")).toString();
+    // Stored with every crash report: the platform's texts at a bounded length.
+    const QString code = KyElide::bounded(school.value(QLatin1String("code")).toString());
+    const QString schoolName = KyElide::bounded(school.value(QLatin1String("name")).toString());
     if (!ui->lbName->text().isEmpty()) {
         reports->setContext(QStringLiteral("bindInfo"),
-            {{QStringLiteral("roomId"), room.value(QLatin1String("roomId")).toVariant().toString()},
+            {{QStringLiteral("roomId"), KyElide::bounded(room.value(QLatin1String("roomId")).toVariant().toString())},
                 {QStringLiteral("roomName"), ui->lbName->text()}, {QStringLiteral("schoolCode"), code},
                 {QStringLiteral("schoolName"), schoolName}});
         reports->setTag(QStringLiteral("ky.schoolCode"), code);

@@ -161,7 +161,24 @@ void KyZKDevicesScan::sendOnline(const QString &ip)
 
 void KyZKDevicesScan::sendAddDevice(const QString &ip)
 {
+    for (auto it = m_pendingAdds.begin(); it != m_pendingAdds.end();)
+        it = it->hasExpired() ? m_pendingAdds.erase(it) : std::next(it);
+    if (!m_pendingAdds.contains(ip) && m_pendingAdds.size() >= MaxPendingAdds) {
+        qWarning() << "too many adds waiting, not sent:" << ip;
+        return;
+    }
+    m_pendingAdds.insert(ip, QDeadlineTimer(AddAnswerMs));
     sendData(QHostAddress(ip), m_port, message("add"));
+}
+
+bool KyZKDevicesScan::takePendingAdd(const QString &ip)
+{
+    const auto it = m_pendingAdds.constFind(ip);
+    if (it == m_pendingAdds.cend())
+        return false;
+    const bool waiting = !it->hasExpired();
+    m_pendingAdds.erase(it);
+    return waiting;
 }
 
 void KyZKDevicesScan::setKeepTimerInterval(int ms)
@@ -242,6 +259,17 @@ void KyZKDevicesScan::onRecvData(const QString &ip, int port, const QByteArray &
     const QString type = message.value(QStringLiteral("type")).toString();
     if (type != QLatin1String("info") && type != QLatin1String("reOnline") && type != QLatin1String("reAdd"))
         return;
+    // An answer nobody asked for would invent appliances: the saved list takes whatever
+    // "reAdd" brings. Only the asked address counts, once, and "reOnline" only from one
+    // under watch.
+    if (type == QLatin1String("reAdd") && !takePendingAdd(ip)) {
+        qDebug() << "reAdd not asked for, dropped:" << ip;
+        return;
+    }
+    if (type == QLatin1String("reOnline") && !m_watch.contains(ip)) {
+        qDebug() << "reOnline from an address not watched, dropped:" << ip;
+        return;
+    }
     QJsonObject info = message.value(QStringLiteral("data")).toObject();
     QString address = info.value(QStringLiteral("ip")).toString();
     // The address ends up in URLs and settings: only a dotted IPv4 text is taken from the
@@ -255,7 +283,8 @@ void KyZKDevicesScan::onRecvData(const QString &ip, int port, const QByteArray &
         return;
     }
     addDevice(address, sn);
-    m_online.insert(address, true);
+    if (m_watch.contains(address)) // a full watch list takes no more flags either
+        m_online.insert(address, true);
     const QByteArray compact = QJsonDocument(info).toJson(QJsonDocument::Compact);
     if (type == QLatin1String("info")) {
         if (m_scanTimer->isActive())

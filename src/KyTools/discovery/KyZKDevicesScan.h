@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
+#include <QHash>
 #include <QHostAddress>
 #include <QMap>
 #include <QNetworkInterface>
@@ -25,6 +27,9 @@ public:
     static constexpr int KeepAliveMs = 30000;
     static constexpr int KeepAliveAnswerMs = 5000;
     static constexpr int MaxWatched = 1024; // a LAN flooding answers must not grow the probes without end
+    // An "add" waits this long for its "reAdd"; the user adds by hand, so few wait at once.
+    static constexpr int AddAnswerMs = 10000;
+    static constexpr int MaxPendingAdds = 64;
 
     explicit KyZKDevicesScan(QObject *parent = nullptr);
     ~KyZKDevicesScan() override;
@@ -71,6 +76,8 @@ private:
     void sendData(const QHostAddress &address, int port, const QByteArray &data);
     void sendGroupData(const QByteArray &data);
     static QByteArray message(const char *type);
+    // True once for an address that was sent "add" and has not answered or timed out.
+    bool takePendingAdd(const QString &ip);
 
     QUdpSocket *m_socket = nullptr;
     int m_port = Port;
@@ -85,4 +92,5 @@ private:
     QNetworkInterface m_currentInterface;
     QStringList m_localIps;
     QMap<QString, KyZKUDPSend *> m_receivers;
+    QHash<QString, QDeadlineTimer> m_pendingAdds; // address -> end of its answer window
 };

@@ -47,6 +47,10 @@ public:
     Q_ENUM(Import)
 
     static constexpr int deviceInfoTimeoutMs = 1000;
+    // Each byte restarts the time-out above, so an answer that drips is ended by this one;
+    // the answer is a few hundred bytes, a longer one is not read.
+    static constexpr int deviceInfoDeadlineMs = 3000;
+    static constexpr qint64 deviceInfoMaxBytes = 256 * 1024;
     static constexpr int httpTimeoutMs = 15000;
     static constexpr int maxResourceDownloads = 7;
     static constexpr int exportMinBytes = 2048;

@@ -147,6 +147,22 @@ void KyController::setDeviceIP(const QString &ip)
     QNetworkRequest request(QUrl(QStringLiteral("http://%1:%2/deviceinfo").arg(ip).arg(KyBuild::deviceInfoPort)));
     QNetworkReply *reply = manager->get(request);
     connect(reply, &QObject::destroyed, manager, &QObject::deleteLater);
+    reply->setReadBufferSize(deviceInfoMaxBytes + 1); // a longer answer is not taken in whole
+    // Either limit ends the request as a failure, and the join goes on without the answer.
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, [reply] {
+        qWarning() << "KyController: device information not complete in time";
+        reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
+    deadline->start(deviceInfoDeadlineMs);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received <= deviceInfoMaxBytes && total <= deviceInfoMaxBytes)
+            return;
+        qWarning() << "KyController: device information too large:" << qMax(received, total);
+        reply->abort();
+    });
     d->link.deviceInfoReply = reply;
     connect(
         reply, &QNetworkReply::finished, this,
@@ -161,9 +177,13 @@ void KyController::onDeviceInfoReply(QNetworkReply *reply, const QString &ip, qu
         return;
     }
     d->link.deviceInfoReply = nullptr;
-    if (reply->error() == QNetworkReply::NoError) {
+    // An answer that arrives whole at once is finished before any progress could stop it.
+    const QByteArray text = reply->read(deviceInfoMaxBytes + 1);
+    if (text.size() > deviceInfoMaxBytes) {
+        qWarning() << "KyController: device information too large, not read";
+    } else if (reply->error() == QNetworkReply::NoError) {
         QJsonParseError parseError;
-        const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll(), &parseError);
+        const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
         const QJsonObject body = doc.object();
         if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
             qWarning() << "KyController: device information is not JSON:" << parseError.errorString();

@@ -1,5 +1,6 @@
 #include "overlays/KyToast.h"
 
+#include "theme/KyElide.h"
 #include "theme/KyTheme.h"
 
 #include <QApplication>
@@ -28,9 +29,11 @@ void KyToast::showMessage(const QString &text, const QString &background, const 
     const double s = Theme::scale();
     QFont font = QApplication::font();
     font.setPixelSize(int(20 * s));
-    const int textWidth = QFontMetrics(font).horizontalAdvance(text);
+    // A toast may carry the appliance's own words, of any length.
+    const QString shown = KyElide::bounded(text);
+    const int textWidth = QFontMetrics(font).horizontalAdvance(shown);
     setFixedWidth(int(textWidth + 96 * s));
-    m_label->setText(text);
+    m_label->setText(shown);
     m_label->setStyleSheet(Theme::Sheet::toast(background, color, 20 * s));
     m_label->setAlignment(Qt::AlignCenter);
 

@@ -1,3 +1,4 @@
+#include "theme/KyElide.h"
 #include "theme/KySvg.h"
 #include "theme/KyTheme.h"
 #include "wifi/KyWifiList.h"
@@ -81,7 +82,7 @@ void KyWifiItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     QRect name(QPoint(int(icon.right() + 10 * s), r.top()), QPoint(int(r.right() - 80 * s), r.bottom()));
     painter->setPen(Qt::white);
     painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
-        painter->fontMetrics().elidedText(w.ssid, Qt::ElideRight, name.width()));
+        KyElide::text(painter->fontMetrics(), w.ssid, Qt::ElideRight, name.width()));
     QColor color;
     const QString action = actionText(connected, connecting, color);
     const Boxes b = boxes(r, index);

@@ -8,7 +8,8 @@
 #include <QtTest>
 
 // A download service: /ok/N sends N bytes, /cut/N promises N and closes halfway, /hold/N
-// sends nothing until released, anything else is 404.
+// sends nothing until released, /stall/N promises N, sends half and then nothing while it
+// keeps the connection open, anything else is 404.
 class FakeDownloads : public QTcpServer
 {
 public:
@@ -51,6 +52,8 @@ private:
             send(s, 200, body(n / 2), n);
         else if (parts.value(1) == "hold")
             s->setProperty("n", n), held << s;
+        else if (parts.value(1) == "stall")
+            s->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(n) + "\r\n\r\n" + body(n / 2));
         else
             send(s, 404, "no", 2);
     }
@@ -236,6 +239,7 @@ void TestKyFileDownload::failuresEndTheTaskAndStartTheNext_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("not found") << "/missing";
     QTest::newRow("cut short") << "/cut/100000";
+    QTest::newRow("stalls mid-body") << "/stall/100000";
     QTest::newRow("folder cannot be made") << "/ok/5";
 }
 
@@ -245,6 +249,7 @@ void TestKyFileDownload::failuresEndTheTaskAndStartTheNext()
     QTemporaryDir dir;
     FakeDownloads server;
     KyFileDownLoadControl control;
+    control.setIdleTimeoutMs(1000); // the stalled transfer fails without the full wait
     QSignalSpy finished(&control, &KyFileDownLoadControl::sigFinished);
     QSignalSpy errors(&control, &KyFileDownLoadControl::sigError);
     // A folder under a plain file cannot be made, so its file cannot be opened.
@@ -264,6 +269,8 @@ void TestKyFileDownload::failuresEndTheTaskAndStartTheNext()
     QCOMPARE(errors.count(), 1);
     QVERIFY(errors.at(0).at(0).toString().endsWith("bad.mp4"));
     QCOMPARE(finished.at(0).at(0).toString(), dir.filePath("good.mp4"));
+    if (path.startsWith("/stall")) // what came before the stall stays, as after any failure
+        QCOMPARE(QFileInfo(dir.filePath("bad.mp4")).size(), 50000);
 }
 
 void TestKyFileDownload::writeErrorIsAFailure()

@@ -27,6 +27,12 @@ QStringList sns(const QList<KyZKDeviceItem> &devices)
         out << d.sn;
     return out;
 }
+// devices.json once the page has written what it holds.
+QList<KyZKDeviceItem> onDisk(KyZizovEdurDevicesListWidget &list)
+{
+    list.flushSave();
+    return KyZKDevicesFile::read(list.devicesPath());
+}
 void report(QObject *page, const char *slot, const QByteArray &data)
 {
     QVERIFY(QMetaObject::invokeMethod(page, slot, Q_ARG(QString, QString()), Q_ARG(QByteArray, data)));
@@ -54,6 +60,7 @@ private Q_SLOTS:
     void loadWritesOnceAndDropsDuplicates();
     void earlyAddKeepsSavedList();
     void savedFieldChangeIsWritten();
+    void burstIsWrittenOnce();
     void addByAddress();
     void placeholderReplacedByOnlineAnswer();
     void existingAddressRefused();
@@ -88,7 +95,7 @@ void TestDevicesList::loadWritesOnceAndDropsDuplicates()
     file.close();
     auto list = page(0);
     QTRY_COMPARE(list->savedModel()->rowCount(), 2);
-    QCOMPARE(sns(KyZKDevicesFile::read(m_path)), (QStringList{"A", "C"}));
+    QCOMPARE(sns(onDisk(*list)), (QStringList{"A", "C"}));
     QCOMPARE(list->savedModel()->deviceBySn("A").ip, QStringLiteral("10.77.0.22"));
 }
 
@@ -98,7 +105,7 @@ void TestDevicesList::earlyAddKeepsSavedList()
         m_path, {KyZKDeviceItem(record("A", "10.77.0.21")), KyZKDeviceItem(record("B", "10.77.0.22"))}));
     auto list = page(); // the file is not read for a while yet
     report(list.get(), "onAddDeviceInfo", record("N", "10.77.0.30"));
-    QCOMPARE(sns(KyZKDevicesFile::read(m_path)), (QStringList{"A", "B", "N"}));
+    QCOMPARE(sns(onDisk(*list)), (QStringList{"A", "B", "N"}));
 }
 
 void TestDevicesList::savedFieldChangeIsWritten()
@@ -106,16 +113,31 @@ void TestDevicesList::savedFieldChangeIsWritten()
     QVERIFY(KyZKDevicesFile::write(m_path, {KyZKDeviceItem(record("A", "10.77.0.21"))}));
     auto list = page(0);
     QTRY_COMPARE(list->savedModel()->rowCount(), 1);
+    list->flushSave();
     const QDateTime before = QFileInfo(m_path).lastModified();
     QVERIFY(QMetaObject::invokeMethod(
         list.get(), "onDeviceStatusChanged", Q_ARG(QString, "10.77.0.21"), Q_ARG(QString, "A"), Q_ARG(bool, false)));
     QCOMPARE(list->savedModel()->deviceBySn("A").isOnline, false);
+    list->flushSave();
     QCOMPARE(QFileInfo(m_path).lastModified(), before); // the online flag is not stored
     QVERIFY(QMetaObject::invokeMethod(
         list.get(), "onDeviceInfo", Q_ARG(QString, "A"), Q_ARG(QByteArray, record("A", "10.77.0.44", "2.5.0"))));
-    const QList<KyZKDeviceItem> saved = KyZKDevicesFile::read(m_path);
+    const QList<KyZKDeviceItem> saved = onDisk(*list);
     QCOMPARE(saved.value(0).ip, QStringLiteral("10.77.0.44"));
     QCOMPARE(saved.value(0).version, QStringLiteral("2.5.0"));
+}
+
+void TestDevicesList::burstIsWrittenOnce()
+{
+    auto list = page();
+    QStringList added;
+    for (int i = 0; i < 300; ++i) {
+        added << QStringLiteral("N%1").arg(i);
+        report(list.get(), "onAddDeviceInfo", record(added.last(), QStringLiteral("10.77.1.%1").arg(i % 250)));
+    }
+    QTRY_COMPARE(list->fileWrites(), 1);
+    QCOMPARE(sns(onDisk(*list)), added);
+    QCOMPARE(list->fileWrites(), 1);
 }
 
 void TestDevicesList::addByAddress()
@@ -129,10 +151,10 @@ void TestDevicesList::addByAddress()
     const KyZKDeviceItem placeholder = list->savedModel()->deviceBySn("10.77.0.31");
     QCOMPARE(placeholder.ip, QStringLiteral("10.77.0.31"));
     QCOMPARE(placeholder.version, QStringLiteral("1.0.6"));
-    QCOMPARE(sns(KyZKDevicesFile::read(m_path)), QStringList{"10.77.0.31"});
+    QCOMPARE(sns(onDisk(*list)), QStringList{"10.77.0.31"});
     report(list.get(), "onAddDeviceInfo", record("REAL", "10.77.0.31"));
     QCOMPARE(sns(list->savedModel()->devices()), QStringList{"REAL"});
-    QCOMPARE(sns(KyZKDevicesFile::read(m_path)), QStringList{"REAL"});
+    QCOMPARE(sns(onDisk(*list)), QStringList{"REAL"});
 }
 
 void TestDevicesList::placeholderReplacedByOnlineAnswer()
@@ -174,11 +196,11 @@ void TestDevicesList::saveAndUnsaveFromFound()
     QCOMPARE(list->foundModel()->rowCount(), 1);
     Q_EMIT list->form().searchView->sigAddChanged("F", true);
     QVERIFY(list->foundModel()->deviceBySn("F").isAdd);
-    QCOMPARE(sns(KyZKDevicesFile::read(m_path)), QStringList{"F"});
+    QCOMPARE(sns(onDisk(*list)), QStringList{"F"});
     Q_EMIT list->form().saveView->sigAddChanged("F", false);
     QVERIFY(!list->foundModel()->deviceBySn("F").isAdd);
     QCOMPARE(list->savedModel()->rowCount(), 0);
-    QVERIFY(KyZKDevicesFile::read(m_path).isEmpty());
+    QVERIFY(onDisk(*list).isEmpty());
 }
 
 void TestDevicesList::statusAndSearch()

@@ -247,6 +247,16 @@ void TestKyPageMain::bindInfoClearsLists()
     page.onBindInfoChanged({{"room", QJsonObject{{"roomName", "Room 302"}, {"roomId", 302}}}});
     QCOMPARE(page.form()->lbName->text(), QString("Room 302"));
     QVERIFY(!page.listView()->itemModel()->isEmpty());
+
+    // Five megabytes of name: the label shows both ends of it, and only a bounded part of it
+    // was measured, as for a name of two thousand characters.
+    const QString huge = "Start" + QString(5 * 1024 * 1024, 'm') + "End";
+    page.onBindInfoChanged({{"room", QJsonObject{{"roomName", huge}, {"roomId", 302}}}});
+    const QString shown = page.form()->lbName->text();
+    QVERIFY(shown.startsWith("Startm") && shown.endsWith("mEnd"));
+    QVERIFY(shown.size() < 100);
+    page.onBindInfoChanged({{"room", QJsonObject{{"roomName", huge.left(1000) + huge.right(1000)}, {"roomId", 302}}}});
+    QCOMPARE(page.form()->lbName->text(), shown);
 }
 
 void TestKyPageMain::settingsMenu()

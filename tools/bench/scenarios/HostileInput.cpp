@@ -507,3 +507,120 @@ BenchResult hostileInput()
 
 KY_BENCH_SCENARIO(hostileInput, QStringLiteral("hostile-input"), QStringLiteral("no crash, hang, report, stray file"),
     QStringLiteral("damaged appliance messages to the running program on every page"), hostileInput)
+
+// Two cases of their own: discovery answers nobody asked for, and a text of megabytes from the
+// appliance. Each measures the program's longest pause while it takes them.
+namespace {
+
+// The first devices.json under the program's folders, read as its list of records.
+int savedRecords(const KyJourney::Program &program)
+{
+    QDirIterator it(QFileInfo(program.folder()).path(), {QStringLiteral("devices.json")}, QDir::Files | QDir::Hidden,
+        QDirIterator::Subdirectories);
+    if (!it.hasNext())
+        return 0;
+    QFile file(it.next());
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return int(QJsonDocument::fromJson(file.readAll()).array().size());
+}
+
+BenchResult unaskedDiscovery()
+{
+    const int count = envInt("KY_UNASKED_COUNT", 5000);
+    KyJourney::Program program;
+    if (!program.start())
+        return {{}, false, QStringLiteral("the program did not start")};
+    // After the first scan window: the button reads "Searching..." and then its own text again.
+    if (!program.waitText(QStringLiteral("autoSearchButton"), QStringLiteral("Searching..."), 20000)
+        || !program.waitText(QStringLiteral("autoSearchButton"), QStringLiteral("Auto Search"), 20000))
+        return {{}, false, QStringLiteral("the first scan did not end")};
+    program.longestPauseMs(true);
+    QUdpSocket udp;
+    int worstPauseMs = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < count; ++i) {
+        const QJsonObject data{{QStringLiteral("sn"), QStringLiteral("FAKE-%1").arg(i)},
+            {QStringLiteral("ip"), QStringLiteral("10.%1.%2.%3").arg(100 + i / 65536).arg(i / 256 % 256).arg(i % 256)},
+            {QStringLiteral("roomName"), QStringLiteral("Room %1").arg(i)},
+            {QStringLiteral("modelHuman"), QStringLiteral("KY-R2")},
+            {QStringLiteral("version"), QStringLiteral("2.4.1")}};
+        const QJsonObject answer{{QStringLiteral("type"), i % 2 ? QStringLiteral("reOnline") : QStringLiteral("reAdd")},
+            {QStringLiteral("data"), data}};
+        udp.writeDatagram(QJsonDocument(answer).toJson(QJsonDocument::Compact), QHostAddress::LocalHost, discoveryPort);
+        if (i % 250 == 249) {
+            QCoreApplication::processEvents();
+            worstPauseMs = qMax(worstPauseMs, program.longestPauseMs(true));
+        }
+    }
+    const qint64 sentMs = clock.elapsed();
+    KyJourney::pause(2000); // what is still queued, and a coalesced write
+    worstPauseMs = qMax(worstPauseMs, program.longestPauseMs(true));
+    const int saved = savedRecords(program);
+    const bool running = program.isRunning();
+    program.stop();
+    if (!running)
+        return {{}, false, QStringLiteral("the program ended")};
+    return {QStringLiteral("%1 unasked reAdd and reOnline answers in %2 ms: longest pause %3 ms, %4 records in "
+                           "devices.json")
+                .arg(count)
+                .arg(sentMs)
+                .arg(worstPauseMs)
+                .arg(saved),
+        worstPauseMs < 200 && saved == 0, {}};
+}
+
+BenchResult longText()
+{
+    KyJourney::Appliance room(QStringLiteral("L"), QStringLiteral("10.77.0.21"));
+    if (!room.start())
+        return {{}, false, QStringLiteral("the appliance did not start")};
+    KyJourney::Program program;
+    if (!program.start() || !program.joinFirstDevice(60000))
+        return {{}, false, QStringLiteral("the program did not join")};
+    QStringList figures;
+    bool met = true;
+    const std::pair<int, bool> cases[] = {{1, false}, {5, false}, {5, true}}; // MiB, the school's name too
+    for (const auto &[mebibytes, school] : cases) {
+        const QString marker = QStringLiteral("Long%1").arg(mebibytes);
+        const QString name = marker + QString(mebibytes * 1024 * 1024, QLatin1Char('m')) + QStringLiteral("End");
+        const QJsonObject info{
+            {QStringLiteral("room"), QJsonObject{{QStringLiteral("roomId"), 101}, {QStringLiteral("roomName"), name}}},
+            {QStringLiteral("school"),
+                QJsonObject{{QStringLiteral("code"), QStringLiteral("S-0042")},
+                    {QStringLiteral("name"), school ? name : marker}}}};
+        program.longestPauseMs(true);
+        if (!room.control().inject(QStringLiteral("cloud"),
+                {{QStringLiteral("type"), QStringLiteral("bind_info")}, {QStringLiteral("cmd"), QStringLiteral("get")},
+                    {QStringLiteral("data"), info}}))
+            return {{}, false, QStringLiteral("the appliance did not send the bind information")};
+        QElapsedTimer clock;
+        clock.start();
+        while (!program.text(QStringLiteral("lbName")).startsWith(marker) && clock.elapsed() < 30000)
+            KyJourney::pause(100);
+        if (!program.text(QStringLiteral("lbName")).startsWith(marker))
+            return {{}, false, QStringLiteral("the home page did not show the room's name")};
+        KyJourney::pause(500);
+        const int pauseMs = program.longestPauseMs(true);
+        const int shown = int(program.text(QStringLiteral("lbName")).size());
+        figures << QStringLiteral("%1 MiB room name%2: longest pause %3 ms, %4 characters shown")
+                       .arg(mebibytes)
+                       .arg(school ? QStringLiteral(" and school name") : QString())
+                       .arg(pauseMs)
+                       .arg(shown);
+        met = met && pauseMs < 200;
+    }
+    program.stop();
+    return {figures.join(QStringLiteral("; ")), met, {}};
+}
+
+} // namespace
+
+KY_BENCH_SCENARIO(unaskedDiscovery, QStringLiteral("hostile-unasked-discovery"),
+    QStringLiteral("longest pause < 200 ms, nothing saved"),
+    QStringLiteral("5000 reAdd and reOnline answers nobody asked for, after the scan window (KY_UNASKED_COUNT)"),
+    unaskedDiscovery)
+KY_BENCH_SCENARIO(longText, QStringLiteral("hostile-long-text"), QStringLiteral("longest pause < 200 ms"),
+    QStringLiteral("bind information whose room name is 1 and 5 MiB long, then the school's too, on the home page"),
+    longText)

@@ -2,6 +2,7 @@
 
 #include "CFloatTipsWidget.h"
 #include "CTokenManager.h"
+#include "theme/KyElide.h"
 #include "theme/KySvg.h"
 
 #include <QFontMetrics>
@@ -182,7 +183,7 @@ void KyCourseCalendarListDelegate::paintCard(QPainter *painter, const QRect &row
         if (width <= 0)
             return;
         painter->drawText(QRect(left, y, width, scaled(20)), Qt::AlignLeft | Qt::AlignVCenter,
-            metrics.elidedText(value, Qt::ElideRight, width));
+            KyElide::text(metrics, value, Qt::ElideRight, width));
     };
     const QString number = meetingWording()
         ? QCoreApplication::translate("KyCourseCalendarListDelegate", "Meeting No.:")

@@ -1,6 +1,7 @@
 #include "CFloatTipsWidget.h"
 
 #include "KyRemoteStyle.h"
+#include "theme/KyElide.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -104,9 +105,8 @@ QString colorToRgba(const QColor &color)
 
 void elideText(QString &text, const QFont &font, int width, Qt::TextElideMode mode)
 {
-    const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(text) > width)
-        text = metrics.elidedText(text, mode, width);
+    // A text that fits comes back unchanged; a long one is never measured whole.
+    text = KyElide::text(QFontMetrics(font), text, mode, width);
 }
 
 void showFloatTips(const QString &text, QWidget *parent, bool stayOnTop, int msec)

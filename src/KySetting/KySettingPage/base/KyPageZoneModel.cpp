@@ -1,4 +1,5 @@
 #include "base/KyPageZoneModel.h"
+#include "theme/KyElide.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -103,7 +104,7 @@ void KyPageZoneInfoDelegate::paint(
     font.setPixelSize(int(16 * m_scale));
     painter->setFont(font);
     painter->setPen(QColor("#FFFFFF"));
-    const QString text = painter->fontMetrics().elidedText(item->name, Qt::ElideRight, r.text.width());
+    const QString text = KyElide::text(painter->fontMetrics(), item->name, Qt::ElideRight, r.text.width());
     painter->drawText(r.text, Qt::AlignLeft | Qt::AlignVCenter, text);
     painter->restore();
 }

@@ -3,6 +3,7 @@
 #include "cloud/KyBindSettingForm.h"
 #include "dialogs/KyPageBlockDialog.h"
 #include "link/KyController.h"
+#include "theme/KyElide.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -68,10 +69,11 @@ void KyBindSetting::initBind(const QJsonObject &info)
             getSchool(code);
         } else {
             ui->stackedWidgetBind->setCurrentWidget(ui->pageBindInfo);
-            ui->lbSchoolName->setText(school.value("name").toString());
-            ui->lbBuildingName->setText(room.value("buildingName").toString());
-            ui->lbFloorName->setText(room.value("floorName").toString());
-            ui->lbClassroomName->setText(room.value("roomName").toString());
+            // The platform's names are laid out in full by a label: a bounded text costs little.
+            ui->lbSchoolName->setText(KyElide::bounded(school.value("name").toString()));
+            ui->lbBuildingName->setText(KyElide::bounded(room.value("buildingName").toString()));
+            ui->lbFloorName->setText(KyElide::bounded(room.value("floorName").toString()));
+            ui->lbClassroomName->setText(KyElide::bounded(room.value("roomName").toString()));
             m_serverChangePending = false;
         }
     }

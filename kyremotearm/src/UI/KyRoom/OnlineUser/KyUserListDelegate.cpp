@@ -1,6 +1,7 @@
 #include "OnlineUser/KyUserListDelegate.h"
 
 #include "OnlineUser/KyUserBaseModel.h"
+#include "theme/KyElide.h"
 #include "theme/KySvg.h"
 
 #include <QCryptographicHash>
@@ -152,7 +153,7 @@ void KyUserListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         int(ring.right() + 26 * s), int(r.top() + (r.height() - 22 * s) / 2), int(130 * s), int(22 * s));
     painter->setPen(QColor(QStringLiteral("#FFFFFF")));
     painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-        painter->fontMetrics().elidedText(name, Qt::ElideRight, nameRect.width(), Qt::TextShowMnemonic));
+        KyElide::text(painter->fontMetrics(), name, Qt::ElideRight, nameRect.width(), Qt::TextShowMnemonic));
     const QString tag = me ? tr("Me") : (role == 1 ? tr("Teacher") : QString());
     if (!tag.isEmpty()) {
         painter->setPen(QColor(QStringLiteral("#309CFF")));
