@@ -4,6 +4,7 @@
 #include "KyRtspPlay/KyRtspPlayerWidget.h"
 #include "KyRtspPlay/videodisplay/KyRepaintPacer.h"
 #include "KyRtspPlay/videodisplay/VideoDisplay.h"
+#include "KyTileBand.h"
 
 #include <QDebug>
 #include <QStackedWidget>
@@ -18,6 +19,8 @@ KyRtspPlayerWidget *KyPlayerPrivate::tile(RendererType type)
         return existing;
     auto *created = new KyRtspPlayerWidget(3, 0, type == Renderer_FileMix ? fileView : liveView);
     created->hide();
+    if (type != Renderer_FileMix)
+        band->addTile(created);
     tiles.insert(type, created);
     // The programme paces the repaints of all tiles.
     if (type == Renderer_Mix && created->renderer())
@@ -96,6 +99,14 @@ void KyPlayerPrivate::showPage(int page, bool visible)
             t->hide();
     }
     stop(others);
+}
+
+void KyPlayerPrivate::place(KyRtspPlayerWidget *tile, const QRect &inView)
+{
+    if (band->hosts(tile))
+        band->place(tile, inView);
+    else
+        tile->setGeometry(inView);
 }
 
 bool KyPlayerPrivate::showsLiveView() const
