@@ -15,7 +15,7 @@ class TestJourneyLiveBand : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
-    void selectionShowsOverStalledPictures();
+    void overlaysShowOverStalledPictures();
     void tilesLeaveWithThePage();
 
 private:
@@ -79,7 +79,7 @@ bool TestJourneyLiveBand::programmeShown(const QImage &image)
     return !image.isNull() && !r.isEmpty() && count(image, r, programmeColour, 60) * 2 > r.width() * r.height();
 }
 
-void TestJourneyLiveBand::selectionShowsOverStalledPictures()
+void TestJourneyLiveBand::overlaysShowOverStalledPictures()
 {
     QVERIFY(stallAll(true));
     // Stalled once the programme and the sources stand still from one screenshot to the next.
@@ -106,6 +106,23 @@ void TestJourneyLiveBand::selectionShowsOverStalledPictures()
         },
         3000);
     QVERIFY2(framed, "the selection frame did not reach the screen over the stalled picture");
+
+    const QRect canvas = rectOf("liveCanvas");
+    // The create-live dialog under its mask, both widgets of the window over the tiles.
+    QVERIFY(tapAt(m_program, "btnLive", 0.5, 0.5));
+    QVERIFY(m_program.waitVisible("KyCreateLiveDialog", true, 5000));
+    const QRect dialog = rectOf("KyCreateLiveDialog") & canvas;
+    QVERIFY(!dialog.isEmpty());
+    // The dialog's own dark body, where the picture was.
+    const bool covered = QTest::qWaitFor(
+        [&] {
+            return count(screen("journey-live-band-dialog"), dialog, programmeColour, 60) * 20
+                < dialog.width() * dialog.height();
+        },
+        3000);
+    QVERIFY(m_program.tap("KyCreateLiveDialog/btnCancel"));
+    QVERIFY(m_program.waitVisible("KyCreateLiveDialog", false, 5000));
+    QVERIFY2(covered, "the dialog did not reach the screen over the stalled picture");
     QVERIFY(stallAll(false));
 }
 
