@@ -3,6 +3,7 @@
 #include "KyLogMask.h"
 #include "KyPlayerPrivate.h"
 #include "KyRtspPlay/KyRtspPlayerWidget.h"
+#include "KyTileBand.h"
 #include "core/KyCoreIPC.h"
 #include "link/KyController.h"
 
@@ -103,6 +104,7 @@ void KyPlayer::init()
     d->viewStack->addWidget(d->liveView);
     d->viewStack->addWidget(d->fileView);
     d->viewStack->setCurrentWidget(d->liveView);
+    d->band = new KyTileBand(d->liveView);
     d->fillTables();
 
     d->fileTile = new KyRtspPlayerWidget(1, 0, d->liveView);
@@ -135,6 +137,23 @@ void KyPlayer::setSender(std::function<void(const QJsonObject &)> sender)
 int KyPlayer::currentPage() const
 {
     return d->currentPage;
+}
+
+void KyPlayer::setWindowPage(int type)
+{
+    // The player follows the appliance's report, which comes a round trip after the window
+    // changed its page; until then the band's window would lie over the new page.
+    const int page = playerPageFor(type);
+    if (d->band)
+        d->band->setAllowed(page >= 1 && page <= 6);
+}
+
+QRect KyPlayer::tilePlace(int type)
+{
+    KyRtspPlayerWidget *t = tile(type);
+    if (!t)
+        return {};
+    return d->band->hosts(t) ? d->band->placeOf(t) : t->geometry();
 }
 
 void KyPlayer::onMqttStateChanged(bool connected)
@@ -290,7 +309,7 @@ void KyPlayer::onSourceRectChanged(QList<KyCoreIPCDef::SourceRect> list)
                 continue;
             type = KyPlayerPrivate::Renderer_FileMix;
         }
-        d->tile(type)->setGeometry(rect.rect);
+        d->place(d->tile(type), rect.rect);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,10 @@ public:
     // The tile of a renderer type, made on first use.
     KyRtspPlay::KyRtspPlayerWidget *tile(int type);
     int currentPage() const;
+    // The page type that the window shows now, which may run ahead of the appliance's report.
+    void setWindowPage(int type);
+    // Where a tile lies in its view.
+    QRect tilePlace(int type);
     // Where the media-server requests go; the controller's bus unless replaced.
     void setSender(std::function<void(const QJsonObject &)> sender);
 

@@ -3,12 +3,14 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <functional>
 
 class QStackedWidget;
 class QWidget;
 class KyPlayer;
+class KyTileBand;
 namespace KyRtspPlay {
 class KyRtspPlayerWidget;
 }
@@ -39,6 +41,8 @@ public:
     // Asks every tile first and then waits for each, so that the waits overlap.
     void stop(const QList<RendererType> &types);
     void showPage(int page, bool visible);
+    // A tile goes to its rectangle of the live or file view.
+    void place(KyRtspPlay::KyRtspPlayerWidget *tile, const QRect &inView);
     bool showsLiveView() const;
     QList<RendererType> currentTypes() const { return pageRenderers.value(currentPage); }
 
@@ -54,6 +58,8 @@ public:
     QWidget *containerWidget = nullptr;
     QWidget *liveView = nullptr;
     QWidget *fileView = nullptr;
+    // The native window of the live view's FFmpeg tiles.
+    KyTileBand *band = nullptr;
     QStackedWidget *viewStack = nullptr;
     int currentPage = 0;
     bool playMainAudio = false;

@@ -4,6 +4,7 @@
 #include "KyRtspPlay/KyRtspPlayerWidget.h"
 #include "KyRtspPlay/videodisplay/KyRepaintPacer.h"
 #include "KyRtspPlay/videodisplay/VideoDisplay.h"
+#include "KyTileBand.h"
 
 #include <QDebug>
 #include <QStackedWidget>
@@ -20,6 +21,8 @@ KyRtspPlayerWidget *KyPlayerPrivate::tile(RendererType type)
     created->hide();
     // While its page shows it, a tile whose stream did not open tries again by itself.
     created->setOpenRetry(true);
+    if (type != Renderer_FileMix)
+        band->addTile(created);
     tiles.insert(type, created);
     // The programme paces the repaints of all tiles.
     if (type == Renderer_Mix && created->renderer())
@@ -98,6 +101,14 @@ void KyPlayerPrivate::showPage(int page, bool visible)
             t->hide();
     }
     stop(others);
+}
+
+void KyPlayerPrivate::place(KyRtspPlayerWidget *tile, const QRect &inView)
+{
+    if (band->hosts(tile))
+        band->place(tile, inView);
+    else
+        tile->setGeometry(inView);
 }
 
 bool KyPlayerPrivate::showsLiveView() const

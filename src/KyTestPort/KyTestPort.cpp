@@ -174,7 +174,9 @@ void click(QWidget *w)
     QApplication::sendEvent(w, &release);
 }
 
-QJsonObject screenshot(const QString &file)
+// `settle`: repaint the windows first. Without it the screen is taken as it stands, which is
+// what the user sees of a window that did not repaint by itself.
+QJsonObject screenshot(const QString &file, bool settle)
 {
     // Only a plain name: the folder is the test's, from the environment.
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.-]{1,100}$"));
@@ -186,7 +188,7 @@ QJsonObject screenshot(const QString &file)
     // Paint what is pending first: a window just shown may not have reached the screen.
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *w : windows) {
-        if (w->isVisible())
+        if (settle && w->isVisible())
             w->repaint();
     }
     QScreen *screen = QGuiApplication::primaryScreen();
@@ -310,7 +312,10 @@ void KyTestPort::answer(QLocalSocket *socket, const QJsonObject &request)
         return;
     }
     if (cmd == QLatin1String("screenshot")) {
-        send(socket, screenshot(request.value(QStringLiteral("file")).toString()), id);
+        send(socket,
+            screenshot(
+                request.value(QStringLiteral("file")).toString(), request.value(QStringLiteral("settle")).toBool(true)),
+            id);
         return;
     }
     if (cmd == QLatin1String("widgets")) {

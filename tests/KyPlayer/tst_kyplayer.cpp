@@ -215,17 +215,28 @@ void TestKyPlayer::rectangles()
     using KyCoreIPCDef::SourceType;
     KyPlayer::instance()->onSourceRectChanged({SourceRect{SourceType(-1), QRect(0, 0, 960, 540)},
         SourceRect{SourceType(0), QRect(960, 0, 320, 180)}, SourceRect{SourceType(2), QRect(960, 180, 320, 180)}});
-    QCOMPARE(tile(0)->geometry(), QRect(0, 0, 960, 540));
-    QCOMPARE(tile(1)->geometry(), QRect(960, 0, 320, 180));
+    QCOMPARE(KyPlayer::instance()->tilePlace(0), QRect(0, 0, 960, 540));
+    QCOMPARE(KyPlayer::instance()->tilePlace(1), QRect(960, 0, 320, 180));
     QVERIFY(tile(1)->isVisible());
     QVERIFY(!tile(2)->isVisible());
     QVERIFY(tile(3)->isVisible());
+    // The tiles' native window covers the tiles shown, and each tile lies where it was placed.
+    QWidget *band = tile(0)->nativeParentWidget();
+    QVERIFY(band && band != tile(0)->window());
+    QCOMPARE(band->geometry(), QRect(0, 0, 1280, 540));
+    QCOMPARE(QRect(tile(3)->mapTo(band->parentWidget(), QPoint()), tile(3)->size()), QRect(960, 180, 320, 180));
+    // A window that shows another page already, before the appliance reports it: no band.
+    KyPlayer::instance()->setWindowPage(9);
+    QVERIFY(!band->isVisible());
+    KyPlayer::instance()->setWindowPage(1);
+    QVERIFY(band->isVisible());
     // No channel in the list hides every channel tile; the programme only moves.
     KyPlayer::instance()->onSourceRectChanged({SourceRect{SourceType(-1), QRect(0, 0, 640, 360)}});
     for (int type = 1; type <= 6; ++type)
         QVERIFY(!tile(type)->isVisible());
     QVERIFY(tile(0)->isVisible());
-    QCOMPARE(tile(0)->geometry(), QRect(0, 0, 640, 360));
+    QCOMPARE(KyPlayer::instance()->tilePlace(0), QRect(0, 0, 640, 360));
+    QCOMPARE(band->geometry(), QRect(0, 0, 640, 360));
 }
 
 void TestKyPlayer::leavingStopsEverything()

@@ -1,6 +1,7 @@
 #include "KyRtspPlay/videodisplay/D3D11Display.h"
 #include "KyRtspPlay/videodisplay/D3D9Display.h"
 #include "KyRtspPlay/videodisplay/GLWidgetDisplay.h"
+#include "KyRtspPlay/videodisplay/KyRasterizerThreads.h"
 #include "KyRtspPlay/videodisplay/OpenGlWidgetDisplay2.h"
 #include "KyRtspPlay/videodisplay/VideoDisplay.h"
 
@@ -87,6 +88,8 @@ private Q_SLOTS:
     void d3d9Letterbox();
     void letterbox_data();
     void letterbox();
+    void softwareRenderers_data();
+    void softwareRenderers();
 };
 
 void TestRenderers::init()
@@ -403,6 +406,26 @@ void TestRenderers::letterbox()
     QFETCH(QSize, widget);
     QFETCH(QRect, viewport);
     QCOMPARE(GLWidgetDisplay::letterbox(frame, widget), viewport);
+}
+
+// Only a renderer without a graphics card gets its threads capped.
+void TestRenderers::softwareRenderers_data()
+{
+    QTest::addColumn<QByteArray>("renderer");
+    QTest::addColumn<bool>("software");
+    QTest::newRow("llvmpipe") << QByteArray("llvmpipe (LLVM 15.0.6, 256 bits)") << true;
+    QTest::newRow("softpipe") << QByteArray("softpipe") << true;
+    QTest::newRow("classic") << QByteArray("Mesa X11 Software Rasterizer") << true;
+    QTest::newRow("Intel") << QByteArray("Mesa Intel(R) UHD Graphics 620 (KBL GT2)") << false;
+    QTest::newRow("AMD") << QByteArray("AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)") << false;
+    QTest::newRow("none") << QByteArray() << false;
+}
+
+void TestRenderers::softwareRenderers()
+{
+    QFETCH(QByteArray, renderer);
+    QFETCH(bool, software);
+    QCOMPARE(KyRasterizerThreads::isSoftware(renderer), software);
 }
 
 QTEST_MAIN(TestRenderers)

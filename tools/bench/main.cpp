@@ -1,7 +1,9 @@
 #include "KyBench.h"
+#include "KyRtspPlay/videodisplay/KyRasterizerThreads.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <cstdio>
@@ -40,6 +42,11 @@ int runIsolated(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    // The tiles run as the program would, with its cap on a software renderer's threads.
+    if (argc > 1 && qstrcmp(argv[1], "tiles") == 0 && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        QGuiApplication probe(argc, argv);
+        KyRasterizerThreads::capForSoftwareRenderer();
+    }
     // Widget scenarios need an application with a display; inside the private network there
     // is one, outside ("list", or on the way in) there may be none.
     std::unique_ptr<QCoreApplication> application(

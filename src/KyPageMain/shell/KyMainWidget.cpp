@@ -86,6 +86,7 @@ KyMainWidget::KyMainWidget(QWidget *parent) : QWidget(parent), d(std::make_uniqu
     d->home = new KyPageMain(d->stack);
     d->pages.insert(Page_Home, d->stack->addWidget(d->home));
     d->stack->setCurrentWidget(d->home);
+    KyPlayer::instance()->setWindowPage(int(Page_Home));
     const bool web = QFileInfo::exists(QLatin1String(WebBrowserPlugin));
     qDebug() << "web exists:" << web;
     if (web)
@@ -334,6 +335,7 @@ void KyMainWidget::changePage(const PageType &page, const QJsonObject &data, boo
     } else {
         d->stack->setCurrentIndex(index);
     }
+    KyPlayer::instance()->setWindowPage(int(page));
     if (page == Page_Live || page == Page_Remote) {
         Q_EMIT core->sgnlAIVisible(true, true);
         Q_EMIT core->sgnlAIEnableChanged(KyCoreIPCDef::AI_Behavior, core->aiEnable(page, KyCoreIPCDef::AI_Behavior));

@@ -3,6 +3,7 @@
 #include "KyApp/KyApp.h"
 #include "KyBuildSettings.h"
 #include "KyPlayer.h"
+#include "KyRtspPlay/videodisplay/KyRasterizerThreads.h"
 #include "KyTranslators.h"
 #include "KyZizovEdur/KyZizovEdurController.h"
 #include "crash/SentryReporter.h"
@@ -102,6 +103,7 @@ int run(int argc, char *argv[])
         const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().size()
                                                               : QSize(1920, 1080);
         qputenv("QT_SCALE_FACTOR", QByteArray::number(screenScale(screen), 'g', 6));
+        KyRasterizerThreads::capForSoftwareRenderer();
     }
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
 

@@ -481,9 +481,11 @@ bool Program::waitVisible(const QString &name, bool visible, int timeoutMs)
         .toBool();
 }
 
-QString Program::screenshot(const QString &name)
+QString Program::screenshot(const QString &name, bool settle)
 {
-    return request({{QStringLiteral("cmd"), QStringLiteral("screenshot")}, {QStringLiteral("file"), name}}, 10000)
+    return request({{QStringLiteral("cmd"), QStringLiteral("screenshot")}, {QStringLiteral("file"), name},
+                       {QStringLiteral("settle"), settle}},
+        10000)
         .value(QStringLiteral("path"))
         .toString();
 }

@@ -105,8 +105,9 @@ public:
     // Taps until the landmark shows: the first tap on a window just shown may go to the window
     // manager instead of the button.
     bool tapUntil(const QString &button, const QString &landmark);
-    // The screen as build/screenshots/NAME.png; returns the path, or empty.
-    QString screenshot(const QString &name);
+    // The screen as build/screenshots/NAME.png; returns the path, or empty. With `settle` the
+    // program repaints its windows first; without, the screen is as the user sees it now.
+    QString screenshot(const QString &name, bool settle = true);
 
     // Joins the first appliance the device browser found.
     // Joined once one of `landings` shows: the home page, or a room the appliance opens by itself.

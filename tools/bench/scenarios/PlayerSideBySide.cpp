@@ -6,6 +6,7 @@
 #include "services/StreamCounter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -33,6 +34,9 @@ namespace {
 constexpr const char *host = "10.77.0.25";
 constexpr int warmUpMs = 3000;
 constexpr int measureMs = 10000;
+// Ours against mpv's: at most this share of its delay and of its CPU.
+constexpr double delayGoal = 0.8;
+constexpr double cpuGoal = 1.3;
 
 struct Place
 {
@@ -67,19 +71,38 @@ void pump(int ms)
 struct Usage
 {
     double cpuSeconds = 0;
+    // Of those, the software rasterizer's threads ("llvmpipe-N"): the part that a machine with
+    // a graphics card would not spend.
+    double rasterSeconds = 0;
     double pssMiB = 0;
 };
+
+// utime + stime of a stat line, and the command name between its parentheses.
+double cpuOf(const QByteArray &line, QByteArray *name = nullptr)
+{
+    const int open = line.indexOf('('), close = line.lastIndexOf(')');
+    if (name && open >= 0 && close > open)
+        *name = line.mid(open + 1, close - open - 1);
+    // Fields after the command name, which may hold spaces.
+    const QList<QByteArray> f = line.mid(close + 2).split(' ');
+    return f.size() > 13 ? double(f[11].toLongLong() + f[12].toLongLong()) / double(sysconf(_SC_CLK_TCK)) : 0;
+}
 
 Usage usageOf(qint64 pid)
 {
     Usage u;
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (stat.open(QIODevice::ReadOnly)) {
-        const QByteArray line = stat.readAll();
-        // Fields after the command name, which may hold spaces.
-        const QList<QByteArray> f = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (f.size() > 13)
-            u.cpuSeconds = double(f[11].toLongLong() + f[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+    if (stat.open(QIODevice::ReadOnly))
+        u.cpuSeconds = cpuOf(stat.readAll());
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile thread(tasks + '/' + task + QStringLiteral("/stat"));
+        QByteArray name;
+        if (thread.open(QIODevice::ReadOnly)) {
+            const double seconds = cpuOf(thread.readAll(), &name);
+            if (name.startsWith("llvmpipe-"))
+                u.rasterSeconds += seconds;
+        }
     }
     QFile smaps(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
     if (smaps.open(QIODevice::ReadOnly)) {
@@ -99,6 +122,7 @@ struct Figures
     QString slowest;    // the tile of minFps
     double delayMs = 0; // median over every new picture of every tile
     double cores = 0;
+    double rasterCores = 0; // of `cores`
     double pssMiB = 0;
 };
 
@@ -129,7 +153,7 @@ std::vector<int> readScreen(QScreen *screen, const Places &at)
 Figures sample(const QString &name, const Places &at, const std::function<std::vector<qint64>()> &pids,
     const std::function<void()> &stopAll)
 {
-    Figures figures{name, {}, 0, {}, 0, 0, 0};
+    Figures figures{name, {}, 0, {}, 0, 0, 0, 0};
     QScreen *screen = QGuiApplication::primaryScreen();
     QElapsedTimer clock;
     clock.start();
@@ -155,6 +179,7 @@ Figures sample(const QString &name, const Places &at, const std::function<std::v
         for (const qint64 pid : pids()) {
             const Usage u = usageOf(pid);
             total.cpuSeconds += u.cpuSeconds;
+            total.rasterSeconds += u.rasterSeconds;
             total.pssMiB += u.pssMiB;
         }
         return total;
@@ -189,6 +214,7 @@ Figures sample(const QString &name, const Places &at, const std::function<std::v
     std::sort(delays.begin(), delays.end());
     figures.delayMs = delays.empty() ? 0 : delays[delays.size() / 2];
     figures.cores = (after.cpuSeconds - before.cpuSeconds) / seconds;
+    figures.rasterCores = (after.rasterSeconds - before.rasterSeconds) / seconds;
     figures.pssMiB = after.pssMiB;
     return figures;
 }
@@ -280,13 +306,16 @@ QString line(const Figures &f)
 {
     if (!f.error.isEmpty())
         return QStringLiteral("%1: %2").arg(f.name, f.error);
-    return QStringLiteral("%1: %2 pictures/s on the slowest tile (%6), delay %3, %4 cores, %5 MiB PSS")
+    return QStringLiteral("%1: %2 pictures/s on the slowest tile (%6), delay %3, %4 cores (rasterizer threads %7, the "
+                          "rest %8), %5 MiB PSS")
         .arg(f.name)
         .arg(f.minFps, 0, 'f', 1)
         .arg(KyBench::ms(f.delayMs))
         .arg(f.cores, 0, 'f', 2)
         .arg(f.pssMiB, 0, 'f', 0)
-        .arg(f.slowest);
+        .arg(f.slowest)
+        .arg(f.rasterCores, 0, 'f', 2)
+        .arg(f.cores - f.rasterCores, 0, 'f', 2);
 }
 
 // The seven streams with the clock drawn in, the programme at 1920x1080.
@@ -321,17 +350,17 @@ BenchResult sideBySide()
 
     auto check = [](bool met) { return met ? QStringLiteral("met") : QStringLiteral("MISSED"); };
     const bool fps = ours.minFps >= 29;
-    const bool delay = ours.delayMs <= 1.3 * mpv.delayMs;
-    const bool cpu = ours.cores <= 1.7 * mpv.cores;
+    const bool delay = ours.delayMs <= delayGoal * mpv.delayMs;
+    const bool cpu = ours.cores <= cpuGoal * mpv.cores;
     const bool memory = ours.pssMiB < mpv.pssMiB;
     const QString goals
-        = QStringLiteral("\n  pictures/s %1 >= 29: %2\n  delay %3 <= 1.3 x mpv = %4: %5\n  cores %6 <= 1.7 x mpv = %7: "
+        = QStringLiteral("\n  pictures/s %1 >= 29: %2\n  delay %3 <= 0.8 x mpv = %4: %5\n  cores %6 <= 1.3 x mpv = %7: "
                          "%8\n  PSS %9 MiB < mpv %10 MiB: %11")
               .arg(ours.minFps, 0, 'f', 1)
               .arg(check(fps))
-              .arg(KyBench::ms(ours.delayMs), KyBench::ms(1.3 * mpv.delayMs), check(delay))
+              .arg(KyBench::ms(ours.delayMs), KyBench::ms(delayGoal * mpv.delayMs), check(delay))
               .arg(ours.cores, 0, 'f', 2)
-              .arg(1.7 * mpv.cores, 0, 'f', 2)
+              .arg(cpuGoal * mpv.cores, 0, 'f', 2)
               .arg(check(cpu))
               .arg(ours.pssMiB, 0, 'f', 0)
               .arg(mpv.pssMiB, 0, 'f', 0)
@@ -392,13 +421,13 @@ BenchResult livePage()
     if (!ours.error.isEmpty() || !mpv.error.isEmpty())
         return {{}, false, line(ours) + "; " + line(mpv)};
     const bool fps = ours.minFps >= 29;
-    const bool delay = ours.delayMs <= 1.3 * mpv.delayMs;
-    const bool cpu = ours.cores <= 1.7 * mpv.cores;
+    const bool delay = ours.delayMs <= delayGoal * mpv.delayMs;
+    const bool cpu = ours.cores <= cpuGoal * mpv.cores;
     const QString tiles = left.isEmpty() ? QStringLiteral("all seven tiles")
                                          : QStringLiteral("%1 of 7 tiles (the clock is under the title shading of %2)")
                                                .arg(at.size())
                                                .arg(left.join(", "));
-    return {QStringLiteral("%1\n  %2\n  %3\n  pictures/s >= 29: %4; delay <= 1.3 x mpv: %5; cores <= 1.7 x mpv: %6")
+    return {QStringLiteral("%1\n  %2\n  %3\n  pictures/s >= 29: %4; delay <= 0.8 x mpv: %5; cores <= 1.3 x mpv: %6")
                 .arg(tiles, line(ours), line(mpv), fps ? "met" : "MISSED", delay ? "met" : "MISSED",
                     cpu ? "met" : "MISSED"),
         fps && delay && cpu, {}};
@@ -434,8 +463,8 @@ int KyBench::hostTiles(const QStringList &arguments)
 }
 
 KY_BENCH_SCENARIO(playerSideBySide, QStringLiteral("player-side-by-side"),
-    QStringLiteral(">= 29/s, <= 1.3x delay, <= 1.7x CPU, less PSS than mpv"),
+    QStringLiteral(">= 29/s, <= 0.8x delay, <= 1.3x CPU, less PSS than mpv"),
     QStringLiteral("seven tiles against seven mpv and seven ffplay, delay read from the screen"), sideBySide)
 KY_BENCH_SCENARIO(playerLivePage, QStringLiteral("player-live-page"),
-    QStringLiteral(">= 29/s, <= 1.3x delay, <= 1.7x CPU of mpv"),
+    QStringLiteral(">= 29/s, <= 0.8x delay, <= 1.3x CPU of mpv"),
     QStringLiteral("the same figures on the program's own live page, against mpv at its tiles"), livePage)
