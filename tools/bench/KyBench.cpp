@@ -2,6 +2,7 @@
 #include "mqtt/KyMqttConnection.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
@@ -56,6 +57,20 @@ ProcessUse processUse(qint64 pid)
         QDir(proc + QStringLiteral("/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size());
     u.threads = int(QDir(proc + QStringLiteral("/task")).entryList(QDir::NoDotAndDotDot | QDir::Dirs).size());
     return u;
+}
+
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // A short timer rather than a bare processEvents loop, which would spin a core and skew
+    // the CPU figures of the scenario that waits.
+    while (!condition() && clock.elapsed() < timeoutMs) {
+        QEventLoop loop;
+        QTimer::singleShot(1, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return condition();
 }
 
 QString ms(double milliseconds)

@@ -44,6 +44,9 @@ struct ProcessUse
 };
 ProcessUse processUse(qint64 pid = 0);
 
+// Runs the event loop until the condition holds or the time is up; false then.
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs);
+
 // Formatting helpers for figures.
 QString ms(double milliseconds);
 } // namespace KyBench

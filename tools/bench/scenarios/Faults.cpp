@@ -151,19 +151,6 @@ private:
     }
 };
 
-// Until `done` holds, or `timeoutMs` passes; false then.
-bool waitUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 BenchResult deviceInfoStall()
 {
     QTemporaryDir dir;
@@ -183,7 +170,7 @@ BenchResult deviceInfoStall()
         QElapsedTimer clock;
         clock.start();
         controller->setDeviceIP(QStringLiteral("127.0.0.1"));
-        const bool went = waitUntil([&changed] { return changed; }, 30000);
+        const bool went = KyBench::waitUntil([&changed] { return changed; }, 30000);
         const qint64 ms = clock.elapsed();
         QObject::disconnect(connection);
         controller->disconnectDevice();
@@ -224,7 +211,7 @@ BenchResult downloadStall()
         QJsonArray{QJsonObject{{QStringLiteral("folderName"), QString()}, {QStringLiteral("toPath"), dir.path()},
             {QStringLiteral("fileList"), QJsonArray{file("stalled", "/stall"), file("next", "/ok")}}}}}});
     const int boundMs = KyFileDownLoadThread::IdleTimeoutMs + 30000;
-    waitUntil([&finished] { return !finished.isEmpty(); }, boundMs);
+    KyBench::waitUntil([&finished] { return !finished.isEmpty(); }, boundMs);
     const bool met = failed.endsWith(QLatin1String("stalled")) && finished.endsWith(QLatin1String("next"));
     return {QStringLiteral("the stalled download fails after %1, the one queued behind it ends after %2 (partial "
                            "file %3 bytes)")

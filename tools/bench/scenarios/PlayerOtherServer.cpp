@@ -15,18 +15,6 @@
 // the own client's attempt and avformat's open over UDP are both in the figure.
 namespace {
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < timeoutMs) {
-        QEventLoop loop;
-        QTimer::singleShot(1, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return condition();
-}
-
 BenchResult otherServerFirstPicture()
 {
     QTemporaryDir dir;
@@ -55,7 +43,7 @@ BenchResult otherServerFirstPicture()
         });
         clock.start();
         tile.play(server.url());
-        if (!waitFor([&] { return firstNs > 0; }, 10000))
+        if (!KyBench::waitUntil([&] { return firstNs > 0; }, 10000))
             return {{}, false, QStringLiteral("no picture in round %1").arg(i)};
         samples.push_back(firstNs / 1e6);
         tile.stop();

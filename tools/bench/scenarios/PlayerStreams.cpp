@@ -26,19 +26,6 @@ QString streamUrl(const char *host, const QString &name)
     return QStringLiteral("rtsp://%1:8554/%2").arg(QLatin1String(host), name);
 }
 
-// Runs the event loop until the condition holds or the time is up.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < timeoutMs) {
-        QEventLoop loop;
-        QTimer::singleShot(1, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return condition();
-}
-
 struct CountedTile
 {
     CountedTile()
@@ -68,7 +55,7 @@ BenchResult firstPicture()
         CountedTile counted;
         const auto start = std::chrono::steady_clock::now().time_since_epoch().count();
         counted.tile.play(streamUrl(firstPictureHost, QStringLiteral("ch0_l")));
-        if (!waitUntil([&] { return counted.frames > 0; }, 5000))
+        if (!KyBench::waitUntil([&] { return counted.frames > 0; }, 5000))
             return {{}, false, QStringLiteral("no picture in round %1").arg(i)};
         samples.push_back((counted.firstNs - start) / 1e6);
         counted.tile.stop();
@@ -91,12 +78,12 @@ BenchResult pageLeave()
         tiles.push_back(std::make_unique<CountedTile>());
         tiles.back()->tile.play(streamUrl(pageLeaveHost, name));
     }
-    if (!waitUntil(
+    if (!KyBench::waitUntil(
             [&] { return std::all_of(tiles.begin(), tiles.end(), [](auto &t) { return t->frames > 3; }); }, 10000))
         return {{}, false, QStringLiteral("not every tile showed pictures")};
     room.control().setState(QStringLiteral("mediaserver"),
         QJsonObject{{"streams", QJsonObject{{"ch5_l", QJsonObject{{"stalled", true}}}}}});
-    waitUntil([] { return false; }, 1000);
+    KyBench::waitUntil([] { return false; }, 1000);
     QElapsedTimer clock;
     clock.start();
     for (auto &t : tiles)
@@ -116,7 +103,7 @@ BenchResult picturesReturn()
         return {{}, false, QStringLiteral("the appliance did not start")};
     CountedTile counted;
     counted.tile.play(streamUrl(returnHost, QStringLiteral("ch0_l")));
-    if (!waitUntil([&] { return counted.frames > 3; }, 10000))
+    if (!KyBench::waitUntil([&] { return counted.frames > 3; }, 10000))
         return {{}, false, QStringLiteral("no picture at first")};
     auto stream = [&](const char *key, bool value) {
         room.control().setState(QStringLiteral("mediaserver"),
@@ -125,14 +112,14 @@ BenchResult picturesReturn()
     // Seconds from `serve` to the next picture; -1 after ten.
     auto back = [&](const std::function<void()> &fault, const std::function<void()> &serve) {
         fault();
-        waitUntil([] { return false; }, 3000);
+        KyBench::waitUntil([] { return false; }, 3000);
         const int before = counted.frames;
         // From the call on: a restarted appliance serves pictures before it answers its
         // control channel, so its start-up is part of the figure.
         QElapsedTimer clock;
         clock.start();
         serve();
-        if (!waitUntil([&] { return counted.frames > before; }, 10000))
+        if (!KyBench::waitUntil([&] { return counted.frames > before; }, 10000))
             return -1.0;
         return clock.nsecsElapsed() / 1e9;
     };
