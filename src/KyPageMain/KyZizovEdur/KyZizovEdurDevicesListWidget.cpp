@@ -146,6 +146,15 @@ void KyZizovEdurDevicesListWidget::saveConfig()
     m_writer->save(m_path, devices);
 }
 
+void KyZizovEdurDevicesListWidget::saveUserChange()
+{
+    // What the user did is on disk before the screen shows it done: a program ended right
+    // after (a kill, a power cut) must not lose it. It is one small file, not a burst.
+    m_saveTimer->stop();
+    saveConfig();
+    m_writer->flush();
+}
+
 void KyZizovEdurDevicesListWidget::updateModelCount()
 {
     ui->searchStackedWidget->setCurrentWidget(
@@ -242,7 +251,7 @@ void KyZizovEdurDevicesListWidget::on_addButton_clicked()
     placeholder.isAdd = true;
     placeholder.isOnline = true;
     m_saved->addDevice(placeholder);
-    saveConfig(); // what the user did goes to the file at once, not with the next burst
+    saveUserChange();
 }
 
 void KyZizovEdurDevicesListWidget::onScanDeviceInfo(QString, QByteArray data)
@@ -308,7 +317,7 @@ void KyZizovEdurDevicesListWidget::onFoundAddChanged(const QString &sn, bool isA
         m_saved->addDevice(item);
     else
         m_saved->removeDevice(item.sn);
-    saveConfig();
+    saveUserChange();
 }
 
 void KyZizovEdurDevicesListWidget::onSavedAddChanged(const QString &sn, bool isAdd)
@@ -320,6 +329,6 @@ void KyZizovEdurDevicesListWidget::onSavedAddChanged(const QString &sn, bool isA
     m_found->updateDevice(item);
     if (!isAdd) {
         m_saved->removeDevice(item.sn);
-        saveConfig();
+        saveUserChange();
     }
 }

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void onInit();
     void readConfig();
     void saveConfig();
+    void saveUserChange();
     void updateModelCount();
     void on_deviceButton_clicked();
     void on_saveDevicesButton_clicked();

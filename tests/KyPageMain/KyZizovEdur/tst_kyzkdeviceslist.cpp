@@ -33,6 +33,11 @@ QList<KyZKDeviceItem> onDisk(KyZizovEdurDevicesListWidget &list)
     list.flushSave();
     return KyZKDevicesFile::read(list.devicesPath());
 }
+// devices.json as it is now: what the user did is there without a flush.
+QList<KyZKDeviceItem> onDiskNow(KyZizovEdurDevicesListWidget &list)
+{
+    return KyZKDevicesFile::read(list.devicesPath());
+}
 void report(QObject *page, const char *slot, const QByteArray &data)
 {
     QVERIFY(QMetaObject::invokeMethod(page, slot, Q_ARG(QString, QString()), Q_ARG(QByteArray, data)));
@@ -151,7 +156,7 @@ void TestDevicesList::addByAddress()
     const KyZKDeviceItem placeholder = list->savedModel()->deviceBySn("10.77.0.31");
     QCOMPARE(placeholder.ip, QStringLiteral("10.77.0.31"));
     QCOMPARE(placeholder.version, QStringLiteral("1.0.6"));
-    QCOMPARE(sns(onDisk(*list)), QStringList{"10.77.0.31"});
+    QCOMPARE(sns(onDiskNow(*list)), QStringList{"10.77.0.31"});
     report(list.get(), "onAddDeviceInfo", record("REAL", "10.77.0.31"));
     QCOMPARE(sns(list->savedModel()->devices()), QStringList{"REAL"});
     QCOMPARE(sns(onDisk(*list)), QStringList{"REAL"});
@@ -196,11 +201,11 @@ void TestDevicesList::saveAndUnsaveFromFound()
     QCOMPARE(list->foundModel()->rowCount(), 1);
     Q_EMIT list->form().searchView->sigAddChanged("F", true);
     QVERIFY(list->foundModel()->deviceBySn("F").isAdd);
-    QCOMPARE(sns(onDisk(*list)), QStringList{"F"});
+    QCOMPARE(sns(onDiskNow(*list)), QStringList{"F"});
     Q_EMIT list->form().saveView->sigAddChanged("F", false);
     QVERIFY(!list->foundModel()->deviceBySn("F").isAdd);
     QCOMPARE(list->savedModel()->rowCount(), 0);
-    QVERIFY(onDisk(*list).isEmpty());
+    QVERIFY(onDiskNow(*list).isEmpty());
 }
 
 void TestDevicesList::statusAndSearch()
