@@ -39,10 +39,9 @@ void KyDeviceBatteryTip::buildForm()
             Stretch{}}));
     stackedWidget->addWidget(Layout::widget(tip5, "tip_5", Theme::None,
         Column{Stretch{}, wrapped(label(text_5_1, "text_5_1", Theme::None, tr("电量低于10%，"), Qt::AlignCenter)),
-            Row{Stretch{}, label(text_5_2, "text_5_2", Theme::None, QStringLiteral("120s"), Qt::AlignCenter),
-                wrapped(label(text_5_3, "text_5_3", Theme::None, tr("后自动关机"), Qt::AlignLeft | Qt::AlignVCenter)),
-                Stretch{}},
-            Stretch{}}));
+            // The seconds on a line of their own, between the two halves of the sentence.
+            label(text_5_2, "text_5_2", Theme::None, QStringLiteral("120s"), Qt::AlignCenter),
+            wrapped(label(text_5_3, "text_5_3", Theme::None, tr("后自动关机"), Qt::AlignCenter)), Stretch{}}));
     Row{Stretch{},
         Column{Stretch{},
             fixed(Layout::widget(backWidget, "backWidget", Theme::None,
