@@ -186,6 +186,16 @@ void TestJourneyAllPages::everyPage()
         if (page.type == 1 || page.type == 2)
             QVERIFY2(waitForPicture(), page.name);
         shot(QLatin1String(page.name));
+        // The source tiles keep out from under the floating return group.
+        if (page.type == 1 || page.type == 2) {
+            const auto rect = [](const QJsonObject &w) {
+                return QRect(w.value("x").toInt(), w.value("y").toInt(), w.value("w").toInt(), w.value("h").toInt());
+            };
+            const QJsonObject group = m_program->find(QStringLiteral("bcakWidget"));
+            QVERIFY2(group.value("visible").toBool(), page.name);
+            for (const char *tile : {"preview1", "preview3", "preview5"})
+                QVERIFY2(!rect(m_program->find(QLatin1String(tile))).intersects(rect(group)), tile);
+        }
         if (page.type == 1)
             visitDialog("btnLiveList", "KyPageVKListWidget", "live-list", "");
         if (page.type == 2)
