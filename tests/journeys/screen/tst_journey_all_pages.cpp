@@ -230,6 +230,12 @@ void TestJourneyAllPages::everyPage()
     for (const auto &tab : tabs) {
         QVERIFY2(m_program->tapUntil(QLatin1String(tab.button), QLatin1String(tab.form)), tab.button);
         shot(QStringLiteral("setting-") + QString::fromLatin1(tab.form + 5).toLower());
+        // The settings' content and its scroll bar end short of the floating return group.
+        const auto rect = [](const QJsonObject &w) {
+            return QRect(w.value("x").toInt(), w.value("y").toInt(), w.value("w").toInt(), w.value("h").toInt());
+        };
+        QVERIFY2(!rect(m_program->find(QStringLiteral("saRight"))).intersects(rect(m_program->find("bcakWidget"))),
+            tab.form);
         if (QByteArray(tab.form) == "pageAVideo")
             visitDialog("cameraBtn", "KyManageCamerasDlg", "setting-cameras", "KyManageCamerasDlg/cancelBtn");
     }
