@@ -57,7 +57,7 @@ void KyLiveStudioPage::buildForm()
     m_canvas->setKeying(isKeying());
     m_grid = new KyVideoPreviewLayout(this);
     m_grid->setObjectName(QStringLiteral("sourceGrid"));
-    m_grid->setGeometry(1150, 92, 750, 627);
+    m_grid->setGeometry(sourceGridRect);
 
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("controlBar"));
@@ -100,6 +100,15 @@ void KyLiveStudioPage::buildForm()
     m_list = new KyPageVKListWidget(this);
     m_list->hide();
     m_remote = new KyLiveRemoteEntry(m_title->remoteEntries(), this, m_title->height());
+}
+
+void KyLiveStudioPage::reservedRightChanged()
+{
+    // The sources' right column gives way to the host's floating control, with a gap; the
+    // grid's frame fills the space, so no picture lies under the control.
+    const int gap = reservedRight() > 0 ? KyScaling::scaleValue(10) : 0;
+    const int limit = width() - reservedRight() - gap;
+    m_grid->setExtraRightMargin(m_grid->geometry().right() + 1 - limit);
 }
 
 QList<SourceRect> KyLiveStudioPage::videoRects() const
@@ -171,6 +180,7 @@ void KyLiveStudioPage::showEvent(QShowEvent *event)
 {
     KyPageBase::showEvent(event);
     followScale();
+    reservedRightChanged();
     publishRects();
 }
 

@@ -31,6 +31,7 @@ class KyLiveStudioPage : public KyPageBase
 public:
     // Where the programme picture lies on the design canvas.
     static constexpr QRect programmeRect{23, 92, 1113, 627};
+    static constexpr QRect sourceGridRect{1150, 92, 750, 627};
     static constexpr int liveAddWaitSec = 10;
 
     // mainType: 1 (live) or 2 (keying); activityType: 3 or 4.
@@ -69,6 +70,7 @@ protected:
     virtual void switchPage() { }
     virtual void onEntered() { }
     void showEvent(QShowEvent *event) override;
+    void reservedRightChanged() override;
 
 private:
     void buildForm();

@@ -17,12 +17,13 @@ KyPageLive::KyPageLive(QWidget *parent) : KyLiveStudioPage(Page_Live, Page_Activ
     titleBar()->setSwitchText(tr("virtual keying"));
     auto *row = new QHBoxLayout(controlStrip());
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    // Six buttons fill the strip: wide enough cells that the channel names show whole.
+    row->setSpacing(10);
     auto *group = new QButtonGroup(this);
     for (MixLayout layout : {Mix_1, Mix_11, Mix_12, Mix_22, Mix_10, Mix_13}) {
         auto *button = new KyLayoutButton;
         button->setObjectName(QStringLiteral("layout%1").arg(int(layout)));
-        button->setFixedSize(104, 58);
+        button->setFixedSize(112, 58);
         button->setLayout(layout);
         button->setLabelMode(2);
         button->setCursor(Qt::PointingHandCursor);

@@ -1,4 +1,6 @@
+#include "live/KyLayoutButton.h"
 #include "live/KyLiveButton.h"
+#include "live/KyLiveMaskLayer.h"
 #include "live/KyPageLiveDurationDialog.h"
 #include "live/KyPageTVLogoWidget.h"
 #include "live/KyQRCodeWidget.h"
@@ -7,11 +9,13 @@
 
 #include "KyTestSupport.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 
 class TestKyLiveButtons : public QObject
 {
@@ -34,6 +38,8 @@ private Q_SLOTS:
     void durationChoices();
     void durationEndsAlone();
     void durationStopsCountingWhenAnswered();
+    void textsFit_data();
+    void textsFit();
     void volumeShared();
     void tvLogoStaysInside();
     void tvLogoClose();
@@ -358,6 +364,86 @@ void TestKyLiveButtons::qrPopupDestroyedOnClose()
     popup->show();
     popup->close();
     QTRY_VERIFY(popup.isNull());
+}
+
+void TestKyLiveButtons::textsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : KyTest::languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The live-extend question, the automatic-directing cover and the layout pictograms show
+// their words whole in every language.
+void TestKyLiveButtons::textsFit()
+{
+    QFETCH(QString, language);
+    QVERIFY(KyTest::useLanguage(language));
+    const auto fits = [&](QLabel *label) {
+        const QString why = KyTest::clipped(label);
+        QVERIFY2(why.isEmpty(), qPrintable(language + ": " + why));
+    };
+
+    KyPageLiveDurationDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QWidget *panel = dialog.findChild<QWidget *>("backWidget");
+    for (const char *name : {"label", "label_2", "numLabel"}) {
+        auto *label = dialog.findChild<QLabel *>(name);
+        fits(label);
+        QVERIFY2(panel->rect().contains(QRect(label->mapTo(panel, {}), label->size())), name);
+    }
+    for (auto *button : dialog.findChildren<QAbstractButton *>()) {
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->contentsRect().width(),
+            qPrintable(language + ": " + button->text()));
+        QVERIFY2(panel->rect().contains(QRect(button->mapTo(panel, {}), button->size())), qPrintable(button->text()));
+    }
+
+    // The cover over the camera controls, as wide as the keying page's narrowest panel.
+    QWidget host;
+    host.resize(360, 200);
+    auto *mask = new KyLiveMaskLayer(&host);
+    mask->setModeText(QObject::tr("Fully automatic mode"));
+    host.show();
+    mask->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    for (auto *line : mask->findChildren<QLabel *>())
+        fits(line);
+
+    // Channel names in the cells of the live page's pictograms (112 x 58 buttons).
+    const QFont font = QApplication::font();
+    const struct
+    {
+        KyCoreIPCDef::MixLayout layout;
+        const char *name;
+    } cases[] = {{KyCoreIPCDef::Mix_11, "Teacher"}, {KyCoreIPCDef::Mix_1, "Computer Screen"},
+        {KyCoreIPCDef::Mix_11, "Board"}, {KyCoreIPCDef::Mix_22, "Students"}, {KyCoreIPCDef::Mix_12, "Student"},
+        {KyCoreIPCDef::Mix_1, "Tr Panorama"}};
+    for (const auto &c : cases) {
+        const QRectF cell = KyLayoutButton::cells(c.layout, 112, 58).value(0);
+        const KyLayoutButton::CellLabel label = KyLayoutButton::fitName(font, QLatin1String(c.name), cell, 1.0);
+        QCOMPARE(label.text, QLatin1String(c.name));
+        // As the painter lays it out: every line's advance within the box, all lines within the cell.
+        QTextLayout layout(label.text, label.font);
+        QTextOption option;
+        option.setWrapMode((label.flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label.box.width());
+            QVERIFY2(line.naturalTextWidth() <= label.box.width(), c.name);
+            height += line.height();
+        }
+        layout.endLayout();
+        QVERIFY2(height <= cell.height(), c.name);
+        QVERIFY(cell.contains(label.box));
+    }
+    // Where space really ends, the name is cut with an ellipsis, inside its cell.
+    const QRectF small = KyLayoutButton::cells(KyCoreIPCDef::Mix_22, 112, 58).value(0);
+    const auto cut = KyLayoutButton::fitName(font, QStringLiteral("Auditorium Back Row Camera"), small, 1.0);
+    QVERIFY(cut.text.endsWith(QChar(0x2026)));
+    QVERIFY(QFontMetricsF(cut.font).horizontalAdvance(cut.text) <= cut.box.width());
 }
 
 void TestKyLiveButtons::screenshots()

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void batteryPresentations();
     void batteryCountdownEndsOnce();
     void batteryCornerLetsTapsThrough();
+    void batteryNoticesFitTheirPanel();
     void chartKeepsTen();
     void chartBoundsDamagedRates();
     void chartGeometry();
@@ -225,6 +226,40 @@ void TestKyDeviceWidgets::qrDialog()
         dialog.findChild<QPushButton *>("okBtn")->click();
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+}
+
+// Every notice whole in every language: wrapped inside the panel, never cut at both ends.
+void TestKyDeviceWidgets::batteryNoticesFitTheirPanel()
+{
+    for (const QString &language : KyTest::languages()) {
+        QVERIFY(KyTest::useLanguage(language));
+        QWidget main;
+        main.resize(1920, 1080);
+        auto *tip = new KyDeviceBatteryTip(&main, false);
+        tip->resize(main.size());
+        tip->init();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const struct
+        {
+            int level;
+            QStringList labels;
+        } notices[] = {{15, {"text_20"}}, {8, {"text_5_1", "text_5_2", "text_5_3"}}};
+        for (const auto &notice : notices) {
+            tip->setBatteryState(notice.level, false);
+            QWidget *panel = tip->findChild<QWidget *>("backWidget");
+            QVERIFY(panel->isVisible());
+            for (const QString &name : notice.labels) {
+                auto *label = tip->findChild<QLabel *>(name);
+                QTRY_VERIFY(label->isVisible());
+                const QString why = KyTest::clipped(label);
+                QVERIFY2(why.isEmpty(), qPrintable(language + ": " + why));
+                const QRect inPanel(label->mapTo(panel, QPoint(0, 0)), label->size());
+                QVERIFY2(panel->rect().contains(inPanel), qPrintable(language + ": " + name));
+            }
+        }
+    }
+    QVERIFY(KyTest::useLanguage("en_US"));
 }
 
 void TestKyDeviceWidgets::screenshots()

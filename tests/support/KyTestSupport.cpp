@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLabel>
 #include <QPixmap>
 #include <QTest>
+#include <QTextLayout>
 #include <QWidget>
 
 namespace KyTest {
@@ -22,6 +24,37 @@ QString screenshot(QWidget *widget, const QString &name)
     const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
     widget->grab().save(path);
     return path;
+}
+
+QString clipped(const QLabel *label)
+{
+    const QRect box = label->contentsRect();
+    const QFontMetrics fm(label->font());
+    const QString text = label->text();
+    const QString name = label->objectName() + QStringLiteral(" \"") + text + QStringLiteral("\": ");
+    if (!label->wordWrap()) {
+        const int wide = fm.horizontalAdvance(text);
+        return wide <= box.width() ? QString() : name + QStringLiteral("%1 px in %2").arg(wide).arg(box.width());
+    }
+    const int tall = label->heightForWidth(label->width());
+    if (tall > label->height())
+        return name + QStringLiteral("%1 px high in %2").arg(tall).arg(label->height());
+    // Laid out as the label wraps it: a line that is still too wide holds a word that cannot break.
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QString wide;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        if (line.naturalTextWidth() > box.width() && wide.isEmpty())
+            wide = text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    if (!wide.isEmpty())
+        return name + QStringLiteral("\"%1\" cannot break to fit %2 px").arg(wide).arg(box.width());
+    return {};
 }
 
 QStringList languages()

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class QLabel;
 class QWidget;
 
 namespace KyTest {
@@ -15,6 +16,11 @@ QString screenshot(QWidget *widget, const QString &name);
 
 // The five languages of the program.
 QStringList languages();
+
+// Why a label's text does not fit the box it is drawn in, as its font and width make it (one
+// line wider than the box, a wrapped text taller than it, a word wider than a line); empty
+// when it fits.
+QString clipped(const QLabel *label);
 
 // Waits, processing events, until the condition holds or the time runs out.
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);

@@ -4,6 +4,7 @@
 #include "theme/KyTheme.h"
 
 #include <QPainter>
+#include <QTextLayout>
 
 using namespace KyCoreIPCDef;
 
@@ -61,6 +62,45 @@ QList<QRectF> KyLayoutButton::cells(MixLayout layout, int w, int h)
     default:
         return {};
     }
+}
+
+namespace {
+// The widest line and the height of a text as the painter lays it out in that width.
+QSizeF laidOut(const QFont &font, const QString &text, qreal width, bool wrap)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QSizeF size;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        size.setWidth(qMax(size.width(), line.naturalTextWidth()));
+        size.setHeight(size.height() + line.height());
+    }
+    layout.endLayout();
+    return size;
+}
+} // namespace
+
+KyLayoutButton::CellLabel KyLayoutButton::fitName(const QFont &base, const QString &name, const QRectF &cell, double s)
+{
+    const QRectF box = cell.adjusted(2.5 * s, 0, -2.5 * s, 0);
+    QFont font = base;
+    const bool words = name.trimmed().contains(QLatin1Char(' '));
+    for (int px = 14; px >= 10; --px) {
+        font.setPixelSize(qMax(1, int(px * s)));
+        if (laidOut(font, name, box.width(), false).width() <= box.width())
+            return {font, name, Qt::AlignCenter, box};
+        if (words) {
+            const QSizeF wrapped = laidOut(font, name, box.width(), true);
+            if (wrapped.width() <= box.width() && wrapped.height() <= box.height())
+                return {font, name, Qt::AlignCenter | Qt::TextWordWrap, box};
+        }
+    }
+    const QString cut = QFontMetrics(font).elidedText(name, Qt::ElideRight, int(box.width()));
+    return {font, cut, Qt::AlignCenter, box};
 }
 
 void KyLayoutButton::paintEvent(QPaintEvent *)
@@ -122,8 +162,8 @@ void KyLayoutButton::paintEvent(QPaintEvent *)
         QRectF cell = plan[i];
         if (m_layout == Mix_10 && i == 0)
             cell = QRectF(rect()).translated(0, -10 * s);
-        const QString text = KyElide::text(
-            painter.fontMetrics(), names().value(m_sources[i]), Qt::ElideRight, int(cell.width() - 5 * s));
-        painter.drawText(cell, Qt::AlignCenter, text);
+        const CellLabel label = fitName(font, KyElide::bounded(names().value(m_sources[i])), cell, s);
+        painter.setFont(label.font);
+        painter.drawText(label.box, label.flags, label.text);
     }
 }

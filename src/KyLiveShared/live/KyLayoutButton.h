@@ -23,6 +23,17 @@ public:
     // The cells of a layout in a w x h button, in cell order.
     static QList<QRectF> cells(KyCoreIPCDef::MixLayout layout, int w, int h);
 
+    // How a channel name is drawn in a cell (s the UI scale): whole at the largest size that
+    // fits, on two lines where the cell is tall enough, and cut short only at the smallest.
+    struct CellLabel
+    {
+        QFont font;
+        QString text;
+        int flags;
+        QRectF box;
+    };
+    static CellLabel fitName(const QFont &base, const QString &name, const QRectF &cell, double s);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

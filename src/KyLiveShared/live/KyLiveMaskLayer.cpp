@@ -18,6 +18,8 @@ KyLiveMaskLayer::KyLiveMaskLayer(QWidget *parent) : QWidget(parent)
     for (QLabel *line : {m_mode, m_tip}) {
         line->setStyleSheet(QLatin1String(LineStyle));
         line->setAlignment(Qt::AlignCenter);
+        // Laid over narrow panels too: a line wraps there rather than losing both ends.
+        line->setWordWrap(true);
     }
     auto *layout = new QVBoxLayout(this);
     layout->addStretch();

@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -46,7 +47,9 @@ KyPageLiveDurationDialog::KyPageLiveDurationDialog(QWidget *parent)
     });
     connect(&m_timer, &QTimer::timeout, this, &KyPageLiveDurationDialog::tick);
     m_timer.start(1000);
-    setFixedSize(502, 420);
+    // The question may wrap to a second line; the dialog grows to keep every row whole.
+    ensurePolished(); // the sheet's font sizes decide the wrapping
+    setFixedSize(502, qMax(420, layout()->heightForWidth(502)));
     KyScaling::apply(this);
 }
 

@@ -54,7 +54,11 @@ void KyPageLiveDurationDialogForm::setupUi(QDialog *dialog)
     Column{Margins{0},
         Layout::widget(backWidget, "backWidget", Theme::None,
             Column{Margins{0}, Space{60},
-                Layout::label(label, "label", Theme::None, tr("直播即将结束，是否延后？"), Qt::AlignCenter), Space{35},
+                Row{Space{30},
+                    wrapped(
+                        Layout::label(label, "label", Theme::None, tr("直播即将结束，是否延后？"), Qt::AlignCenter)),
+                    Space{30}},
+                Space{35},
                 Row{Stretch{}, Layout::label(label_3, "label_3", Theme::None, tr("是否手动结束：")),
                     radio(radio_11, "radio_11", tr("是"), 100), radio(radio_12, "radio_12", tr("否"), 100), Stretch{}},
                 Space{35}, Row{Stretch{}, stackedWidget, Stretch{}}, Space{35},

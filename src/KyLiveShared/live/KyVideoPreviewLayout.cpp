@@ -1,5 +1,7 @@
 #include "live/KyVideoPreviewLayout.h"
 
+#include "scaling/KyScaling.h"
+
 #include "live/KyVideoPreview.h"
 #include "theme/KyTheme.h"
 
@@ -167,14 +169,38 @@ QList<QRect> KyVideoPreviewLayout::globalVideoRects() const
 bool KyVideoPreviewLayout::eventFilter(QObject *watched, QEvent *event)
 {
     if ((event->type() == QEvent::Resize || event->type() == QEvent::Move)
-        && m_tiles.contains(static_cast<KyVideoPreview *>(watched)))
+        && m_tiles.contains(static_cast<KyVideoPreview *>(watched))) {
+        // The frame fills whatever the tiles leave, also after a change of the margins.
+        updateFrame();
         Q_EMIT sigVideoRectChanged(globalVideoRects());
+    }
     return QWidget::eventFilter(watched, event);
 }
 
-void KyVideoPreviewLayout::resizeEvent(QResizeEvent *event)
+void KyVideoPreviewLayout::setExtraRightMargin(int px)
 {
-    QWidget::resizeEvent(event);
+    auto *grid = static_cast<QGridLayout *>(layout());
+    const int side = KyScaling::scaleValue(11), edge = KyScaling::scaleValue(10);
+    QMargins margins(side, edge, side + qMax(0, px), edge);
+    // The tiles keep their 16:9 shape: narrower columns make them lower too, centred.
+    const int columns = 2, rows = (tileCount + 1) / columns;
+    const int column
+        = (width() - margins.left() - margins.right() - grid->horizontalSpacing() * (columns - 1)) / columns;
+    const int spare = height() - 2 * edge - grid->verticalSpacing() * (rows - 1) - rows * (column * 9 / 16);
+    if (px > 0 && spare > 0) {
+        margins.setTop(edge + spare / 2);
+        margins.setBottom(edge + spare - spare / 2);
+    }
+    if (margins == grid->contentsMargins())
+        return;
+    grid->setContentsMargins(margins);
+    // Placed now, also while hidden: the player must never be given the tiles' old places.
+    grid->activate();
+    updateFrame();
+}
+
+void KyVideoPreviewLayout::updateFrame()
+{
     const double s = Theme::scale();
     QPainterPath outer;
     outer.addRoundedRect(QRectF(rect()), 4 * s, 4 * s);
@@ -182,6 +208,13 @@ void KyVideoPreviewLayout::resizeEvent(QResizeEvent *event)
     for (KyVideoPreview *t : m_tiles)
         holes.addRect(t->geometry());
     m_frame = outer.subtracted(holes);
+    update();
+}
+
+void KyVideoPreviewLayout::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateFrame();
     Q_EMIT sigVideoRectChanged(globalVideoRects());
     Q_EMIT sigPreviewWidgetSizeChanged(size());
 }

@@ -22,6 +22,9 @@ public:
 
     explicit KyVideoPreviewLayout(QWidget *parent = nullptr);
 
+    // Tiles keep this much further from the right edge (the frame fills the space), for a
+    // control that the window lays over it.
+    void setExtraRightMargin(int px);
     void setCurrentSourceType(SourceType type);
     void setChannelName(SourceType type, const QString &name);
     void setSourceDeviceInfo(SourceType type, const KyCoreIPCDef::SourceDeviceInfo &info);
@@ -61,6 +64,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void updateFrame();
+
     template<typename F> void forAll(F &&f)
     {
         for (KyVideoPreview *t : m_tiles)

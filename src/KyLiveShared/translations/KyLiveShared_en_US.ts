@@ -48,11 +48,11 @@
     <name>KyCameraPane</name>
     <message>
         <source>semi-auto model</source>
-        <translation>Semi-auto</translation>
+        <translation>Semi-automatic Mode</translation>
     </message>
     <message>
         <source>fully automatic mode</source>
-        <translation>Fully</translation>
+        <translation>Fully Automatic Mode</translation>
     </message>
     <message>
         <source>教师特写</source>

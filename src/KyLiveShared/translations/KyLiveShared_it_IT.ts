@@ -48,11 +48,11 @@
     <name>KyCameraPane</name>
     <message>
         <source>semi-auto model</source>
-        <translation>Semiautomatico</translation>
+        <translation>Modalità semiautomatica</translation>
     </message>
     <message>
         <source>fully automatic mode</source>
-        <translation>Automatico</translation>
+        <translation>Modalità automatica</translation>
     </message>
     <message>
         <source>教师特写</source>

@@ -48,11 +48,11 @@
     <name>KyCameraPane</name>
     <message>
         <source>semi-auto model</source>
-        <translation>半自動</translation>
+        <translation>半自動モード</translation>
     </message>
     <message>
         <source>fully automatic mode</source>
-        <translation>全自動</translation>
+        <translation>全自動モード</translation>
     </message>
     <message>
         <source>教师特写</source>

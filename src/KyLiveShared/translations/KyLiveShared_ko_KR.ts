@@ -48,11 +48,11 @@
     <name>KyCameraPane</name>
     <message>
         <source>semi-auto model</source>
-        <translation>반자동</translation>
+        <translation>반자동 모드</translation>
     </message>
     <message>
         <source>fully automatic mode</source>
-        <translation>전자동</translation>
+        <translation>전자동 모드</translation>
     </message>
     <message>
         <source>教师特写</source>

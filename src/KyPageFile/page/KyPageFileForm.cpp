@@ -32,7 +32,10 @@ QPushButton *toolButton(KySheets &sheets, QPushButton *&member, const char *name
 {
     auto *b = Layout::make(member, name);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setFixedSize(width, 80);
+    // At least the designed width; a longer translation widens the button instead of
+    // running into its neighbour.
+    b->setMinimumWidth(width);
+    b->setFixedHeight(80);
     sheets.set(b, KyFileSheet::toolButton());
     return b;
 }

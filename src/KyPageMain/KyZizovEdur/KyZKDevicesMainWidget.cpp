@@ -4,6 +4,7 @@
 #include "KyZizovEdur/KyZKToolButtonWidget.h"
 #include "KyZizovEdur/KyZizovEdurDevicesListWidget.h"
 #include "KyZizovEdur/KyZizovEdurDevicesListWidgetForm.h"
+#include "controls/KyPageBase.h"
 #include "scaling/KyScaling.h"
 
 #include <QApplication>
@@ -71,6 +72,7 @@ void KyZKDevicesMainWidget::onJoinDevice(QString, QString ip)
     ui->stackedWidget->setCurrentWidget(m_host);
     m_tool->show();
     m_tool->raise();
+    reserveForTool();
 }
 
 void KyZKDevicesMainWidget::onReturn()
@@ -79,6 +81,7 @@ void KyZKDevicesMainWidget::onReturn()
     if (m_link.leave)
         m_link.leave();
     m_tool->hide();
+    reserveForTool();
     ui->stackedWidget->setCurrentWidget(ui->devicesPage);
 }
 
@@ -112,4 +115,20 @@ void KyZKDevicesMainWidget::onUpdateScale()
         }
     }
     m_tool->move(width() - m_tool->width(), (height() - m_tool->height()) / 2 - 20);
+    reserveForTool();
+}
+
+void KyZKDevicesMainWidget::reserveForTool()
+{
+    if (!m_mainWindow)
+        return;
+    int reserved = 0;
+    if (!m_tool->isHidden()) {
+        const QRect shown = m_tool->footprint().translated(m_tool->pos());
+        const QPoint left = m_mainWindow->mapFrom(this, shown.topLeft());
+        reserved = qMax(0, m_mainWindow->width() - left.x());
+    }
+    const auto pages = m_mainWindow->findChildren<KyPageBase *>();
+    for (KyPageBase *page : pages)
+        page->setReservedRight(reserved);
 }

@@ -47,6 +47,8 @@ protected:
 
 private:
     void onReturn();
+    // Tells the hosted pages how much of their right edge the floating group covers.
+    void reserveForTool();
 
     std::unique_ptr<KyZKDevicesMainWidgetForm> ui;
     QWidget *m_host = nullptr;

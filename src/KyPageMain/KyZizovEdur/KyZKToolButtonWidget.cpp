@@ -3,6 +3,7 @@
 #include "KyZizovEdur/KyZKToolButtonWidgetForm.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -14,6 +15,7 @@ KyZKToolButtonWidget::KyZKToolButtonWidget(QWidget *parent)
     m_handles = {ui->showButton, ui->hideToolButton, ui->homeButton};
     for (QWidget *handle : std::as_const(m_handles))
         handle->installEventFilter(this);
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, &KyZKToolButtonWidget::updateMask);
 }
 
 KyZKToolButtonWidget::~KyZKToolButtonWidget() = default;
@@ -27,6 +29,44 @@ void KyZKToolButtonWidget::showEvent(QShowEvent *event)
 {
     ui->stackedWidget->setCurrentWidget(ui->backPage);
     QWidget::showEvent(event);
+    updateMask();
+}
+
+void KyZKToolButtonWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateMask();
+}
+
+QRect KyZKToolButtonWidget::footprint() const
+{
+    QWidget *page = ui->stackedWidget->currentWidget();
+    if (!page)
+        return {};
+    // Laid out now: the page may have become current while the group was hidden.
+    if (layout())
+        layout()->activate();
+    ui->stackedWidget->layout()->setGeometry(ui->stackedWidget->contentsRect());
+    if (page->layout()) {
+        page->layout()->invalidate();
+        page->layout()->activate();
+    }
+    QRect area;
+    const auto children = page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QWidget *child : children) {
+        if (!child->isHidden())
+            area |= QRect(child->mapTo(this, QPoint(0, 0)), child->size());
+    }
+    return area;
+}
+
+void KyZKToolButtonWidget::updateMask()
+{
+    const QRect area = footprint();
+    if (area.isEmpty())
+        clearMask();
+    else
+        setMask(QRegion(area));
 }
 
 bool KyZKToolButtonWidget::eventFilter(QObject *watched, QEvent *event)

@@ -16,6 +16,9 @@ public:
 
     void setReturnText(const QString &text);
     const KyZKToolButtonWidgetForm &form() const { return *ui; }
+    // What the group shows of itself, in its own coordinates: the buttons of the current
+    // page. The rest of its box is transparent and lets taps through to what lies below.
+    QRect footprint() const;
 
 Q_SIGNALS:
     void sigReturnZK();
@@ -23,6 +26,7 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private Q_SLOTS:
     void on_openButton_clicked();
@@ -33,6 +37,8 @@ private Q_SLOTS:
     void on_homeButton_clicked();
 
 private:
+    void updateMask();
+
     std::unique_ptr<KyZKToolButtonWidgetForm> ui;
     QList<QWidget *> m_handles;
 };

@@ -7,3 +7,9 @@ void KyPageBase::resetData(bool) { }
 void KyPageBase::setPageData(const QJsonObject &) { }
 
 void KyPageBase::aboutToHide() { }
+
+void KyPageBase::setReservedRight(int px)
+{
+    m_reservedRight = qMax(0, px);
+    reservedRightChanged();
+}

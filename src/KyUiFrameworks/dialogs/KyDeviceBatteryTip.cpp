@@ -32,15 +32,16 @@ void KyDeviceBatteryTip::buildForm()
     setWindowTitle(tr("Form"));
     QWidget *tip20 = nullptr, *tip5 = nullptr;
     make(stackedWidget, "stackedWidget");
+    // The notices wrap inside the panel: at 24 px a translated sentence is wider than it.
     stackedWidget->addWidget(Layout::widget(tip20, "tip_20", Theme::None,
-        Column{
-            fixedHeight(label(text_20, "text_20", Theme::None, tr("电量低于20%，请尽快充电"), Qt::AlignCenter), 30)}));
+        Column{Stretch{},
+            wrapped(label(text_20, "text_20", Theme::None, tr("电量低于20%，请尽快充电"), Qt::AlignCenter)),
+            Stretch{}}));
     stackedWidget->addWidget(Layout::widget(tip5, "tip_5", Theme::None,
-        Row{Stretch{},
-            fixedHeight(
-                label(text_5_1, "text_5_1", Theme::None, tr("电量低于10%，"), Qt::AlignRight | Qt::AlignVCenter), 30),
-            fixedHeight(label(text_5_2, "text_5_2", Theme::None, QStringLiteral("120s"), Qt::AlignCenter), 30),
-            fixedHeight(label(text_5_3, "text_5_3", Theme::None, tr("后自动关机")), 30), Stretch{}}));
+        Column{Stretch{}, wrapped(label(text_5_1, "text_5_1", Theme::None, tr("电量低于10%，"), Qt::AlignCenter)),
+            // The seconds on a line of their own, between the two halves of the sentence.
+            label(text_5_2, "text_5_2", Theme::None, QStringLiteral("120s"), Qt::AlignCenter),
+            wrapped(label(text_5_3, "text_5_3", Theme::None, tr("后自动关机"), Qt::AlignCenter)), Stretch{}}));
     Row{Stretch{},
         Column{Stretch{},
             fixed(Layout::widget(backWidget, "backWidget", Theme::None,

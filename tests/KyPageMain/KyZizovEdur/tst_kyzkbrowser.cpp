@@ -8,6 +8,7 @@
 #include "KyZizovEdur/KyZKToolButtonWidgetForm.h"
 #include "KyZizovEdur/KyZizovEdurDevicesListWidget.h"
 #include "KyZizovEdur/KyZizovEdurDevicesListWidgetForm.h"
+#include "controls/KyPageBase.h"
 #include "controls/KyZkTitleButtonWidget.h"
 
 #include <QListView>
@@ -19,6 +20,18 @@
 #include <QtTest>
 
 namespace {
+// A page with content up to its right edge, laid out as the pages are: away from the strip
+// that the host reserves.
+class EdgePage : public KyPageBase
+{
+public:
+    explicit EdgePage(QWidget *parent) : KyPageBase(parent), content(new QWidget(this)) { }
+    QWidget *content;
+
+protected:
+    void reservedRightChanged() override { content->setGeometry(0, 0, width() - reservedRight(), height()); }
+};
+
 QByteArray record(const QString &sn, const QString &ip, const QString &room, int deviceType, const QString &version)
 {
     return QJsonDocument(
@@ -44,6 +57,7 @@ private Q_SLOTS:
     void tableTaps();
     void joinAndReturn();
     void floatingButtonDragAndFold();
+    void floatingGroupLeavesPagesFree();
 
 private:
     QTemporaryDir m_dir;
@@ -246,6 +260,39 @@ void TestBrowser::floatingButtonDragAndFold()
     QCOMPARE(ui.stackedWidget->currentWidget(), ui.backPage);
     QTest::mouseClick(home, Qt::LeftButton);
     QCOMPARE(back.size(), 1);
+}
+
+void TestBrowser::floatingGroupLeavesPagesFree()
+{
+    auto *page = new EdgePage(m_main);
+    page->setGeometry(m_main->rect());
+    page->setReservedRight(0);
+    page->show();
+    KyZKToolButtonWidget *tool = m_browser->floatingButton();
+    QVERIFY(!tool->isVisible());
+    QCOMPARE(page->content->width(), page->width());
+    Q_EMIT m_browser->devicesPage()->sigJoinDevice("KY2024000101", "10.77.0.21");
+    QVERIFY(tool->isVisible());
+    const auto onMain
+        = [this](QWidget *w) { return QRect(m_main->mapFromGlobal(w->mapToGlobal(QPoint())), w->size()); };
+    const QRect buttons = onMain(tool->form().bcakWidget);
+    QCOMPARE(tool->footprint().translated(m_main->mapFromGlobal(tool->mapToGlobal(QPoint()))), buttons);
+    QVERIFY2(!onMain(page->content).intersects(buttons), qPrintable(QString::number(page->reservedRight())));
+    QVERIFY(page->reservedRight() <= m_main->width() / 10); // a strip, not half the page
+    // The group's box is wider than its buttons; a tap on its empty part reaches the page.
+    const QPoint emptyPart = tool->mapTo(m_browser.get(), QPoint(10, tool->height() / 2));
+    QVERIFY(!buttons.contains(m_main->mapFromGlobal(m_browser->mapToGlobal(emptyPart))));
+    QCOMPARE(m_browser->childAt(emptyPart), page->content);
+    QCOMPARE(m_browser->childAt(tool->mapTo(m_browser.get(), tool->footprint().center() - QPoint(0, 40))),
+        tool->form().homeButton);
+    // Folded and unfolded, the group keeps to its strip.
+    tool->form().hideToolButton->click();
+    QVERIFY(tool->footprint().width() <= buttons.width());
+    tool->form().showButton->click();
+    tool->form().homeButton->click();
+    QCOMPARE(page->reservedRight(), 0);
+    QCOMPARE(page->content->width(), page->width());
+    delete page;
 }
 
 QTEST_MAIN(TestBrowser)

@@ -203,6 +203,16 @@ void TestJourneyAllPages::everyPage()
         if (page.type == 1 || page.type == 2)
             QVERIFY2(waitForPicture(), page.name);
         shot(QLatin1String(page.name));
+        // The source tiles keep out from under the floating return group.
+        if (page.type == 1 || page.type == 2) {
+            const auto rect = [](const QJsonObject &w) {
+                return QRect(w.value("x").toInt(), w.value("y").toInt(), w.value("w").toInt(), w.value("h").toInt());
+            };
+            const QJsonObject group = m_program->find(QStringLiteral("bcakWidget"));
+            QVERIFY2(group.value("visible").toBool(), page.name);
+            for (const char *tile : {"preview1", "preview3", "preview5"})
+                QVERIFY2(!rect(m_program->find(QLatin1String(tile))).intersects(rect(group)), tile);
+        }
         if (page.type == 1)
             visitDialog("btnLiveList", "KyPageVKListWidget", "live-list", "");
         if (page.type == 2)
@@ -237,6 +247,12 @@ void TestJourneyAllPages::everyPage()
     for (const auto &tab : tabs) {
         QVERIFY2(m_program->tapUntil(QLatin1String(tab.button), QLatin1String(tab.form)), tab.button);
         shot(QStringLiteral("setting-") + QString::fromLatin1(tab.form + 5).toLower());
+        // The settings' content and its scroll bar end short of the floating return group.
+        const auto rect = [](const QJsonObject &w) {
+            return QRect(w.value("x").toInt(), w.value("y").toInt(), w.value("w").toInt(), w.value("h").toInt());
+        };
+        QVERIFY2(!rect(m_program->find(QStringLiteral("saRight"))).intersects(rect(m_program->find("bcakWidget"))),
+            tab.form);
         if (QByteArray(tab.form) == "pageAVideo")
             visitDialog("cameraBtn", "KyManageCamerasDlg", "setting-cameras", "KyManageCamerasDlg/cancelBtn");
     }

@@ -30,7 +30,8 @@ QLabel *groupTitle(const char *objectName, const QString &text)
 QLabel *caption(const char *objectName, const QString &text)
 {
     QLabel *l = nullptr;
-    return fixedWidth(Layout::label(l, objectName, Theme::None, text, Qt::AlignRight | Qt::AlignVCenter), 200);
+    // The captions share one column; a longer translation takes a second line in it.
+    return wrapped(fixedWidth(Layout::label(l, objectName, Theme::None, text, Qt::AlignRight | Qt::AlignVCenter), 200));
 }
 
 QLabel *hint(const char *objectName, const QString &text, int px)

@@ -12,7 +12,8 @@ constexpr int fieldWidth = 560;
 
 QLabel *caption(QLabel *&member, const char *name, const QString &text)
 {
-    return Layout::fixedWidth(Layout::label(member, name, Theme::None, text), captionWidth);
+    // One column for every caption; a longer translation takes a second line in it.
+    return Layout::wrapped(Layout::fixedWidth(Layout::label(member, name, Theme::None, text), captionWidth));
 }
 QLabel *error(QLabel *&member, const char *name, const QString &text)
 {

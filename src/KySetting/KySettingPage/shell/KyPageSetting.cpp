@@ -10,6 +10,7 @@
 #include "scaling/KyScaling.h"
 
 #include <QButtonGroup>
+#include <QLayout>
 #include <QMetaEnum>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -34,6 +35,18 @@ KyPageSetting::KyPageSetting(QWidget *parent) : KyPageBase(parent)
 }
 
 KyPageSetting::~KyPageSetting() = default;
+
+void KyPageSetting::reservedRightChanged()
+{
+    // The content panel and its scroll bar end short of the host's floating control.
+    auto *row = findChild<QLayout *>(QStringLiteral("contentRow"));
+    if (!row)
+        return;
+    const int edge = KyScaling::scaleValue(20);
+    QMargins margins = row->contentsMargins();
+    margins.setRight(reservedRight() > 0 ? qMax(edge, reservedRight() + KyScaling::scaleValue(10)) : edge);
+    row->setContentsMargins(margins);
+}
 
 void KyPageSetting::showEvent(QShowEvent *event)
 {

@@ -45,6 +45,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void reservedRightChanged() override;
 
 public Q_SLOTS:
     void slotMqttStateChanged(bool connected);

@@ -122,8 +122,8 @@ void KyPageSettingForm::setupUi(QWidget *page)
     wdTop->setFixedHeight(80);
     wdTop->setAttribute(Qt::WA_StyledBackground);
     widget(wdMain, "wdMain", Theme::None,
-        Column{
-            Margins{0}, Spacing{20}, wdTop, Row{Margins{20, 0, 20, 20}, Spacing{20}, swLeft, Stretched{saRight, 1}}});
+        Column{Margins{0}, Spacing{20}, wdTop,
+            Row{Name{"contentRow"}, Margins{20, 0, 20, 20}, Spacing{20}, swLeft, Stretched{saRight, 1}}});
     wdMain->setAttribute(Qt::WA_StyledBackground);
     Column{Margins{0}, wdMain}.attachTo(page);
     // The forms join the stack only once it sits in the page: every move of a built form into

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void serverList_data();
     void serverList();
     void initEnablesAButtonLeftWaiting();
+    void captionsFit();
     void screenshots();
 
 private:
@@ -324,6 +325,30 @@ void TestKyBindSetting::initEnablesAButtonLeftWaiting()
     QVERIFY(!child<QPushButton>("pbSaveAll")->isEnabled());
     m_page->init();
     QVERIFY(child<QPushButton>("pbSaveAll")->isEnabled());
+}
+
+// The caption column is as wide in every language; a longer caption wraps inside it.
+void TestKyBindSetting::captionsFit()
+{
+    for (const QString &language : KyTest::languages()) {
+        QVERIFY(KyTest::useLanguage(language));
+        auto *page = new KyBindSetting;
+        KyFormHost host(page);
+        host.show();
+        page->init();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        int seen = 0;
+        for (const char *name : {"label", "label_2", "label_4", "label_7", "label_8", "label_9", "label_10"}) {
+            auto *caption = page->findChild<QLabel *>(QLatin1String(name));
+            if (!caption || !caption->isVisible())
+                continue;
+            ++seen;
+            const QString why = KyTest::clipped(caption);
+            QVERIFY2(why.isEmpty(), qPrintable(language + ": " + why));
+        }
+        QVERIFY(seen >= 2);
+    }
+    QVERIFY(KyTest::useLanguage(QStringLiteral("en_US")));
 }
 
 void TestKyBindSetting::screenshots()
