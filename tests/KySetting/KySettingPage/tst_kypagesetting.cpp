@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScroller>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
@@ -204,6 +205,46 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QTRY_COMPARE(area->verticalScrollBar()->maximum(), 0);
         qInfo() << "forms that scroll:" << tall;
+    }
+    // The Other tab's forms run past the page's foot: a mouse drag scrolls them like a finger,
+    // until each form's save button is in view, and a tap there still presses the button.
+    void otherTabDragsToItsSaveButtons()
+    {
+        m_page->switchToAdvancePage(KyPageSetting::AP_Other);
+        type(pad(), QString::fromLatin1(KyBuild::adminPassword));
+        QTRY_COMPARE(shown(), m_page->formPage(KySettingTab::AOther));
+        QScrollArea *area = m_page->form().saRight;
+        QWidget *viewport = area->viewport();
+        QScrollBar *bar = area->verticalScrollBar();
+        QWindow *window = m_page->windowHandle();
+        for (const char *name : {"pageAISaveBtn", "saveFtpBtn"}) {
+            if (qstrcmp(name, "saveFtpBtn") == 0)
+                shown()->findChild<QPushButton *>("pbFile")->click();
+            bar->setValue(0);
+            auto *save = shown()->findChild<QPushButton *>(name);
+            QVERIFY(save);
+            QTRY_VERIFY(save->isVisible());
+            const auto inView
+                = [&] { return viewport->rect().contains(QRect(save->mapTo(viewport, QPoint(0, 0)), save->size())); };
+            QVERIFY2(!inView(), name);
+            for (int drag = 0; drag < 10 && !inView(); ++drag) {
+                const int before = bar->value();
+                // On the form's empty right half, from near its foot upwards.
+                const QPoint start
+                    = viewport->mapTo(m_page.get(), QPoint(viewport->width() * 3 / 4, viewport->height() - 80));
+                QTest::mousePress(window, Qt::LeftButton, {}, start);
+                for (int step = 1; step <= 8; ++step)
+                    QTest::mouseMove(window, start - QPoint(0, 40 * step));
+                QTest::mouseRelease(window, Qt::LeftButton, {}, start - QPoint(0, 320));
+                QTRY_VERIFY2(bar->value() > before, name);
+                QTRY_COMPARE(QScroller::scroller(viewport)->state(), QScroller::Inactive);
+            }
+            QVERIFY2(inView(), name);
+            QSignalSpy clicked(save, &QPushButton::clicked);
+            QTest::mouseClick(window, Qt::LeftButton, {}, save->mapTo(m_page.get(), save->rect().center()));
+            QTRY_COMPARE(clicked.size(), 1);
+        }
+        KyTest::screenshot(m_page.get(), "setting_other_dragged");
     }
     // Every tab's caption fits beside its icon in every language: shrunk or on two lines, never cut.
     void tabCaptionsFit()
