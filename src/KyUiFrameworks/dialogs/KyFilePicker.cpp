@@ -62,6 +62,7 @@ void dress(QFileDialog *dialog, const QString &title)
     dialog->setProperty(DressedProperty, true);
     auto *label = new QLabel(title, dialog);
     label->setObjectName(QStringLiteral("filePickerTitle"));
+    label->setTextFormat(Qt::PlainText);
     new TitleKeeper(dialog, label);
     if (QLayout *grid = dialog->layout()) {
         grid->setContentsMargins(MarginPx, MarginPx / 2 + TitleHeightPx + 20, MarginPx, MarginPx);
