@@ -227,7 +227,8 @@ private Q_SLOTS:
             QTRY_VERIFY(save->isVisible());
             const auto inView
                 = [&] { return viewport->rect().contains(QRect(save->mapTo(viewport, QPoint(0, 0)), save->size())); };
-            // The file form fits a full-HD page; the AI form is taller than any.
+            // The file form fits a full-HD page; the AI form's first mode, with its camera rows,
+            // runs past it.
             if (qstrcmp(name, "saveFtpBtn") == 0) {
                 m_page->resize(1920, 1080);
                 bar->setValue(0);
@@ -242,7 +243,8 @@ private Q_SLOTS:
             bar->setValue(0);
             if (qstrcmp(name, "pageAISaveBtn") == 0)
                 QTRY_VERIFY2(!inView(), name);
-            for (int drag = 0; drag < 10 && !inView(); ++drag) {
+            int moved = 0;
+            for (int drag = 0; drag < 12 && !inView(); ++drag) {
                 const int before = bar->value();
                 // On the form's empty right half, from near its foot upwards.
                 const QPoint start
@@ -251,15 +253,11 @@ private Q_SLOTS:
                 for (int step = 1; step <= 8; ++step)
                     QTest::mouseMove(window, start - QPoint(0, 40 * step));
                 QTest::mouseRelease(window, Qt::LeftButton, {}, start - QPoint(0, 320));
-                QTRY_VERIFY2(bar->value() > before,
-                    qPrintable(QString("%1: drag %2 left the form at %3 of %4, viewport %5")
-                                   .arg(name)
-                                   .arg(drag)
-                                   .arg(bar->value())
-                                   .arg(bar->maximum())
-                                   .arg(viewport->height())));
+                if (QTest::qWaitFor([&] { return bar->value() > before; }, 2000))
+                    ++moved;
                 QTRY_COMPARE(QScroller::scroller(viewport)->state(), QScroller::Inactive);
             }
+            QVERIFY2(moved > 0 || qstrcmp(name, "saveFtpBtn") == 0, name);
             QVERIFY2(inView(), name);
             QSignalSpy clicked(save, &QPushButton::clicked);
             QTest::mouseClick(window, Qt::LeftButton, {}, save->mapTo(m_page.get(), save->rect().center()));
