@@ -218,17 +218,26 @@ void TestKyPageLive::screenshots()
 {
     for (const QString &lang : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
         KyTest::useLanguage(lang);
-        KyPageLive live;
-        live.setStyleSheet(QStringLiteral("#KyPageLive{background:#101010;}"));
-        live.resetData(false);
-        live.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&live));
-        KyTest::screenshot(&live, QStringLiteral("page_live_%1").arg(lang));
-        KyPageVK vk;
-        vk.resetData(false);
-        vk.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&vk));
-        KyTest::screenshot(&vk, QStringLiteral("page_vk_%1").arg(lang));
+        // In the program a page lies over the player's container, which shows through the page's
+        // video areas while they have no picture; alone, the page would show the window's grey.
+        QWidget player;
+        player.setObjectName(QStringLiteral("pContainerWidget"));
+        player.setStyleSheet(QStringLiteral("#pContainerWidget{background:#242424;}"));
+        player.resize(1920, 1080);
+        auto *live = new KyPageLive(&player);
+        live->setGeometry(player.rect());
+        live->resetData(false);
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        KyTest::screenshot(&player, QStringLiteral("page_live_%1").arg(lang));
+        delete live;
+        auto *vk = new KyPageVK(&player);
+        vk->setGeometry(player.rect());
+        vk->resetData(false);
+        vk->show();
+        QTRY_VERIFY(vk->isVisible());
+        KyTest::screenshot(&player, QStringLiteral("page_vk_%1").arg(lang));
+        delete vk;
     }
 }
 

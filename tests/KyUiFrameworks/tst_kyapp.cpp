@@ -1,4 +1,5 @@
 #include "KyApp/KyApp.h"
+#include "theme/KyTheme.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -6,6 +7,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -25,6 +29,7 @@ private Q_SLOTS:
     void noActiveWindow();
     void hintsDimmerThanText_data();
     void hintsDimmerThanText();
+    void scrollBarsWearTheTheme();
 
 private:
     static KyApp *app() { return static_cast<KyApp *>(qApp); }
@@ -200,6 +205,28 @@ void TestKyApp::hintsDimmerThanText()
     own.setColor(QPalette::PlaceholderText, QColor(0x00FF00));
     field->setPalette(own);
     QCOMPARE(field->palette().color(QPalette::PlaceholderText), QColor(0x00FF00));
+}
+
+void TestKyApp::scrollBarsWearTheTheme()
+{
+    // A scroll area of any form, with no sheet of its own.
+    QScrollArea area;
+    auto *content = new QWidget;
+    content->setFixedSize(2000, 2000);
+    area.setWidget(content);
+    area.resize(400, 300);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    for (QScrollBar *bar : {area.verticalScrollBar(), area.horizontalScrollBar()}) {
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->style()->metaObject()->className(), "QStyleSheetStyle");
+        const bool vertical = bar->orientation() == Qt::Vertical;
+        QCOMPARE(vertical ? bar->width() : bar->height(), 8);
+        // The handle at the start in the theme's colour; no arrow buttons before it.
+        const QImage shot = bar->grab().toImage();
+        const QPoint inHandle = vertical ? QPoint(4, 30) : QPoint(30, 4);
+        QCOMPARE(shot.pixelColor(inHandle), Theme::color(Theme::Color::BarOff));
+    }
 }
 
 int main(int argc, char **argv)

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void chartBoundsDamagedRates();
     void chartGeometry();
     void chartNoOvershoot();
+    void chartTimeAxis_data();
+    void chartTimeAxis();
     void qrDialog();
     void screenshots();
 };
@@ -212,6 +215,54 @@ void TestKyDeviceWidgets::chartNoOvershoot()
     KyAIChartView::buildSmoothPath({QPointF(10, 300), QPointF(100, 50), QPointF(190, 280)}, path);
     QVERIFY(path.boundingRect().top() >= 50 - 0.5);
     QVERIFY(path.contains(QPointF(100, 51)) || path.boundingRect().top() == 50);
+}
+
+void TestKyDeviceWidgets::chartTimeAxis_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSize>("size"); // the chart on the home page at that screen's scale
+    QTest::addColumn<QTime>("now");
+    QTest::newRow("1366x768") << 0.7115 << QSize(401, 213) << QTime(15, 24, 12, 700);
+    QTest::newRow("1920x1080") << 1.0 << QSize(564, 300) << QTime(9, 5, 0, 100);
+    QTest::newRow("3840x2160") << 2.0 << QSize(1128, 600) << QTime(23, 27, 59, 400);
+    QTest::newRow("past midnight") << 1.0 << QSize(564, 300) << QTime(0, 0, 2, 0);
+}
+
+void TestKyDeviceWidgets::chartTimeAxis()
+{
+    QFETCH(double, scale);
+    QFETCH(QSize, size);
+    QFETCH(QTime, now);
+    const QVariant oldScale = qApp->property("appScale");
+    qApp->setProperty("appScale", scale);
+    const auto restore = qScopeGuard([&] { qApp->setProperty("appScale", oldScale); });
+    KyAIChartView chart;
+    chart.resize(size);
+    const QDateTime at(QDate(2026, 12, 31), now);
+    const QStringList labels = KyAIChartView::timeLabels(at);
+    QCOMPARE(labels.size(), int(KyAIChartView::MaxValues));
+    const QFontMetrics metrics(chart.axisFont());
+    QStringList shown;
+    QTime previous;
+    for (int k = 0; k < labels.size(); ++k) {
+        if (labels[k].isEmpty())
+            continue;
+        // A time of day, one second before the label to its left, and wide enough for its box.
+        const QTime t = QTime::fromString(labels[k], "hh:mm:ss");
+        QVERIFY2(t.isValid(), qPrintable(labels[k]));
+        if (previous.isValid())
+            QCOMPARE(t.addSecs(1), previous);
+        previous = t;
+        const QRect box = chart.timeLabelRect(k);
+        QVERIFY2(metrics.horizontalAdvance(labels[k]) <= box.width(), qPrintable(labels[k]));
+        QVERIFY(chart.rect().contains(box));
+        if (!shown.isEmpty())
+            QVERIFY(chart.timeLabelRect(k - 2).right() < box.left());
+        shown << labels[k];
+    }
+    QCOMPARE(shown.first(), at.toString("hh:mm:ss"));
+    QCOMPARE(shown.size(), 5);
+    QCOMPARE(shown.removeDuplicates(), 0);
 }
 
 void TestKyDeviceWidgets::qrDialog()

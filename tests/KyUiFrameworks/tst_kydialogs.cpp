@@ -1,13 +1,22 @@
 #include "dialogs/KyCountdownDialog.h"
 #include "dialogs/KyCustomValueDialog.h"
+#include "dialogs/KyFilePicker.h"
+#include "dialogs/KyPageBlockDialog.h"
+#include "theme/KyTheme.h"
 
 #include "KyTestSupport.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
 
 class TestKyDialogs : public QObject
 {
@@ -19,6 +28,8 @@ private Q_SLOTS:
     void customValue_data();
     void customValue();
     void customValueKeepsDigits();
+    void dialogsDrawTheirOwnFrame();
+    void filePickerIsDarkAndTouchSized();
     void screenshots();
 };
 
@@ -104,6 +115,66 @@ void TestKyDialogs::customValueKeepsDigits()
     edit->setFocus();
     QTest::keyClicks(edit, "1a2b0");
     QCOMPARE(edit->text(), QString("120"));
+}
+
+void TestKyDialogs::dialogsDrawTheirOwnFrame()
+{
+    // Under a window manager a dialog without the hint gets a title bar reading "Dialog".
+    KyCountdownDialog countdown;
+    KyCustomValueDialog value;
+    KyPageBlockDialog block;
+    for (QDialog *dialog :
+        {static_cast<QDialog *>(&countdown), static_cast<QDialog *>(&value), static_cast<QDialog *>(&block)})
+        QVERIFY2(dialog->windowFlags().testFlag(Qt::FramelessWindowHint), dialog->metaObject()->className());
+}
+
+void TestKyDialogs::filePickerIsDarkAndTouchSized()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const char *name : {"lessons", "exports"})
+        QVERIFY(QDir(folder.path()).mkdir(name));
+    QFileDialog dialog(nullptr, QString(), folder.path());
+    const QString title = QStringLiteral("Please select the download directory");
+    KyFilePicker::dress(&dialog, title);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(KyFilePicker::isDressed(&dialog));
+    QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
+    QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(dialog.style()->metaObject()->className(), "QStyleSheetStyle");
+
+    // Its own title, inside the dialog, above Qt's controls.
+    auto *label = dialog.findChild<QLabel *>("filePickerTitle");
+    QVERIFY(label && label->isVisible());
+    QCOMPARE(label->text(), title);
+    QVERIFY(dialog.rect().contains(label->geometry()));
+    auto *lookIn = dialog.findChild<QWidget *>("lookInCombo");
+    QVERIFY(lookIn && label->geometry().bottom() < lookIn->mapTo(&dialog, QPoint(0, 0)).y());
+
+    // A finger's size: rows, buttons and tool buttons; text the size of the program's.
+    auto *view = dialog.findChild<QTreeView *>("treeView");
+    QVERIFY(view && view->isVisible());
+    QTRY_VERIFY(view->model()->rowCount(view->rootIndex()) >= 2);
+    QVERIFY2(view->visualRect(view->model()->index(0, 0, view->rootIndex())).height() >= 56,
+        qPrintable(QString::number(view->visualRect(view->model()->index(0, 0, view->rootIndex())).height())));
+    QCOMPARE(QFontInfo(view->font()).pixelSize(), 20);
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        if (button->isVisible())
+            QVERIFY2(button->height() >= 60, qPrintable(button->text()));
+    }
+    for (QToolButton *button : dialog.findChildren<QToolButton *>()) {
+        if (button->isVisible())
+            QVERIFY2(button->width() >= 56 && button->height() >= 56, qPrintable(button->objectName()));
+    }
+
+    // Dark: the panel colour around the controls and in the list, not the native light grey.
+    const QImage shot = dialog.grab().toImage();
+    QCOMPARE(shot.pixelColor(10, dialog.height() / 2), Theme::color(Theme::Color::Panel));
+    const QPoint inList
+        = view->viewport()->mapTo(&dialog, QPoint(view->viewport()->width() - 10, view->viewport()->height() - 10));
+    QCOMPARE(shot.pixelColor(inList), Theme::color(Theme::Color::Window));
+    KyTest::screenshot(&dialog, "KyFilePicker_en_US");
 }
 
 void TestKyDialogs::screenshots()

@@ -3,6 +3,7 @@
 
 #include "KyLogMask.h"
 #include "core/KyCoreIPC.h"
+#include "dialogs/KyFilePicker.h"
 #include "dialogs/KyUploadSelectedDlg.h"
 #include "download/KyFileDownLoadControl.h"
 #include "drives/KyDeviceManage.h"
@@ -14,7 +15,7 @@
 #include "transfer/KyResourceListWidget.h"
 
 #include <QDir>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QPointer>
 #include <QPushButton>
@@ -152,25 +153,10 @@ void KyPageFile::on_copyBtn_clicked()
         return;
     ui->copyBtn->setEnabled(false);
     enableLater(ui->copyBtn);
-    // Qt's own dialog: its look is ours, and it answers on every platform alike.
-    QFileDialog dialog(this, tr("Please select the download directory"), startFolder());
-    dialog.setObjectName(QStringLiteral("downloadFolderDialog"));
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-    // Dark like the page it opens over, with texts the size of the page's.
-    dialog.setStyleSheet(QStringLiteral("QWidget{background:%1;color:%2;font-size:18px;}"
-                                        "QLineEdit,QComboBox,QPushButton,QToolButton{background:%3;border:none;"
-                                        "border-radius:4px;min-height:36px;padding:0px 10px;}"
-                                        "QPushButton:pressed,QToolButton:pressed{background:%4;}"
-                                        "QAbstractItemView{background:%5;selection-background-color:%6;}"
-                                        "QHeaderView::section{background:%3;border:none;padding:4px;}")
-                             .arg(QLatin1String(Theme::Color::Panel), QLatin1String(Theme::Color::Text),
-                                 QLatin1String(Theme::Color::Field), QLatin1String(Theme::Color::FieldPressed),
-                                 QLatin1String(Theme::Color::Window), QLatin1String(Theme::Color::Accent)));
-    dialog.resize(Theme::px(900), Theme::px(600));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    slotFilePath(dialog.selectedFiles().constFirst());
+    const QString folder = KyFilePicker::folder(
+        this, tr("Please select the download directory"), startFolder(), QStringLiteral("downloadFolderDialog"));
+    if (!folder.isEmpty())
+        slotFilePath(folder);
 }
 
 void KyPageFile::on_copyFileBtn_clicked()

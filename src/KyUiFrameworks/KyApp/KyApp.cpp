@@ -1,6 +1,7 @@
 #include "KyApp/KyApp.h"
 
 #include "KyApp/KyTextScroller.h"
+#include "theme/KyTheme.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,6 +42,8 @@ KyApp::KyApp(int &argc, char **argv) : QApplication(argc, argv), m_scrollTimer(n
     QFont font(fontFamily());
     font.setPixelSize(18);
     setFont(font);
+    // Scroll bars wherever they live; a form's own sheet may still draw its bars otherwise.
+    setStyleSheet(Theme::Sheet::scrollBars());
     m_scrollTimer->setInterval(ScrollIntervalMs);
     connect(m_scrollTimer, &QTimer::timeout, this, &KyApp::onTextTimeout);
     installEventFilter(this);

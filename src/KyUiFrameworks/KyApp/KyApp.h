@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-// The application object: the program-wide font, hints drawn dimmer than the text of their
-// fields, and the marquee for texts that do not fit their buttons, labels and check boxes (one
-// character every 400 ms while switched on).
+// The application object: the program-wide font and scroll bars, hints drawn dimmer than the
+// text of their fields, and the marquee for texts that do not fit their buttons, labels and
+// check boxes (one character every 400 ms while switched on).
 class KyApp : public QApplication
 {
     Q_OBJECT

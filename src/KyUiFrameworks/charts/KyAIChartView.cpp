@@ -1,4 +1,5 @@
 #include "charts/KyAIChartView.h"
+#include "KyApplianceTime.h"
 #include "controls/KyShownTimer.h"
 #include "theme/KyFitText.h"
 
@@ -110,6 +111,31 @@ void KyAIChartView::buildSmoothPath(const QList<QPointF> &points, QPainterPath &
     }
 }
 
+QStringList KyAIChartView::timeLabels(const QDateTime &now)
+{
+    // Labels for the slots that fall on whole seconds of the newest one: two labels a second
+    // would read the same.
+    QStringList labels;
+    for (int k = 0; k < MaxValues; ++k)
+        labels << (k % 2 == 0 ? now.addMSecs(-500 * k).toString(QStringLiteral("hh:mm:ss")) : QString());
+    return labels;
+}
+
+QRect KyAIChartView::timeLabelRect(int slot) const
+{
+    const double s = Theme::scale();
+    const QRect p = plotRect();
+    const int w = int(p.width() / double(MaxValues));
+    return QRect(p.left() + slot * w + w / 2 - w, p.bottom() + int(10 * s), 2 * w, int(20 * s));
+}
+
+QFont KyAIChartView::axisFont() const
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(qMax(1, int(14 * Theme::scale())));
+    return font;
+}
+
 void KyAIChartView::resizeEvent(QResizeEvent *event)
 {
     updatePaths();
@@ -122,16 +148,16 @@ void KyAIChartView::paintEvent(QPaintEvent *)
     const QRect p = plotRect();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont font = QApplication::font();
-    font.setPixelSize(qMax(1, int(14 * s)));
+    const QFont font = axisFont();
     painter.setFont(font);
 
     painter.setPen(Qt::white);
-    const int w = int(p.width() / 10.0);
-    const QDateTime now = QDateTime::currentDateTime();
-    for (int k = 0; k < 10; ++k)
-        painter.drawText(QRect(p.left() + k * w, p.bottom() + int(10 * s), w, int(20 * s)), Qt::AlignCenter,
-            now.addMSecs(-500 * k).toString(QStringLiteral("mm:ss")));
+    const QStringList times = timeLabels(QDateTime::currentDateTime().toTimeZone(KyApplianceTime::zone()));
+    for (int k = 0; k < times.size(); ++k) {
+        if (!times[k].isEmpty())
+            KyFitText::draw(painter, timeLabelRect(k), Qt::AlignCenter, times[k], qMax(1, int(9 * s)));
+    }
+    painter.setFont(font);
 
     const int step = int(p.height() * 0.25);
     for (int k = 0; k < 5; ++k) {

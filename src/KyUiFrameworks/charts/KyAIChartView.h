@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QDateTime>
+#include <QFont>
 #include <QList>
 #include <QPainterPath>
 #include <QWidget>
@@ -30,6 +32,13 @@ public:
     QRect plotRect() const;
     QPointF mapToPlot(int slot, double value) const;
     static void buildSmoothPath(const QList<QPointF> &points, QPainterPath &path);
+    // The time axis at `now`, slot by slot from the left: slots are half a second apart, so
+    // every other one carries its whole second as a time of day; the others stay empty.
+    static QStringList timeLabels(const QDateTime &now);
+    // Where slot `slot`'s time label is drawn: two slots wide, centred under its slot.
+    QRect timeLabelRect(int slot) const;
+    // The font the time labels are drawn in.
+    QFont axisFont() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -12,6 +12,9 @@ KyCustomValueDialog::KyCustomValueDialog(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<KyCustomValueDialogForm>()), m_validator(new QIntValidator(this))
 {
     ui->setupUi(this);
+    // The form is its own frame, like every other dialog; a window manager's title bar
+    // would only read "Dialog".
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     connect(ui->pbNo, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->pbYes, &QPushButton::clicked, this, &QDialog::accept);

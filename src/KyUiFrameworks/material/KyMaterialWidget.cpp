@@ -1,6 +1,7 @@
 #include "material/KyMaterialWidget.h"
 
 #include "KySafePath.h"
+#include "controls/KyKinetic.h"
 #include "dialogs/KyPageBlockDialog.h"
 #include "material/DateMaterialWidget.h"
 #include "material/KyMaterialWidgetForm.h"
@@ -10,7 +11,6 @@
 #include <QMultiMap>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScroller>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QtDebug>
@@ -22,8 +22,8 @@ KyMaterialWidget::KyMaterialWidget(QWidget *parent) : QDialog(parent), ui(std::m
     ui->setupUi(this);
     ui->stackedWidget->setCurrentWidget(ui->page);
     ui->localScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QScroller::grabGesture(ui->localScrollArea->viewport(), QScroller::TouchGesture);
-    QScroller::grabGesture(ui->defaultlArea->viewport(), QScroller::TouchGesture);
+    KyKinetic::enable(ui->localScrollArea);
+    KyKinetic::enable(ui->defaultlArea);
     ui->btnEditFinished->hide();
     ui->btnDelete->hide();
     ui->uploadBtn->setEnabled(false);

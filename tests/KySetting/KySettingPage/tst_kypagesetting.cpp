@@ -8,8 +8,10 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScroller>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
@@ -204,6 +206,63 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QTRY_COMPARE(area->verticalScrollBar()->maximum(), 0);
         qInfo() << "forms that scroll:" << tall;
+    }
+    // The Other tab's save buttons: on a full-HD screen the file form fits with its button in
+    // view; where a form is taller than the page, a mouse drag scrolls it like a finger until
+    // the button is in view, and a tap there still presses it.
+    void otherTabSaveButtonsInReach()
+    {
+        m_page->switchToAdvancePage(KyPageSetting::AP_Other);
+        type(pad(), QString::fromLatin1(KyBuild::adminPassword));
+        QTRY_COMPARE(shown(), m_page->formPage(KySettingTab::AOther));
+        const auto restore = qScopeGuard([this] { m_page->resize(1920, 1000); });
+        QScrollArea *area = m_page->form().saRight;
+        QWidget *viewport = area->viewport();
+        QScrollBar *bar = area->verticalScrollBar();
+        QWindow *window = m_page->windowHandle();
+        for (const char *name : {"pageAISaveBtn", "saveFtpBtn"}) {
+            shown()->findChild<QPushButton *>(qstrcmp(name, "saveFtpBtn") == 0 ? "pbFile" : "pbAI")->click();
+            auto *save = shown()->findChild<QPushButton *>(name);
+            QVERIFY(save);
+            QTRY_VERIFY(save->isVisible());
+            const auto inView
+                = [&] { return viewport->rect().contains(QRect(save->mapTo(viewport, QPoint(0, 0)), save->size())); };
+            // The file form fits a full-HD page; the AI form's first mode, with its camera rows,
+            // runs past it.
+            if (qstrcmp(name, "saveFtpBtn") == 0) {
+                m_page->resize(1920, 1080);
+                bar->setValue(0);
+                QTRY_VERIFY2(inView(),
+                    qPrintable(QString("%1 at %2 of %3")
+                                   .arg(name)
+                                   .arg(save->mapTo(viewport, QPoint(0, 0)).y())
+                                   .arg(viewport->height())));
+                KyTest::screenshot(m_page.get(), "setting_other_ftp_fits");
+            }
+            m_page->resize(1920, 1000);
+            bar->setValue(0);
+            if (qstrcmp(name, "pageAISaveBtn") == 0)
+                QTRY_VERIFY2(!inView(), name);
+            int moved = 0;
+            for (int drag = 0; drag < 12 && !inView(); ++drag) {
+                const int before = bar->value();
+                // On the form's empty right half, from near its foot upwards.
+                const QPoint start
+                    = viewport->mapTo(m_page.get(), QPoint(viewport->width() * 3 / 4, viewport->height() - 80));
+                QTest::mousePress(window, Qt::LeftButton, {}, start);
+                for (int step = 1; step <= 8; ++step)
+                    QTest::mouseMove(window, start - QPoint(0, 40 * step));
+                QTest::mouseRelease(window, Qt::LeftButton, {}, start - QPoint(0, 320));
+                if (QTest::qWaitFor([&] { return bar->value() > before; }, 2000))
+                    ++moved;
+                QTRY_COMPARE(QScroller::scroller(viewport)->state(), QScroller::Inactive);
+            }
+            QVERIFY2(moved > 0 || qstrcmp(name, "saveFtpBtn") == 0, name);
+            QVERIFY2(inView(), name);
+            QSignalSpy clicked(save, &QPushButton::clicked);
+            QTest::mouseClick(window, Qt::LeftButton, {}, save->mapTo(m_page.get(), save->rect().center()));
+            QTRY_COMPARE(clicked.size(), 1);
+        }
     }
     // Every tab's caption fits beside its icon in every language: shrunk or on two lines, never cut.
     void tabCaptionsFit()

@@ -66,6 +66,7 @@ void TestJourneyCopies::copyFirstRow()
     QVERIFY(click(grid.value("x").toInt() + grid.value("w").toInt() - 50, grid.value("y").toInt() + 42));
     QVERIFY(m_program.tap("copyBtn"));
     QVERIFY(m_program.waitVisible("downloadFolderDialog", true, 10000));
+    m_program.screenshot("journey-copies-folder");
     QVERIFY(m_program.type("downloadFolderDialog/fileNameEdit", m_downloads));
     QVERIFY(m_program.key("Return"));
     QVERIFY(m_program.waitVisible("downloadFolderDialog", false, 10000));

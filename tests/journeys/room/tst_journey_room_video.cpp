@@ -1,4 +1,5 @@
 #include "KyJourney.h"
+#include "services/StreamLook.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -39,6 +40,10 @@ private:
     bool push(const QJsonArray &pushes) { return m_appliance->control().setState("room", {{"push", pushes}}); }
     // The next placements (208) after `count` of them, and whether they match the shown tiles.
     bool placementsMatchTiles(int count, const QStringList &ids, QString *why);
+    // The screen, saved as `name`, shows each placed participant's picture inside that
+    // participant's tile, and black at `outside` (in the video area, unless null), where no
+    // tile lies.
+    bool pictureMatchesTiles(const QStringList &ids, QPoint outside, const QString &name, QString *why);
     // The 311 of `type` after `count` of them.
     QJsonObject commandAfter(int count, const QString &type);
 
@@ -192,6 +197,43 @@ bool TestJourneyRoomVideo::placementsMatchTiles(int count, const QStringList &id
     return true;
 }
 
+bool TestJourneyRoomVideo::pictureMatchesTiles(
+    const QStringList &ids, QPoint outside, const QString &name, QString *why)
+{
+    // The stream is compressed on the way: a colour is matched within a margin.
+    const auto near = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) < 48 && qAbs(a.green() - b.green()) < 48 && qAbs(a.blue() - b.blue()) < 48;
+    };
+    const QJsonObject area = m_program->find("WidgetAvailableArea");
+    return QTest::qWaitFor(
+        [&] {
+            const QImage shot(m_program->screenshot(name));
+            if (shot.isNull()) {
+                *why = "no screenshot";
+                return false;
+            }
+            for (int i = 0; i < ids.size(); ++i) {
+                const QJsonObject tile = m_program->find(QString("videoTile%1").arg(i));
+                const QPoint centre(tile.value("x").toInt() + tile.value("w").toInt() / 2,
+                    tile.value("y").toInt() + tile.value("h").toInt() / 2);
+                const QColor seen = shot.pixelColor(centre);
+                if (!near(seen, StreamLook::participantColour(ids[i]))) {
+                    *why = QString("tile %1 (%2) shows %3").arg(i).arg(ids[i], seen.name());
+                    return false;
+                }
+            }
+            if (!outside.isNull()) {
+                const QPoint at = QPoint(area.value("x").toInt(), area.value("y").toInt()) + outside;
+                if (!near(shot.pixelColor(at), Qt::black)) {
+                    *why = QString("outside the tiles: %1").arg(shot.pixelColor(at).name());
+                    return false;
+                }
+            }
+            return true;
+        },
+        10000);
+}
+
 QJsonObject TestJourneyRoomVideo::commandAfter(int count, const QString &type)
 {
     QJsonObject found;
@@ -218,7 +260,8 @@ void TestJourneyRoomVideo::layoutsMatchThePlacements()
         qPrintable(m_program->output()));
     QString why;
     QVERIFY2(placementsMatchTiles(m_entryPlacements, {"self-1", "guest-2", "guest-3"}, &why), qPrintable(why));
-    m_program->screenshot("journey_room_layout3_en_US");
+    QVERIFY2(
+        pictureMatchesTiles({"self-1", "guest-2", "guest-3"}, {}, "journey_room_layout3_en_US", &why), qPrintable(why));
 
     const struct
     {
@@ -239,7 +282,16 @@ void TestJourneyRoomVideo::layoutsMatchThePlacements()
         QVERIFY2(placementsMatchTiles(placements, choice.placed, &why), qPrintable(why));
         if (choice.order <= 2)
             QVERIFY(!m_program->isVisible(QString("videoTile%1").arg(choice.order)));
-        m_program->screenshot(QString("journey_room_layout%1_en_US").arg(choice.order));
+        // Where the layout leaves the area empty: above the pair, above the large picture.
+        const QJsonObject area = m_program->find("WidgetAvailableArea");
+        const int w = area.value("w").toInt();
+        const int h = area.value("h").toInt();
+        const QPoint outside = choice.order == 2 ? QPoint(w / 2, h / 8)
+            : choice.order == 4                  ? QPoint(w / 3, h / 12)
+                                                 : QPoint();
+        QVERIFY2(
+            pictureMatchesTiles(choice.placed, outside, QString("journey_room_layout%1_en_US").arg(choice.order), &why),
+            qPrintable(why));
     }
 }
 

@@ -8,10 +8,13 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QPainter>
 #include <QSize>
 #include <atomic>
+#include <cstring>
 #include <future>
+#include <memory>
 #include <mutex>
 // GLib's headers use the word that Qt defines as a macro.
 #pragma push_macro("signals")
@@ -28,6 +31,8 @@
 // "heldDescribes" is a count of DESCRIBE requests still to be held back, of any stream, as a loaded appliance
 // does: answered "heldLateMs" late (the server's one client thread waits, so every viewer waits), or refused
 // with 503 when that is 0.
+// While a room window has placements (bridge command 208), the room's stream shows its participants where
+// they were placed instead (StreamLook::roomPicture), until an empty list or the room is left.
 class MediaService : public ClassroomService
 {
 public:
@@ -105,6 +110,35 @@ public:
         on("mediaserver", "change_proxy", [this](const QJsonObject &cmd) {
             m_state.insert("page", cmd.value("data").toObject().value("page").toInt());
         });
+        listen(roomTopic);
+    }
+
+    void topicMessage(const QString &topic, const QByteArray &payload) override
+    {
+        if (topic != roomTopic)
+            return;
+        const QJsonObject envelope = QJsonDocument::fromJson(payload).object();
+        const int type = envelope.value("type").toString().toInt();
+        if (type != 208 && type != 6)
+            return;
+        const QJsonObject data = QJsonDocument::fromJson(envelope.value("data").toString().toUtf8()).object();
+        for (auto &m : mounts) {
+            if (m->name != QLatin1String(roomStream))
+                continue;
+            QSize size;
+            {
+                std::lock_guard lock(m->mutex);
+                size = m->size;
+            }
+            // An empty list is a room being reset or left: the stream shows its own picture again.
+            const QJsonArray placements = data.value("data").toArray();
+            std::shared_ptr<const QByteArray> picture;
+            if (type == 208 && !placements.isEmpty())
+                picture = std::make_shared<const QByteArray>(toI420(StreamLook::roomPicture(size, placements)));
+            std::lock_guard lock(m->pictureMutex);
+            m->picture = picture;
+            m->pictureSize = size;
+        }
     }
 
     ~MediaService() override
@@ -162,6 +196,43 @@ public:
 
 private:
     static constexpr const auto &names = StreamLook::names;
+    // The remote-classroom bridge, and the mix that the room window lies over.
+    static inline const QString roomTopic = QStringLiteral("/ky/remote/ipc");
+    static constexpr const char *roomStream = "mix_actlive";
+
+    // GStreamer's default I420 layout: rows padded to four bytes, chroma planes at half size.
+    static int lumaStride(int width) { return (width + 3) & ~3; }
+    static int chromaStride(int width) { return (((width + 1) / 2) + 3) & ~3; }
+    static int i420Size(int width, int height)
+    {
+        const int evenHeight = (height + 1) & ~1;
+        return lumaStride(width) * evenHeight + 2 * chromaStride(width) * (evenHeight / 2);
+    }
+
+    static QByteArray toI420(const QImage &picture)
+    {
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+        const int w = rgb.width();
+        const int h = rgb.height();
+        const int evenHeight = (h + 1) & ~1;
+        QByteArray out(i420Size(w, h), char(0));
+        auto *y = reinterpret_cast<uchar *>(out.data());
+        uchar *u = y + lumaStride(w) * evenHeight;
+        uchar *v = u + chromaStride(w) * (evenHeight / 2);
+        for (int row = 0; row < h; ++row) {
+            const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(row));
+            for (int col = 0; col < w; ++col) {
+                const int r = qRed(line[col]), g = qGreen(line[col]), b = qBlue(line[col]);
+                y[row * lumaStride(w) + col] = uchar(((66 * r + 129 * g + 25 * b + 128) >> 8) + 16);
+                if (row % 2 == 0 && col % 2 == 0) {
+                    const int at = (row / 2) * chromaStride(w) + col / 2;
+                    u[at] = uchar(((-38 * r - 74 * g + 112 * b + 128) >> 8) + 128);
+                    v[at] = uchar(((112 * r - 94 * g - 18 * b + 128) >> 8) + 128);
+                }
+            }
+        }
+        return out;
+    }
 
     // One pipeline a viewer. A shared pipeline was cheaper, but the RTSP library aborts when a
     // viewer's PLAY meets the last other viewer's leaving on it; so each viewer has its own,
@@ -187,6 +258,11 @@ private:
         std::mutex mutex;
         QSize size;
         std::vector<Pipeline> pipelines;
+        // The composed picture in I420, laid over every picture of the stream while set; swapped
+        // on the GUI thread, read on the streaming threads.
+        std::mutex pictureMutex;
+        std::shared_ptr<const QByteArray> picture;
+        QSize pictureSize;
     };
 
     static quint32 colourOf(int index) { return StreamLook::colourOf(index); }
@@ -320,7 +396,15 @@ private:
     // On the streaming thread, as the picture leaves the source: I420 in GStreamer's default layout.
     static GstPadProbeReturn stampCounter(GstPad *pad, GstPadProbeInfo *info, gpointer data)
     {
-        if (!static_cast<Mount *>(data)->counter)
+        auto *mount = static_cast<Mount *>(data);
+        std::shared_ptr<const QByteArray> picture;
+        QSize pictureSize;
+        {
+            std::lock_guard lock(mount->pictureMutex);
+            picture = mount->picture;
+            pictureSize = mount->pictureSize;
+        }
+        if (!mount->counter && !picture)
             return GST_PAD_PROBE_OK;
         GstCaps *caps = gst_pad_get_current_caps(pad);
         if (!caps)
@@ -335,7 +419,10 @@ private:
         GST_PAD_PROBE_INFO_DATA(info) = buffer;
         GstMapInfo map;
         if (width > 0 && height > 0 && gst_buffer_map(buffer, &map, GST_MAP_WRITE)) {
-            StreamCounter::draw(map.data, map.size, width, height, StreamCounter::nowMs());
+            if (picture && pictureSize == QSize(width, height) && map.size >= gsize(picture->size()))
+                memcpy(map.data, picture->constData(), gsize(picture->size()));
+            if (mount->counter)
+                StreamCounter::draw(map.data, map.size, width, height, StreamCounter::nowMs());
             gst_buffer_unmap(buffer, &map);
         }
         return GST_PAD_PROBE_OK;

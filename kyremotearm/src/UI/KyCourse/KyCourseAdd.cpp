@@ -7,6 +7,7 @@
 #include "Component/KyCourseLineEdit.h"
 #include "Component/KyCourseRollingUI.h"
 #include "Ky3ClassHttpSession.h"
+#include "KyApplianceTime.h"
 #include "KyBuildSettings.h"
 #include "KyMessageDialog.h"
 #include "KyOneAnswer.h"
@@ -37,6 +38,14 @@ QString hhmm(int hour, int minute)
 QString appText(const char *name)
 {
     return qApp->property(name).toString();
+}
+
+// The form speaks the appliance's wall time, the time of the status bar's clock, whatever
+// zone this PC is set to.
+QDateTime stamp(const QString &day, const QString &hhmmText)
+{
+    const QDateTime wall = QDateTime::fromString(QStringLiteral("%1 %2:00").arg(day, hhmmText), StampFormat);
+    return wall.isValid() ? QDateTime(wall.date(), wall.time(), KyApplianceTime::zone()) : QDateTime();
 }
 } // namespace
 
@@ -107,7 +116,7 @@ void KyCourseAdd::initData()
     ui.cbCourseMode->setChecked(true);
     ui.lePassword->clear();
     ui.lePassword->hide();
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = QDateTime::currentDateTime().toTimeZone(KyApplianceTime::zone());
     ui.leOpenDate->setText(now.date().toString(DayFormat));
     hideTips();
     m_passwordFlag = 0;
@@ -178,9 +187,8 @@ int KyCourseAdd::flag(const KySwitchBtn *button) const
 
 qint64 KyCourseAdd::formTimeMs(const QString &hhmmText) const
 {
-    const QDateTime stamp
-        = QDateTime::fromString(QStringLiteral("%1 %2:00").arg(ui.leOpenDate->text(), hhmmText), StampFormat);
-    return stamp.isValid() ? stamp.toMSecsSinceEpoch() : -1;
+    const QDateTime start = stamp(ui.leOpenDate->text(), hhmmText);
+    return start.isValid() ? start.toMSecsSinceEpoch() : -1;
 }
 
 void KyCourseAdd::slotCourseModeGroupButtonClicked(QAbstractButton *)
@@ -241,8 +249,7 @@ void KyCourseAdd::slotRollingBeginSubmit(int hour, int minute)
 {
     ui.cbBegin->setText(hhmm(hour, minute));
     ui.cbBegin->slotSetIconReset();
-    const QDateTime start
-        = QDateTime::fromString(QStringLiteral("%1 %2:00").arg(ui.leOpenDate->text(), hhmm(hour, minute)), StampFormat);
+    const QDateTime start = stamp(ui.leOpenDate->text(), hhmm(hour, minute));
     if (start.isValid()) {
         const QTime end = start.addSecs(DefaultLengthS).time();
         ui.cbEnd->setText(hhmm(end.hour(), end.minute()));

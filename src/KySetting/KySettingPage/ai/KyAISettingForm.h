@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/KySettingStack.h"
+
 #include <QCoreApplication>
 
 class QComboBox;
@@ -24,7 +26,8 @@ public:
     void setupUi(QWidget *form);
 
     QComboBox *comboBox;
-    QStackedWidget *stackedWidget;
+    // Each mode's rows take only their own height.
+    KySettingStack *stackedWidget;
     QWidget *page_3, *page_4;
     // [mode][0] the "teacher" view, [mode][1] the "student" view
     KyAIView views[2][2];

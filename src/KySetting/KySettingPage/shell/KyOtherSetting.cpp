@@ -2,6 +2,7 @@
 
 #include "data/KySettingHTTP.h"
 #include "link/KyController.h"
+#include "shell/KySettingStack.h"
 #include "shell/KySettingTab.h"
 #include "theme/KyLayout.h"
 
@@ -26,7 +27,9 @@ KyOtherSetting::KyOtherSetting(QWidget *parent) : QWidget(parent)
     using namespace Layout;
     setObjectName(QStringLiteral("KyOtherSetting"));
     setWindowTitle(tr("Form"));
-    stackedWidget = new QStackedWidget;
+    // As tall as the form shown: the file form is much shorter than the AI form, and would
+    // otherwise stretch to its height and put its save button below the screen.
+    stackedWidget = new KySettingStack;
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     QWidget *wdTop = nullptr;
     QWidget *wdBack = nullptr;

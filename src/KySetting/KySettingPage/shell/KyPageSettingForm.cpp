@@ -1,5 +1,6 @@
 #include "shell/KyPageSettingForm.h"
 
+#include "controls/KyKinetic.h"
 #include "controls/KyZkTitleButtonWidget.h"
 #include "forms/KySettingForms.h"
 #include "shell/KySettingStack.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QScrollArea>
-#include <QScroller>
 
 namespace {
 // The caption's room in a tab: the button less its left padding, the icon and the gap after it.
@@ -115,7 +115,7 @@ void KyPageSettingForm::setupUi(QWidget *page)
     saRight->setWidgetResizable(true);
     saRight->setWidget(swRight);
     saRight->viewport()->setAutoFillBackground(false);
-    QScroller::grabGesture(saRight->viewport(), QScroller::TouchGesture);
+    KyKinetic::enable(saRight);
 
     widget(wdTop, "wdTop", Theme::None,
         Row{Margins{40, 0, 0, 0}, pbBack, Stretch{}, Aligned{zkButtonWidget, Qt::AlignTop}});

@@ -2,6 +2,7 @@
 
 #include "controls/KyRingLoadingWgt.h"
 #include "data/KySettingHTTP.h"
+#include "dialogs/KyFilePicker.h"
 #include "dialogs/KyPageBlockDialog.h"
 #include "link/KyController.h"
 #include "overlays/KyOverlayHost.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QFileDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
@@ -120,8 +120,8 @@ void KySysSetting::onUpdateCheckTimeout()
 void KySysSetting::on_pbExportLog_clicked()
 {
     const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
-    const QString path = QFileDialog::getSaveFileName(this, tr("Please select the download directory"),
-        logExportPath(desktop(), time), QStringLiteral("(*.tar.gz);;"));
+    const QString path = KyFilePicker::saveFile(this, tr("Please select the download directory"),
+        logExportPath(desktop(), time), QStringLiteral("(*.tar.gz);;"), QStringLiteral("exportLogDialog"));
     if (!path.isEmpty())
         ctl()->doExport(KyController::Log_ToHttp, path);
 }
@@ -130,16 +130,17 @@ void KySysSetting::on_pbExportConf_clicked()
 {
     const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
     const QString safe = fileSafeModel(model());
-    const QString path = QFileDialog::getSaveFileName(this, tr("Please select the download directory"),
-        configExportPath(desktop(), time, safe), QStringLiteral("(*.%1.bin);;").arg(safe));
+    const QString path = KyFilePicker::saveFile(this, tr("Please select the download directory"),
+        configExportPath(desktop(), time, safe), QStringLiteral("(*.%1.bin);;").arg(safe),
+        QStringLiteral("exportConfDialog"));
     if (!path.isEmpty())
         ctl()->doExport(KyController::Config_ToHttp, path);
 }
 
 void KySysSetting::on_pbImportConf_clicked()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Select File"), desktop(), QStringLiteral("(*.%1.bin);;").arg(fileSafeModel(model())));
+    const QString path = KyFilePicker::openFile(this, tr("Select File"), desktop(),
+        QStringLiteral("(*.%1.bin);;").arg(fileSafeModel(model())), QStringLiteral("importConfDialog"));
     if (!path.isEmpty())
         ctl()->doImport(KyController::Config_FromHttp, path);
 }

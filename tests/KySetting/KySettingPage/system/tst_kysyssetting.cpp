@@ -1,5 +1,6 @@
 #include "KyJoinedAppliance.h"
 #include "controls/KyRingLoadingWgt.h"
+#include "dialogs/KyFilePicker.h"
 #include "system/KySysSetting.h"
 
 #include <QCheckBox>
@@ -37,6 +38,11 @@ void chooseFile(QWidget *dialog, const QString &path)
     if (!files) {
         dialog->close();
         QFAIL("not a file dialog");
+    }
+    // The program's own picker: dark, touch-sized, under the mask.
+    if (!KyFilePicker::isDressed(files)) {
+        static_cast<QDialog *>(files)->reject();
+        QFAIL("a file dialog of Qt's own look");
     }
     // The whole path in the name field, as a user may type it; the folder need not be listed.
     auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));

@@ -17,6 +17,7 @@
 #include "KyRemoteControls.h"
 #include "KyTestSupport.h"
 #include "kybridgesocket.h"
+#include "theme/KyTheme.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -165,7 +166,10 @@ void TestKyCourseCalendar::init()
     m_main->setObjectName("mainWidget");
     m_main->setStyleSheet("QWidget#mainWidget{background:#181818;}");
     m_main->resize(1600, 900);
-    m_listButton = new QPushButton("list", m_main.get());
+    // The host's Courses button, which the list opens under, drawn as the host draws it.
+    m_listButton = new QPushButton("Courses", m_main.get());
+    m_listButton->setObjectName("coursesButton");
+    Theme::apply(m_listButton, Theme::GreyButton);
     m_listButton->setGeometry(1300, 20, 200, 40);
     m_container = new QWidget(m_main.get());
     m_page = new KyCourseCalendar(m_container);

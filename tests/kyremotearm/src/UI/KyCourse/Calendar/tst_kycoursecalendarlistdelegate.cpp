@@ -1,6 +1,7 @@
 #include "CTokenManager.h"
 #include "KyCourseCalendarListDelegate.h"
 #include "KyTestSupport.h"
+#include "theme/KyTheme.h"
 
 #include <QListView>
 #include <QSignalSpy>
@@ -52,7 +53,8 @@ void TestKyCourseCalendarListDelegate::init()
 {
     CTokenManager::getInstance()->deviceVersion = 1;
     m_view = std::make_unique<QListView>();
-    m_view->setStyleSheet("QListView{background:#242424;border:0px;}");
+    // The program's scroll bars come with its application object, which this test has not.
+    m_view->setStyleSheet("QListView{background:#242424;border:0px;}" + Theme::Sheet::scrollBars());
     m_view->setSpacing(5);
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_model = new QStandardItemModel(m_view.get());

@@ -19,6 +19,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
+#include <ctime>
 
 namespace {
 QString hhmm(const QDateTime &t)
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void pickersWriteTheForm();
     void sessionFailureReleasesCreate();
     void createsOnceAndReportsTheCourse();
+    void timesAreTheAppliancesWallTime();
     void conflictContinueResends();
     void unansweredRequestReleasesCreate_data();
     void unansweredRequestReleasesCreate();
@@ -430,6 +433,46 @@ void TestKyCourseAdd::createsOnceAndReportsTheCourse()
     ui.pbSubmit->slotEmitClicked();
     QTRY_COMPARE(status.size(), 2);
     QCOMPARE(m_platform.requests("/class/client/operate").size(), 2);
+}
+
+void TestKyCourseAdd::timesAreTheAppliancesWallTime()
+{
+    // This PC three hours behind UTC, the appliance eight ahead, as the status bar's clock shows.
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    qApp->setProperty("app_timezone", "Asia/Shanghai");
+    const auto restore = qScopeGuard([&] {
+        qApp->setProperty("app_timezone", QVariant());
+        oldTz.isNull() ? qunsetenv("TZ") : qputenv("TZ", oldTz);
+        tzset();
+    });
+    const QTimeZone appliance("Asia/Shanghai");
+    QVERIFY(QDateTime::currentDateTime().offsetFromUtc()
+        != QDateTime::currentDateTime().toTimeZone(appliance).offsetFromUtc());
+
+    const QDateTime before = QDateTime::currentDateTime().toTimeZone(appliance);
+    KyCourseAdd dialog;
+    const QDateTime after = QDateTime::currentDateTime().toTimeZone(appliance);
+    const KyCourseAddForm &ui = dialog.form();
+    QVERIFY2(ui.cbBegin->text() == hhmm(before) || ui.cbBegin->text() == hhmm(after), qPrintable(ui.cbBegin->text()));
+    QVERIFY(ui.leOpenDate->text() == before.toString("yyyy-MM-dd")
+        || ui.leOpenDate->text() == after.toString("yyyy-MM-dd"));
+
+    // What goes out is the instant of the wall time shown.
+    if (!m_online)
+        QVERIFY((m_online = m_platform.start()));
+    CoursePlatform::signIn();
+    m_platform.reset();
+    fillValid(dialog);
+    QSignalSpy status(&dialog, &KyCourseAdd::signalSubmitStatus);
+    ui.pbSubmit->slotEmitClicked();
+    QTRY_COMPARE(status.size(), 1);
+    const QList<QJsonObject> adds = m_platform.requests("/class/client/operate");
+    QCOMPARE(adds.size(), 1);
+    const QDateTime start(QDate::fromString(ui.leOpenDate->text(), "yyyy-MM-dd"), QTime(10, 0), appliance);
+    QCOMPARE(
+        adds.at(0).value("body").toObject().value("teachStime").toVariant().toLongLong(), start.toMSecsSinceEpoch());
 }
 
 void TestKyCourseAdd::conflictContinueResends()
