@@ -28,16 +28,6 @@ const std::vector<Allowance> allowances = {
     {"native", "^KySwitchBtn$", "", "", "", "paints its own switch; the style draws none of it"},
 };
 
-// Temporary: what the checks find today that the clipped-text work mends on its own branch.
-// Emptied once that is merged; an entry left here hides a real defect.
-const std::vector<Allowance> mendedOnAnotherBranch = {
-    {"clipped", "", "/selectAllBtn$", "", "it_IT", "mended on another branch"},
-    {"clipped", "", "/pageAVideo/.*/pbSwitch$", "", "it_IT", "mended on another branch"},
-    {"clipped", "", "/pageAI/.*/(lbTeacher_2|lbStudent_2|lbTeacher_6)$", "", "it_IT", "mended on another branch"},
-    {"clipped", "", "/ctrlWidget/uploadBtn$", "", "ja_JP", "mended on another branch"},
-    {"clipped", "", "/pageABind/wdPublicHost/label_4$", "", "ja_JP", "mended on another branch"},
-};
-
 bool covers(const Allowance &a, const QJsonObject &finding, const QString &language)
 {
     const auto matches = [](const char *pattern, const QString &value) {
@@ -72,9 +62,7 @@ QStringList unfinished(Program &program, const QString &language, QJsonArray *al
             }
             return QString();
         };
-        QString reason = allowedBy(allowances);
-        if (reason.isEmpty())
-            reason = allowedBy(mendedOnAnotherBranch);
+        const QString reason = allowedBy(allowances);
         if (all) {
             finding.insert("language", language);
             finding.insert("allowed", reason);

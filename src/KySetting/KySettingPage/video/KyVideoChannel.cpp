@@ -61,7 +61,7 @@ KyVideoChannel::KyVideoChannel(QWidget *parent) : QWidget(parent)
             Stretched{Layout::label(m_path, "lbDevicePath", Theme::None), 1},
             fixed(button(unbind, "unbindingBtn", tr("解绑"), Theme::LinkButton), 80, 40)},
         Row{Spacing{20}, Layout::label(unused, "label_6", Theme::None, tr("是否开启")), m_on, m_off, Stretch{},
-            fixed(button(sw, "pbSwitch", tr("切换"), Theme::BlueButton), chineseLocale() ? 86 : 100, 44)},
+            fixedHeight(button(sw, "pbSwitch", tr("切换"), Theme::BlueButton), 44)},
         Row{Stretch{}, Layout::label(m_original, "lbOriginalName", Theme::None)}}
         .attachTo(this);
     icon->setPixmap(KySvg::pixmap(QStringLiteral(":/KySetting/images/video-channel.svg"), QSize(36, 36)));
@@ -71,6 +71,8 @@ KyVideoChannel::KyVideoChannel(QWidget *parent) : QWidget(parent)
     edit->setIconSize(QSize(30, 30));
     sw->setIcon(QIcon(KySvg::pixmap(QStringLiteral(":/KySetting/images/switch.svg"), QSize(24, 24))));
     sw->setIconSize(QSize(24, 24));
+    // At least the usual width; a longer caption (Italian) widens the button instead of being cut.
+    sw->setMinimumWidth(chineseLocale() ? 86 : 100);
     setStyleSheet(QStringLiteral("#KyVideoChannel{background:#343434;border-radius:8px;}"
                                  "#wdName{border:none;border-bottom:2px solid #2174FF;}"
                                  "#pbEdit{background:transparent;border:none;}"
