@@ -53,7 +53,11 @@ public Q_SLOTS:
 Q_SIGNALS:
     void sigCallOver();
 
+protected:
+    void reservedRightChanged() override;
+
 private:
+    void setMargins(bool full);
     void initConnect();
     // `announce` false: a change another surface made, applied without telling anyone.
     void showFull(bool full, bool announce = true);

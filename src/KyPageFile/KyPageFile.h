@@ -86,6 +86,9 @@ public Q_SLOTS:
     void slotUsbDisk(bool isInsert);
     void slotDVDDisk(bool isInsert);
 
+protected:
+    void reservedRightChanged() override;
+
 private:
     enum class TitleAction { Back, LevelUp };
 

@@ -104,12 +104,16 @@ QPair<int, int> labelFit(const QLabel *label)
     return {qCeil(doc.idealWidth()), box.width()};
 }
 
+bool sheetGivesIcon(const QWidget *w);
+
 QPair<int, int> buttonFit(QAbstractButton *button)
 {
     const QString text = withoutMnemonic(button->text());
     if (text.isEmpty())
         return {};
-    const int iconWidth = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    // A sheet's icon: draws the picture before the text as setIcon does, yet icon() stays null.
+    const bool icon = !button->icon().isNull() || (qobject_cast<QPushButton *>(button) && sheetGivesIcon(button));
+    const int iconWidth = icon ? button->iconSize().width() + 4 : 0;
     const int needed = widestLine(button->fontMetrics(), text);
     if (auto *tool = qobject_cast<QToolButton *>(button)) {
         if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
@@ -221,6 +225,32 @@ bool reachedByRule(const QWidget *w)
         for (const QString &s : selectors(sheet)) {
             if (selects(s, w, anyWidget))
                 return true;
+        }
+    }
+    return false;
+}
+
+// Whether a rule of the sheets around it that reaches this widget sets its icon property.
+bool sheetGivesIcon(const QWidget *w)
+{
+    static const QRegularExpression iconProperty(QStringLiteral("(^|[{;\\s])icon\\s*:"));
+    static const QRegularExpression rule(QStringLiteral("([^{}]*)\\{([^{}]*)\\}"));
+    const QString own = withoutComments(w->styleSheet());
+    if (!own.contains(QLatin1Char('{')) && own.contains(iconProperty))
+        return true;
+    QStringList sheets;
+    for (const QWidget *p = w; p; p = p->parentWidget())
+        sheets << p->styleSheet();
+    sheets << qApp->styleSheet();
+    for (const QString &sheet : std::as_const(sheets)) {
+        for (auto it = rule.globalMatch(withoutComments(sheet)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (!m.captured(2).contains(iconProperty))
+                continue;
+            for (const QString &s : selectors(m.captured(0))) {
+                if (selects(s, w, true))
+                    return true;
+            }
         }
     }
     return false;

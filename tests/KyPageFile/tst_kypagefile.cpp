@@ -1,4 +1,5 @@
 #include "FakeControllerUi.h"
+#include "KyApp/KyApp.h"
 #include "KyPageFile.h"
 #include "grid/FileSystemModel.h"
 #include "grid/KyFileTableWidget.h"
@@ -15,8 +16,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 
@@ -121,6 +124,7 @@ private Q_SLOTS:
     void restoreQuestion();
     void discCheck_data();
     void discCheck();
+    void sideTabsShowTheirCaptions();
     void screenshots();
 
 private:
@@ -491,6 +495,50 @@ void TestKyPageFile::discCheck()
     m_sent->clear();
     feed({{"type", "dvd"}, {"cmd", "check"}, {"data", QJsonObject{{"code", 0}}}});
     QCOMPARE(m_sent->count(), 0);
+}
+
+// Each side tab's caption, as its style lays it out beside the icon, lies inside the tab in every
+// language: smaller or on two lines where a translation is long, never cut at or run up to the right edge.
+void TestKyPageFile::sideTabsShowTheirCaptions()
+{
+    const QFont before = QApplication::font();
+    QFont font(KyApp::fontFamily());
+    font.setPixelSize(18);
+    QApplication::setFont(font);
+    const auto restore = qScopeGuard([&] {
+        QApplication::setFont(before);
+        KyTest::useLanguage("en_US");
+    });
+    for (const QString &language : KyTest::languages()) {
+        QVERIFY(KyTest::useLanguage(language));
+        KyPageFile page;
+        page.resize(1920, 1000);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (const char *name : {"localListBtn", "uploadingBtn", "copyingBtn", "recycleBinTabBtn"}) {
+            auto *tab = page.findChild<QPushButton *>(QLatin1String(name));
+            QVERIFY(tab);
+            tab->ensurePolished();
+            QStyleOptionButton option;
+            option.initFrom(tab);
+            option.text = tab->text();
+            option.icon = tab->icon();
+            option.iconSize = tab->iconSize();
+            const QRect box = tab->style()->subElementRect(QStyle::SE_PushButtonContents, &option, tab);
+            const QStringList lines = tab->text().split('\n');
+            QVERIFY(lines.size() <= 2);
+            for (const QString &line : lines) {
+                const int need = tab->iconSize().width() + 4 + tab->fontMetrics().horizontalAdvance(line);
+                // A margin stays free before the right edge.
+                QVERIFY2(need + 8 <= box.width(),
+                    qPrintable(QStringLiteral("%1 %2: %3 needs %4 px in %5")
+                                   .arg(language, name, line)
+                                   .arg(need)
+                                   .arg(box.width())));
+            }
+            QVERIFY(tab->fontMetrics().height() * lines.size() <= box.height());
+        }
+    }
 }
 
 void TestKyPageFile::screenshots()

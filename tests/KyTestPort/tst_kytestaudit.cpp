@@ -1,12 +1,14 @@
 #include "KyTestAudit.h"
 #include "KyTestSupport.h"
 
+#include <QImage>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -69,6 +71,23 @@ void TestKyTestAudit::findsWhatACustomerWouldSee()
     button->setFixedWidth(50);
     column->addWidget(button);
     column->addWidget(named(new QPushButton("OK"), "fitted"));
+    // Its sheet puts a picture before the words, which icon() does not know: the words alone
+    // fit the tab, the picture pushes them past its edge. The twin has room for both.
+    QTemporaryDir dir;
+    QImage picture(24, 24, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QVERIFY(picture.save(dir.filePath("tab.png")));
+    const QString tabSheet
+        = QStringLiteral("QPushButton{icon:url(%1);padding-left:16px;}").arg(dir.filePath("tab.png"));
+    for (const auto &[name, roomPx] : {std::pair{"sheetIconTab", 8}, std::pair{"sheetIconTabFits", 48}}) {
+        auto *tab = named(new QPushButton("Local files"), name);
+        tab->setStyleSheet(tabSheet);
+        tab->setIconSize(QSize(24, 24));
+        column->addWidget(tab);
+        // Measured in the window's type, which it takes once it is in there.
+        tab->ensurePolished();
+        tab->setFixedWidth(16 + tab->fontMetrics().horizontalAdvance(tab->text()) + roomPx);
+    }
     column->addWidget(named(new Painted(QStringLiteral("录播中控")), "chinese"));
     column->addWidget(named(new Painted("English"), "english"));
     // A sheet for every widget leaves a scroll bar to the platform; one for scroll bars does not.
@@ -87,15 +106,15 @@ void TestKyTestAudit::findsWhatACustomerWouldSee()
     QVERIFY(QTest::qWaitForWindowExposed(&styled));
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
 
-    const QSet<QString> expected{"clipped styled/cut", "clipped styled/cutButton", "han styled/chinese",
-        "native styled/nativeBar", "native plain", "native plain/greyButton"};
+    const QSet<QString> expected{"clipped styled/cut", "clipped styled/cutButton", "clipped styled/sheetIconTab",
+        "han styled/chinese", "native styled/nativeBar", "native plain", "native plain/greyButton"};
     QCOMPARE(found(), expected);
 
     // Hidden or scrolled out of its window, nothing of it is seen.
     cut->hide();
     nativeBar->move(-2000, 0);
     plain.hide();
-    QCOMPARE(found(), (QSet<QString>{"clipped styled/cutButton", "han styled/chinese"}));
+    QCOMPARE(found(), (QSet<QString>{"clipped styled/cutButton", "clipped styled/sheetIconTab", "han styled/chinese"}));
 }
 
 QTEST_MAIN(TestKyTestAudit)

@@ -82,7 +82,7 @@ void KySipH323VideoWidget::resetData(bool sync)
     // bars, or the next call has no hang-up button.
     ui->widget_12->show();
     ui->widget_18->show();
-    ui->fullScreenLayout->setContentsMargins(10, 10, 10, 10);
+    setMargins(false);
     if (layout())
         layout()->activate();
     if (sync) {

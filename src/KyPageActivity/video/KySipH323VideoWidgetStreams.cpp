@@ -1,6 +1,7 @@
 #include "KySipH323VideoWidget.h"
 
 #include "core/KyCoreIPC.h"
+#include "scaling/KyScaling.h"
 #include "video/KySipH323VideoAreaWidget.h"
 #include "video/KySipH323VideoWidgetForm.h"
 
@@ -69,12 +70,32 @@ void KySipH323VideoWidget::swapStreams(int layout)
     publishRectsByStream();
 }
 
+void KySipH323VideoWidget::setMargins(bool full)
+{
+    const int margin = full ? 0 : 10;
+    // Beside its bars the area's right edge gives way to the host's floating control, so the
+    // small tiles and the hang-up button are not under it; full screen is the picture alone.
+    const int right = full || reservedRight() <= 0 ? margin : qMax(margin, reservedRight() + KyScaling::scaleValue(10));
+    ui->fullScreenLayout->setContentsMargins(margin, margin, right, margin);
+}
+
+void KySipH323VideoWidget::reservedRightChanged()
+{
+    if (ui->widgetVideo->isFullMode())
+        return;
+    setMargins(false);
+    if (!isVisible())
+        return;
+    if (layout())
+        layout()->activate();
+    publishRectsByStream();
+}
+
 void KySipH323VideoWidget::showFull(bool full, bool announce)
 {
     ui->widget_12->setVisible(!full);
     ui->widget_18->setVisible(!full);
-    const int margin = full ? 0 : 10;
-    ui->fullScreenLayout->setContentsMargins(margin, margin, margin, margin);
+    setMargins(full);
     ui->widgetVideo->setFullMode(full);
     QTimer::singleShot(layoutDelayMs, this, [this, full, announce] {
         if (announce) {

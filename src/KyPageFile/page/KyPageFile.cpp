@@ -10,9 +10,11 @@
 #include "pager/KyPageControl.h"
 #include "preview/KyPlayerWidget.h"
 #include "recycle/KyRecycleBinWgt.h"
+#include "scaling/KyScaling.h"
 #include "transfer/KyResourceListWidget.h"
 
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtDebug>
@@ -84,6 +86,18 @@ KyPageFile::KyPageFile(QWidget *parent) : KyPageBase(parent), ui(std::make_uniqu
 
     ui->stackedWidget->setCurrentIndex(EmptyPage);
     updateRenameButton();
+}
+
+void KyPageFile::reservedRightChanged()
+{
+    // The lists, their check boxes and the tool bar end short of the host's floating control.
+    auto *centre = findChild<QLayout *>(QStringLiteral("verticalLayout_14"));
+    if (!centre)
+        return;
+    const int edge = KyScaling::scaleValue(20);
+    QMargins margins = centre->contentsMargins();
+    margins.setRight(reservedRight() > 0 ? qMax(edge, reservedRight() + KyScaling::scaleValue(10)) : edge);
+    centre->setContentsMargins(margins);
 }
 
 KyPageFile::~KyPageFile()

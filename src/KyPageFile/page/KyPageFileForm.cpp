@@ -6,14 +6,37 @@
 #include "pager/KyPageControl.h"
 #include "preview/KyPlayerWidget.h"
 #include "preview/KyVideoHole.h"
+#include "theme/KyFitText.h"
 #include "theme/KyLayout.h"
 #include "theme/KySheets.h"
 #include "transfer/KyResourceListWidget.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QStackedWidget>
 
 namespace {
+
+// A side tab on the design canvas is its column's 25/217 share of 1920 less the column's left
+// margin, 201 pixels; its caption has that less the left padding, the icon, the gap after it
+// and a margin before the right edge.
+constexpr int TabTextWidth = 200 - 16 - 24 - 4 - 12;
+constexpr int TabPixelSize = 24;
+
+// A translation longer than its tab shrinks or takes a second line instead of being cut. The
+// tab's own sheet sets its type, so a smaller size is a rule after it.
+void fitTab(QPushButton *tab, const QString &text)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(TabPixelSize);
+    font.setWeight(QFont::DemiBold); // what the sheet's font-weight:500 becomes
+    const KyFitText::Caption caption = KyFitText::fitCaption(font, text, TabTextWidth, 16);
+    tab->setText(caption.text);
+    if (caption.pixelSize != TabPixelSize)
+        tab->setStyleSheet(tab->styleSheet() + QStringLiteral("QPushButton{font-size:%1px;}").arg(caption.pixelSize));
+    if (caption.text != text)
+        tab->setProperty("textScroll", false);
+}
 
 QPushButton *tabButton(
     KySheets &sheets, QPushButton *&member, const char *name, const QString &icon, const QString &checkedIcon)
@@ -260,10 +283,10 @@ void KyPageFileForm::setupUi(QWidget *root)
 void KyPageFileForm::retranslateUi()
 {
     closeBtn->setText(tr("返回"));
-    localListBtn->setText(tr("本地文件"));
-    uploadingBtn->setText(tr("正在上传"));
-    copyingBtn->setText(tr("正在拷贝"));
-    recycleBinTabBtn->setText(tr("回收站"));
+    fitTab(localListBtn, tr("本地文件"));
+    fitTab(uploadingBtn, tr("正在上传"));
+    fitTab(copyingBtn, tr("正在拷贝"));
+    fitTab(recycleBinTabBtn, tr("回收站"));
     oneLevelUpBtn->setText(tr("上一级"));
     renameBtn->setText(tr("重命名"));
     uploadBtn->setText(tr("上传"));

@@ -285,9 +285,10 @@ private Q_SLOTS:
                 const QStringList lines = tab->text().split('\n');
                 QVERIFY(lines.size() <= 2);
                 for (const QString &line : lines) {
-                    // Left padding, icon and the gap after it come before the text.
+                    // Left padding, icon and the gap after it come before the text; a margin
+                    // stays free before the right edge.
                     const int right = 36 + tab->iconSize().width() + 4 + tab->fontMetrics().horizontalAdvance(line);
-                    QVERIFY2(right <= tab->width(), qPrintable(language + ": " + line));
+                    QVERIFY2(right + 12 <= tab->width(), qPrintable(language + ": " + line));
                 }
                 QVERIFY(tab->fontMetrics().height() * lines.size() <= tab->height());
             }

@@ -12,8 +12,9 @@
 #include <QScrollArea>
 
 namespace {
-// The caption's room in a tab: the button less its left padding, the icon and the gap after it.
-constexpr int TabTextWidth = 216 - 36 - 36 - 12;
+// The caption's room in a tab: the button less its left padding, the icon, the style's gap of 4
+// after it and a margin before the right edge, so a long caption does not run up to the edge.
+constexpr int TabTextWidth = 216 - 36 - 36 - 4 - 12;
 constexpr int TabPixelSize = 24;
 
 QPushButton *tabButton(QPushButton *&member, const char *objectName, const QString &text, const char *icon)
@@ -22,7 +23,7 @@ QPushButton *tabButton(QPushButton *&member, const char *objectName, const QStri
     font.setPixelSize(TabPixelSize);
     font.setWeight(QFont::DemiBold); // what the sheet's font-weight:500 becomes
     // A translation longer than the tab shrinks or takes a second line instead of being cut.
-    const KyFitText::Caption caption = KyFitText::fitCaption(font, text, TabTextWidth, 18);
+    const KyFitText::Caption caption = KyFitText::fitCaption(font, text, TabTextWidth, 16);
     member = new QPushButton(caption.text);
     if (caption.pixelSize != TabPixelSize)
         member->setStyleSheet(QStringLiteral("font-size:%1px;").arg(caption.pixelSize));
