@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace {
 // The caption's room in a tab: the button less its left padding, the icon, the style's gap of 4
@@ -103,7 +104,8 @@ void KyPageSettingForm::setupUi(QWidget *page)
     swLeft->addWidget(pageSimple);
     swLeft->addWidget(pageAdvanced);
 
-    swRight = new KySettingStack;
+    auto *stack = new KySettingStack;
+    swRight = stack;
     swRight->setObjectName(QStringLiteral("swRight"));
     swRight->setAttribute(Qt::WA_StyledBackground);
 
@@ -114,7 +116,15 @@ void KyPageSettingForm::setupUi(QWidget *page)
     saRight->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     saRight->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     saRight->setWidgetResizable(true);
-    saRight->setWidget(swRight);
+    // The scroll area sizes its widget by the layout inside it: a plain column whose one item
+    // answers for the form shown.
+    auto *rightColumn = new QWidget;
+    rightColumn->setObjectName(QStringLiteral("wdRightColumn"));
+    auto *rightLayout = new QVBoxLayout(rightColumn);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    stack->setParent(rightColumn);
+    rightLayout->addItem(stack->shownFormItem());
+    saRight->setWidget(rightColumn);
     saRight->viewport()->setAutoFillBackground(false);
     KyKinetic::enable(saRight);
 

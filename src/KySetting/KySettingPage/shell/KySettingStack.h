@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLayoutItem>
 #include <QStackedWidget>
 
 // The forms' stack, sized by the form on show rather than by the tallest form, so that the
@@ -12,4 +13,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    // The stack as an item of its parent's layout. A stacked layout answers a height for a width
+    // as the tallest of all its forms, hidden ones too, so a short form shown after a tall form
+    // with wrapped captions kept that form's height; this item asks the form shown only.
+    QLayoutItem *shownFormItem();
 };
