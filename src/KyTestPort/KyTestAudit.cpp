@@ -210,6 +210,16 @@ bool selects(const QString &selector, const QWidget *w, bool anyWidget)
     return anyWidget || !id.isEmpty();
 }
 
+// The sheets that can reach a widget: its own, its ancestors', the application's.
+QStringList sheetsAround(const QWidget *w)
+{
+    QStringList sheets;
+    for (const QWidget *p = w; p; p = p->parentWidget())
+        sheets << p->styleSheet();
+    sheets << qApp->styleSheet();
+    return sheets;
+}
+
 // Whether a rule of a style sheet around it draws this widget; for a scroll bar, only a rule
 // for it, since a rule for every widget leaves its groove and handle to the platform.
 bool reachedByRule(const QWidget *w)
@@ -217,10 +227,7 @@ bool reachedByRule(const QWidget *w)
     const bool anyWidget = !qobject_cast<const QScrollBar *>(w);
     if (!withoutComments(w->styleSheet()).trimmed().isEmpty())
         return true;
-    QStringList sheets;
-    for (const QWidget *p = w; p; p = p->parentWidget())
-        sheets << p->styleSheet();
-    sheets << qApp->styleSheet();
+    const QStringList sheets = sheetsAround(w);
     for (const QString &sheet : std::as_const(sheets)) {
         for (const QString &s : selectors(sheet)) {
             if (selects(s, w, anyWidget))
@@ -238,10 +245,7 @@ bool sheetGivesIcon(const QWidget *w)
     const QString own = withoutComments(w->styleSheet());
     if (!own.contains(QLatin1Char('{')) && own.contains(iconProperty))
         return true;
-    QStringList sheets;
-    for (const QWidget *p = w; p; p = p->parentWidget())
-        sheets << p->styleSheet();
-    sheets << qApp->styleSheet();
+    const QStringList sheets = sheetsAround(w);
     for (const QString &sheet : std::as_const(sheets)) {
         for (auto it = rule.globalMatch(withoutComments(sheet)); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
