@@ -263,6 +263,20 @@ private Q_SLOTS:
             QTest::mouseClick(window, Qt::LeftButton, {}, save->mapTo(m_page.get(), save->rect().center()));
             QTRY_COMPARE(clicked.size(), 1);
         }
+        // Each AI mode is as tall as its own rows: the second, without the first one's camera
+        // rows, leaves no blank band above the speech settings.
+        shown()->findChild<QPushButton *>("pbAI")->click();
+        auto *modes = shown()->findChild<QStackedWidget *>("stackedWidget", Qt::FindChildrenRecursively);
+        QVERIFY(modes);
+        modes = modes->currentWidget()->findChild<QStackedWidget *>("stackedWidget");
+        QVERIFY(modes);
+        for (int mode = 0; mode < modes->count(); ++mode) {
+            modes->setCurrentIndex(mode);
+            QWidget *rows = modes->currentWidget();
+            QTRY_COMPARE(modes->height(),
+                qMax(rows->minimumSizeHint().height(),
+                    rows->hasHeightForWidth() ? rows->heightForWidth(modes->width()) : 0));
+        }
     }
     // Every tab's caption fits beside its icon in every language: shrunk or on two lines, never cut.
     void tabCaptionsFit()

@@ -151,5 +151,6 @@ void KyAISettingForm::setupUi(QWidget *form)
                 Stretch{},
                 Row{Stretch{}, fixed(button(pageAISaveBtn, "pageAISaveBtn", tr("保存"), Theme::None), 160, 60)}})}
         .attachTo(form);
+    stackedWidget->askShownFormInLayout();
     QMetaObject::connectSlotsByName(form);
 }

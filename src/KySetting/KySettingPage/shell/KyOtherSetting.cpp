@@ -29,7 +29,8 @@ KyOtherSetting::KyOtherSetting(QWidget *parent) : QWidget(parent)
     setWindowTitle(tr("Form"));
     // As tall as the form shown: the file form is much shorter than the AI form, and would
     // otherwise stretch to its height and put its save button below the screen.
-    stackedWidget = new KySettingStack;
+    auto *stack = new KySettingStack;
+    stackedWidget = stack;
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     QWidget *wdTop = nullptr;
     QWidget *wdBack = nullptr;
@@ -40,6 +41,7 @@ KyOtherSetting::KyOtherSetting(QWidget *parent) : QWidget(parent)
                     topButton(pbFile, "pbFile", tr("文件上传")), topButton(pbSmartPen, "pbSmartPen", tr("智能笔")),
                     Stretch{}}),
             Stretched{stackedWidget, 1}});
+    stack->askShownFormInLayout();
     wdTop->setFixedHeight(74);
     wdTop->setAttribute(Qt::WA_StyledBackground);
     wdBack->setAttribute(Qt::WA_StyledBackground);

@@ -18,4 +18,6 @@ public:
     // as the tallest of all its forms, hidden ones too, so a short form shown after a tall form
     // with wrapped captions kept that form's height; this item asks the form shown only.
     QLayoutItem *shownFormItem();
+    // The same for a stack already placed in its parent's layout: its item there is replaced.
+    void askShownFormInLayout();
 };
