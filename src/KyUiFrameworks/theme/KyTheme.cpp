@@ -1,6 +1,7 @@
 #include "theme/KyTheme.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QVariant>
 #include <QWidget>
 
@@ -92,6 +93,52 @@ void apply(QWidget *widget, Role role)
 QColor color(const char *name)
 {
     return QColor(QString::fromLatin1(name));
+}
+
+const char *colorNamed(QStringView name)
+{
+    struct Named
+    {
+        const char *name;
+        const char *value;
+    };
+    static constexpr Named table[] = {
+#define KY_THEME_COLOR(name, value) {#name, value},
+#include "theme/KyThemeColors.inc"
+#undef KY_THEME_COLOR
+    };
+    for (const Named &entry : table) {
+        if (name == QLatin1String(entry.name))
+            return entry.value;
+    }
+    return nullptr;
+}
+
+QString sheet(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + 64);
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype at = text.indexOf(QLatin1Char('@'), i);
+        if (at < 0) {
+            out += text.mid(i);
+            break;
+        }
+        out += text.mid(i, at - i);
+        qsizetype end = at + 1;
+        while (end < text.size() && (text[end].isLetterOrNumber() || text[end] == QLatin1Char('_')))
+            ++end;
+        const QStringView name = text.mid(at + 1, end - at - 1);
+        if (const char *value = colorNamed(name)) {
+            out += QLatin1String(value);
+        } else {
+            qWarning() << "Theme: a style sheet names an unknown colour" << name.toString();
+            out += text.mid(at, end - at);
+        }
+        i = end;
+    }
+    return out;
 }
 
 } // namespace Theme

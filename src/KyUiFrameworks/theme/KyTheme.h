@@ -10,39 +10,9 @@ class QWidget;
 namespace Theme {
 
 namespace Color {
-inline constexpr const char *Window = "#181818";
-inline constexpr const char *Panel = "#242424";
-inline constexpr const char *PanelBorder = "#505050";
-inline constexpr const char *Field = "#3E3E3E";
-inline constexpr const char *FieldPressed = "#2B2B2B";
-inline constexpr const char *Accent = "#2174FF"; // the blue of "on" and of the main action
-inline constexpr const char *AccentPressed = "#0045B4";
-inline constexpr const char *Text = "#FFFFFF";
-inline constexpr const char *TextDim = "rgba(255,255,255,0.5)";
-inline constexpr const char *TextDisabled = "#88FFFFFF";
-inline constexpr const char *Error = "#E75454";
-inline constexpr const char *Success = "#07A872";
-inline constexpr const char *Warning = "#FFB020";
-inline constexpr const char *Action = "#1F74FB";      // buttons and marks of the status area
-inline constexpr const char *PanelHeader = "#343434"; // title strip of a popup
-inline constexpr const char *Backdrop = "#1A1A1A";    // full-window layers (screen lock)
-inline constexpr const char *Pressed = "#242424";
-inline constexpr const char *Caution = "#E8B500";   // battery between 11 and 20 %
-inline constexpr const char *Countdown = "#D54941"; // seconds before an automatic shutdown
-inline constexpr const char *BarOff = "#6B6B6B";
-inline constexpr const char *Connecting = "#5DA334";
-inline constexpr const char *Link = "#309CFF";
-inline constexpr const char *FieldDisabled = "#545454";
-inline constexpr const char *TextSoft = "rgba(255,255,255,0.55)";
-// The device browser's cards and table.
-inline constexpr const char *DeviceOnline = "#2BA471";
-inline constexpr const char *DeviceOffline = "#8CFFFFFF";
-inline constexpr const char *CardText = "#E5FFFFFF";
-inline constexpr const char *CardPill = "#19FFFFFF"; // white at alpha 25
-inline constexpr const char *Remove = "#D54941";
-inline constexpr const char *Favourite = "#366EF4";
-inline constexpr const char *RowLine = "#4B4B4B";    // line under a list row
-inline constexpr const char *TrackEmpty = "#1A2A60"; // unfilled part of a progress track
+#define KY_THEME_COLOR(name, value) inline constexpr const char *name = value;
+#include "theme/KyThemeColors.inc"
+#undef KY_THEME_COLOR
 } // namespace Color
 
 inline constexpr int Radius = 4;
@@ -81,6 +51,12 @@ QString styleSheet(Role role, const QString &objectName);
 void apply(QWidget *widget, Role role);
 
 QColor color(const char *name);
+
+// A style sheet whose colours are named: each "@Name" becomes the value of Color::Name. An unknown
+// name is logged and left in place, so that Qt drops that one rule instead of painting a guess.
+QString sheet(QStringView text);
+// The value of the colour called `name`, or nullptr when the theme has none of that name.
+const char *colorNamed(QStringView name);
 
 } // namespace Theme
 
