@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStackedLayout>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTextDocument>
@@ -159,6 +161,26 @@ void checkClipped(QWidget *w, QJsonArray &out)
         QJsonObject f = finding("clipped", w, text);
         f.insert(QStringLiteral("needPx"), fit.first);
         f.insert(QStringLiteral("boxPx"), fit.second);
+        out.append(f);
+    }
+}
+
+// ---- squeezed ------------------------------------------------------------------------------
+
+// A widget given less room than its layout's least: the layout then lays its parts over each
+// other or past the widget's edge, whatever their texts measure.
+void checkSqueezed(QWidget *w, QJsonArray &out)
+{
+    QLayout *layout = w->layout();
+    // A stack's least is its widest page's, hidden ones included; the shown page is looked at
+    // on its own.
+    if (!layout || layout->isEmpty() || qobject_cast<QStackedLayout *>(layout))
+        return;
+    const QSize least = layout->totalMinimumSize();
+    if (least.width() > w->width() + slackPx) {
+        QJsonObject f = finding("squeezed", w, QString());
+        f.insert(QStringLiteral("needPx"), least.width());
+        f.insert(QStringLiteral("boxPx"), w->width());
         out.append(f);
     }
 }
@@ -376,6 +398,7 @@ void walk(QWidget *w, QJsonArray &out)
     if (!seen(w))
         return;
     checkClipped(w, out);
+    checkSqueezed(w, out);
     checkNative(w, out);
     const auto children = w->children();
     for (QObject *child : children) {

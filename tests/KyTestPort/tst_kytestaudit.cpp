@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -96,6 +97,31 @@ void TestKyTestAudit::findsWhatACustomerWouldSee()
     auto *bar = named(new QScrollBar(Qt::Horizontal), "styledBar");
     bar->setStyleSheet("QScrollBar{background:#333;height:8px;}");
     column->addWidget(bar);
+    // Two parts of 100 px each: a row of 120 lays them over each other, one of 220 does not.
+    // A stack narrower than its hidden page is not squeezed while its shown page fits.
+    for (const auto &[name, widthPx] : {std::pair{"squeezedRow", 120}, std::pair{"roomyRow", 220}}) {
+        auto *row = named(new QWidget, name);
+        auto *parts = new QHBoxLayout(row);
+        parts->setContentsMargins(0, 0, 0, 0);
+        for (int i = 0; i < 2; ++i) {
+            auto *part = new QWidget;
+            part->setFixedSize(100, 20);
+            parts->addWidget(part);
+        }
+        row->setFixedWidth(widthPx);
+        column->addWidget(row);
+    }
+    auto *stack = named(new QStackedWidget, "stack");
+    auto *narrowPage = named(new QWidget, "narrowPage");
+    (new QHBoxLayout(narrowPage))->addWidget(new QWidget);
+    auto *widePage = named(new QWidget, "widePage");
+    auto *wide = new QWidget;
+    wide->setFixedWidth(400);
+    (new QHBoxLayout(widePage))->addWidget(wide);
+    stack->addWidget(narrowPage);
+    stack->addWidget(widePage);
+    stack->setFixedWidth(200);
+    column->addWidget(stack);
     styled.show();
 
     // No sheet at all, in a window of its own with the window manager's title bar.
@@ -107,14 +133,17 @@ void TestKyTestAudit::findsWhatACustomerWouldSee()
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
 
     const QSet<QString> expected{"clipped styled/cut", "clipped styled/cutButton", "clipped styled/sheetIconTab",
-        "han styled/chinese", "native styled/nativeBar", "native plain", "native plain/greyButton"};
+        "han styled/chinese", "native styled/nativeBar", "native plain", "native plain/greyButton",
+        "squeezed styled/squeezedRow"};
     QCOMPARE(found(), expected);
 
     // Hidden or scrolled out of its window, nothing of it is seen.
     cut->hide();
     nativeBar->move(-2000, 0);
     plain.hide();
-    QCOMPARE(found(), (QSet<QString>{"clipped styled/cutButton", "clipped styled/sheetIconTab", "han styled/chinese"}));
+    QCOMPARE(found(),
+        (QSet<QString>{"clipped styled/cutButton", "clipped styled/sheetIconTab", "han styled/chinese",
+            "squeezed styled/squeezedRow"}));
 }
 
 QTEST_MAIN(TestKyTestAudit)
