@@ -4,36 +4,14 @@
 #include "theme/KyLayout.h"
 
 #include <QComboBox>
-#include <QEvent>
 
 namespace {
 constexpr int captionWidth = 340;
 constexpr int actionWidth = 220;
-constexpr int actionPaddingPx = 16;
-
-// A longer translation widens its button rather than running from edge to edge; the width
-// follows the font that the sheets give, known only once the button is polished.
-class RoomyWidth : public QObject
-{
-public:
-    explicit RoomyWidth(QPushButton *button) : QObject(button) { button->installEventFilter(this); }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange) {
-            auto *button = static_cast<QPushButton *>(watched);
-            const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 2 * actionPaddingPx;
-            button->setFixedWidth(qMax(actionWidth, needed));
-        }
-        return false;
-    }
-};
 
 QPushButton *action(QPushButton *&member, const char *name, const QString &text)
 {
-    Layout::fixed(Layout::button(member, name, text, Theme::None), actionWidth, 60);
-    new RoomyWidth(member);
-    return member;
+    return Layout::widening(Layout::fixedHeight(Layout::button(member, name, text, Theme::None), 60), actionWidth);
 }
 QPushButton *toggle(QPushButton *&member, const char *name)
 {
