@@ -295,8 +295,16 @@ bool drawnByStyle(const QWidget *w)
 
 void checkNative(QWidget *w, QJsonArray &out)
 {
-    if (drawnByStyle(w) && !reachedByRule(w))
+    if (drawnByStyle(w) && !reachedByRule(w)) {
         out.append(finding("native", w, {}));
+        return;
+    }
+    // A widget that fills its background (as a scroll area's widget is made to) with the
+    // platform's light window colour: no sheet or palette of the program gave it one.
+    static const QPalette platform = QApplication::style()->standardPalette();
+    const QPalette::ColorRole role = w->backgroundRole();
+    if (w->autoFillBackground() && !w->isWindow() && w->palette().color(role) == platform.color(role))
+        out.append(finding("native", w, QStringLiteral("background")));
 }
 
 void checkTitleBar(QWidget *window, QJsonArray &out)

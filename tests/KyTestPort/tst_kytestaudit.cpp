@@ -111,6 +111,11 @@ void TestKyTestAudit::findsWhatACustomerWouldSee()
         row->setFixedWidth(widthPx);
         column->addWidget(row);
     }
+    // Filled too, with the colour the window's sheet gives every widget.
+    auto *filledStyled = named(new QWidget, "filledStyled");
+    filledStyled->setAutoFillBackground(true);
+    filledStyled->setFixedHeight(20);
+    column->addWidget(filledStyled);
     auto *stack = named(new QStackedWidget, "stack");
     auto *narrowPage = named(new QWidget, "narrowPage");
     (new QHBoxLayout(narrowPage))->addWidget(new QWidget);
@@ -127,14 +132,20 @@ void TestKyTestAudit::findsWhatACustomerWouldSee()
     // No sheet at all, in a window of its own with the window manager's title bar.
     QWidget plain;
     plain.setObjectName("plain");
-    (new QVBoxLayout(&plain))->addWidget(named(new QPushButton("list"), "greyButton"));
+    auto *plainColumn = new QVBoxLayout(&plain);
+    plainColumn->addWidget(named(new QPushButton("list"), "greyButton"));
+    // Filled as a scroll area fills its widget: the platform's light grey where no sheet says.
+    auto *filled = named(new QWidget, "filled");
+    filled->setAutoFillBackground(true);
+    filled->setFixedHeight(20);
+    plainColumn->addWidget(filled);
     plain.show();
     QVERIFY(QTest::qWaitForWindowExposed(&styled));
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
 
     const QSet<QString> expected{"clipped styled/cut", "clipped styled/cutButton", "clipped styled/sheetIconTab",
         "han styled/chinese", "native styled/nativeBar", "native plain", "native plain/greyButton",
-        "squeezed styled/squeezedRow"};
+        "native plain/filled", "squeezed styled/squeezedRow"};
     QCOMPARE(found(), expected);
 
     // Hidden or scrolled out of its window, nothing of it is seen.
