@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStackedLayout>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTextDocument>
@@ -163,6 +165,26 @@ void checkClipped(QWidget *w, QJsonArray &out)
     }
 }
 
+// ---- squeezed ------------------------------------------------------------------------------
+
+// A widget given less room than its layout's least: the layout then lays its parts over each
+// other or past the widget's edge, whatever their texts measure.
+void checkSqueezed(QWidget *w, QJsonArray &out)
+{
+    QLayout *layout = w->layout();
+    // A stack's least is its widest page's, hidden ones included; the shown page is looked at
+    // on its own.
+    if (!layout || layout->isEmpty() || qobject_cast<QStackedLayout *>(layout))
+        return;
+    const QSize least = layout->totalMinimumSize();
+    if (least.width() > w->width() + slackPx) {
+        QJsonObject f = finding("squeezed", w, QString());
+        f.insert(QStringLiteral("needPx"), least.width());
+        f.insert(QStringLiteral("boxPx"), w->width());
+        out.append(f);
+    }
+}
+
 // ---- native -------------------------------------------------------------------------------
 
 QString withoutComments(QString sheet)
@@ -273,8 +295,16 @@ bool drawnByStyle(const QWidget *w)
 
 void checkNative(QWidget *w, QJsonArray &out)
 {
-    if (drawnByStyle(w) && !reachedByRule(w))
+    if (drawnByStyle(w) && !reachedByRule(w)) {
         out.append(finding("native", w, {}));
+        return;
+    }
+    // A widget that fills its background (as a scroll area's widget is made to) with the
+    // platform's light window colour: no sheet or palette of the program gave it one.
+    static const QPalette platform = QApplication::style()->standardPalette();
+    const QPalette::ColorRole role = w->backgroundRole();
+    if (w->autoFillBackground() && !w->isWindow() && w->palette().color(role) == platform.color(role))
+        out.append(finding("native", w, QStringLiteral("background")));
 }
 
 void checkTitleBar(QWidget *window, QJsonArray &out)
@@ -376,6 +406,7 @@ void walk(QWidget *w, QJsonArray &out)
     if (!seen(w))
         return;
     checkClipped(w, out);
+    checkSqueezed(w, out);
     checkNative(w, out);
     const auto children = w->children();
     for (QObject *child : children) {

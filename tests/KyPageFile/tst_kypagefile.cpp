@@ -125,6 +125,7 @@ private Q_SLOTS:
     void discCheck_data();
     void discCheck();
     void sideTabsShowTheirCaptions();
+    void toolBarWordsKeepClearOfTheirEdges();
     void screenshots();
 
 private:
@@ -537,6 +538,28 @@ void TestKyPageFile::sideTabsShowTheirCaptions()
                                    .arg(box.width())));
             }
             QVERIFY(tab->fontMetrics().height() * lines.size() <= box.height());
+        }
+    }
+}
+
+// A tool bar button widened by a long translation ("Seleziona tutto") keeps room on both sides
+// of its words; the last one's words ran up to the bar's right end.
+void TestKyPageFile::toolBarWordsKeepClearOfTheirEdges()
+{
+    const auto restore = qScopeGuard([] { KyTest::useLanguage("en_US"); });
+    for (const QString &language : KyTest::languages()) {
+        QVERIFY(KyTest::useLanguage(language));
+        KyPageFile page;
+        page.resize(1920, 1000);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (const char *name : {"renameBtn", "uploadBtn", "copyBtn", "deleteBtn", "selectAllBtn"}) {
+            auto *button = page.findChild<QPushButton *>(QLatin1String(name));
+            QVERIFY(button);
+            const int words = button->fontMetrics().horizontalAdvance(button->text());
+            QVERIFY2(button->width() >= words + 2 * 12,
+                qPrintable(
+                    QStringLiteral("%1 %2: %3 px of words in %4").arg(language, name).arg(words).arg(button->width())));
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -96,25 +97,64 @@ void TestKyTestAudit::findsWhatACustomerWouldSee()
     auto *bar = named(new QScrollBar(Qt::Horizontal), "styledBar");
     bar->setStyleSheet("QScrollBar{background:#333;height:8px;}");
     column->addWidget(bar);
+    // Two parts of 100 px each: a row of 120 lays them over each other, one of 220 does not.
+    // A stack narrower than its hidden page is not squeezed while its shown page fits.
+    for (const auto &[name, widthPx] : {std::pair{"squeezedRow", 120}, std::pair{"roomyRow", 220}}) {
+        auto *row = named(new QWidget, name);
+        auto *parts = new QHBoxLayout(row);
+        parts->setContentsMargins(0, 0, 0, 0);
+        for (int i = 0; i < 2; ++i) {
+            auto *part = new QWidget;
+            part->setFixedSize(100, 20);
+            parts->addWidget(part);
+        }
+        row->setFixedWidth(widthPx);
+        column->addWidget(row);
+    }
+    // Filled too, with the colour the window's sheet gives every widget.
+    auto *filledStyled = named(new QWidget, "filledStyled");
+    filledStyled->setAutoFillBackground(true);
+    filledStyled->setFixedHeight(20);
+    column->addWidget(filledStyled);
+    auto *stack = named(new QStackedWidget, "stack");
+    auto *narrowPage = named(new QWidget, "narrowPage");
+    (new QHBoxLayout(narrowPage))->addWidget(new QWidget);
+    auto *widePage = named(new QWidget, "widePage");
+    auto *wide = new QWidget;
+    wide->setFixedWidth(400);
+    (new QHBoxLayout(widePage))->addWidget(wide);
+    stack->addWidget(narrowPage);
+    stack->addWidget(widePage);
+    stack->setFixedWidth(200);
+    column->addWidget(stack);
     styled.show();
 
     // No sheet at all, in a window of its own with the window manager's title bar.
     QWidget plain;
     plain.setObjectName("plain");
-    (new QVBoxLayout(&plain))->addWidget(named(new QPushButton("list"), "greyButton"));
+    auto *plainColumn = new QVBoxLayout(&plain);
+    plainColumn->addWidget(named(new QPushButton("list"), "greyButton"));
+    // Filled as a scroll area fills its widget: the platform's light grey where no sheet says.
+    auto *filled = named(new QWidget, "filled");
+    filled->setAutoFillBackground(true);
+    filled->setFixedHeight(20);
+    plainColumn->addWidget(filled);
     plain.show();
     QVERIFY(QTest::qWaitForWindowExposed(&styled));
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
 
     const QSet<QString> expected{"clipped styled/cut", "clipped styled/cutButton", "clipped styled/sheetIconTab",
-        "han styled/chinese", "native styled/nativeBar", "native plain", "native plain/greyButton"};
+        "han styled/chinese", "native styled/nativeBar", "native plain", "native plain/greyButton",
+        "native plain/filled", "squeezed styled/squeezedRow"};
     QCOMPARE(found(), expected);
 
     // Hidden or scrolled out of its window, nothing of it is seen.
     cut->hide();
     nativeBar->move(-2000, 0);
     plain.hide();
-    QCOMPARE(found(), (QSet<QString>{"clipped styled/cutButton", "clipped styled/sheetIconTab", "han styled/chinese"}));
+    QCOMPARE(found(),
+        (QSet<QString>{"clipped styled/cutButton", "clipped styled/sheetIconTab", "han styled/chinese",
+            "squeezed styled/squeezedRow"}));
 }
 
 QTEST_MAIN(TestKyTestAudit)

@@ -6,11 +6,16 @@
 
 #include "KyTestSupport.h"
 
+#include <QAbstractItemModel>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +35,7 @@ private Q_SLOTS:
     void customValueKeepsDigits();
     void dialogsDrawTheirOwnFrame();
     void filePickerIsDarkAndTouchSized();
+    void filePickerSpeaksTheLanguage();
     void screenshots();
 };
 
@@ -175,6 +181,104 @@ void TestKyDialogs::filePickerIsDarkAndTouchSized()
         = view->viewport()->mapTo(&dialog, QPoint(view->viewport()->width() - 10, view->viewport()->height() - 10));
     QCOMPARE(shot.pixelColor(inList), Theme::color(Theme::Color::Window));
     KyTest::screenshot(&dialog, "KyFilePicker_en_US");
+}
+
+namespace {
+// What the picker says in words, each under the place it is said: labels, buttons, the tool
+// buttons' tips, the list's column heads, the texts of its one folder and one file, and the
+// first place beside the list (the others are folders' own names).
+QMap<QString, QString> pickerTexts(QFileDialog &dialog)
+{
+    QMap<QString, QString> texts;
+    for (QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (label->isVisible() && !label->text().isEmpty() && label->objectName() != "filePickerTitle")
+            texts.insert("label " + label->objectName(), label->text());
+    }
+    if (auto *box = dialog.findChild<QDialogButtonBox *>()) {
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->isVisible())
+                texts.insert(QStringLiteral("button %1").arg(box->buttonRole(button)), button->text());
+        }
+    }
+    for (QToolButton *button : dialog.findChildren<QToolButton *>()) {
+        if (button->isVisible())
+            texts.insert("tip " + button->objectName(), button->toolTip());
+    }
+    auto *view = dialog.findChild<QTreeView *>("treeView");
+    const QAbstractItemModel *model = view->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (view->isColumnHidden(column))
+            continue;
+        texts.insert(QStringLiteral("head %1").arg(column), model->headerData(column, Qt::Horizontal).toString());
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+            const QModelIndex cell = model->index(row, column, view->rootIndex());
+            const QString name = model->index(row, 0, view->rootIndex()).data().toString();
+            if (column > 0)
+                texts.insert(QStringLiteral("%1 %2").arg(name).arg(column), cell.data().toString());
+        }
+    }
+    if (auto *sidebar = dialog.findChild<QAbstractItemView *>("sidebar"))
+        texts.insert("place", sidebar->model()->index(0, 0).data().toString());
+    return texts;
+}
+} // namespace
+
+// Qt's own words in the picker (labels, buttons, tips, column heads, types) follow the
+// program's language, from Qt's catalogues; sizes and dates are written as the program's own
+// lists write them, not in the machine's locale.
+void TestKyDialogs::filePickerSpeaksTheLanguage()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkdir("lessons"));
+    QFile file(folder.filePath("settings.tar.gz"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1536, 'x'));
+    file.close();
+    const auto pickerIn = [&](const QString &language, QMap<QString, QString> &texts) {
+        QVERIFY(KyTest::useLanguage(language));
+        QFileDialog dialog(nullptr, QString(), folder.path(), QStringLiteral("*.tar.gz"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        KyFilePicker::dress(&dialog, QStringLiteral("export"));
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *view = dialog.findChild<QTreeView *>("treeView");
+        QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 2);
+        texts = pickerTexts(dialog);
+        // A column's words end short of the next column's, as the heads do.
+        const QModelIndex size = view->model()->index(1, 1, view->rootIndex());
+        QVERIFY2(view->header()->sectionSize(1) >= view->fontMetrics().horizontalAdvance(size.data().toString()) + 24,
+            qPrintable(QString::number(view->header()->sectionSize(1))));
+        KyTest::screenshot(&dialog, "file-picker-" + language);
+    };
+    QMap<QString, QString> english;
+    pickerIn(QStringLiteral("en_US"), english);
+    QCOMPARE(english.value("label lookInLabel"), QStringLiteral("Look in:"));
+    QCOMPARE(english.value("settings.tar.gz 1"), QStringLiteral("1.50 KB"));
+    QCOMPARE(english.value("lessons 1"), QString());
+    const QRegularExpression programDate(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}$"));
+    QVERIFY2(programDate.match(english.value("lessons 3")).hasMatch(), qPrintable(english.value("lessons 3")));
+    // Written alike in English and Italian.
+    const QSet<QString> sameInItalian{"Computer"};
+    // Sizes, dates and the filter are the same in every language.
+    const QStringList anyLanguage{"settings.tar.gz 1", "lessons 3", "settings.tar.gz 3", "lessons 1"};
+    for (const QString &language :
+        {QStringLiteral("zh_CN"), QStringLiteral("it_IT"), QStringLiteral("ja_JP"), QStringLiteral("ko_KR")}) {
+        QMap<QString, QString> shown;
+        pickerIn(language, shown);
+        QCOMPARE(shown.keys(), english.keys());
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            const QString text = shown.value(it.key());
+            if (anyLanguage.contains(it.key())) {
+                QCOMPARE(text, it.value());
+            } else if (!(language == "it_IT" && sameInItalian.contains(text))) {
+                QVERIFY2(
+                    !text.isEmpty() && text != it.value(), qPrintable(language + ' ' + it.key() + ": \"" + text + '"'));
+            }
+        }
+    }
+    QVERIFY(KyTest::useLanguage(QStringLiteral("en_US")));
 }
 
 void TestKyDialogs::screenshots()

@@ -17,6 +17,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <memory>
 
 class TestKyPopups : public QObject
 {
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void cancelOnlyWhileDownloading();
     void spinnerStopsWhenHidden();
     void updateTipDot();
+    void updateTipDotBesideItsText_data();
     void updateTipDotBesideItsText();
     void screenshots();
 };
@@ -225,21 +227,49 @@ void TestKyPopups::updateTipDot()
     QVERIFY(tip.isHidden());
 }
 
-// The unseen-update dot sits beside the text's end, in any language, not on its last letter.
+void TestKyPopups::updateTipDotBesideItsText_data()
+{
+    QTest::addColumn<bool>("onAPage");
+    QTest::newRow("its own window") << false;
+    // As on the home page: a child, hidden until an update is found.
+    QTest::newRow("on a page") << true;
+}
+
+// The unseen-update dot sits beside the text's end, in any language, not on its last letter,
+// and the close cross after the dot.
 void TestKyPopups::updateTipDotBesideItsText()
 {
-    KyUpdateTipButton tip;
-    auto *text = tip.findChild<QPushButton *>("pbTip");
-    text->setText(QStringLiteral("Aggiornamento disponibile"));
-    tip.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&tip));
-    const QImage image = tip.grab().toImage();
+    QFETCH(bool, onAPage);
+    // Its text from the catalogue, as the program builds it.
+    QVERIFY(KyTest::useLanguage(QStringLiteral("it_IT")));
+    QWidget page;
+    page.resize(1200, 300);
+    if (onAPage) {
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+    }
+    KyUpdateTipButton *tip = onAPage ? new KyUpdateTipButton(&page) : new KyUpdateTipButton;
+    std::unique_ptr<KyUpdateTipButton> own(onAPage ? nullptr : tip);
+    auto *text = tip->findChild<QPushButton *>("pbTip");
+    auto *close = tip->findChild<QPushButton *>("pbClose");
+    QCOMPARE(text->text(), QStringLiteral("Aggiornamento disponibile"));
+    if (onAPage) {
+        tip->move(100, 100);
+        tip->hide();
+        QCoreApplication::processEvents();
+    }
+    tip->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tip->window()));
+    const QImage image = tip->grab().toImage();
     int dotLeft = image.width();
+    int dotRight = -1;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) {
                 dotLeft = std::min(dotLeft, x);
+                dotRight = std::max(dotRight, x);
+            }
         }
     }
     QVERIFY2(dotLeft < image.width(), "no dot");
@@ -247,6 +277,10 @@ void TestKyPopups::updateTipDotBesideItsText()
     const int textRight = button.center().x() + text->fontMetrics().horizontalAdvance(text->text()) / 2;
     QVERIFY2(dotLeft > textRight, qPrintable(QStringLiteral("dot at %1, text ends at %2").arg(dotLeft).arg(textRight)));
     QVERIFY(button.width() > text->fontMetrics().horizontalAdvance(text->text()));
+    const int crossLeft = close->mapTo(tip, QPoint(0, 0)).x() + (close->width() - close->iconSize().width()) / 2;
+    QVERIFY2(crossLeft > dotRight,
+        qPrintable(
+            QStringLiteral("cross from %1, dot to %2, tip %3 wide").arg(crossLeft).arg(dotRight).arg(tip->width())));
 }
 
 void TestKyPopups::screenshots()

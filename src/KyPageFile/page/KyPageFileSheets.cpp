@@ -26,8 +26,9 @@ QString toolBar()
 
 QString toolButton()
 {
+    // The padding keeps a widened button's words off its edges.
     return QStringLiteral("QPushButton{border:none;border-bottom:1px solid #4B4B4B;font-size:24px;font-weight:500;"
-                          "color:#FFFFFF;background:#242424;"
+                          "color:#FFFFFF;background:#242424;padding:0px 12px;"
                           "outline:none;}QPushButton:disabled{color:#8C8C8C;}QPushButton:pressed{background:#1F1F1F;}");
 }
 

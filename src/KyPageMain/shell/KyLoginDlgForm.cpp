@@ -17,7 +17,8 @@ void KyLoginDlg::buildForm()
            *label_6 = nullptr, *label_7 = nullptr;
     make(stackedWidget, "stackedWidget");
     stackedWidget->addWidget(Layout::widget(page, "page", Theme::None,
-        Column{Margins{20, 24, 20, 24}, Spacing{8},
+        // 422 px rows inside the frame's 460: a 20 px margin ran them 2 px past the right one.
+        Column{Margins{19, 24, 19, 24}, Spacing{8},
             Row{Spacing{10}, fixed(Layout::label(label, "label", Theme::None), 22, 24),
                 Layout::label(label_2, "label_2", Theme::None, tr("账号")), Stretch{}},
             fixedHeight(make(accountLe, "accountLe"), 60),

@@ -1,16 +1,23 @@
 #include "dialogs/KyFilePicker.h"
 
+#include "KyFormat.h"
 #include "overlays/KyOverlayHost.h"
 #include "theme/KyTheme.h"
 
+#include <QApplication>
+#include <QDateTime>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -45,6 +52,68 @@ private:
     QLabel *m_title;
 };
 
+// Qt writes sizes and dates in the machine's locale, whatever the program's language ("30 Dec
+// 2026" on a Chinese screen); the picker shows them as the program's own lists do.
+class ProgramFormats : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    enum Column { Size = 1, Modified = 3 };
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (files && role == Qt::DisplayRole && (index.column() == Size || index.column() == Modified)) {
+            const QModelIndex source = mapToSource(index);
+            if (index.column() == Modified)
+                return files->lastModified(source).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+            return files->isDir(source) ? QString() : KyFormat::sizeText(files->size(source));
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// Qt sizes the columns to their words alone, so a right-aligned size ran into the type beside
+// it; each column after the names keeps the heads' 12 px on both sides of its words.
+class PaddedCells : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static constexpr int PadPx = 12;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (index.column() > 0)
+            size.rwidth() += 2 * PadPx;
+        return size;
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (index.column() == 0) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        const QString text = cell.text;
+        cell.text.clear();
+        QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+        const QRect box = cell.rect.adjusted(PadPx, 0, -PadPx, 0);
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(
+            cell.palette.color(cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(
+            box, int(cell.displayAlignment), cell.fontMetrics.elidedText(text, cell.textElideMode, box.width()));
+        painter->restore();
+    }
+};
+
 QString run(QFileDialog &dialog)
 {
     if (KyMasked::exec(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -70,9 +139,12 @@ void dress(QFileDialog *dialog, const QString &title)
     }
     dialog->setSizeGripEnabled(false);
     dialog->setStyleSheet(Theme::Sheet::filePicker());
+    // Before the columns are sized: a new model gives the list new columns.
+    dialog->setProxyModel(new ProgramFormats(dialog));
     // Qt sizes its parts for a small font; here the names take the room, the other columns
     // what their texts need, the places what their names need.
     if (auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        view->setItemDelegate(new PaddedCells(view));
         QHeaderView *header = view->header();
         header->setStretchLastSection(false);
         header->setSectionResizeMode(QHeaderView::ResizeToContents);

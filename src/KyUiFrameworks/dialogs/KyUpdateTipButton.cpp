@@ -51,6 +51,9 @@ void KyUpdateTipButton::showEvent(QShowEvent *event)
     if (pbTip->minimumWidth() < wanted) {
         const int right = geometry().right();
         pbTip->setMinimumWidth(wanted);
+        // The panel around the text keeps its old size in this widget's layout until told.
+        pbTip->parentWidget()->updateGeometry();
+        layout()->activate();
         adjustSize();
         move(right - width() + 1, y());
     }

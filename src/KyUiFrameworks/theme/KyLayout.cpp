@@ -1,5 +1,7 @@
 #include "theme/KyLayout.h"
 
+#include <QEvent>
+
 namespace Layout {
 
 QBoxLayout *Box::create() const
@@ -152,6 +154,42 @@ QLabel *wrapped(QLabel *label)
 {
     label->setWordWrap(true);
     return label;
+}
+
+namespace {
+// The font is known once the button is polished, and changes with its sheets.
+class Widening : public QObject
+{
+public:
+    Widening(QPushButton *button, int least, int padding) : QObject(button), m_least(least), m_padding(padding)
+    {
+        button->installEventFilter(this);
+        fit(button);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange)
+            fit(static_cast<QPushButton *>(watched));
+        return false;
+    }
+
+private:
+    void fit(QPushButton *button) const
+    {
+        const int words = button->fontMetrics().horizontalAdvance(button->text());
+        button->setFixedWidth(qMax(m_least, words + 2 * m_padding));
+    }
+
+    int m_least;
+    int m_padding;
+};
+} // namespace
+
+QPushButton *widening(QPushButton *button, int leastWidth, int paddingPx)
+{
+    new Widening(button, leastWidth, paddingPx);
+    return button;
 }
 
 } // namespace Layout

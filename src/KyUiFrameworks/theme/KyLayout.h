@@ -179,5 +179,8 @@ template<typename W> W *fixedWidth(W *widget, int width)
     return widget;
 }
 QLabel *wrapped(QLabel *label);
+// A button of a common width that widens for longer words (a translation), keeping `paddingPx`
+// on both sides of them; it follows the font its sheets give it.
+QPushButton *widening(QPushButton *button, int leastWidth, int paddingPx = 16);
 
 } // namespace Layout

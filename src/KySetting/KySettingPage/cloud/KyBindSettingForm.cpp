@@ -120,9 +120,10 @@ void KyBindSettingForm::setupUi(QWidget *page)
                 error(lbErrHost, "lbErrHost", tr("平台地址无效")), Stretch{}}),
         Space{16},
         Stretched{Layout::widget(wdBindDevice, "wdBindDevice", Theme::None, Column{Margins{0}, stackedWidgetBind}), 1},
-        Row{Spacing{24}, Stretch{}, fixed(button(pbUnbindForce, "pbUnbindForce", tr("强制解绑"), Theme::None), 200, 60),
-            fixed(button(pbUnbind, "pbUnbind", tr("解绑"), Theme::None), 200, 60),
-            fixed(button(pbSaveAll, "pbSaveAll", tr("保存"), Theme::None), 200, 60)}}
+        Row{Spacing{24}, Stretch{},
+            widening(fixedHeight(button(pbUnbindForce, "pbUnbindForce", tr("强制解绑"), Theme::None), 60), 200),
+            widening(fixedHeight(button(pbUnbind, "pbUnbind", tr("解绑"), Theme::None), 60), 200),
+            widening(fixedHeight(button(pbSaveAll, "pbSaveAll", tr("保存"), Theme::None), 60), 200)}}
         .attachTo(page);
 
     page->setStyleSheet(QStringLiteral(

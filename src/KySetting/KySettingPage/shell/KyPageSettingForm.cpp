@@ -125,6 +125,9 @@ void KyPageSettingForm::setupUi(QWidget *page)
     stack->setParent(rightColumn);
     rightLayout->addItem(stack->shownFormItem());
     saRight->setWidget(rightColumn);
+    // The scroll area makes its widget fill with the platform's light window colour, which
+    // showed at the form's rounded corners.
+    rightColumn->setAutoFillBackground(false);
     saRight->viewport()->setAutoFillBackground(false);
     KyKinetic::enable(saRight);
 

@@ -7,10 +7,11 @@
 
 namespace {
 constexpr int captionWidth = 340;
+constexpr int actionWidth = 220;
 
 QPushButton *action(QPushButton *&member, const char *name, const QString &text)
 {
-    return Layout::fixed(Layout::button(member, name, text, Theme::None), 220, 60);
+    return Layout::widening(Layout::fixedHeight(Layout::button(member, name, text, Theme::None), 60), actionWidth);
 }
 QPushButton *toggle(QPushButton *&member, const char *name)
 {

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void exportLogBringsTheAppliancesBytes();
     void importUploadsTheFile();
     void factoryResetRingsUntilTheApplianceIsBack();
+    void actionsLeaveRoomAroundTheirWords();
     void screenshots();
 
 private:
@@ -284,6 +285,33 @@ void TestKySysSetting::factoryResetRingsUntilTheApplianceIsBack()
         if (w->objectName() == "restoreRing")
             w->close();
     }
+}
+
+// The action buttons keep their common width, and a longer translation ("Esporta
+// configurazione") widens its button instead of running from edge to edge.
+void TestKySysSetting::actionsLeaveRoomAroundTheirWords()
+{
+    QVERIFY(KyTest::useLanguage(QStringLiteral("it_IT")));
+    auto *page = new KySysSetting;
+    KyFormHost host(page);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    for (const char *name : {"formatBtn", "pbOnlineUpdate", "pbLocalUpdate", "pbExportLog", "pbExportConf",
+             "pbImportConf", "pbRestoreDefault"}) {
+        auto *button = page->findChild<QPushButton *>(name);
+        QVERIFY2(button, name);
+        const int words = button->fontMetrics().horizontalAdvance(button->text());
+        QVERIFY2(button->width() >= 220 && button->width() >= words + 2 * 16,
+            qPrintable(QStringLiteral("%1 \"%2\": %3 px for %4 px of words")
+                           .arg(name, button->text())
+                           .arg(button->width())
+                           .arg(words)));
+        QCOMPARE(button->height(), 60);
+    }
+    const auto *exportConf = page->findChild<QPushButton *>("pbExportConf");
+    QVERIFY2(exportConf->width() > 220, "the longest Italian action kept the common width");
+    KyTest::screenshot(&host, "setting-system-it_IT");
+    QVERIFY(KyTest::useLanguage(QStringLiteral("en_US")));
 }
 
 void TestKySysSetting::screenshots()
