@@ -57,7 +57,7 @@ void KyPageSettingForm::applyStyleSheet(QWidget *page)
                        "#wdTop{background:#242424;}"
                        "QPushButton, QRadioButton, QCheckBox{outline:none;}"
                        "QPushButton{padding:0px;}"
-                       "#saRight, #saRight > QWidget{background:transparent;}"
+                       "#saRight, #saRight > QWidget, #wdRightColumn{background:transparent;}"
                        "#saRight QScrollBar:vertical{background:transparent; width:8px; margin:0px;}"
                        "#saRight QScrollBar::handle:vertical{border-radius:4px; min-height:60px; background:")
         + QLatin1String(Theme::Color::BarOff)
@@ -124,6 +124,8 @@ void KyPageSettingForm::setupUi(QWidget *page)
     rightLayout->setContentsMargins(0, 0, 0, 0);
     stack->setParent(rightColumn);
     rightLayout->addItem(stack->shownFormItem());
+    // setWidget turns the column's background fill on; the page's sheet keeps it transparent,
+    // or the palette's light window colour shows at the forms' rounded corners.
     saRight->setWidget(rightColumn);
     saRight->viewport()->setAutoFillBackground(false);
     KyKinetic::enable(saRight);
