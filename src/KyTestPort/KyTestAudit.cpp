@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTextDocument>
@@ -271,10 +272,24 @@ bool drawnByStyle(const QWidget *w)
         || qobject_cast<const QAbstractItemView *>(w);
 }
 
+// A widget that fills its background with the platform's colour for it (the light window grey,
+// a view's white): a scroll area turns the fill on for its widget, and where no sheet gives that
+// widget a colour of its own the platform's shows wherever its children leave room.
+bool fillsWithPlatformColour(const QWidget *w)
+{
+    if (!w->autoFillBackground() || w->isWindow())
+        return false;
+    static const QPalette platform = QApplication::style()->standardPalette();
+    const QBrush brush = w->palette().brush(w->backgroundRole());
+    return brush.style() == Qt::SolidPattern && brush.color() == platform.color(w->backgroundRole());
+}
+
 void checkNative(QWidget *w, QJsonArray &out)
 {
     if (drawnByStyle(w) && !reachedByRule(w))
         out.append(finding("native", w, {}));
+    else if (fillsWithPlatformColour(w))
+        out.append(finding("native", w, QStringLiteral("background fill")));
 }
 
 void checkTitleBar(QWidget *window, QJsonArray &out)

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
@@ -101,13 +102,24 @@ void TestKyTestAudit::findsWhatACustomerWouldSee()
     // No sheet at all, in a window of its own with the window manager's title bar.
     QWidget plain;
     plain.setObjectName("plain");
-    (new QVBoxLayout(&plain))->addWidget(named(new QPushButton("list"), "greyButton"));
+    auto *plainColumn = new QVBoxLayout(&plain);
+    plainColumn->addWidget(named(new QPushButton("list"), "greyButton"));
+    // A scroll area's widget fills its background: with the platform's light grey where no
+    // sheet gives it a colour, with the sheet's where one does.
+    for (const char *name : {"lightColumn", "darkColumn"}) {
+        auto *area = named(new QScrollArea, name == QLatin1String("lightColumn") ? "lightArea" : "darkArea");
+        area->setStyleSheet("QScrollArea{border:none;background:#222;}#darkColumn{background:transparent;}");
+        area->setWidget(named(new QWidget, name));
+        area->setWidgetResizable(true);
+        plainColumn->addWidget(area);
+    }
     plain.show();
     QVERIFY(QTest::qWaitForWindowExposed(&styled));
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
 
     const QSet<QString> expected{"clipped styled/cut", "clipped styled/cutButton", "clipped styled/sheetIconTab",
-        "han styled/chinese", "native styled/nativeBar", "native plain", "native plain/greyButton"};
+        "han styled/chinese", "native styled/nativeBar", "native plain", "native plain/greyButton",
+        "native plain/lightArea/qt_scrollarea_viewport/lightColumn"};
     QCOMPARE(found(), expected);
 
     // Hidden or scrolled out of its window, nothing of it is seen.
