@@ -48,7 +48,13 @@ public Q_SLOTS:
 Q_SIGNALS:
     void sigCallSuccess(QString address, QJsonObject set);
 
+protected:
+    void reservedRightChanged() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // The call book's column headers over its rows' columns, at the list's present width.
+    void fitBookHeader();
     void initUi();
     void initConnect();
     // `from` is the list whose call column was tapped, or null for a typed address.

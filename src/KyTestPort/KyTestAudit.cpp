@@ -24,6 +24,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedLayout>
+#include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTextDocument>
@@ -293,18 +294,26 @@ bool drawnByStyle(const QWidget *w)
         || qobject_cast<const QAbstractItemView *>(w);
 }
 
+// A widget that fills its background with the platform's colour for it (the light window grey,
+// a view's white): a scroll area turns the fill on for its widget, and where no sheet gives that
+// widget a colour of its own the platform's shows wherever its children leave room.
+bool fillsWithPlatformColour(const QWidget *w)
+{
+    if (!w->autoFillBackground() || w->isWindow())
+        return false;
+    static const QPalette platform = QApplication::style()->standardPalette();
+    const QBrush brush = w->palette().brush(w->backgroundRole());
+    return brush.style() == Qt::SolidPattern && brush.color() == platform.color(w->backgroundRole());
+}
+
 void checkNative(QWidget *w, QJsonArray &out)
 {
     if (drawnByStyle(w) && !reachedByRule(w)) {
         out.append(finding("native", w, {}));
         return;
     }
-    // A widget that fills its background (as a scroll area's widget is made to) with the
-    // platform's light window colour: no sheet or palette of the program gave it one.
-    static const QPalette platform = QApplication::style()->standardPalette();
-    const QPalette::ColorRole role = w->backgroundRole();
-    if (w->autoFillBackground() && !w->isWindow() && w->palette().color(role) == platform.color(role))
-        out.append(finding("native", w, QStringLiteral("background")));
+    if (fillsWithPlatformColour(w))
+        out.append(finding("native", w, QStringLiteral("background fill")));
 }
 
 void checkTitleBar(QWidget *window, QJsonArray &out)

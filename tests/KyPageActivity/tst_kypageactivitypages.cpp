@@ -18,6 +18,7 @@
 #include "KyTestSupport.h"
 
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void incomingCall_data();
     void incomingCall();
     void bookEditing();
+    void bookGivesWayToFloatingControl();
     void hangUpEndsTheCallOnce();
     void swapBeforeAnySyncedEntry();
     void otherSurfacesSwap_data();
@@ -468,6 +470,63 @@ void TestKyPageActivityPages::contentSharing()
     QVERIFY(share->isChecked() && share->isEnabled());
     callEvent("bfcpsendstop");
     QVERIFY(!share->isChecked());
+}
+
+// The page's x positions of the pixels of one colour (within a small distance) in a widget's picture.
+QList<int> columnsOf(QWidget *widget, QWidget *page, const QColor &colour)
+{
+    const QImage image = widget->grab().toImage();
+    QList<int> xs;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) < 40)
+                xs << widget->mapTo(page, QPoint(x, y)).x();
+        }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+void TestKyPageActivityPages::bookGivesWayToFloatingControl()
+{
+    storedContacts({"10.0.0.2:Bob", "10.0.0.3:alice"});
+    auto *list = m_dial->findChild<QListView *>("listView_2");
+    auto *controls = m_dial->findChild<QLabel *>("label_9");
+    const auto right = [this](QWidget *w) { return w->mapTo(m_dial, QPoint(w->width(), 0)).x(); };
+    QCOMPARE(right(list), m_dial->width() - 20);
+    QCOMPARE(m_dial->findChild<QLabel *>("label_6")->width(), 278);
+    const int reserved = 150;
+    m_dial->setReservedRight(reserved);
+    QTRY_VERIFY(right(list) <= m_dial->width() - reserved);
+    QCoreApplication::processEvents();
+    // What the rows draw: the "call" links lie clear of the strip, the "edit" links start
+    // where the header over them starts its caption.
+    const QList<int> calls = columnsOf(list->viewport(), m_dial, QColor("#309CFF"));
+    const QList<int> edits = columnsOf(list->viewport(), m_dial, QColor("#E75454"));
+    QVERIFY(!calls.isEmpty() && !edits.isEmpty());
+    QVERIFY2(calls.last() < m_dial->width() - reserved, qPrintable(QString::number(calls.last())));
+    const int header = controls->mapTo(m_dial, QPoint(0, 0)).x();
+    QVERIFY2(edits.first() > header && edits.first() <= header + 26,
+        qPrintable(QStringLiteral("%1 %2").arg(edits.first()).arg(header)));
+    QVERIFY(right(m_dial->findChild<QLabel *>("label_8")) <= header);
+    QVERIFY(right(controls) <= right(list));
+    // A tap on the drawn link is a tap on its column: it dials that row.
+    QSignalSpy dialled(m_dial->bookModel(), &KyRecentCallListModel::sigCallStateChanged);
+    QTimer::singleShot(50, this, [this] {
+        QVERIFY(m_dial->callingDialog());
+        QTest::mouseClick(m_dial->callingDialog()->findChild<QPushButton *>("btnCancel"), Qt::LeftButton);
+    });
+    const QPoint link(list->viewport()->mapFrom(m_dial, QPoint(calls.first() + 2, 0)).x(),
+        list->visualRect(list->model()->index(0, 0)).center().y());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, link);
+    QCOMPARE(dialled.size(), 1);
+    QCOMPARE(dialled.first().at(0).toString(), QStringLiteral("10.0.0.2"));
+    QVERIFY(!m_dial->callingDialog());
+    // Without the control the page is the design again.
+    m_dial->setReservedRight(0);
+    QTRY_COMPARE(right(list), m_dial->width() - 20);
+    QCOMPARE(m_dial->findChild<QLabel *>("label_6")->width(), 278);
+    QCOMPARE(controls->mapTo(m_dial, QPoint(0, 0)).x() - list->mapTo(m_dial, QPoint(0, 0)).x(), 90 + 278 + 423 + 261);
 }
 
 void TestKyPageActivityPages::duration_data()

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
@@ -134,18 +135,22 @@ void TestKyTestAudit::findsWhatACustomerWouldSee()
     plain.setObjectName("plain");
     auto *plainColumn = new QVBoxLayout(&plain);
     plainColumn->addWidget(named(new QPushButton("list"), "greyButton"));
-    // Filled as a scroll area fills its widget: the platform's light grey where no sheet says.
-    auto *filled = named(new QWidget, "filled");
-    filled->setAutoFillBackground(true);
-    filled->setFixedHeight(20);
-    plainColumn->addWidget(filled);
+    // A scroll area's widget fills its background: with the platform's light grey where no
+    // sheet gives it a colour, with the sheet's where one does.
+    for (const char *name : {"lightColumn", "darkColumn"}) {
+        auto *area = named(new QScrollArea, name == QLatin1String("lightColumn") ? "lightArea" : "darkArea");
+        area->setStyleSheet("QScrollArea{border:none;background:#222;}#darkColumn{background:transparent;}");
+        area->setWidget(named(new QWidget, name));
+        area->setWidgetResizable(true);
+        plainColumn->addWidget(area);
+    }
     plain.show();
     QVERIFY(QTest::qWaitForWindowExposed(&styled));
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
 
     const QSet<QString> expected{"clipped styled/cut", "clipped styled/cutButton", "clipped styled/sheetIconTab",
         "han styled/chinese", "native styled/nativeBar", "native plain", "native plain/greyButton",
-        "native plain/filled", "squeezed styled/squeezedRow"};
+        "native plain/lightArea/qt_scrollarea_viewport/lightColumn", "squeezed styled/squeezedRow"};
     QCOMPARE(found(), expected);
 
     // Hidden or scrolled out of its window, nothing of it is seen.

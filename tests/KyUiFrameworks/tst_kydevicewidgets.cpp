@@ -33,6 +33,8 @@ private Q_SLOTS:
     void chartNoOvershoot();
     void chartTimeAxis_data();
     void chartTimeAxis();
+    void chartLegend_data() { chartTimeAxis_data(); }
+    void chartLegend();
     void qrDialog();
     void screenshots();
 };
@@ -263,6 +265,37 @@ void TestKyDeviceWidgets::chartTimeAxis()
     QCOMPARE(shown.first(), at.toString("hh:mm:ss"));
     QCOMPARE(shown.size(), 5);
     QCOMPARE(shown.removeDuplicates(), 0);
+}
+
+void TestKyDeviceWidgets::chartLegend()
+{
+    QFETCH(double, scale);
+    QFETCH(QSize, size);
+    const QVariant oldScale = qApp->property("appScale");
+    qApp->setProperty("appScale", scale);
+    const auto restore = qScopeGuard([&] {
+        qApp->setProperty("appScale", oldScale);
+        KyTest::useLanguage("en_US");
+    });
+    // English names are the longest; Italian and Korean have a long one too.
+    for (const char *language : {"en_US", "it_IT", "ko_KR"}) {
+        QVERIFY(KyTest::useLanguage(language));
+        KyAIChartView chart;
+        chart.resize(size);
+        const QFontMetrics metrics(chart.axisFont());
+        const int line = int(36 * scale);
+        const QStringList names{
+            KyAIChartView::tr("Participation"), KyAIChartView::tr("ActivityRate"), KyAIChartView::tr("HeadupRate")};
+        for (int i = 0; i < names.size(); ++i) {
+            const QRect box = chart.legendNameRect(i);
+            // Each name in the legend's type, whole, its line before it, clear of the item before.
+            QVERIFY2(metrics.horizontalAdvance(names[i]) <= box.width(), qPrintable(names[i]));
+            QVERIFY(chart.rect().contains(box));
+            QVERIFY(box.left() - line >= chart.plotRect().left());
+            if (i > 0)
+                QVERIFY2(chart.legendNameRect(i - 1).right() < box.left() - line, qPrintable(names[i]));
+        }
+    }
 }
 
 void TestKyDeviceWidgets::qrDialog()

@@ -15,6 +15,15 @@ using Theme::px;
 KyCallBookDelegate::KyCallBookDelegate(QAbstractItemView *view, QObject *parent) : QItemDelegate(parent), m_view(view)
 { }
 
+int KyCallBookDelegate::columnX(int designX, int rowWidth)
+{
+    const int design = px(designRowWidth);
+    const int x = px(designX);
+    if (designX <= checkX || rowWidth >= design || design <= 0)
+        return x;
+    return int(qint64(x) * qMax(0, rowWidth) / design);
+}
+
 void KyCallBookDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const KyRecentCallInfo info = index.data().value<KyRecentCallInfo>();
@@ -34,20 +43,22 @@ void KyCallBookDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 
     auto text = [&](int x, const QString &s, const char *color) {
         painter->setPen(Theme::color(color));
-        painter->drawText(QRect(r.left() + px(x), r.top(), r.right() - r.left() - px(x), r.height()),
-            Qt::AlignLeft | Qt::AlignVCenter, KyElide::bounded(s));
+        painter->drawText(QRect(r.left() + x, r.top(), r.width() - x, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
+            KyElide::bounded(s));
     };
-    text(numberX, QString::number(index.row() + 1), Theme::Color::Text);
-    text(nameX, info.name, Theme::Color::Text);
-    text(addressX, info.num, Theme::Color::Text);
-    text(editX, tr("edit"), Theme::Color::Error);
+    const int w = r.width();
+    text(columnX(numberX, w), QString::number(index.row() + 1), Theme::Color::Text);
+    text(columnX(nameX, w), info.name, Theme::Color::Text);
+    text(columnX(addressX, w), info.num, Theme::Color::Text);
+    text(columnX(editX, w), tr("edit"), Theme::Color::Error);
+    const int call = columnX(callX, w);
     if (info.isCalling) {
         const int icon = px(26);
         KySvg::render(*painter, QStringLiteral(":/KyPageActivity/images/res/callIcon.svg"),
-            QRect(r.left() + px(callX), r.top() + (r.height() - icon) / 2, icon, icon));
-        text(callX + 26 + 3, tr("calling"), Theme::Color::Success);
+            QRect(r.left() + call, r.top() + (r.height() - icon) / 2, icon, icon));
+        text(call + icon + px(3), tr("calling"), Theme::Color::Success);
     } else {
-        text(callX, tr("call"), Theme::Color::Link);
+        text(call, tr("call"), Theme::Color::Link);
     }
 
     painter->setPen(Theme::color("#4B4B4B"));
@@ -72,12 +83,12 @@ bool KyCallBookDelegate::editorEvent(
         model->setData(index, true, KyRecentCallListModel::CheckedRole);
         return true;
     }
-    if (x >= px(callX)) {
+    if (x >= columnX(callX, option.rect.width())) {
         const bool calling = index.data().value<KyRecentCallInfo>().isCalling;
         model->setData(index, !calling, KyRecentCallListModel::CallingRole);
         return true;
     }
-    if (x >= px(editX)) {
+    if (x >= columnX(editX, option.rect.width())) {
         Q_EMIT sigEdit(index.data().value<KyRecentCallInfo>().num);
         return true;
     }

@@ -11,9 +11,15 @@ class KyCallBookDelegate : public QItemDelegate
 {
     Q_OBJECT
 public:
-    // Column offsets from the row's left edge, at the design scale.
+    // Column offsets from the row's left edge, at the design scale, for a row of the design
+    // width; rowHeight is the row's height.
     static constexpr int checkX = 20, checkSize = 30, numberX = 104, nameX = 386, addressX = 813, editX = 1078,
-                         callX = 1284, rowHeight = 71;
+                         callX = 1284, rowHeight = 71, designRowWidth = 1404;
+
+    // A column's left offset in a row `rowWidth` wide, in pixels. A row narrower than the
+    // design's (the page gives way to a floating control) shares its width among the text
+    // columns in the design's proportions; the check box keeps its place.
+    static int columnX(int designX, int rowWidth);
 
     explicit KyCallBookDelegate(QAbstractItemView *view, QObject *parent = nullptr);
 

@@ -10,9 +10,14 @@
 #include "dialogs/KyCallRequestWidget.h"
 #include "dialogs/KyH323CallingDialog.h"
 #include "link/KyController.h"
+#include "scaling/KyScaling.h"
 #include "statusbar/KyStatusTipButtons.h"
+#include "theme/KyTheme.h"
 
+#include <QBoxLayout>
+#include <QEvent>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QScroller>
@@ -63,8 +68,53 @@ void KySipH323CallWidget::initUi()
     m_proxy->setSourceModel(m_book);
     ui->listView_2->setModel(m_proxy);
     ui->listView_2->setItemDelegate(m_bookDelegate);
+    ui->listView_2->installEventFilter(this);
     ui->btnDateTime->setShowDate(false, 24);
     ui->lineEdit->setStyleSheet(QStringLiteral("#lineEdit{color:rgba(255,255,255,128);}"));
+}
+
+void KySipH323CallWidget::reservedRightChanged()
+{
+    // The call book ends short of the host's floating control, which covered its call column.
+    const int edge = KyScaling::scaleValue(10);
+    QMargins margins = ui->contentRow->contentsMargins();
+    margins.setRight(reservedRight() > 0 ? qMax(edge, reservedRight() + edge) : edge);
+    ui->contentRow->setContentsMargins(margins);
+    fitBookHeader();
+}
+
+bool KySipH323CallWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->listView_2 && event->type() == QEvent::Resize) {
+        // Rows take the list's width only when laid out again; a narrower list kept wide rows.
+        ui->listView_2->doItemsLayout();
+        fitBookHeader();
+    }
+    return KyPageBase::eventFilter(watched, event);
+}
+
+void KySipH323CallWidget::fitBookHeader()
+{
+    // The design's headers, as the scaling gives them: where each one's left edge lies.
+    const int gap = qMax(0, ui->bookHeader->spacing());
+    const int designLeft = KyScaling::scaleValue(90);
+    const int designWidths[] = {KyScaling::scaleValue(278), KyScaling::scaleValue(423), KyScaling::scaleValue(261)};
+    int lefts[4] = {designLeft};
+    for (int i = 0; i < 3; ++i)
+        lefts[i + 1] = lefts[i] + designWidths[i] + gap;
+    // A narrower book shares its width among the headers as its rows do among their columns.
+    const int row = ui->listView_2->viewport()->width();
+    const int full = Theme::px(KyCallBookDelegate::designRowWidth);
+    if (reservedRight() > 0 && row > 0 && row < full) {
+        for (int &left : lefts)
+            left = int(qint64(left) * row / full);
+    }
+    QMargins margins = ui->bookHeader->contentsMargins();
+    margins.setLeft(lefts[0]);
+    ui->bookHeader->setContentsMargins(margins);
+    QLabel *const headers[] = {ui->label_6, ui->label_7, ui->label_8};
+    for (int i = 0; i < 3; ++i)
+        headers[i]->setFixedWidth(qMax(0, lefts[i + 1] - lefts[i] - gap));
 }
 
 void KySipH323CallWidget::initConnect()

@@ -4,6 +4,7 @@
 #include "statusbar/KyStatusTipButtons.h"
 #include "theme/KyLayout.h"
 
+#include <QBoxLayout>
 #include <QLineEdit>
 #include <QListView>
 
@@ -105,6 +106,8 @@ void KySipH323CallWidgetForm::setupUi(QWidget *page)
                     widgetPage})}}
         .attachTo(bgWidget);
     Column{bgWidget}.attachTo(page);
+    contentRow = qobject_cast<QBoxLayout *>(bgWidget->layout()->itemAt(1)->layout());
+    bookHeader = qobject_cast<QBoxLayout *>(widget_10->layout()->itemAt(0)->layout());
     bgWidget->setAttribute(Qt::WA_StyledBackground);
     bgWidget->setStyleSheet(QString::fromLatin1(sheet));
     for (QWidget *w : {widget, widget_2, widget_3, widget_5, widget_8, widget_10})

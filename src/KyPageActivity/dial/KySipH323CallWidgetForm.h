@@ -4,6 +4,7 @@
 
 class KyDateTimeTipButton;
 class KyPageWidget;
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -40,6 +41,9 @@ public:
     QLabel *label_9 = nullptr;
     QListView *listView_2 = nullptr;
     KyPageWidget *widgetPage = nullptr;
+    // The row of the two panels, and the call book's column headers.
+    QBoxLayout *contentRow = nullptr;
+    QBoxLayout *bookHeader = nullptr;
 
     void setupUi(QWidget *page);
 };

@@ -10,6 +10,7 @@
 #include "NetworkConnectTestWidget.h"
 #include "NetworkStabilizeWidget.h"
 #include "NetworkUpSpeedWidget.h"
+#include "scaling/KyScaling.h"
 
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -160,6 +161,19 @@ void KyNetworkCheck::resetData(bool sync)
     ui.label_5->setText(QStringLiteral("0"));
     if (sync)
         startGetNetFlow();
+}
+
+void KyNetworkCheck::reservedRightChanged()
+{
+    // The column of checks ends short of the host's floating control, which lay over the
+    // right ends of its rows.
+    auto *right = findChild<QWidget *>(QStringLiteral("widget_3"));
+    if (!right || !right->layout())
+        return;
+    const int gap = KyScaling::scaleValue(10), outer = KyScaling::scaleValue(20);
+    QMargins margins = right->layout()->contentsMargins();
+    margins.setRight(reservedRight() > 0 ? qMax(0, reservedRight() + gap - outer) : 0);
+    right->layout()->setContentsMargins(margins);
 }
 
 void KyNetworkCheck::aboutToHide()

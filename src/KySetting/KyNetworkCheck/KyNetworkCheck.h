@@ -65,6 +65,9 @@ private Q_SLOTS:
     void on_btnBack_clicked();
     void on_reCheckingBtn_clicked();
 
+protected:
+    void reservedRightChanged() override;
+
 private:
     void initUi();
     void initConnect();

@@ -136,6 +136,41 @@ QFont KyAIChartView::axisFont() const
     return font;
 }
 
+QRect KyAIChartView::legendNameRect(int index) const
+{
+    const int count = int(m_series.size());
+    if (index < 0 || index >= count)
+        return {};
+    const double s = Theme::scale();
+    const QRect p = plotRect();
+    const int slot = p.width() / count;
+    const int top = p.bottom() + int(30 * s), height = int(20 * s);
+    const QRect design(QRect(p.left() + index * slot, top, slot, height).center().x(), top, slot / 2, height);
+    const QFontMetrics metrics(axisFont());
+    QList<int> names;
+    bool fits = true;
+    for (const Series &series : m_series) {
+        names << metrics.horizontalAdvance(series.name);
+        fits = fits && names.last() <= slot / 2;
+    }
+    if (fits)
+        return design;
+    // A name longer than its half slot: each item (line and name) takes the width it needs and
+    // an equal share of what is left, so every name keeps the legend's type size. Only when
+    // the plot is too narrow even for that does a name take a smaller type in its design box.
+    const int line = int(36 * s);
+    int spare = p.width();
+    for (int width : names)
+        spare -= line + width;
+    if (spare < 0)
+        return design;
+    const int share = spare / count;
+    int left = p.left();
+    for (int i = 0; i < index; ++i)
+        left += line + names[i] + share;
+    return QRect(left + share / 2 + line, top, names[index] + share - share / 2, height);
+}
+
 void KyAIChartView::resizeEvent(QResizeEvent *event)
 {
     updatePaths();
@@ -176,14 +211,13 @@ void KyAIChartView::paintEvent(QPaintEvent *)
     painter.drawLine(p.left(), p.bottom() + 1, p.right(), p.bottom() + 1);
 
     if (!m_series.isEmpty()) {
-        const int slot = p.width() / m_series.size();
         for (int i = 0; i < m_series.size(); ++i) {
-            const QRect r(p.left() + i * slot, p.bottom() + int(30 * s), slot, int(20 * s));
             painter.setPen(QPen(m_series[i].color, 1));
-            const QRect nameBox(r.center().x(), r.top(), r.width() / 2, r.height());
-            // A long name takes a smaller type, and a narrower one, rather than being cut by the next slot.
+            const QRect nameBox = legendNameRect(i);
+            // A name too long even for a wider box takes a smaller type rather than being cut.
             KyFitText::draw(painter, nameBox, Qt::AlignLeft | Qt::AlignVCenter, m_series[i].name, qMax(1, int(9 * s)));
-            painter.drawLine(r.center().x() - int(6 * s), r.center().y(), r.center().x() - int(36 * s), r.center().y());
+            const int y = nameBox.center().y();
+            painter.drawLine(nameBox.left() - int(6 * s), y, nameBox.left() - int(36 * s), y);
         }
     }
     for (int i = 0; i < m_paths.size() && i < m_series.size(); ++i) {

@@ -39,6 +39,8 @@ public:
     QRect timeLabelRect(int slot) const;
     // The font the time labels are drawn in.
     QFont axisFont() const;
+    // The box of series `index`'s name in the legend; its line ends 6 s left of the box.
+    QRect legendNameRect(int index) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void trafficLabels_data();
     void trafficLabels();
     void channelSwitchSurvivesScan();
+    void givesWayToFloatingControl();
     void screenshots();
 
 private:
@@ -459,6 +460,22 @@ void TestKyNetworkCheckPage::channelSwitchSurvivesScan()
     QTimer::singleShot(50, this, [&] { m_page->aboutToHide(); });
     m_page->channelList()->rows().at(2)->setButton()->click();
     QVERIFY(!m_page->channelTips()->isVisible());
+}
+
+void TestKyNetworkCheckPage::givesWayToFloatingControl()
+{
+    const auto right = [this](QWidget *w) { return w->mapTo(m_page.get(), QPoint(w->width(), 0)).x(); };
+    QWidget *rows = m_page->form().scrollArea;
+    const int designRight = right(rows);
+    const int reserved = 150;
+    m_page->setReservedRight(reserved);
+    QTRY_VERIFY2(right(rows) <= m_page->width() - reserved, qPrintable(QString::number(right(rows))));
+    for (int p = 0; p < KyNetworkCheck::PanelCount; ++p) {
+        if (m_page->panel(KyNetworkCheck::Panel(p))->isVisible())
+            QVERIFY(right(m_page->panel(KyNetworkCheck::Panel(p))) <= m_page->width() - reserved);
+    }
+    m_page->setReservedRight(0);
+    QTRY_COMPARE(right(rows), designRight);
 }
 
 void TestKyNetworkCheckPage::screenshots()

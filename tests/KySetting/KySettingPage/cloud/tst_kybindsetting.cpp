@@ -45,6 +45,7 @@ private Q_SLOTS:
     void serverList();
     void initEnablesAButtonLeftWaiting();
     void captionsFit();
+    void boundServerAlignsWithItsValues();
     void screenshots();
 
 private:
@@ -349,6 +350,32 @@ void TestKyBindSetting::captionsFit()
         QVERIFY(seen >= 2);
     }
     QVERIFY(KyTest::useLanguage(QStringLiteral("en_US")));
+}
+
+// Where a widget's text starts on the screen: its leftmost light pixel, in the page's x.
+int textLeft(QWidget *page, QWidget *w)
+{
+    const QImage image = page->grab(QRect(w->mapTo(page, QPoint()), w->size())).toImage();
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) > 160)
+                return w->mapTo(page, QPoint()).x() + x;
+    return -1;
+}
+
+// Bound, the server is a value like the platform address under it, and starts where it does.
+void TestKyBindSetting::boundServerAlignsWithItsValues()
+{
+    publishBinding({{"school", QJsonObject{{"id", "7"}, {"code", "KY2026"}, {"name", "Sunrise School"}}},
+        {"room", QJsonObject{{"roomId", 101}, {"roomName", "b1-101"}}}});
+    QCOMPARE(currentPage(), child<QWidget>("pageBindInfo"));
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    auto *server = child<QComboBox>("cbHost");
+    auto *address = child<QLabel>("lbPublicHttp");
+    QVERIFY(!server->isEnabled() && address->isVisible());
+    const int serverLeft = textLeft(m_page.get(), server), addressLeft = textLeft(m_page.get(), address);
+    QVERIFY(serverLeft >= 0 && addressLeft >= 0);
+    QVERIFY2(qAbs(serverLeft - addressLeft) <= 3, qPrintable(QStringLiteral("%1 %2").arg(serverLeft).arg(addressLeft)));
 }
 
 void TestKyBindSetting::screenshots()
