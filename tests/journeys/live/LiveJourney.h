@@ -7,9 +7,45 @@
 #include <QProcess>
 #include <QUrlQuery>
 
-// What the live journeys share: taps at a point of a widget, the media core's requests as the
-// appliance received them, and colours read from a screenshot.
+#include <functional>
+#include <memory>
+
+// What the live journeys share: their start, taps at a point of a widget, the media core's
+// requests as the appliance received them, and colours read from a screenshot.
 namespace LiveJourney {
+
+struct Start
+{
+    // The page opened once joined, through its button on the home page.
+    QString button = QStringLiteral("pbLive");
+    QString page = QStringLiteral("KyPageLive");
+    // The appliance's state set before the program starts; false fails the start.
+    std::function<bool(KyClassroomClient &)> prepare;
+};
+
+// Starts the simulated appliance and the program in the journey's language (KY_JOURNEY_LANGUAGE),
+// joins the first device and opens the page. Empty when all went well, else what failed.
+inline QString start(
+    std::unique_ptr<KyJourney::Appliance> &room, KyJourney::Program &program, QString &language, const Start &how = {})
+{
+    language = qEnvironmentVariable("KY_JOURNEY_LANGUAGE", "en_US");
+    room = std::make_unique<KyJourney::Appliance>("A", "10.77.0.21");
+    if (!room->start())
+        return "the appliance did not start: " + room->output();
+    if (how.prepare && !how.prepare(room->control()))
+        return QStringLiteral("the appliance's state was not set");
+    KyJourney::Program::Options options;
+    options.language = language;
+    if (!program.start(options))
+        return "the program did not start: " + program.output();
+    if (!program.joinFirstDevice())
+        return "the program did not join the device: " + program.output();
+    if (!program.tap(how.button))
+        return "no " + how.button + " to tap";
+    if (!program.waitVisible(how.page, true, 8000))
+        return how.page + " did not show";
+    return {};
+}
 
 inline QString px(int v)
 {

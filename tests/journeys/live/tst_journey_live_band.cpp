@@ -16,6 +16,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void overlaysShowOverStalledPictures();
+    void dragAndToastShowOverStalledPictures();
     void tilesLeaveWithThePage();
 
 private:
@@ -27,6 +28,8 @@ private:
         return {w.value("x").toInt(), w.value("y").toInt(), w.value("w").toInt(), w.value("h").toInt()};
     }
     bool stallAll(bool stalled);
+    // Stalled once the programme and the sources stand still from one screenshot to the next.
+    bool stillOnScreen();
     // The programme's own colour in the simulated media server covers most of its frame.
     bool programmeShown(const QImage &image);
 
@@ -44,15 +47,8 @@ const QColor programmeColour("#c0392b");
 
 void TestJourneyLiveBand::initTestCase()
 {
-    m_language = qEnvironmentVariable("KY_JOURNEY_LANGUAGE", "en_US");
-    m_room = std::make_unique<KyJourney::Appliance>("A", "10.77.0.21");
-    QVERIFY2(m_room->start(), qPrintable(m_room->output()));
-    KyJourney::Program::Options options;
-    options.language = m_language;
-    QVERIFY2(m_program.start(options), qPrintable(m_program.output()));
-    QVERIFY2(m_program.joinFirstDevice(), qPrintable(m_program.output()));
-    QVERIFY(m_program.tap("pbLive"));
-    QVERIFY(m_program.waitVisible("KyPageLive", true, 8000));
+    const QString failed = start(m_room, m_program, m_language);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     QVERIFY(m_program.waitVisible("preview2", true, 8000));
     QVERIFY(QTest::qWaitFor([&] { return programmeShown(screen("journey-live-band-playing")); }, 15000));
 }
@@ -73,6 +69,20 @@ bool TestJourneyLiveBand::stallAll(bool stalled)
     return control().setState("mediaserver", {{"streams", state}});
 }
 
+bool TestJourneyLiveBand::stillOnScreen()
+{
+    const QRect area = rectOf("liveCanvas") | rectOf("sourceGrid");
+    QImage before = screen("journey-live-band-stalling").copy(area);
+    return QTest::qWaitFor(
+        [&] {
+            const QImage now = screen("journey-live-band-stalling").copy(area);
+            const bool still = !now.isNull() && now == before;
+            before = now;
+            return still;
+        },
+        15000);
+}
+
 bool TestJourneyLiveBand::programmeShown(const QImage &image)
 {
     const QRect r = rectOf("liveCanvas");
@@ -82,17 +92,7 @@ bool TestJourneyLiveBand::programmeShown(const QImage &image)
 void TestJourneyLiveBand::overlaysShowOverStalledPictures()
 {
     QVERIFY(stallAll(true));
-    // Stalled once the programme and the sources stand still from one screenshot to the next.
-    const QRect area = rectOf("liveCanvas") | rectOf("sourceGrid");
-    QImage before = screen("journey-live-band-stalling").copy(area);
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            const QImage now = screen("journey-live-band-stalling").copy(area);
-            const bool still = !now.isNull() && now == before;
-            before = now;
-            return still;
-        },
-        15000));
+    QVERIFY(stillOnScreen());
     const QRect tile = rectOf("preview2");
     // The frame runs down the tile's left edge, over the picture.
     const QRect edge(tile.x() + 1, tile.y() + tile.height() / 4, 1, tile.height() / 2);
@@ -124,6 +124,57 @@ void TestJourneyLiveBand::overlaysShowOverStalledPictures()
     QVERIFY(m_program.waitVisible("KyCreateLiveDialog", false, 5000));
     QVERIFY2(covered, "the dialog did not reach the screen over the stalled picture");
     QVERIFY(stallAll(false));
+}
+
+// A user layout's windows can be dragged on the programme, and its sources cannot be dropped
+// there: the page's rectangle and the refusal's toast, both over stalled pictures.
+void TestJourneyLiveBand::dragAndToastShowOverStalledPictures()
+{
+    QVERIFY(corePost(control(), "/action/setlayout", "layout=user1&mode=record"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_program.find("layout1").value("checked").toBool(), 5000);
+    QVERIFY(stallAll(true));
+    QVERIFY(stillOnScreen());
+
+    // The layout's first window fills the programme's top left third; pressed clear of the
+    // logo and the subtitle on it and dragged by its own size, its rectangle's left edge runs
+    // down the programme's middle.
+    const QRect canvas = rectOf("liveCanvas");
+    const QPoint press = canvas.topLeft() + QPoint(canvas.width() * 2 / 7, canvas.height() * 2 / 7);
+    const QPoint moved = press + QPoint(canvas.width() / 3, canvas.height() / 3);
+    const QRect edge(
+        canvas.x() + canvas.width() / 3 - 1, canvas.y() + canvas.height() * 5 / 12, 5, canvas.height() / 6);
+    const QColor blue("#2174FF");
+    QCOMPARE(count(screen("journey-live-band-undragged"), edge, blue, 30), 0);
+    QVERIFY(xdotool({"mousemove", "--sync", px(press.x()), px(press.y()), "mousedown", "1"}));
+    constexpr int steps = 8;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint at = press + (moved - press) * i / steps;
+        QVERIFY(xdotool({"mousemove", "--sync", px(at.x()), px(at.y())}));
+    }
+    const bool dragged = QTest::qWaitFor(
+        [&] { return count(screen("journey-live-band-dragged"), edge, blue, 30) > edge.height() * 3 / 4; }, 3000);
+    // Back where it was before the release: the window stays, nothing is sent.
+    QVERIFY(xdotool({"mousemove", "--sync", px(press.x()), px(press.y()), "mouseup", "1"}));
+    QVERIFY2(dragged, "the drag rectangle did not reach the screen over the stalled picture");
+
+    // A source pressed and moved under this layout: refused with a toast above the tiles.
+    const QJsonObject tile = m_program.find("preview3");
+    const QPoint start(tile.value("cx").toInt(), tile.value("cy").toInt());
+    QVERIFY(xdotool({"mousemove", "--sync", px(start.x()), px(start.y()), "mousedown", "1"}));
+    for (int i = 1; i <= steps; ++i)
+        QVERIFY(xdotool({"mousemove", "--sync", px(start.x() - 10 * i), px(start.y())}));
+    QVERIFY(xdotool({"mouseup", "1"}));
+    QVERIFY(m_program.waitVisible("KyToast", true, 3000));
+    const QRect over = rectOf("KyToast") & (canvas | rectOf("sourceGrid"));
+    QVERIFY(!over.isEmpty());
+    const QColor error("#E75454");
+    const bool toasted = QTest::qWaitFor(
+        [&] { return count(screen("journey-live-band-toast"), over, error, 30) * 2 > over.width() * over.height(); },
+        3000);
+    QVERIFY2(toasted, "the toast did not reach the screen over the stalled pictures");
+    QVERIFY(stallAll(false));
+    QVERIFY(corePost(control(), "/action/setlayout", "layout=mux&mode=record"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_program.find("layout1").value("checked").toBool(), 5000);
 }
 
 void TestJourneyLiveBand::tilesLeaveWithThePage()

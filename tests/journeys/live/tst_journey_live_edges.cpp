@@ -24,15 +24,8 @@ private:
 
 void TestJourneyLiveEdges::initTestCase()
 {
-    m_language = qEnvironmentVariable("KY_JOURNEY_LANGUAGE", "en_US");
-    m_room = std::make_unique<KyJourney::Appliance>("A", "10.77.0.21");
-    QVERIFY2(m_room->start(), qPrintable(m_room->output()));
-    KyJourney::Program::Options options;
-    options.language = m_language;
-    QVERIFY2(m_program.start(options), qPrintable(m_program.output()));
-    QVERIFY2(m_program.joinFirstDevice(), qPrintable(m_program.output()));
-    QVERIFY(m_program.tap("pbLive"));
-    QVERIFY(m_program.waitVisible("KyPageLive", true, 8000));
+    const QString failed = start(m_room, m_program, m_language);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 void TestJourneyLiveEdges::cleanupTestCase()

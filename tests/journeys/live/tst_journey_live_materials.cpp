@@ -30,15 +30,11 @@ private:
 
 void TestJourneyLiveMaterials::initTestCase()
 {
-    m_language = qEnvironmentVariable("KY_JOURNEY_LANGUAGE", "en_US");
-    m_room = std::make_unique<KyJourney::Appliance>("A", "10.77.0.21");
-    QVERIFY2(m_room->start(), qPrintable(m_room->output()));
-    KyJourney::Program::Options options;
-    options.language = m_language;
-    QVERIFY2(m_program.start(options), qPrintable(m_program.output()));
-    QVERIFY2(m_program.joinFirstDevice(), qPrintable(m_program.output()));
-    QVERIFY(m_program.tap("pbVK"));
-    QVERIFY(m_program.waitVisible("KyPageVK", true, 8000));
+    Start how;
+    how.button = "pbVK";
+    how.page = "KyPageVK";
+    const QString failed = start(m_room, m_program, m_language, how);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 void TestJourneyLiveMaterials::cleanupTestCase()

@@ -39,21 +39,17 @@ private:
 
 void TestJourneyLiveSources::initTestCase()
 {
-    m_language = qEnvironmentVariable("KY_JOURNEY_LANGUAGE", "en_US");
-    m_room = std::make_unique<KyJourney::Appliance>("A", "10.77.0.21");
-    QVERIFY2(m_room->start(), qPrintable(m_room->output()));
+    Start how;
     // The first three channels are wireless cameras that report their battery and signal.
-    QJsonArray views;
-    for (int i = -1; i <= 5; ++i)
-        views.append(QJsonObject{{"index", i}, {"enable", true}, {"stat", "ok"}, {"ctrlenable", i >= 0 && i <= 2},
-            {"hasctrl", i >= 0 && i <= 2}, {"extinfo", i >= 0 && i <= 2}});
-    QVERIFY(control().setState("zududo", {{"views", views}}));
-    KyJourney::Program::Options options;
-    options.language = m_language;
-    QVERIFY2(m_program.start(options), qPrintable(m_program.output()));
-    QVERIFY2(m_program.joinFirstDevice(), qPrintable(m_program.output()));
-    QVERIFY(m_program.tap("pbLive"));
-    QVERIFY(m_program.waitVisible("KyPageLive", true, 8000));
+    how.prepare = [](KyClassroomClient &control) {
+        QJsonArray views;
+        for (int i = -1; i <= 5; ++i)
+            views.append(QJsonObject{{"index", i}, {"enable", true}, {"stat", "ok"}, {"ctrlenable", i >= 0 && i <= 2},
+                {"hasctrl", i >= 0 && i <= 2}, {"extinfo", i >= 0 && i <= 2}});
+        return control.setState("zududo", {{"views", views}});
+    };
+    const QString failed = start(m_room, m_program, m_language, how);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     QVERIFY(m_program.waitVisible("preview3", true, 8000));
     // The single-picture layout of the appliance is shown as chosen.
     QTRY_VERIFY_WITH_TIMEOUT(m_program.find("layout1").value("checked").toBool(), 8000);

@@ -29,15 +29,8 @@ private:
 
 void TestJourneyLiveTwin::initTestCase()
 {
-    m_language = qEnvironmentVariable("KY_JOURNEY_LANGUAGE", "en_US");
-    m_room = std::make_unique<KyJourney::Appliance>("A", "10.77.0.21");
-    QVERIFY2(m_room->start(), qPrintable(m_room->output()));
-    KyJourney::Program::Options options;
-    options.language = m_language;
-    QVERIFY2(m_first.start(options), qPrintable(m_first.output()));
-    QVERIFY2(m_first.joinFirstDevice(), qPrintable(m_first.output()));
-    QVERIFY(m_first.tap("pbLive"));
-    QVERIFY(m_first.waitVisible("KyPageLive", true, 8000));
+    const QString failed = start(m_room, m_first, m_language);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 void TestJourneyLiveTwin::cleanupTestCase()
