@@ -57,6 +57,15 @@ QList<int> checkedRates(ChannelListWidget &list)
     }
     return rates;
 }
+// The theme's warnings: a sheet naming a colour the theme lacks loses that rule.
+QStringList unknownColours;
+QtMessageHandler previousHandler = nullptr;
+void collectUnknownColours(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("names an unknown colour")))
+        unknownColours << message;
+    previousHandler(type, context, message);
+}
 } // namespace
 
 class TestKyNetworkCheckWidgets : public QObject
@@ -64,6 +73,8 @@ class TestKyNetworkCheckWidgets : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    // Every widget the cases made named only colours the theme has.
+    void cleanupTestCase();
     void axisLabels();
     void autoUnits_data();
     void autoUnits();
@@ -92,6 +103,13 @@ private Q_SLOTS:
 void TestKyNetworkCheckWidgets::initTestCase()
 {
     QVERIFY(KyTest::useLanguage(QStringLiteral("en_US")));
+    previousHandler = qInstallMessageHandler(collectUnknownColours);
+}
+
+void TestKyNetworkCheckWidgets::cleanupTestCase()
+{
+    qInstallMessageHandler(previousHandler);
+    QVERIFY2(unknownColours.isEmpty(), qPrintable(unknownColours.join('\n')));
 }
 
 void TestKyNetworkCheckWidgets::axisLabels()
