@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -65,6 +66,19 @@ void collectUnknownColours(QtMsgType type, const QMessageLogContext &context, co
     if (type == QtWarningMsg && message.contains(QLatin1String("names an unknown colour")))
         unknownColours << message;
     previousHandler(type, context, message);
+}
+// A sheet that skipped Theme::sheet keeps its "@Name", and Qt drops every rule carrying it.
+QStringList unresolvedSheets(QWidget *root)
+{
+    static const QRegularExpression token(QStringLiteral("@[A-Za-z]"));
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    QStringList found;
+    for (QWidget *w : widgets) {
+        if (w->styleSheet().contains(token))
+            found << w->metaObject()->className() + QStringLiteral(" ") + w->objectName();
+    }
+    return found;
 }
 } // namespace
 
@@ -602,6 +616,7 @@ void TestKyNetworkCheckWidgets::screenshots()
         QTRY_VERIFY(speedPanel->isDetailOpen());
         speedPanel->setStatus(0);
         staPanel->setStatus(0);
+        QVERIFY2(unresolvedSheets(&frame).isEmpty(), qPrintable(unresolvedSheets(&frame).join(", ")));
         KyTest::screenshot(&frame, QStringLiteral("networkcheck_widgets_") + language);
     }
 }

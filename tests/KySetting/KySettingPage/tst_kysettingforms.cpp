@@ -11,6 +11,7 @@
 #include "network/KyIPConfig.h"
 #include "network/KyIpv4LineEdit.h"
 #include "network/KyNetworkSetting.h"
+#include "shell/KyPageSetting.h"
 #include "shell/KySettingTab.h"
 #include "system/KyRestoreDefaultDialog.h"
 #include "video/KyAddDlg.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -51,6 +53,19 @@ void collectUnknownColours(QtMsgType type, const QMessageLogContext &context, co
     if (type == QtWarningMsg && message.contains(QLatin1String("names an unknown colour")))
         unknownColours << message;
     previousHandler(type, context, message);
+}
+// A sheet that skipped Theme::sheet keeps its "@Name", and Qt drops every rule carrying it.
+QStringList unresolvedSheets(QWidget *root)
+{
+    static const QRegularExpression token(QStringLiteral("@[A-Za-z]"));
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    QStringList found;
+    for (QWidget *w : widgets) {
+        if (w->styleSheet().contains(token))
+            found << w->metaObject()->className() + QStringLiteral(" ") + w->objectName();
+    }
+    return found;
 }
 QStringList names(KyPageZoneInfoModel *model)
 {
@@ -401,14 +416,17 @@ private Q_SLOTS:
         KyTest::screenshot(&form, "setting_basic_" + language);
     }
 
-    // Every form and dialog of the settings names only colours the theme has, so none of their
-    // rules is dropped.
+    // Every form and dialog of the settings names only colours the theme has, and every sheet
+    // went through the theme, so none of their rules is dropped.
     void sheetsNameKnownColours()
     {
         unknownColours.clear();
         previousHandler = qInstallMessageHandler(collectUnknownColours);
         auto restore = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
-        QWidget host;
+        KyPageSetting host; // its own sheet comes with its first showing
+        host.resize(1920, 1000);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
         for (int p = 0; p < KySettingTab::PageCount; ++p) {
             const KySettingTab::Entry &entry = KySettingTab::entry(KySettingTab::Page(p));
             if (entry.make)
@@ -419,9 +437,13 @@ private Q_SLOTS:
             std::make_unique<KyAddDlg>(), std::make_unique<KyChannelEditDlg>(nullptr, QStringLiteral("1"), 0),
             std::make_unique<KySwitchCHDlg>(nullptr, 0, QString()), std::make_unique<KyManageCamerasDlg>(),
             std::make_unique<KyPageZoneWidget>()};
-        for (const auto &dialog : dialogs)
+        QStringList unresolved = unresolvedSheets(&host);
+        for (const auto &dialog : dialogs) {
             dialog->ensurePolished();
+            unresolved += unresolvedSheets(dialog.get());
+        }
         QVERIFY2(unknownColours.isEmpty(), qPrintable(unknownColours.join('\n')));
+        QVERIFY2(unresolved.isEmpty(), qPrintable(unresolved.join(", ")));
     }
     void screenshots_data()
     {

@@ -44,10 +44,10 @@ QPushButton *tabButton(QPushButton *&member, const char *objectName, const QStri
     return member;
 }
 
-const char *const leftSheet = "#swLeft, #pageSimple, #pageAdvanced{background:transparent;}"
-                              "#swLeft QPushButton{background:@Panel; border:none; border-radius:4px; "
-                              "font-size:24px; font-weight:500; color:@Text; text-align:left; padding-left:36px;}"
-                              "#swLeft QPushButton:checked{background:@Action;}";
+const char16_t *const leftSheet = u"#swLeft, #pageSimple, #pageAdvanced{background:transparent;}"
+                                  "#swLeft QPushButton{background:@Panel; border:none; border-radius:4px; "
+                                  "font-size:24px; font-weight:500; color:@Text; text-align:left; padding-left:36px;}"
+                                  "#swLeft QPushButton:checked{background:@Action;}";
 } // namespace
 
 void KyPageSettingForm::applyStyleSheet(QWidget *page)
@@ -65,7 +65,7 @@ void KyPageSettingForm::applyStyleSheet(QWidget *page)
                          "#saRight QScrollBar::add-line:vertical, #saRight QScrollBar::sub-line:vertical, "
                          "#saRight QScrollBar::add-page:vertical, #saRight QScrollBar::sub-page:vertical"
                          "{height:0px; background:transparent;}")
-        + QLatin1String(leftSheet) + KySettingForms::styleSheet(QStringLiteral("#swRight")));
+        + Theme::sheet(leftSheet) + KySettingForms::styleSheet(QStringLiteral("#swRight")));
 }
 
 void KyPageSettingForm::setupUi(QWidget *page)
