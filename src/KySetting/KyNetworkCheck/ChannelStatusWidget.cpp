@@ -1,6 +1,7 @@
 #include "ChannelStatusWidget.h"
 
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -12,9 +13,9 @@ struct Rating
     const char *color;
 };
 const Rating ratings[] = {
-    {QT_TRANSLATE_NOOP("ChannelStatusLabel", "jicha"), "#E75454"},
-    {QT_TRANSLATE_NOOP("ChannelStatusLabel", "yiban"), "#E8B500"},
-    {QT_TRANSLATE_NOOP("ChannelStatusLabel", "youxiu"), "#07A872"},
+    {QT_TRANSLATE_NOOP("ChannelStatusLabel", "jicha"), Theme::Color::Error},
+    {QT_TRANSLATE_NOOP("ChannelStatusLabel", "yiban"), Theme::Color::Caution},
+    {QT_TRANSLATE_NOOP("ChannelStatusLabel", "youxiu"), Theme::Color::Success},
 };
 } // namespace
 
@@ -50,13 +51,13 @@ ChannelStatusWidget::ChannelStatusWidget(QWidget *parent) : QWidget(parent)
         fixed(make(m_setButton, "setButton"), 180, 40), Spacer{144, 20, QSizePolicy::Fixed, QSizePolicy::Minimum}}
         .attachTo(this);
     m_label->setMinimumWidth(110);
-    m_nameLabel->setStyleSheet(QStringLiteral("font-size:20px;color:#FFFFFF;"));
+    m_nameLabel->setStyleSheet(Theme::sheet(u"font-size:20px;color:@Text;"));
     m_setButton->setText(tr("设为内网信道"));
     m_setButton->setCheckable(true);
     m_setButton->setAutoExclusive(true);
     m_setButton->setStyleSheet(
-        QStringLiteral("QPushButton{background:#1F74FB;border-radius:4px;font-size:18px;color:#FFFFFF;}"
-                       "QPushButton:checked,QPushButton:disabled{background:#3E3E3E;color:rgba(255,255,255,0.5);}"));
+        Theme::sheet(u"QPushButton{background:@Action;border-radius:4px;font-size:18px;color:@Text;}"
+                     "QPushButton:checked,QPushButton:disabled{background:@Field;color:@TextDim;}"));
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -101,11 +102,11 @@ ChannelSettingTips::ChannelSettingTips(QWidget *parent) : QDialog(parent)
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("widget"));
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QStringLiteral("#widget{background:#07A872;border-radius:4px;}"));
+    panel->setStyleSheet(Theme::sheet(u"#widget{background:@Success;border-radius:4px;}"));
     auto *text = new QLabel(tr("正在切换内网信道，请稍候..."));
     text->setObjectName(QStringLiteral("label"));
     text->setAlignment(Qt::AlignCenter);
-    text->setStyleSheet(QStringLiteral("font-size:24px;color:#FFFFFF;"));
+    text->setStyleSheet(Theme::sheet(u"font-size:24px;color:@Text;"));
     auto *inner = new QVBoxLayout(panel);
     inner->addWidget(text);
     auto *outer = new QVBoxLayout(this);

@@ -11,6 +11,7 @@
 #include "NetworkStabilizeWidget.h"
 #include "NetworkUpSpeedWidget.h"
 #include "scaling/KyScaling.h"
+#include "theme/KyTheme.h"
 
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -65,8 +66,8 @@ void KyNetworkCheck::initUi()
     m_traceText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // White text: the panel shows through, not the editor's own white base.
     m_traceText->setStyleSheet(
-        QStringLiteral("background:transparent;border:0px;font-size: 20px;color: #FFFFFF;line-height: 24px;"
-                       "padding-left:20px;padding-right:20px;padding-top:10px;"));
+        Theme::sheet(u"background:transparent;border:0px;font-size: 20px;color: @Text;line-height: 24px;"
+                     "padding-left:20px;padding-right:20px;padding-top:10px;"));
     QWidget *contents[PanelCount]
         = {m_netTestWidget, m_networkStaWidget, m_upSpeed, m_downSpeed, m_traceText, nullptr, m_channelList};
     for (int i = 0; i < PanelCount; ++i) {

@@ -122,7 +122,7 @@ void KyNetworkCheckButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor("#323232"));
+    painter.setBrush(Theme::color(Theme::Color::NetCard));
     painter.drawRoundedRect(rect(), 255 * s, 255 * s);
 
     const Look state = look();
@@ -138,10 +138,10 @@ void KyNetworkCheckButton::paintEvent(QPaintEvent *)
     const char *text = QT_TR_NOOP("begin test");
     const char *icon = iconStart;
     if (state == Look::Start) {
-        ring.setColorAt(0, QColor("#1F74FB"));
-        ring.setColorAt(1, QColor("#07A872"));
+        ring.setColorAt(0, Theme::color(Theme::Color::NetDownload));
+        ring.setColorAt(1, Theme::color(Theme::Color::Success));
     } else {
-        const QColor c(state == Look::Normal ? "#07A872" : "#E8B500");
+        const QColor c = Theme::color(state == Look::Normal ? Theme::Color::Success : Theme::Color::Caution);
         ring.setColorAt(0, c);
         ring.setColorAt(1, c);
         text = state == Look::Normal ? QT_TR_NOOP("network normal") : QT_TR_NOOP("network abnormal");
@@ -197,7 +197,7 @@ void KyNetworkCheckButton::drawWave(QPainter &painter)
         wave.lineTo(x, std::sin(x * 2 * M_PI / 340 + m_phase) * 35 + level);
     wave.lineTo(width(), height());
     QLinearGradient fill(rect().bottomLeft(), QPointF(0, 0));
-    fill.setColorAt(0, QColor(50, 50, 50, 10));
-    fill.setColorAt(1, QColor(31, 116, 251, 204));
+    fill.setColorAt(0, Theme::color(Theme::Color::NetShade));
+    fill.setColorAt(1, Theme::color(Theme::Color::NetWaveFill));
     painter.fillPath(disc.intersected(wave), fill);
 }

@@ -2,9 +2,10 @@
 
 #include "NetworkStatusWidget.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 namespace {
-const QString foldSheet = QStringLiteral("font-size:20px;color:#FFFFFF;background:transparent;border:none;");
+const QString foldSheet = Theme::sheet(u"font-size:20px;color:@Text;background:transparent;border:none;");
 }
 
 KyNetworkCheckCard::KyNetworkCheckCard(QWidget *parent) : QWidget(parent)
@@ -32,20 +33,20 @@ KyNetworkCheckCard::KyNetworkCheckCard(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_TranslucentBackground);
     for (QWidget *w : {m_top, m_bottom, icon, m_down, m_up})
         w->setAttribute(Qt::WA_StyledBackground);
-    m_top->setStyleSheet(QStringLiteral("#widgetTop{background:#323232;border-radius:4px;}"));
-    m_bottom->setStyleSheet(QStringLiteral("#bottomWidget{background:#333333;border-radius:4px;}"));
+    m_top->setStyleSheet(Theme::sheet(u"#widgetTop{background:@NetCard;border-radius:4px;}"));
+    m_bottom->setStyleSheet(Theme::sheet(u"#bottomWidget{background:@NetCardLower;border-radius:4px;}"));
     icon->setStyleSheet(QStringLiteral("image: url(:/KySetting/images/networkCard.svg);"));
     m_down->setStyleSheet(QStringLiteral("image: url(:/KySetting/images/down-arror.svg);"));
     m_up->setStyleSheet(QStringLiteral("image: url(:/KySetting/images/up-arror.svg);"));
-    title->setStyleSheet(QStringLiteral("font-size:24px;color:#FFFFFF;"));
-    m_tip->setStyleSheet(QStringLiteral("font-size:20px;color:#FFFFFF;"));
-    m_info->setStyleSheet(QStringLiteral("font-size:20px;color:#FFFFFF;line-height:24px;padding:0 20px 10px 20px;"));
+    title->setStyleSheet(Theme::sheet(u"font-size:24px;color:@Text;"));
+    m_tip->setStyleSheet(Theme::sheet(u"font-size:20px;color:@Text;"));
+    m_info->setStyleSheet(Theme::sheet(u"font-size:20px;color:@Text;line-height:24px;padding:0 20px 10px 20px;"));
     m_info->setWordWrap(true);
     m_info->setTextFormat(Qt::PlainText); // text from the appliance
     m_info->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
     m_btnCheck->setStyleSheet(
-        QStringLiteral("QPushButton{background:#1F74FB;border-radius:4px;font-size:20px;color:#FFFFFF;}"
-                       "QPushButton:disabled{background:#3E3E3E;color:rgba(255,255,255,0.5);}"));
+        Theme::sheet(u"QPushButton{background:@Action;border-radius:4px;font-size:20px;color:@Text;}"
+                     "QPushButton:disabled{background:@Field;color:@TextDim;}"));
     for (QPushButton *b : {m_btnExpand, m_btnUnExpand}) {
         b->setCheckable(true);
         b->setStyleSheet(foldSheet);

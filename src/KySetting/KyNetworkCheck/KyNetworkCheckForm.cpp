@@ -5,14 +5,15 @@
 #include "KyNetworkDetailInfoWidget.h"
 #include "KyNetworkSpeedCurve.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QScrollArea>
 #include <QToolButton>
 
 namespace {
-QLabel *styled(QLabel *l, const char *sheet)
+QLabel *styled(QLabel *l, const char16_t *sheet)
 {
-    l->setStyleSheet(QString::fromLatin1(sheet));
+    l->setStyleSheet(Theme::sheet(sheet));
     return l;
 }
 QLabel *iconLabel(const char *resource)
@@ -32,13 +33,13 @@ KyNetworkSpeedCurve *curve(KyNetworkSpeedCurve *&member, const char *name, QLabe
     member->setFixedSize(450, 200);
     Column{Margins{16, 10, 16, 10},
         Row{styled(
-                Layout::label(value, valueName, Theme::None, QStringLiteral("64.8")), "font-size:40px;color:#FFFFFF;"),
+                Layout::label(value, valueName, Theme::None, QStringLiteral("64.8")), u"font-size:40px;color:@Text;"),
             Space{6},
             Layout::label(unit, unitName, Theme::None, QStringLiteral("Mbps"), Qt::AlignLeft | Qt::AlignBottom),
             Stretch{}},
         Stretch{}}
         .attachTo(member);
-    unit->setStyleSheet(QStringLiteral("font-size:18px;color:%1;").arg(QLatin1String(unitColor)));
+    unit->setStyleSheet(Theme::sheet(u"font-size:18px;color:%1;").arg(QLatin1String(unitColor)));
     return member;
 }
 template<typename P> P *panel(P *&member, const char *name)
@@ -55,7 +56,7 @@ void KyNetworkCheckForm::setupUi(QWidget *page)
     page->setObjectName(QStringLiteral("KyNetworkCheck"));
     page->resize(1922, 1011);
     page->setAttribute(Qt::WA_StyledBackground);
-    page->setStyleSheet(QStringLiteral("#KyNetworkCheck{\n\tbackground:#1A1A1A;\n}\n*{\n\toutline:none;\n}"));
+    page->setStyleSheet(Theme::sheet(u"#KyNetworkCheck{\n\tbackground:@Backdrop;\n}\n*{\n\toutline:none;\n}"));
 
     btnBack = new QPushButton(tr("返回"));
     btnBack->setObjectName(QStringLiteral("btnBack"));
@@ -63,9 +64,8 @@ void KyNetworkCheckForm::setupUi(QWidget *page)
     btnBack->setFixedHeight(58);
     btnBack->setIcon(QIcon(QStringLiteral(":/KySetting/images/back.svg")));
     btnBack->setIconSize(QSize(30, 30));
-    btnBack->setStyleSheet(
-        QStringLiteral("QPushButton{font-size:24px;color:#FFFFFF;border:none;background:transparent;}"
-                       "QPushButton:pressed{color:#C0C0C0;}"));
+    btnBack->setStyleSheet(Theme::sheet(u"QPushButton{font-size:24px;color:@Text;border:none;background:transparent;}"
+                                        "QPushButton:pressed{color:@BackPressed;}"));
 
     checkWidget = new KyNetworkCheckButton;
     checkWidget->setFixedSize(510, 510);
@@ -77,7 +77,7 @@ void KyNetworkCheckForm::setupUi(QWidget *page)
     reCheckingBtn->setIcon(QIcon(QStringLiteral(":/KySetting/images/rechecking.svg")));
     reCheckingBtn->setIconSize(QSize(40, 40));
     reCheckingBtn->setStyleSheet(
-        QStringLiteral("QToolButton{background:#323232;border-radius:40px;font-size:20px;color:#FFFFFF;}"));
+        Theme::sheet(u"QToolButton{background:@NetCard;border-radius:40px;font-size:20px;color:@Text;}"));
 
     scrollArea = new QScrollArea;
     scrollArea->setObjectName(QStringLiteral("scrollArea"));
@@ -107,7 +107,7 @@ void KyNetworkCheckForm::setupUi(QWidget *page)
     QWidget *body = nullptr;
     QWidget *left = nullptr;
     QWidget *right = nullptr;
-    const char *caption = "font-size:24px;color:#FFFFFF;";
+    const char16_t *caption = u"font-size:24px;color:@Text;";
     Column{Margins{0},
         widget(all, "widget_14", Theme::None,
             Column{Margins{0}, Spacing{0},
@@ -127,14 +127,14 @@ void KyNetworkCheckForm::setupUi(QWidget *page)
                                                                  caption),
                                                              Stretch{}},
                                                       curve(widgetSpeedDown, "widgetSpeedDown", label_3, "label_3",
-                                                          label_2, "label_2", "#1F74FB")},
+                                                          label_2, "label_2", Theme::Color::NetDownload)},
                                                   Column{Row{iconLabel(":/KySetting/images/speedUp.svg"), Space{10},
                                                              styled(Layout::label(label_4, "label_4", Theme::None,
                                                                         tr("上传速度")),
                                                                  caption),
                                                              Stretch{}},
                                                       curve(widgetSpeedUp, "widgetSpeedUp", label_5, "label_5", label_6,
-                                                          "label_6", "#07A872")},
+                                                          "label_6", Theme::Color::NetUpload)},
                                                   Stretch{}},
                                               Stretch{}}),
                                 1},
@@ -144,8 +144,8 @@ void KyNetworkCheckForm::setupUi(QWidget *page)
         .attachTo(page);
     for (QWidget *w : {all, widgetTop, body})
         w->setAttribute(Qt::WA_StyledBackground);
-    all->setStyleSheet(QStringLiteral("#widget_14{background:#1A1A1A;}"));
-    widgetTop->setStyleSheet(QStringLiteral("#widgetTop{background:#242424;}"));
-    body->setStyleSheet(QStringLiteral("#widget{background:#242424;border-radius:4px;}"));
+    all->setStyleSheet(Theme::sheet(u"#widget_14{background:@Backdrop;}"));
+    widgetTop->setStyleSheet(Theme::sheet(u"#widgetTop{background:@Panel;}"));
+    body->setStyleSheet(Theme::sheet(u"#widget{background:@Panel;border-radius:4px;}"));
     QMetaObject::connectSlotsByName(page);
 }

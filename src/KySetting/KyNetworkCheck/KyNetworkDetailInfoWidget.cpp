@@ -4,15 +4,16 @@
 #include "NetworkCheckProtocol.h"
 #include "NetworkStatusWidget.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QTimer>
 #include <QToolButton>
 
 namespace {
 const QString checkButtonSheet
-    = QStringLiteral("QPushButton{background:#1F74FB;border-radius:4px;font-size:20px;color:#FFFFFF;}"
-                     "QPushButton:disabled{background:#3E3E3E;color:rgba(255,255,255,0.5);}");
-const QString foldSheet = QStringLiteral("font-size:20px;color:#FFFFFF;background:#323232;border:none;");
+    = Theme::sheet(u"QPushButton{background:@Action;border-radius:4px;font-size:20px;color:@Text;}"
+                   "QPushButton:disabled{background:@Field;color:@TextDim;}");
+const QString foldSheet = Theme::sheet(u"font-size:20px;color:@Text;background:@NetCard;border:none;");
 } // namespace
 
 KyNetworkDetailInfoWidget::KyNetworkDetailInfoWidget(QWidget *parent) : QWidget(parent)
@@ -51,13 +52,13 @@ KyNetworkDetailInfoWidget::KyNetworkDetailInfoWidget(QWidget *parent) : QWidget(
         .attachTo(this);
     for (QWidget *w : {back, m_top, m_bottom, m_bBottom})
         w->setAttribute(Qt::WA_StyledBackground);
-    back->setStyleSheet(QStringLiteral("#backWidget{background:#242424;}"));
-    m_top->setStyleSheet(QStringLiteral("#topWidget{background:#323232;border-radius:4px;}"));
-    m_bottom->setStyleSheet(QStringLiteral("#bottomWidget{background:#323232;border-radius:4px;}"));
+    back->setStyleSheet(Theme::sheet(u"#backWidget{background:@Panel;}"));
+    m_top->setStyleSheet(Theme::sheet(u"#topWidget{background:@NetCard;border-radius:4px;}"));
+    m_bottom->setStyleSheet(Theme::sheet(u"#bottomWidget{background:@NetCard;border-radius:4px;}"));
     m_bBottom->setMinimumHeight(360);
     m_icon->setStyleSheet(QStringLiteral("image: url(:/KySetting/images/serverConnect.svg);"));
-    m_name->setStyleSheet(QStringLiteral("font-size:24px;color:#FFFFFF;"));
-    details->setStyleSheet(QStringLiteral("font-size:20px;color:#FFFFFF;"));
+    m_name->setStyleSheet(Theme::sheet(u"font-size:24px;color:@Text;"));
+    details->setStyleSheet(Theme::sheet(u"font-size:20px;color:@Text;"));
     m_checkButton->setStyleSheet(checkButtonSheet);
     m_downButton->setStyleSheet(foldSheet);
     m_downButton->setIcon(QIcon(QStringLiteral(":/KySetting/images/down-arror.svg")));

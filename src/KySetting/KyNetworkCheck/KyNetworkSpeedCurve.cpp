@@ -41,9 +41,13 @@ void KyNetworkSpeedCurve::setUpload(bool upload)
 
 void KyNetworkSpeedCurve::paintEvent(QPaintEvent *)
 {
-    const QColor color = m_upload ? QColor(7, 168, 114) : QColor(31, 116, 251);
+    const QColor color = Theme::color(m_upload ? Theme::Color::NetUpload : Theme::Color::NetDownload);
     QLinearGradient gradient(rect().bottomLeft(), QPointF(0, 0));
-    gradient.setColorAt(0, QColor(50, 50, 50, m_upload ? 0 : 10));
+    // The upload curve's shade fades to nothing; the download's keeps a trace of the card.
+    QColor foot = Theme::color(Theme::Color::NetShade);
+    if (m_upload)
+        foot.setAlpha(0);
+    gradient.setColorAt(0, foot);
     QColor top = color;
     top.setAlpha(100);
     gradient.setColorAt(1, top);
@@ -54,7 +58,7 @@ void KyNetworkSpeedCurve::paintEvent(QPaintEvent *)
     const double r = Theme::Radius * Theme::scale();
     frame.addRoundedRect(rect(), r, r);
     painter.setClipPath(frame);
-    painter.fillPath(frame, QColor("#323232"));
+    painter.fillPath(frame, Theme::color(Theme::Color::NetCard));
     QColor line = color;
     line.setAlpha(200);
     painter.setPen(QPen(line, 1));

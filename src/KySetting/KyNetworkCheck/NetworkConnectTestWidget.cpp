@@ -3,6 +3,7 @@
 #include "NetworkCheckProtocol.h"
 #include "NetworkStatusWidget.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QTimer>
 #include <QtDebug>
@@ -34,7 +35,7 @@ const ProbeRow probeRows[] = {
     {5, QT_TRANSLATE_NOOP("NetworkConnectTestWidget", "直播服务"), "label_23", "label_24", "liveLabel",
         "liveStatusWidget"},
 };
-constexpr const char *rowText = "font-size:20px;color:#FFFFFF;";
+constexpr const char16_t *rowText = u"font-size:20px;color:@Text;";
 
 QString delayText(double ms)
 {
@@ -65,7 +66,7 @@ NetworkConnectTestWidget::NetworkConnectTestWidget(QWidget *parent) : QWidget(pa
         r.status->setObjectName(QString::fromLatin1(probe.statusObject));
         r.status->setMinimumWidth(120);
         for (QLabel *l : {name, caption, r.delay})
-            l->setStyleSheet(QString::fromLatin1(rowText));
+            l->setStyleSheet(Theme::sheet(rowText));
         row->addWidget(name, 1);
         row->addWidget(caption);
         row->addWidget(r.delay);

@@ -84,7 +84,7 @@ void NetworkCoordinateaxisWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const int step = m_plot.height() / m_tickCount;
-    painter.setPen(QColor("#1AFFFFFF"));
+    painter.setPen(Theme::color(Theme::Color::ChartGrid));
     for (int i = 0; i <= m_tickCount; ++i) {
         const int y = m_plot.bottom() - i * step;
         painter.drawLine(m_plot.left(), y, m_plot.right(), y);
@@ -96,7 +96,7 @@ void NetworkCoordinateaxisWidget::paintEvent(QPaintEvent *)
 void NetworkCoordinateaxisWidget::drawAxisLabels(QPainter &painter, int step)
 {
     const double s = Theme::scale();
-    painter.setPen(QColor("#66FFFFFF"));
+    painter.setPen(Theme::color(Theme::Color::ChartLabel));
     QFont font = painter.font();
     font.setPixelSize(qMax(1, int(12 * s)));
     painter.setFont(font);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/KyTheme.h"
+
 #include <QColor>
 #include <QMap>
 #include <QPointF>
@@ -47,7 +49,8 @@ private:
     double m_yMax = 1.0;
     QMap<QString, QVector<double>> m_curves;
     QString m_unit = QStringLiteral("MB/s");
-    QVector<QColor> m_defaultColors{QColor("#2174FF"), QColor("#07A872"), QColor("#3CB1F1")};
+    QVector<QColor> m_defaultColors{Theme::color(Theme::Color::ChartSeries1), Theme::color(Theme::Color::ChartSeries2),
+        Theme::color(Theme::Color::ChartSeries3)};
     QMap<QString, QColor> m_colors;
     bool m_autoUnit = false;
     int m_divisor = 1;

@@ -3,6 +3,7 @@
 #include "NetworkCheckProtocol.h"
 #include "NetworkCoordinateaxisWidget.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 namespace {
 struct Series
@@ -17,11 +18,11 @@ struct Series
     const char *lossObject;
 };
 const Series series[] = {
-    {0, QT_TRANSLATE_NOOP("NetworkStabilizeWidget", "内网"), "neiwang", "#2174FF", "label_2", "typeLabel", "label_7",
-        "privateLabel"},
-    {1, QT_TRANSLATE_NOOP("NetworkStabilizeWidget", "公网"), "waiwang", "#3CB1FB", "label", "label_3", "averLable",
-        "publicLabel"},
-    {2, QT_TRANSLATE_NOOP("NetworkStabilizeWidget", "核心服务"), "core", "#07A872", "label_5", "label_4",
+    {0, QT_TRANSLATE_NOOP("NetworkStabilizeWidget", "内网"), "neiwang", Theme::Color::SeriesPrivate, "label_2",
+        "typeLabel", "label_7", "privateLabel"},
+    {1, QT_TRANSLATE_NOOP("NetworkStabilizeWidget", "公网"), "waiwang", Theme::Color::SeriesPublic, "label", "label_3",
+        "averLable", "publicLabel"},
+    {2, QT_TRANSLATE_NOOP("NetworkStabilizeWidget", "核心服务"), "core", Theme::Color::SeriesCore, "label_5", "label_4",
         "realTimeLabel", "coreLabel"},
 };
 const Series *seriesOf(int pingType)
@@ -32,7 +33,7 @@ const Series *seriesOf(int pingType)
     }
     return nullptr;
 }
-constexpr const char *sideText = "font-size:16px;color:rgba(255,255,255,0.6);";
+constexpr const char16_t *sideText = u"font-size:16px;color:@NetSideText;";
 } // namespace
 
 NetworkStabilizeWidget::NetworkStabilizeWidget(QWidget *parent) : QWidget(parent)
@@ -72,7 +73,7 @@ NetworkStabilizeWidget::NetworkStabilizeWidget(QWidget *parent) : QWidget(parent
         auto *loss = new QLabel(QStringLiteral("0.0%"));
         loss->setObjectName(QString::fromLatin1(s.lossObject));
         for (QLabel *l : {caption, lossCaption, loss})
-            l->setStyleSheet(QString::fromLatin1(sideText));
+            l->setStyleSheet(Theme::sheet(sideText));
         auto *lossRow = new QHBoxLayout;
         lossRow->addWidget(lossCaption);
         lossRow->addWidget(loss);

@@ -14,9 +14,10 @@ struct Look
     const char *color;
 };
 const Look looks[] = {
-    {QT_TRANSLATE_NOOP("NetworkStatusWidget", "normal"), ":/KySetting/images/normal.svg", "#07A872"},
-    {QT_TRANSLATE_NOOP("NetworkStatusWidget", "checking"), ":/KySetting/images/checking.svg", "#309CFF"},
-    {QT_TRANSLATE_NOOP("NetworkStatusWidget", "abnormal"), ":/KySetting/images/abnormal.svg", "#E8B500"},
+    {QT_TRANSLATE_NOOP("NetworkStatusWidget", "normal"), ":/KySetting/images/normal.svg", Theme::Color::Success},
+    {QT_TRANSLATE_NOOP("NetworkStatusWidget", "checking"), ":/KySetting/images/checking.svg",
+        Theme::Color::NetChecking},
+    {QT_TRANSLATE_NOOP("NetworkStatusWidget", "abnormal"), ":/KySetting/images/abnormal.svg", Theme::Color::Caution},
 };
 } // namespace
 

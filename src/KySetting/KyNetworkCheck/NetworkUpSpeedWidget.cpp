@@ -3,15 +3,16 @@
 #include "NetworkCheckProtocol.h"
 #include "NetworkCoordinateaxisWidget.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <numeric>
 
 namespace {
-constexpr const char *sideText = "font-size:16px;color:rgba(255,255,255,0.6);";
+constexpr const char16_t *sideText = u"font-size:16px;color:@NetSideText;";
 QLabel *sideLabel(QLabel *&member, const char *name, const QString &text = {})
 {
     QLabel *l = Layout::label(member, name, Theme::None, text);
-    l->setStyleSheet(QString::fromLatin1(sideText));
+    l->setStyleSheet(Theme::sheet(sideText));
     return l;
 }
 } // namespace
@@ -37,7 +38,7 @@ NetworkUpSpeedWidget::NetworkUpSpeedWidget(QWidget *parent) : QWidget(parent)
                            Stretch{}}),
             285)}
         .attachTo(this);
-    swatch->setStyleSheet(QStringLiteral("background: #2174FF;"));
+    swatch->setStyleSheet(Theme::sheet(u"background: @ChartSeries1;"));
     // Long captions (English) wrap rather than run into their value.
     m_averCaption->setWordWrap(true);
     m_realCaption->setWordWrap(true);

@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -57,6 +58,28 @@ QList<int> checkedRates(ChannelListWidget &list)
     }
     return rates;
 }
+// The theme's warnings: a sheet naming a colour the theme lacks loses that rule.
+QStringList unknownColours;
+QtMessageHandler previousHandler = nullptr;
+void collectUnknownColours(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("names an unknown colour")))
+        unknownColours << message;
+    previousHandler(type, context, message);
+}
+// A sheet that skipped Theme::sheet keeps its "@Name", and Qt drops every rule carrying it.
+QStringList unresolvedSheets(QWidget *root)
+{
+    static const QRegularExpression token(QStringLiteral("@[A-Za-z]"));
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    QStringList found;
+    for (QWidget *w : widgets) {
+        if (w->styleSheet().contains(token))
+            found << w->metaObject()->className() + QStringLiteral(" ") + w->objectName();
+    }
+    return found;
+}
 } // namespace
 
 class TestKyNetworkCheckWidgets : public QObject
@@ -64,6 +87,8 @@ class TestKyNetworkCheckWidgets : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    // Every widget the cases made named only colours the theme has.
+    void cleanupTestCase();
     void axisLabels();
     void autoUnits_data();
     void autoUnits();
@@ -92,6 +117,13 @@ private Q_SLOTS:
 void TestKyNetworkCheckWidgets::initTestCase()
 {
     QVERIFY(KyTest::useLanguage(QStringLiteral("en_US")));
+    previousHandler = qInstallMessageHandler(collectUnknownColours);
+}
+
+void TestKyNetworkCheckWidgets::cleanupTestCase()
+{
+    qInstallMessageHandler(previousHandler);
+    QVERIFY2(unknownColours.isEmpty(), qPrintable(unknownColours.join('\n')));
 }
 
 void TestKyNetworkCheckWidgets::axisLabels()
@@ -584,6 +616,7 @@ void TestKyNetworkCheckWidgets::screenshots()
         QTRY_VERIFY(speedPanel->isDetailOpen());
         speedPanel->setStatus(0);
         staPanel->setStatus(0);
+        QVERIFY2(unresolvedSheets(&frame).isEmpty(), qPrintable(unresolvedSheets(&frame).join(", ")));
         KyTest::screenshot(&frame, QStringLiteral("networkcheck_widgets_") + language);
     }
 }

@@ -2,14 +2,22 @@
 #include "KyTestSupport.h"
 #include "base/KyBaseLiveRecSetting.h"
 #include "base/KyBaseSetting.h"
+#include "base/KyLanguageChangeDialog.h"
 #include "base/KyPageZoneModel.h"
 #include "base/KyPageZoneWidget.h"
+#include "custom/KyCustomSetting.h"
 #include "data/KySettingHTTP.h"
 #include "forms/KySettingForms.h"
 #include "network/KyIPConfig.h"
 #include "network/KyIpv4LineEdit.h"
 #include "network/KyNetworkSetting.h"
+#include "shell/KyPageSetting.h"
+#include "shell/KySettingTab.h"
+#include "system/KyRestoreDefaultDialog.h"
+#include "video/KyAddDlg.h"
+#include "video/KyChannelEditDlg.h"
 #include "video/KyManageCamerasDlg.h"
+#include "video/KySwitchCHDlg.h"
 #include "video/KyVideoSheet.h"
 
 #include <QComboBox>
@@ -17,6 +25,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTimeZone>
@@ -34,6 +44,28 @@ void tap(QListView *view, const QString &name)
     QVERIFY2(row >= 0, qPrintable(name));
     const QRect r = view->visualRect(model->index(row));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+}
+// The theme's warnings while a form is made: a sheet naming a colour the theme lacks loses that rule.
+QStringList unknownColours;
+QtMessageHandler previousHandler = nullptr;
+void collectUnknownColours(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("names an unknown colour")))
+        unknownColours << message;
+    previousHandler(type, context, message);
+}
+// A sheet that skipped Theme::sheet keeps its "@Name", and Qt drops every rule carrying it.
+QStringList unresolvedSheets(QWidget *root)
+{
+    static const QRegularExpression token(QStringLiteral("@[A-Za-z]"));
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    QStringList found;
+    for (QWidget *w : widgets) {
+        if (w->styleSheet().contains(token))
+            found << w->metaObject()->className() + QStringLiteral(" ") + w->objectName();
+    }
+    return found;
 }
 QStringList names(KyPageZoneInfoModel *model)
 {
@@ -384,6 +416,35 @@ private Q_SLOTS:
         KyTest::screenshot(&form, "setting_basic_" + language);
     }
 
+    // Every form and dialog of the settings names only colours the theme has, and every sheet
+    // went through the theme, so none of their rules is dropped.
+    void sheetsNameKnownColours()
+    {
+        unknownColours.clear();
+        previousHandler = qInstallMessageHandler(collectUnknownColours);
+        auto restore = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
+        KyPageSetting host; // its own sheet comes with its first showing
+        host.resize(1920, 1000);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        for (int p = 0; p < KySettingTab::PageCount; ++p) {
+            const KySettingTab::Entry &entry = KySettingTab::entry(KySettingTab::Page(p));
+            if (entry.make)
+                QVERIFY2(entry.make(&host), entry.objectName);
+        }
+        const std::unique_ptr<QWidget> dialogs[] = {std::make_unique<KyRestoreDefaultDialog>(),
+            std::make_unique<KyLanguageChangeDialog>(), std::make_unique<KyCustomSetting>(),
+            std::make_unique<KyAddDlg>(), std::make_unique<KyChannelEditDlg>(nullptr, QStringLiteral("1"), 0),
+            std::make_unique<KySwitchCHDlg>(nullptr, 0, QString()), std::make_unique<KyManageCamerasDlg>(),
+            std::make_unique<KyPageZoneWidget>()};
+        QStringList unresolved = unresolvedSheets(&host);
+        for (const auto &dialog : dialogs) {
+            dialog->ensurePolished();
+            unresolved += unresolvedSheets(dialog.get());
+        }
+        QVERIFY2(unknownColours.isEmpty(), qPrintable(unknownColours.join('\n')));
+        QVERIFY2(unresolved.isEmpty(), qPrintable(unresolved.join(", ")));
+    }
     void screenshots_data()
     {
         QTest::addColumn<QString>("language");

@@ -2,6 +2,7 @@
 
 #include "forms/KySettingForms.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -22,8 +23,8 @@ QLabel *groupTitle(const char *objectName, const QString &text)
 {
     QLabel *title = nullptr;
     Layout::label(title, objectName, Theme::None, text);
-    title->setStyleSheet(QStringLiteral("font-size:24px;font-weight:500;border:none;border-left:4px solid #1F74FB;"
-                                        "padding-left:12px;"));
+    title->setStyleSheet(Theme::sheet(u"font-size:24px;font-weight:500;border:none;border-left:4px solid @SectionMark;"
+                                      "padding-left:12px;"));
     return title;
 }
 
@@ -38,7 +39,7 @@ QLabel *hint(const char *objectName, const QString &text, int px)
 {
     QLabel *l = nullptr;
     Layout::label(l, objectName, Theme::None, text);
-    l->setStyleSheet(QStringLiteral("font-size:%1px;color:rgba(255,255,255,0.35);").arg(px));
+    l->setStyleSheet(Theme::sheet(u"font-size:%1px;color:@TextFaint;").arg(px));
     return l;
 }
 

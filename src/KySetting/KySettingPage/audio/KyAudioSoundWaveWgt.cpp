@@ -32,7 +32,7 @@ void KyAudioSoundWaveWgt::paintEvent(QPaintEvent *)
     // straight into the picture; under the paint event's clip alone it fills each pixel as a
     // span of its own, some ten times the cost (2.5 ms a paint here, at a hundred paints a second).
     painter.setClipRect(rect());
-    painter.fillRect(rect(), QColor(52, 52, 52));
+    painter.fillRect(rect(), Theme::color(Theme::Color::SettingsGroup));
     const int w = width();
     const int h = height();
     if (w <= 0 || h <= 0)
@@ -76,6 +76,6 @@ void KyAudioSoundWaveWgt::paintEvent(QPaintEvent *)
     path.moveTo(0, -2.0 * m_samples.at(0) / k);
     for (int i = 1; i <= n - 2; ++i)
         path.lineTo(i * xStep, -2.0 * m_samples.at(i) / k);
-    painter.setPen(QPen(QColor(31, 116, 251)));
+    painter.setPen(QPen(Theme::color(Theme::Color::NetDownload)));
     painter.drawPath(path);
 }

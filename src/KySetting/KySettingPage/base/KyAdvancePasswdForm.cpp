@@ -1,6 +1,7 @@
 #include "base/KyAdvancePasswdForm.h"
 
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 namespace {
 QPushButton *key(QPushButton *&member, int digit)
@@ -31,8 +32,8 @@ void KyAdvancePasswdForm::setupUi(QWidget *pad)
             Stretched{cells[3], 1}, Stretched{cells[4], 1}, Stretched{cells[5], 1}});
     wdPasswdBack->setFixedHeight(40);
     wdPasswdBack->setStyleSheet(
-        QStringLiteral("#wdPasswdBack{background: transparent;border: none;}\nQLabel{border:none;border-bottom: 4px "
-                       "solid #1F74FB;font-size:24px;color:#FFFFFF;}"));
+        Theme::sheet(u"#wdPasswdBack{background: transparent;border: none;}\nQLabel{border:none;border-bottom: 4px "
+                     "solid @SectionMark;font-size:24px;color:@Text;}"));
 
     pbBackspace = new QPushButton;
     pbBackspace->setObjectName(QStringLiteral("pbBackspace"));
@@ -58,14 +59,14 @@ void KyAdvancePasswdForm::setupUi(QWidget *pad)
                     Stretch{}}),
             Row{Stretch{}, keys, Stretch{}}, Stretch{}});
     tipHolder->setFixedHeight(30);
-    passwordTips->setStyleSheet(QStringLiteral("color: rgb(239, 41, 41);"));
+    passwordTips->setStyleSheet(Theme::sheet(u"color: @PasswordTip;"));
     label_62->setStyleSheet(
-        QStringLiteral("border:none;border-left:4px solid #1F74FB;padding-left:10px;margin-bottom:40px;"));
+        Theme::sheet(u"border:none;border-left:4px solid @SectionMark;padding-left:10px;margin-bottom:40px;"));
     wdPasswdBackMain->setFixedSize(662, 812);
     wdPasswdBackMain->setAttribute(Qt::WA_StyledBackground);
-    wdPasswdBackMain->setStyleSheet(QStringLiteral(
-        "#wdPasswdBackMain{border: 2px solid #3E3E3E;}\nQPushButton{background: #3E3E3E;border-radius: "
-        "5px;font-size: 24px;font-weight: 500;color: #FFFFFF;}\nQPushButton:pressed{background:#1F74FB;}"));
+    wdPasswdBackMain->setStyleSheet(
+        Theme::sheet(u"#wdPasswdBackMain{border: 2px solid @Field;}\nQPushButton{background: @Field;border-radius: "
+                     "5px;font-size: 24px;font-weight: 500;color: @Text;}\nQPushButton:pressed{background:@Action;}"));
     widget(wdBack, "wdBack", Theme::None,
         Row{Name{"horizontalLayout_20"}, Margins{0, 0, 0, 20}, Stretch{}, wdPasswdBackMain, Stretch{}});
     Column{Margins{0}, wdBack}.attachTo(pad);

@@ -6,6 +6,7 @@
 #include "link/KyController.h"
 #include "scaling/KyScaling.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QComboBox>
 #include <QJsonArray>
@@ -21,13 +22,13 @@ const char *const sourceNames[] = {"viewpvs", "view0", "view1", "view2", "view3"
 
 QString greyField()
 {
-    return QStringLiteral(
-        "QLineEdit{background:#3E3E3E;border-radius:4px;font-size:20px;color:#8C8C8C;padding-left:24px;}");
+    return Theme::sheet(
+        u"QLineEdit{background:@Field;border-radius:4px;font-size:20px;color:@TextMuted;padding-left:24px;}");
 }
 QString whiteField()
 {
-    return QStringLiteral(
-        "QLineEdit{background:#3E3E3E;border-radius:4px;font-size:20px;color:#FFFFFF;padding-left:24px;}");
+    return Theme::sheet(
+        u"QLineEdit{background:@Field;border-radius:4px;font-size:20px;color:@Text;padding-left:24px;}");
 }
 } // namespace
 
@@ -254,7 +255,7 @@ void KyBaseLiveRecSetting::showHelp(QWidget *anchor, const QString &text)
         widget(back, "helpBackWidget", Theme::None,
             Column{Margins{4, 0, 4, 6}, label(m_helpText, "helpText", Theme::None, {}, Qt::AlignCenter)});
         back->setStyleSheet(QStringLiteral("#helpBackWidget{border-image:url(:/KySetting/images/help_content.svg);}"));
-        m_helpText->setStyleSheet(QStringLiteral("font-size:20px; color:rgba(255,255,255,0.8);"));
+        m_helpText->setStyleSheet(Theme::sheet(u"font-size:20px; color:@TextHelp;"));
         Column{Margins{0}, back}.attachTo(m_help.get());
     }
     m_helpText->setText(text);

@@ -2,6 +2,7 @@
 
 #include "forms/KySettingForms.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -66,7 +67,7 @@ void KyBaseLiveRecSettingForm::setupUi(QWidget *form)
                 tr("同时开启平台和三方推流，若出现视频卡顿，请尝试减少推流数量"))});
     widget(wdLiveCloud, "wdLiveCloud", Theme::None,
         Column{Margins{0}, KySettingForms::row(label_6, "label_6", tr("平台直播"), cloudBox)});
-    lbLiveCloudTip->setStyleSheet(QStringLiteral("font-size:20px; color:rgba(255,255,255,0.5);"));
+    lbLiveCloudTip->setStyleSheet(Theme::sheet(u"font-size:20px; color:@TextDim;"));
     cloudGroup->addButton(rbLiveCloudOn);
     cloudGroup->addButton(rbLiveCloudOff);
     rbLiveCloudOn->setChecked(true);

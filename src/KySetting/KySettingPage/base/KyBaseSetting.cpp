@@ -7,6 +7,7 @@
 #include "link/KyController.h"
 #include "settings/KyConfigManager.h"
 #include "shell/KySettingTab.h"
+#include "theme/KyTheme.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -234,8 +235,8 @@ void KyBaseSetting::onDeviceType(int type)
 
 void KyBaseSetting::onTemperatures(const QJsonObject &sysinfo)
 {
-    const QString green = QStringLiteral("color: #07A872;");
-    const QString red = QStringLiteral("color: #E75454;");
+    const QString green = Theme::sheet(u"color: @Success;");
+    const QString red = Theme::sheet(u"color: @Error;");
     const char *const keys[] = {"temp_b1", "temp_b2", "temp_b3", "temp_b4", "temp_cpu"};
     for (int i = 0; i < 5; ++i) {
         const int value = sysinfo.value(QLatin1String(keys[i])).toInt();

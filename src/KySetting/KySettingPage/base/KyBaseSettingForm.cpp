@@ -2,6 +2,7 @@
 
 #include "forms/KySettingForms.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -74,7 +75,7 @@ void KyBaseSettingForm::setupUi(QWidget *form)
                        "padding:19px 4px;}"));
     Layout::label(label_17, "label_17", Theme::None);
     label_17->setFixedHeight(4);
-    label_17->setStyleSheet(QStringLiteral("background:#1F74FB;"));
+    label_17->setStyleSheet(Theme::sheet(u"background:@SectionMark;"));
     QWidget *zoneBox = nullptr;
     widget(zoneBox, "zoneBox", Theme::None,
         Column{Margins{0}, Spacing{0}, Row{Margins{0}, Spacing{2}, zoneBtn, zoneBtn1}, label_17});
@@ -83,7 +84,7 @@ void KyBaseSettingForm::setupUi(QWidget *form)
 
     Layout::label(lbDatetime, "lbDatetime", Theme::None, {}, Qt::AlignCenter);
     lbDatetime->setFixedSize(264, 60);
-    lbDatetime->setStyleSheet(QStringLiteral("background:#3E3E3E; border-radius:4px;"));
+    lbDatetime->setStyleSheet(Theme::sheet(u"background:@Field; border-radius:4px;"));
     QWidget *timeBox = nullptr;
     widget(timeBox, "timeBox", Theme::None,
         Row{Margins{0}, Spacing{20}, lbDatetime, plain(pbSyncTime, "pbSyncTime", tr("时间校准"), 120),
@@ -153,9 +154,9 @@ void KyBaseSettingForm::setupUi(QWidget *form)
     QWidget *versions = pairs(label_37, "label_37", tr("版本："), versionNames, versionNameObjects, versionTexts,
         versionValues, versionValueObjects, dashes);
     for (int i = 0; i < 4; ++i)
-        tempValues[i]->setStyleSheet(QStringLiteral("color: #07A872;"));
-    tempValues[4]->setStyleSheet(QStringLiteral("color: #E75454;"));
-    tempValues[5]->setStyleSheet(QStringLiteral("color: #E75454;"));
+        tempValues[i]->setStyleSheet(Theme::sheet(u"color: @Success;"));
+    tempValues[4]->setStyleSheet(Theme::sheet(u"color: @Error;"));
+    tempValues[5]->setStyleSheet(Theme::sheet(u"color: @Error;"));
 
     QWidget *leftBox = new QWidget;
     leftBox->setObjectName(QStringLiteral("leftBox"));

@@ -1,6 +1,7 @@
 #include "base/KyLanguageChangeDialog.h"
 
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 KyLanguageChangeDialog::KyLanguageChangeDialog(QWidget *parent) : QDialog(parent)
 {
@@ -21,13 +22,13 @@ KyLanguageChangeDialog::KyLanguageChangeDialog(QWidget *parent) : QDialog(parent
                 button(btnAccept, "btnAccept", tr("确定"), Theme::None), Stretch{}}});
     panel->setFixedSize(505, 326);
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QStringLiteral(
-        "#widget{border:1px solid #505050; border-radius:4px; background:#242424;}"
-        "QLabel{font-size:20px; color:rgba(255,255,255,0.5);}"
-        "QPushButton{min-width:200px; max-width:200px; min-height:60px; max-height:60px; font-size:20px; "
-        "color:#FFFFFF; border:none; border-radius:4px; outline:none;}"
-        "#btnCancel{background:#3E3E3E;} #btnCancel:pressed{background:#2B2B2B;}"
-        "#btnAccept{background:#1F74FB;} #btnAccept:pressed{background:#0045B4;}"));
+    panel->setStyleSheet(
+        Theme::sheet(u"#widget{border:1px solid @PanelBorder; border-radius:4px; background:@Panel;}"
+                     "QLabel{font-size:20px; color:@TextDim;}"
+                     "QPushButton{min-width:200px; max-width:200px; min-height:60px; max-height:60px; font-size:20px; "
+                     "color:@Text; border:none; border-radius:4px; outline:none;}"
+                     "#btnCancel{background:@Field;} #btnCancel:pressed{background:@FieldPressed;}"
+                     "#btnAccept{background:@Action;} #btnAccept:pressed{background:@AccentPressed;}"));
     Column{Margins{9}, panel}.attachTo(this);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnAccept, &QPushButton::clicked, this, &QDialog::accept);

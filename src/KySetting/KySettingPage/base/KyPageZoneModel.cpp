@@ -1,5 +1,6 @@
 #include "base/KyPageZoneModel.h"
 #include "theme/KyElide.h"
+#include "theme/KyTheme.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -95,7 +96,7 @@ void KyPageZoneInfoDelegate::paint(
     painter->setPen(Qt::NoPen);
     QPainterPath shape;
     shape.addRoundedRect(r.background, 4, 4);
-    painter->fillPath(shape, QColor(item->selected ? "#1F74FB" : "#3E3E3E"));
+    painter->fillPath(shape, Theme::color(item->selected ? Theme::Color::Action : Theme::Color::Field));
     if (item->selected)
         painter->setClipPath(shape);
     if (item->hasSub)
@@ -103,7 +104,7 @@ void KyPageZoneInfoDelegate::paint(
     QFont font;
     font.setPixelSize(int(16 * m_scale));
     painter->setFont(font);
-    painter->setPen(QColor("#FFFFFF"));
+    painter->setPen(Theme::color(Theme::Color::Text));
     const QString text = KyElide::text(painter->fontMetrics(), item->name, Qt::ElideRight, r.text.width());
     painter->drawText(r.text, Qt::AlignLeft | Qt::AlignVCenter, text);
     painter->restore();

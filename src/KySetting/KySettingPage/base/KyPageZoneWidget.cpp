@@ -4,6 +4,7 @@
 #include "link/KyController.h"
 #include "scaling/KyScaling.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QListView>
 #include <QScroller>
@@ -14,31 +15,31 @@ KyPageZoneWidget::KyPageZoneWidget(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("KyPageZoneWidget"));
     listView1 = new QListView;
     listView1->setObjectName(QStringLiteral("listView1"));
-    listView1->setStyleSheet(QStringLiteral("#listView1{\n\tbackground: #3E3E3E;\nborder:0px;\n}"));
+    listView1->setStyleSheet(Theme::sheet(u"#listView1{\n\tbackground: @Field;\nborder:0px;\n}"));
     listView2 = new QListView;
     listView2->setObjectName(QStringLiteral("listView2"));
-    listView2->setStyleSheet(QStringLiteral("#listView2{\nbackground: #3E3E3E;\nborder:0px;\n}"));
+    listView2->setStyleSheet(Theme::sheet(u"#listView2{\nbackground: @Field;\nborder:0px;\n}"));
     QLabel *separator = nullptr;
     label(separator, "label", Theme::None);
     separator->setFixedWidth(2);
-    separator->setStyleSheet(QStringLiteral("\tborder: 2px solid rgba(230,230,230,0.2);"));
+    separator->setStyleSheet(Theme::sheet(u"\tborder: 2px solid @DialogDivider;"));
     cancelBtn = new QPushButton(tr("取消"));
     cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
     cancelBtn->setFixedSize(100, 40);
     cancelBtn->setStyleSheet(
-        QStringLiteral("font-size: 16px;\ncolor: #FFFFFF;\nbackground: #3E3E3E;\noutline:0px;\nborder:0px;"));
+        Theme::sheet(u"font-size: 16px;\ncolor: @Text;\nbackground: @Field;\noutline:0px;\nborder:0px;"));
     okBtn = new QPushButton(tr("确定"));
     okBtn->setObjectName(QStringLiteral("okBtn"));
     okBtn->setFixedSize(100, 40);
-    okBtn->setStyleSheet(QStringLiteral("background: #1F74FB;\nborder-radius: 4px 4px 4px 4px;\nfont-size: "
-                                        "16px;\ncolor: #FFFFFF;\noutline:0px;\npadding:0px;"));
+    okBtn->setStyleSheet(Theme::sheet(u"background: @Action;\nborder-radius: 4px 4px 4px 4px;\nfont-size: "
+                                      "16px;\ncolor: @Text;\noutline:0px;\npadding:0px;"));
     QWidget *backWidget = nullptr;
     widget(backWidget, "backWidget", Theme::None,
         Column{Margins{0}, Spacing{0}, Space{10},
             Row{Margins{0}, Spacing{0}, Stretched{listView1, 1}, separator, Stretched{listView2, 1}}, Space{10},
             Row{Stretch{}, cancelBtn, Space{40}, okBtn, Stretch{}}, Space{10}});
     backWidget->setAttribute(Qt::WA_StyledBackground);
-    backWidget->setStyleSheet(QStringLiteral("#backWidget{\nbackground: #3E3E3E;\nborder-radius: 8px 8px 8px 8px;\n}"));
+    backWidget->setStyleSheet(Theme::sheet(u"#backWidget{\nbackground: @Field;\nborder-radius: 8px 8px 8px 8px;\n}"));
     Column{Margins{0}, backWidget}.attachTo(this);
     initView();
     QMetaObject::connectSlotsByName(this);

@@ -3,6 +3,7 @@
 #include "forms/KySettingForms.h"
 #include "settings/KyConfigManager.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,8 +32,8 @@ QComboBox *resolution(QComboBox *&member, const char *objectName)
 QLabel *groupTitle(QLabel *&member, const char *objectName, const QString &text)
 {
     QLabel *title = Layout::label(member, objectName, Theme::None, text);
-    title->setStyleSheet(QStringLiteral("font-size:24px;font-weight:500;border:none;border-left:4px solid #1F74FB;"
-                                        "padding-left:12px;"));
+    title->setStyleSheet(Theme::sheet(u"font-size:24px;font-weight:500;border:none;border-left:4px solid @SectionMark;"
+                                      "padding-left:12px;"));
     return title;
 }
 
@@ -113,9 +114,9 @@ void KyAActivitySettingForm::setupUi(QWidget *form)
                 fixed(KySettingForms::combo(protocolCmb, "protocolCmb"), 264, 60), Stretched{stackedWidget, 1},
                 Row{Stretch{}, fixed(button(saveBtn, "saveBtn", tr("保存"), Theme::None), 160, 60)}})}
         .attachTo(form);
-    wdBack->setStyleSheet(QStringLiteral("#wdBack{background:#343434;border-radius:4px;}"
-                                         "#wdBack QLineEdit{background:#3E3E3E;border-radius:4px;padding-left:16px;}"
-                                         "#speakerBitrateLe,#listenerBitrateLe{background:transparent;"
-                                         "border-radius:0px;border:none;border-bottom:4px solid #2174FF;}"));
+    wdBack->setStyleSheet(Theme::sheet(u"#wdBack{background:@SettingsGroup;border-radius:4px;}"
+                                       "#wdBack QLineEdit{background:@Field;border-radius:4px;padding-left:16px;}"
+                                       "#speakerBitrateLe,#listenerBitrateLe{background:transparent;"
+                                       "border-radius:0px;border:none;border-bottom:4px solid @Accent;}"));
     QMetaObject::connectSlotsByName(form);
 }

@@ -4,6 +4,7 @@
 #include "core/KyCoreIPC.h"
 #include "link/KyController.h"
 #include "scaling/KyScaling.h"
+#include "theme/KyTheme.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,8 +22,8 @@ KyController *ctl()
 {
     return KyController::instance();
 }
-const char *const editSheet
-    = "QLineEdit{background:#3E3E3E;border-radius:4px;font-size:20px;color:%1;padding-left:24px;}"
+const char16_t *const editSheet
+    = u"QLineEdit{background:@Field;border-radius:4px;font-size:20px;color:%1;padding-left:24px;}"
       "QLineEdit::disabled{background: transparent;border:none;padding-left:0px;}";
 } // namespace
 
@@ -64,7 +65,8 @@ KyBindSetting::~KyBindSetting() = default;
 
 void KyBindSetting::restyle(QWidget *edit, bool empty)
 {
-    edit->setStyleSheet(KyScaling::scaleStyleSheet(QString::fromLatin1(editSheet).arg(empty ? "#8C8C8C" : "#FFFFFF")));
+    edit->setStyleSheet(KyScaling::scaleStyleSheet(
+        Theme::sheet(editSheet).arg(QLatin1String(empty ? Theme::Color::TextMuted : Theme::Color::Text))));
 }
 
 void KyBindSetting::hideErrors()

@@ -1,6 +1,7 @@
 #include "cloud/KyBindSettingForm.h"
 
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -126,23 +127,23 @@ void KyBindSettingForm::setupUi(QWidget *page)
             widening(fixedHeight(button(pbSaveAll, "pbSaveAll", tr("保存"), Theme::None), 60), 200)}}
         .attachTo(page);
 
-    page->setStyleSheet(QStringLiteral(
-        "#KyBindSetting{background:#343434;}"
-        "QLabel{color:#FFFFFF;font-size:20px;}"
-        "QLabel[error=\"true\"]{color:#E75454;font-size:20px;}"
-        "QComboBox{background:transparent;border:none;border-bottom:4px solid #2174FF;color:#FFFFFF;"
+    page->setStyleSheet(Theme::sheet(
+        u"#KyBindSetting{background:@SettingsGroup;}"
+        "QLabel{color:@Text;font-size:20px;}"
+        "QLabel[error=\"true\"]{color:@Error;font-size:20px;}"
+        "QComboBox{background:transparent;border:none;border-bottom:4px solid @Accent;color:@Text;"
         "font-size:21px;padding-left:20px;}"
         // A chosen, locked value reads as the values beside it: no line under it and no inset.
         "QComboBox:disabled{border-bottom:none;padding-left:0px;}"
         "QComboBox::drop-down{border:none;width:40px;}"
         "QComboBox::down-arrow{image:url(:/KySetting/images/down-arror.svg);width:24px;height:24px;}"
         "QComboBox::down-arrow:disabled{image:none;}"
-        "QComboBox QAbstractItemView{background:#3E3E3E;color:#FFFFFF;outline:none;border:none;}"
+        "QComboBox QAbstractItemView{background:@Field;color:@Text;outline:none;border:none;}"
         "QComboBox QAbstractItemView::item{height:40px;padding-left:20px;border:none;border-top:1px solid "
-        "rgba(255,255,255,0.2);}"
-        "QComboBox QAbstractItemView::item:selected{background:#2B2B2B;}"
-        "QPushButton{color:#FFFFFF;font-size:20px;background:#1F74FB;border:none;border-radius:4px;}"
-        "QPushButton:pressed{background:#0045B4;}QPushButton:disabled{background:#545454;color:rgba(255,255,255,0.5);"
+        "@ListDivider;}"
+        "QComboBox QAbstractItemView::item:selected{background:@FieldPressed;}"
+        "QPushButton{color:@Text;font-size:20px;background:@Action;border:none;border-radius:4px;}"
+        "QPushButton:pressed{background:@AccentPressed;}QPushButton:disabled{background:@FieldDisabled;color:@TextDim;"
         "}"));
     QMetaObject::connectSlotsByName(page);
 }

@@ -5,6 +5,7 @@
 #include "core/KyCoreIPC.h"
 #include "forms/KySettingForms.h"
 #include "scaling/KyScaling.h"
+#include "theme/KyTheme.h"
 
 #include <QDebug>
 #include <QLineEdit>
@@ -13,9 +14,9 @@
 
 namespace {
 const QString filledSheet
-    = QStringLiteral("QLineEdit{background:#3E3E3E;border-radius:4px;font-size:20px;color:#FFFFFF;padding-left:24px;}");
-const QString emptySheet = QStringLiteral(
-    "QLineEdit{background:#3E3E3E;border-radius: 4px;font-size:20px;color:#8C8C8C;padding-left:24px;}");
+    = Theme::sheet(u"QLineEdit{background:@Field;border-radius:4px;font-size:20px;color:@Text;padding-left:24px;}");
+const QString emptySheet = Theme::sheet(
+    u"QLineEdit{background:@Field;border-radius: 4px;font-size:20px;color:@TextMuted;padding-left:24px;}");
 } // namespace
 
 KyFileSetting::KyFileSetting(QWidget *parent) : QWidget(parent), ui(std::make_unique<KyFileSettingForm>())
@@ -24,8 +25,8 @@ KyFileSetting::KyFileSetting(QWidget *parent) : QWidget(parent), ui(std::make_un
     ui->portLe->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*$")), ui->portLe));
     for (QLineEdit *edit : {ui->addressLe, ui->nameLe, ui->passwordLe, ui->portLe, ui->dirLe}) {
-        edit->setStyleSheet(QStringLiteral(
-            "QLineEdit{background:#3E3E3E;border-radius:4px;font-size:20px;color:#8C8C8C;padding-left:24px;}"));
+        edit->setStyleSheet(Theme::sheet(
+            u"QLineEdit{background:@Field;border-radius:4px;font-size:20px;color:@TextMuted;padding-left:24px;}"));
         connect(edit, &QLineEdit::textChanged, edit, [edit](const QString &text) {
             edit->setStyleSheet(KyScaling::scaleStyleSheet(text.isEmpty() ? emptySheet : filledSheet));
         });

@@ -1,6 +1,7 @@
 #include "cloud/KyFileSettingForm.h"
 
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QButtonGroup>
 #include <QLineEdit>
@@ -50,13 +51,13 @@ void KyFileSettingForm::setupUi(QWidget *page)
     openUploadRb->setChecked(true);
     wdBack->setAttribute(Qt::WA_StyledBackground);
     wdBack->setStyleSheet(
-        QStringLiteral("#wdBack{background:#242424;border-radius:4px;}"
-                       "QLabel{color:#FFFFFF;font-size:20px;}"
-                       "QRadioButton{color:#FFFFFF;font-size:18px;spacing:10px;}"
-                       "QRadioButton::indicator{width:30px;height:30px;}"
-                       "QRadioButton::indicator:unchecked{image:url(:/KySetting/images/radiobutton_unchecked.svg);}"
-                       "QRadioButton::indicator:checked{image:url(:/KySetting/images/radiobutton_checked.svg);}"
-                       "QPushButton{color:#FFFFFF;font-size:20px;background:#1F74FB;border:none;border-radius:4px;}"
-                       "QPushButton:pressed{background:#0045B4;}"));
+        Theme::sheet(u"#wdBack{background:@Panel;border-radius:4px;}"
+                     "QLabel{color:@Text;font-size:20px;}"
+                     "QRadioButton{color:@Text;font-size:18px;spacing:10px;}"
+                     "QRadioButton::indicator{width:30px;height:30px;}"
+                     "QRadioButton::indicator:unchecked{image:url(:/KySetting/images/radiobutton_unchecked.svg);}"
+                     "QRadioButton::indicator:checked{image:url(:/KySetting/images/radiobutton_checked.svg);}"
+                     "QPushButton{color:@Text;font-size:20px;background:@Action;border:none;border-radius:4px;}"
+                     "QPushButton:pressed{background:@AccentPressed;}"));
     QMetaObject::connectSlotsByName(page);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/KyElementSlider.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -56,22 +57,22 @@ void KyCustomSettingForm::setupUi(QWidget *page)
         b->setFocusPolicy(Qt::NoFocus);
     wdBack->setAttribute(Qt::WA_StyledBackground);
     wdTitle->setAttribute(Qt::WA_StyledBackground);
-    wdBack->setStyleSheet(QStringLiteral(
-        "#wdBack{background:#555555;border-radius:4px;border:4px solid red;}"
-        "#wdTitle{background:#FFFFFF;border-radius:4px;}"
-        "#label{font-size:36px;color:red;}"
-        "QLabel{color:#FFFFFF;font-size:20px;}"
-        "QPushButton{color:#FFFFFF;font-size:20px;background:#1F74FB;border:none;border-radius:4px;}"
-        "QPushButton:pressed{background:#0045B4;}QPushButton:disabled{background:#545454;}"
-        "#pbDefault,#pbClose{background:#3E3E3E;}#pbDefault:pressed,#pbClose:pressed{background:#2B2B2B;}"
-        "QCheckBox{color:#FFFFFF;font-size:20px;spacing:10px;}"
+    wdBack->setStyleSheet(Theme::sheet(
+        u"#wdBack{background:@InternalBack;border-radius:4px;border:4px solid @InternalMark;}"
+        "#wdTitle{background:@Text;border-radius:4px;}"
+        "#label{font-size:36px;color:@InternalMark;}"
+        "QLabel{color:@Text;font-size:20px;}"
+        "QPushButton{color:@Text;font-size:20px;background:@Action;border:none;border-radius:4px;}"
+        "QPushButton:pressed{background:@AccentPressed;}QPushButton:disabled{background:@FieldDisabled;}"
+        "#pbDefault,#pbClose{background:@Field;}#pbDefault:pressed,#pbClose:pressed{background:@FieldPressed;}"
+        "QCheckBox{color:@Text;font-size:20px;spacing:10px;}"
         "QCheckBox::indicator{width:30px;height:30px;}"
         "QCheckBox::indicator:unchecked{image:url(:/KySetting/images/checkbox_unchecked.svg);}"
         "QCheckBox::indicator:checked{image:url(:/KySetting/images/checkbox_checked.svg);}"
-        "QLineEdit{color:#FFFFFF;font-size:20px;background:#3E3E3E;border:1px solid #1F74FB;padding-left:12px;}"
-        "QSlider::groove:horizontal{height:8px;border-radius:4px;background:#1A2A60;}"
-        "QSlider::sub-page:horizontal{border-radius:4px;background:#2070F6;}"
-        "QSlider::add-page:horizontal{border-radius:4px;background:#1A2A60;}"
-        "QSlider::handle:horizontal{width:26px;height:26px;margin:-9px 0;border-radius:13px;background:#FFFFFF;}"));
+        "QLineEdit{color:@Text;font-size:20px;background:@Field;border:1px solid @SectionMark;padding-left:12px;}"
+        "QSlider::groove:horizontal{height:8px;border-radius:4px;background:@TrackEmpty;}"
+        "QSlider::sub-page:horizontal{border-radius:4px;background:@TrackFilled;}"
+        "QSlider::add-page:horizontal{border-radius:4px;background:@TrackEmpty;}"
+        "QSlider::handle:horizontal{width:26px;height:26px;margin:-9px 0;border-radius:13px;background:@Text;}"));
     QMetaObject::connectSlotsByName(page);
 }

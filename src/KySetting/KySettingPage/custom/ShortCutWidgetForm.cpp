@@ -1,6 +1,7 @@
 #include "custom/ShortCutWidgetForm.h"
 
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QKeySequenceEdit>
 #include <QLineEdit>
@@ -58,16 +59,16 @@ void ShortCutWidgetForm::setupUi(QWidget *page)
         box->addWidget(container);
     }
     box->addStretch(1);
-    page->setStyleSheet(QStringLiteral(
-        "#pageSmartPen{background:#242424;}"
-        "QLabel{color:#FFFFFF;font-size:18px;}"
+    page->setStyleSheet(Theme::sheet(
+        u"#pageSmartPen{background:@Panel;}"
+        "QLabel{color:@Text;font-size:18px;}"
         "#beginWidget,#pauseWidget,#showWidget,#lastWidget,#nextWidget,#lastVideoWidget,#nextVideoWidget"
-        "{background:#3E3E3E;border-radius:4px;}"
-        "QPushButton{color:#FFFFFF;font-size:18px;border:none;border-radius:4px;background:#206AE7;}"
-        "QPushButton:checked{background:#07A872;}"
+        "{background:@Field;border-radius:4px;}"
+        "QPushButton{color:@Text;font-size:18px;border:none;border-radius:4px;background:@ShortcutKey;}"
+        "QPushButton:checked{background:@Success;}"
         "#beginClearBtn,#pauseClearBtn,#showClearBtn,#lastClearBtn,#nextClearBtn,#lastVideoClearBtn,"
-        "#nextVideoClearBtn{background:#3E3E3E;border:1px solid #5A5A5A;}"
-        "QLineEdit{color:#FFFFFF;font-size:18px;background:#3E3E3E;border:none;border-radius:4px;padding-left:16px;}"
-        "QKeySequenceEdit QLineEdit{background:#2B2B2B;}"));
+        "#nextVideoClearBtn{background:@Field;border:1px solid @ShortcutClearRim;}"
+        "QLineEdit{color:@Text;font-size:18px;background:@Field;border:none;border-radius:4px;padding-left:16px;}"
+        "QKeySequenceEdit QLineEdit{background:@FieldPressed;}"));
     QMetaObject::connectSlotsByName(page);
 }

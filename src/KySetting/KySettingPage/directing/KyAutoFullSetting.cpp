@@ -4,6 +4,7 @@
 #include "forms/KySettingForms.h"
 #include "link/KyController.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -47,7 +48,7 @@ KyAutoFullSetting::KyAutoFullSetting(QWidget *parent) : QWidget(parent)
             Column{Margins{40, 40, 40, 30}, gridHost, Stretch{},
                 Row{Stretch{}, fixed(button(save, "pbSave", tr("保存"), Theme::BlueButton), 160, 60)}})}
         .attachTo(this);
-    minTip->setStyleSheet(QStringLiteral("color: #88FFFFFF;font-size: 18px;"));
+    minTip->setStyleSheet(Theme::sheet(u"color: @DirectHint;font-size: 18px;"));
     connect(m_time, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) { showCustomRows(i == 1); });
     showCustomRows(false);
     QMetaObject::connectSlotsByName(this);

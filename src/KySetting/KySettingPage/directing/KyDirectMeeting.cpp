@@ -5,6 +5,7 @@
 #include "forms/KySettingForms.h"
 #include "link/KyController.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 #include "video/KyThinScroll.h"
 
 #include <QComboBox>
@@ -61,15 +62,16 @@ void KyDirectMeeting::initUi()
     scroll->setFrameShape(QFrame::NoFrame);
     KyThinScroll::apply(scroll);
     m_sheets = {{header,
-                    QStringLiteral("#wdHeader{background:#3E3E3E;border-top-left-radius:8px;"
-                                   "border-top-right-radius:8px;}#wdHeader QLabel{font-size:18px;}")},
-        {scroll, QStringLiteral("#scrollArea,#scrollAreaWidgetContents{background:#2F2F2F;}")},
+                    Theme::sheet(u"#wdHeader{background:@Field;border-top-left-radius:8px;"
+                                 "border-top-right-radius:8px;}#wdHeader QLabel{font-size:18px;}")},
+        {scroll, Theme::sheet(u"#scrollArea,#scrollAreaWidgetContents{background:@MeetingRow;}")},
         // The rows' looks are rules of the panel's sheet, not a sheet on each of the 41 rows.
         {box,
             KyDirectSheet::meeting()
-                + QStringLiteral("#scrollAreaWidgetContents > #widget{border:none;border-bottom: 1px solid rgba(255, "
-                                 "255, 255, 0.10);background: #2F2F2F;}"
-                                 "#scrollAreaWidgetContents > #widget > QLabel{font-size: 16px;}")}};
+                + Theme::sheet(
+                    u"#scrollAreaWidgetContents > #widget{border:none;border-bottom: 1px solid @MeetingRowLine;"
+                    "background: @MeetingRow;}"
+                    "#scrollAreaWidgetContents > #widget > QLabel{font-size: 16px;}")}};
 
     auto *rows = new QVBoxLayout(m_rowsHost);
     rows->setContentsMargins(0, 0, 0, 0);

@@ -5,6 +5,7 @@
 #include "forms/KySettingForms.h"
 #include "link/KyController.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -63,8 +64,8 @@ KySourceLoop::KySourceLoop(QWidget *parent) : QWidget(parent)
         Layout::label(tip, "lbPPTTip", Theme::None, tr("开启后不轮巡并根据灵敏度设置自动切换")), Stretch{},
         Row{Stretch{}, fixed(button(save, "pbSave", tr("保存"), Theme::BlueButton), 160, 60)}}
         .attachTo(this);
-    line->setStyleSheet(QStringLiteral("border:none;background:#88FFFFFF;"));
-    tip->setStyleSheet(QStringLiteral("font-size:16px;color:#88FFFFFF;"));
+    line->setStyleSheet(Theme::sheet(u"border:none;background:@DirectHint;"));
+    tip->setStyleSheet(Theme::sheet(u"font-size:16px;color:@DirectHint;"));
     m_autoPPT->setCheckable(true);
     m_autoPPT->setStyleSheet(KyDirectSheet::switchButton());
     m_pptTime->setValidator(validator);

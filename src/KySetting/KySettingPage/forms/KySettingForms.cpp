@@ -13,19 +13,19 @@ namespace KySettingForms {
 QString styleSheet()
 {
     using namespace Theme::Color;
-    return QStringLiteral(
-        "#swRight{background:%1; border-radius:4px;}"
+    return Theme::sheet(
+        u"#swRight{background:%1; border-radius:4px;}"
         "QLabel{font-size:20px; font-weight:400; color:%2;}"
         "QPushButton{font-size:20px; font-weight:400; color:%2; background:%3; border:none; border-radius:4px;}"
         "QPushButton:pressed{background:%4;}"
-        "QPushButton:disabled{background:%5; color:rgba(255,255,255,0.5);}"
-        "QProgressBar{max-height:8px; background:#1A2A60; border:none; border-radius:4px;}"
-        "QProgressBar::chunk{background:#2070F6; border-radius:4px;}"
+        "QPushButton:disabled{background:%5; color:@TextDim;}"
+        "QProgressBar{max-height:8px; background:@TrackEmpty; border:none; border-radius:4px;}"
+        "QProgressBar::chunk{background:@TrackFilled; border-radius:4px;}"
         "QSlider::groove:horizontal{background:transparent;}"
-        "QSlider::handle:horizontal{width:19px; height:19px; background:%2; border:2px solid #484848; "
+        "QSlider::handle:horizontal{width:19px; height:19px; background:%2; border:2px solid @SliderRim; "
         "border-radius:11px;}"
-        "QSlider::add-page:horizontal{background:#1A2A60; margin:7px 0;}"
-        "QSlider::sub-page:horizontal{background:#2070F6; margin:7px 0;}"
+        "QSlider::add-page:horizontal{background:@TrackEmpty; margin:7px 0;}"
+        "QSlider::sub-page:horizontal{background:@TrackFilled; margin:7px 0;}"
         "QComboBox{background:transparent; border:none; border-bottom:4px solid %6; font-size:21px; color:%2; "
         "padding-left:20px;}"
         "QComboBox::drop-down{border:none; width:40px;}"
@@ -33,7 +33,7 @@ QString styleSheet()
         "margin-right:8px;}"
         "QComboBox QAbstractItemView{background:%7; selection-background-color:%8; color:%2; outline:none; "
         "border:none;}"
-        "QComboBox QAbstractItemView::item{min-height:40px; border:none;border-top:1px solid rgba(255,255,255,0.2); "
+        "QComboBox QAbstractItemView::item{min-height:40px; border:none;border-top:1px solid @ListDivider; "
         "padding-left:20px;}"
         "QRadioButton, QCheckBox{font-size:18px; color:%2;}"
         "QCheckBox{spacing:10px;}"

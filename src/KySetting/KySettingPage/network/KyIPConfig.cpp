@@ -3,6 +3,7 @@
 #include "forms/KySettingForms.h"
 #include "network/KyIpv4LineEdit.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -75,11 +76,11 @@ KyIPConfig::KyIPConfig(QWidget *parent) : QWidget(parent)
     make(back, "wdBack", Theme::None);
     back->setParent(this);
     back->setAttribute(Qt::WA_StyledBackground);
-    back->setStyleSheet(QStringLiteral(
-        "#wdBack{background:#343434; border-radius:4px;} QLabel{color:#FFFFFF; font-size:20px;}"
-        "QLineEdit{background:#242424; color:#FFFFFF; font-size:20px; padding-left:10px; border-radius:4px;}"
-        "QLineEdit:read-only{background:transparent; color:rgba(255,255,255,0.5);}"
-        "QComboBox:disabled{color:rgba(255,255,255,0.5);}"));
+    back->setStyleSheet(Theme::sheet(
+        u"#wdBack{background:@SettingsGroup; border-radius:4px;} QLabel{color:@Text; font-size:20px;}"
+        "QLineEdit{background:@FieldOnGroup; color:@Text; font-size:20px; padding-left:10px; border-radius:4px;}"
+        "QLineEdit:read-only{background:transparent; color:@TextDim;}"
+        "QComboBox:disabled{color:@TextDim;}"));
     Column{Margins{15}, Spacing{20}, Row{Spacing{10}, lbIconType, lbName, Stretched{cbEditType, 1}}, grid, Stretch{}}
         .attachTo(back);
     Column{Margins{0}, back}.attachTo(this);

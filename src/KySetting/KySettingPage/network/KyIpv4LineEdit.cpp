@@ -1,4 +1,5 @@
 #include "network/KyIpv4LineEdit.h"
+#include "theme/KyTheme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,10 +15,10 @@ const char *const otherOctet = "([0-9])|([1-9][0-9])|(1[0-9][0-9])|(2[0-4][0-9])
 KyIpv4LineEdit::KyIpv4LineEdit(QWidget *parent) : QWidget(parent)
 {
     // One sheet for the four fields and the dots, parsed once per editor.
-    setStyleSheet(QStringLiteral(
-        "QLineEdit{border:none;border-radius:4px;background:#242424;font-size: 20px;color: "
-        "rgb(255,255,255);padding:0px;}QLineEdit:disabled{border:none;border-radius:4px;background:transparent;"
-        "font-size: 20px;color: rgba(255,255,255,0.5);padding:0px;}QLabel{font-size: 20px;color: #FFFFFF;}"));
+    setStyleSheet(
+        Theme::sheet(u"QLineEdit{border:none;border-radius:4px;background:@FieldOnGroup;font-size: 20px;color: "
+                     "@Text;padding:0px;}QLineEdit:disabled{border:none;border-radius:4px;background:transparent;"
+                     "font-size: 20px;color: @TextDim;padding:0px;}QLabel{font-size: 20px;color: @Text;}"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -4,6 +4,7 @@
 #include "forms/KySettingForms.h"
 #include "link/KyController.h"
 #include "record/KyLiveRecordSettingForm.h"
+#include "theme/KyTheme.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -321,7 +322,7 @@ void KyLiveRecordSetting::showHelp(QWidget *button, const char *background, cons
         auto *inner = new QVBoxLayout(m_helpBackWidget);
         inner->setContentsMargins(0, 0, 0, 0);
         m_helpLabel = new QLabel;
-        m_helpLabel->setStyleSheet(QStringLiteral("font-size: 20px;color: rgba(255,255,255,0.8);border:0px;"));
+        m_helpLabel->setStyleSheet(Theme::sheet(u"font-size: 20px;color: @TextHelp;border:0px;"));
         m_helpLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         m_helpLabel->setAlignment(Qt::AlignCenter);
         inner->addWidget(m_helpLabel);

@@ -2,6 +2,7 @@
 
 #include "forms/KySettingForms.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QComboBox>
 #include <QSpinBox>
@@ -49,13 +50,13 @@ QPushButton *helpButton(QPushButton *&member, const char *name)
     member->setFixedSize(30, 30);
     member->setIcon(QIcon(QStringLiteral(":/KySetting/images/help.svg")));
     member->setIconSize(QSize(30, 30));
-    member->setStyleSheet(QStringLiteral("QPushButton{background:#242424;border:none;}"));
+    member->setStyleSheet(Theme::sheet(u"QPushButton{background:@Panel;border:none;}"));
     return member;
 }
 QLabel *title(QLabel *&member, const char *name, const QString &text)
 {
     Layout::label(member, name, Theme::None, text);
-    member->setStyleSheet(QStringLiteral("font-size:22px;font-weight:500;color:#FFFFFF;"));
+    member->setStyleSheet(Theme::sheet(u"font-size:22px;font-weight:500;color:@Text;"));
     return member;
 }
 QWidget *card(const Layout::Column &content)
@@ -104,7 +105,7 @@ void KyLiveRecordSettingForm::setupUi(QWidget *page)
         line(label_6, "label_6", codec, box(enctypeCmb, "enctypeCmb", codecs)),
         line(label_8, "label_8", gop, box(GOPCmb, "GOPCmb", intervals)),
         Layout::label(label_9, "label_9", Theme::None, tr("录制参数设置后，应用到所有通道")), Stretch{}});
-    label_9->setStyleSheet(QStringLiteral("font-size:18px;color:rgba(255,255,255,0.5);"));
+    label_9->setStyleSheet(Theme::sheet(u"font-size:18px;color:@TextDim;"));
 
     QWidget *liveMain = card(
         Column{Margins{30, 20, 30, 20}, Spacing{14}, Row{title(label_18, "label_18", tr("平台直播-主码流")), Stretch{}},
@@ -131,9 +132,9 @@ void KyLiveRecordSettingForm::setupUi(QWidget *page)
             Aligned{fixed(button(saveBtn, "saveBtn", tr("保存"), Theme::None), 200, 60), Qt::AlignBottom}},
         Stretch{}}
         .attachTo(page);
-    page->setStyleSheet(QStringLiteral(
-        "#card{background:#2E2E2E;border-radius:4px;}"
-        "QSpinBox{background:#3E3E3E;border:none;border-radius:4px;color:#FFFFFF;font-size:20px;padding-left:16px;}"
-        "QSpinBox:disabled,QComboBox:disabled{color:#80FFFFFF;}"));
+    page->setStyleSheet(Theme::sheet(
+        u"#card{background:@RecordCard;border-radius:4px;}"
+        "QSpinBox{background:@Field;border:none;border-radius:4px;color:@Text;font-size:20px;padding-left:16px;}"
+        "QSpinBox:disabled,QComboBox:disabled{color:@SpinDisabled;}"));
     QMetaObject::connectSlotsByName(page);
 }

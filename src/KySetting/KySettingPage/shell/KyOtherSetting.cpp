@@ -5,6 +5,7 @@
 #include "shell/KySettingStack.h"
 #include "shell/KySettingTab.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QButtonGroup>
 #include <QStackedWidget>
@@ -45,12 +46,12 @@ KyOtherSetting::KyOtherSetting(QWidget *parent) : QWidget(parent)
     wdTop->setFixedHeight(74);
     wdTop->setAttribute(Qt::WA_StyledBackground);
     wdBack->setAttribute(Qt::WA_StyledBackground);
-    wdBack->setStyleSheet(QStringLiteral(
-        "#wdBack{background:#242424; border-radius:4px;}"
-        "#wdTop{background:transparent; border:none;border-bottom:1px solid rgba(255,255,255,0.2);}"
-        "#wdTop QPushButton{background:transparent; color:#FFFFFF; font-size:24px; font-weight:500; "
+    wdBack->setStyleSheet(Theme::sheet(
+        u"#wdBack{background:@Panel; border-radius:4px;}"
+        "#wdTop{background:transparent; border:none;border-bottom:1px solid @ListDivider;}"
+        "#wdTop QPushButton{background:transparent; color:@Text; font-size:24px; font-weight:500; "
         "padding:0px 20px; border:none; border-bottom:4px solid transparent; border-radius:0px; min-height:70px;}"
-        "#wdTop QPushButton:checked{color:#1F74FB; border:none;border-bottom:4px solid #1F74FB;}"));
+        "#wdTop QPushButton:checked{color:@Action; border:none;border-bottom:4px solid @Action;}"));
     Column{Margins{0}, wdBack}.attachTo(this);
     // The forms go in last, into the stack where they stay: a built form moved into a new
     // parent repolishes every widget with a sheet of its own inside it.

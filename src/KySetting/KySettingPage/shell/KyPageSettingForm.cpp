@@ -44,28 +44,28 @@ QPushButton *tabButton(QPushButton *&member, const char *objectName, const QStri
     return member;
 }
 
-const char *const leftSheet = "#swLeft, #pageSimple, #pageAdvanced{background:transparent;}"
-                              "#swLeft QPushButton{background:#242424; border:none; border-radius:4px; "
-                              "font-size:24px; font-weight:500; color:#FFFFFF; text-align:left; padding-left:36px;}"
-                              "#swLeft QPushButton:checked{background:#1F74FB;}";
+const char16_t *const leftSheet = u"#swLeft, #pageSimple, #pageAdvanced{background:transparent;}"
+                                  "#swLeft QPushButton{background:@Panel; border:none; border-radius:4px; "
+                                  "font-size:24px; font-weight:500; color:@Text; text-align:left; padding-left:36px;}"
+                                  "#swLeft QPushButton:checked{background:@Action;}";
 } // namespace
 
 void KyPageSettingForm::applyStyleSheet(QWidget *page)
 {
     page->setStyleSheet(
-        QStringLiteral("#wdMain{border:none; background:#1A1A1A;}"
-                       "#wdTop{background:#242424;}"
-                       "QPushButton, QRadioButton, QCheckBox{outline:none;}"
-                       "QPushButton{padding:0px;}"
-                       "#saRight, #saRight > QWidget{background:transparent;}"
-                       "#saRight QScrollBar:vertical{background:transparent; width:8px; margin:0px;}"
-                       "#saRight QScrollBar::handle:vertical{border-radius:4px; min-height:60px; background:")
+        Theme::sheet(u"#wdMain{border:none; background:@Backdrop;}"
+                     "#wdTop{background:@Panel;}"
+                     "QPushButton, QRadioButton, QCheckBox{outline:none;}"
+                     "QPushButton{padding:0px;}"
+                     "#saRight, #saRight > QWidget{background:transparent;}"
+                     "#saRight QScrollBar:vertical{background:transparent; width:8px; margin:0px;}"
+                     "#saRight QScrollBar::handle:vertical{border-radius:4px; min-height:60px; background:")
         + QLatin1String(Theme::Color::BarOff)
         + QStringLiteral(";}"
                          "#saRight QScrollBar::add-line:vertical, #saRight QScrollBar::sub-line:vertical, "
                          "#saRight QScrollBar::add-page:vertical, #saRight QScrollBar::sub-page:vertical"
                          "{height:0px; background:transparent;}")
-        + QLatin1String(leftSheet) + KySettingForms::styleSheet(QStringLiteral("#swRight")));
+        + Theme::sheet(leftSheet) + KySettingForms::styleSheet(QStringLiteral("#swRight")));
 }
 
 void KyPageSettingForm::setupUi(QWidget *page)
@@ -79,8 +79,8 @@ void KyPageSettingForm::setupUi(QWidget *page)
     pbBack->setObjectName(QStringLiteral("pbBack"));
     pbBack->setIcon(QIcon(QStringLiteral(":/KySetting/images/back.svg")));
     pbBack->setIconSize({36, 36});
-    pbBack->setStyleSheet(QStringLiteral(
-        "QPushButton{font-size:24px; font-weight:500; color:#FFFFFF; border:none; background:transparent;}"));
+    pbBack->setStyleSheet(Theme::sheet(
+        u"QPushButton{font-size:24px; font-weight:500; color:@Text; border:none; background:transparent;}"));
     zkButtonWidget = new KyZkTitleButtonWidget;
     zkButtonWidget->setObjectName(QStringLiteral("zkButtonWidget"));
 

@@ -9,7 +9,8 @@
 KyDiskUseInfo::KyDiskUseInfo(QWidget *parent)
     : QWidget(parent),
       m_values{100, 0, 0},
-      m_colors{QColor(0x545454), QColor(0x2070F6), QColor(0xEDAB00)},
+      m_colors{Theme::color(Theme::Color::DiskFree), Theme::color(Theme::Color::DiskFiles),
+          Theme::color(Theme::Color::DiskRecycled)},
       m_labels{QCoreApplication::translate("QObject", "Unused"), QCoreApplication::translate("QObject", "File"),
           QCoreApplication::translate("QObject", "RecycleBin")}
 { }

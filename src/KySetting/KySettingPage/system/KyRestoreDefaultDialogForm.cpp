@@ -1,6 +1,7 @@
 #include "system/KyRestoreDefaultDialogForm.h"
 
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -33,16 +34,16 @@ void KyRestoreDefaultDialogForm::setupUi(QDialog *dialog)
     pbCancel->setFocusPolicy(Qt::NoFocus);
     pbOk->setFocusPolicy(Qt::NoFocus);
     wdBack->setAttribute(Qt::WA_StyledBackground);
-    wdBack->setStyleSheet(QStringLiteral(
-        "#wdBack{border-radius:8px;border:1px solid #505050;background:#242424;}"
-        "#lbTitle{color:#FFFFFF;font-size:24px;padding:20px;border:none;border-bottom:1px solid #33E6E6E6;}"
-        "#lbTip{color:#E75454;font-size:18px;}"
-        "QCheckBox{color:#FFFFFF;font-size:18px;spacing:10px;}"
+    wdBack->setStyleSheet(Theme::sheet(
+        u"#wdBack{border-radius:8px;border:1px solid @PanelBorder;background:@Panel;}"
+        "#lbTitle{color:@Text;font-size:24px;padding:20px;border:none;border-bottom:1px solid @RestoreTitleLine;}"
+        "#lbTip{color:@Error;font-size:18px;}"
+        "QCheckBox{color:@Text;font-size:18px;spacing:10px;}"
         "QCheckBox::indicator{width:30px;height:30px;}"
         "QCheckBox::indicator:unchecked{image:url(:/KySetting/images/checkbox_unchecked.svg);}"
         "QCheckBox::indicator:checked{image:url(:/KySetting/images/checkbox_checked.svg);}"
-        "QPushButton{color:#FFFFFF;font-size:20px;border:none;border-radius:4px;}"
-        "#pbCancel{background:#3E3E3E;}#pbCancel:pressed{background:#2B2B2B;}"
-        "#pbOk{background:#E75454;}#pbOk:pressed{background:#D54242;}"));
+        "QPushButton{color:@Text;font-size:20px;border:none;border-radius:4px;}"
+        "#pbCancel{background:@Field;}#pbCancel:pressed{background:@FieldPressed;}"
+        "#pbOk{background:@DangerButton;}#pbOk:pressed{background:@DangerButtonPressed;}"));
     QMetaObject::connectSlotsByName(dialog);
 }

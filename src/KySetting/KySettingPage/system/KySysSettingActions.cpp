@@ -8,6 +8,7 @@
 #include "overlays/KyOverlayHost.h"
 #include "system/KyRestoreDefaultDialog.h"
 #include "system/KySysSettingForm.h"
+#include "theme/KyTheme.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -167,14 +168,14 @@ void KySysSetting::on_pbRestoreDefault_clicked()
     QWidget *main = ctl()->mainWidget();
     style.widgetWidth = main ? main->width() : 1920;
     style.widgetHeight = main ? main->height() : 1080;
-    style.background = QColor(0x232323);
+    style.background = Theme::color(Theme::Color::RestoreBackdrop);
     style.ringWidth = 120;
     style.ringHeight = 120;
     style.penWidth = 16;
-    style.trackColor = QColor(181, 181, 181, 100);
+    style.trackColor = Theme::color(Theme::Color::RestoreTrack);
     style.arcColor = Qt::white;
     style.text = tr("Restore factory settings");
-    style.textColor = QColor(QStringLiteral("#FFFFFF"));
+    style.textColor = Theme::color(Theme::Color::Text);
     style.textPixelSize = 24;
     ring->setLoadingStyle(style);
     ctl()->showMaskLayer({}, ring, true);

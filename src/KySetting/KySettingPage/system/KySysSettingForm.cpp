@@ -2,6 +2,7 @@
 
 #include "forms/KySettingForms.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QComboBox>
 
@@ -76,7 +77,6 @@ void KySysSettingForm::setupUi(QWidget *page)
             action(pbRestoreDefault, "pbRestoreDefault", tr("恢复出厂设置")), Stretch{}},
         wdAutoOffScreen, wdStartOnPower, wdWOL, wdUSBCopy, Stretch{}}
         .attachTo(page);
-    formatBtn->setStyleSheet(
-        QStringLiteral("QPushButton:disabled{background:rgba(62,62,62,1);color:rgba(255,255,255,0.50);}"));
+    formatBtn->setStyleSheet(Theme::sheet(u"QPushButton:disabled{background:@Field;color:@TextDim;}"));
     QMetaObject::connectSlotsByName(page);
 }

@@ -3,6 +3,7 @@
 #include "data/KySettingHTTP.h"
 #include "forms/KySettingForms.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include "KyLogMask.h"
 
@@ -68,13 +69,12 @@ void KyAddDlg::setupUi()
                 Row{Stretch{}, fixed(button(cancel, "cancelBtn", tr("取消"), Theme::GreyButton), 200, 60), Space{40},
                     fixed(button(m_ok, "okBtn", tr("确定"), Theme::BlueButton), 200, 60), Stretch{}}})}
         .attachTo(this);
-    title->setStyleSheet(QStringLiteral("#widget_2{border:none;border-bottom:1px solid rgba(230,230,230,0.2);}"));
-    m_tip->setStyleSheet(QStringLiteral("color:#E75454;font-size:18px;"));
+    title->setStyleSheet(Theme::sheet(u"#widget_2{border:none;border-bottom:1px solid @DialogDivider;}"));
+    m_tip->setStyleSheet(Theme::sheet(u"color:@Error;font-size:18px;"));
     m_password->setEchoMode(QLineEdit::Password);
     // The panel lies over the main window, outside the settings page's sheet.
     back->setStyleSheet(back->styleSheet() + KySettingForms::choicesSheet(QStringLiteral("#wdBack")));
-    m_ok->setStyleSheet(
-        m_ok->styleSheet() + QStringLiteral("#okBtn:disabled{background:#3E3E3E;color:rgba(255,255,255,0.5);}"));
+    m_ok->setStyleSheet(m_ok->styleSheet() + Theme::sheet(u"#okBtn:disabled{background:@Field;color:@TextDim;}"));
     QMetaObject::connectSlotsByName(this);
 }
 

@@ -3,6 +3,7 @@
 #include "data/KySettingHTTP.h"
 #include "link/KyController.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QLineEdit>
 
@@ -29,7 +30,7 @@ KyChannelEditDlg::KyChannelEditDlg(QWidget *parent, const QString &name, int ind
                 Row{Stretch{}, fixed(button(cancel, "cancelBtn", tr("取消"), Theme::GreyButton), 200, 60), Space{22},
                     fixed(button(ok, "okBtn", tr("确定"), Theme::BlueButton), 200, 60), Stretch{}}})}
         .attachTo(this);
-    tip->setStyleSheet(QStringLiteral("color:#E75454;font-size:18px;"));
+    tip->setStyleSheet(Theme::sheet(u"color:@Error;font-size:18px;"));
     tip->hide();
     setFixedSize(470, 329);
     QMetaObject::connectSlotsByName(this);

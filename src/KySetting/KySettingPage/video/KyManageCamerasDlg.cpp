@@ -6,6 +6,7 @@
 #include "overlays/KyOverlayHost.h"
 #include "scaling/KyScaling.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 #include "video/KyThinScroll.h"
 #include "video/KyVideoSheet.h"
 
@@ -95,7 +96,7 @@ void KyManageCamerasDlg::slotVideoDeviceList(const QJsonObject &list)
 void KyManageCamerasDlg::slotAddVideoDevice(const QJsonObject &device)
 {
     const QString uuid = device.value(QStringLiteral("uuid")).toString();
-    const QColor color(inUse(uuid) ? QStringLiteral("#8C8C8C") : QStringLiteral("#FFFFFF"));
+    const QColor color = Theme::color(inUse(uuid) ? Theme::Color::TextMuted : Theme::Color::Text);
     const int row = m_table->rowCount();
     m_table->insertRow(row);
     auto *url = new QTableWidgetItem(device.value(QStringLiteral("url")).toString());

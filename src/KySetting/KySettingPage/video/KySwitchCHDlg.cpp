@@ -150,7 +150,7 @@ void KySwitchCHDlg::addViVideoDevice(const QJsonObject &device)
     name->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (takenBy >= 0 && takenBy != m_channel) {
         check->setFlags(check->flags() & ~Qt::ItemIsUserCheckable);
-        name->setForeground(QColor(QStringLiteral("#8C8C8C")));
+        name->setForeground(Theme::color(Theme::Color::TextMuted));
     }
     m_local->setItem(row, 0, check);
     m_local->setItem(row, 1, name);

@@ -1,5 +1,7 @@
 #include "video/KyThinScroll.h"
 
+#include "theme/KyTheme.h"
+
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <QScroller>
@@ -11,11 +13,11 @@ void apply(QAbstractScrollArea *area)
     QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->verticalScrollBar()->setStyleSheet(
-        QStringLiteral("QScrollBar:vertical{width:4px;background:#3E3E3E;border:none;margin:0px;}"
-                       "QScrollBar::handle:vertical{min-height:62px;max-height:62px;border-radius:2px;background:rgba("
-                       "255,255,255,0.2);}"
-                       "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;background:none;}"
-                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}"));
+        Theme::sheet(u"QScrollBar:vertical{width:4px;background:@Field;border:none;margin:0px;}"
+                     "QScrollBar::handle:vertical{min-height:62px;max-height:62px;border-radius:2px;"
+                     "background:@ScrollHandleThin;}"
+                     "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;background:none;}"
+                     "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}"));
 }
 
 } // namespace KyThinScroll

@@ -5,6 +5,7 @@
 #include "scaling/KyScaling.h"
 #include "theme/KyLayout.h"
 #include "theme/KySvg.h"
+#include "theme/KyTheme.h"
 #include "video/KyChannelEditDlg.h"
 #include "video/KySwitchCHDlg.h"
 
@@ -73,11 +74,11 @@ KyVideoChannel::KyVideoChannel(QWidget *parent) : QWidget(parent)
     sw->setIconSize(QSize(24, 24));
     // At least the usual width; a longer caption (Italian) widens the button instead of being cut.
     sw->setMinimumWidth(chineseLocale() ? 86 : 100);
-    setStyleSheet(QStringLiteral("#KyVideoChannel{background:#343434;border-radius:8px;}"
-                                 "#wdName{border:none;border-bottom:2px solid #2174FF;}"
-                                 "#pbEdit{background:transparent;border:none;}"
-                                 "#lbDevicePath,#lbOriginalName,#label_4{font-size:18px;color:rgba(255,255,255,0.5);}"
-                                 "#unbindingBtn{font-size:20px;color:#309CFF;}"));
+    setStyleSheet(Theme::sheet(u"#KyVideoChannel{background:@SettingsGroup;border-radius:8px;}"
+                               "#wdName{border:none;border-bottom:2px solid @Accent;}"
+                               "#pbEdit{background:transparent;border:none;}"
+                               "#lbDevicePath,#lbOriginalName,#label_4{font-size:18px;color:@TextDim;}"
+                               "#unbindingBtn{font-size:20px;color:@Link;}"));
     QMetaObject::connectSlotsByName(this);
     connect(
         KySettingHTTP::instance(), &KySettingHTTP::sigGetVideoChanPara, this, &KyVideoChannel::slotGetVideoChanPara);

@@ -5,6 +5,7 @@
 #include "forms/KySettingForms.h"
 #include "link/KyController.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 #include "video/KyAddDlg.h"
 #include "video/KyCameraSearchDlg.h"
 #include "video/KyManageCamerasDlg.h"
@@ -24,7 +25,7 @@ QLabel *sectionTitle(QLabel *&member, const char *objectName, const QString &tex
 {
     Layout::label(member, objectName, Theme::None, text);
     member->setStyleSheet(
-        QStringLiteral("font-size:24px;border:none;border-left:4px solid #1F74FB;padding-left:12px;"));
+        Theme::sheet(u"font-size:24px;border:none;border-left:4px solid @SectionMark;padding-left:12px;"));
     return member;
 }
 } // namespace

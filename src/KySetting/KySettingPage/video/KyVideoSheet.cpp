@@ -16,10 +16,10 @@ QWidget *header(const char *objectName, const QList<Column> &columns)
     strip->setObjectName(QLatin1String(objectName));
     strip->setFixedHeight(70);
     strip->setStyleSheet(
-        QStringLiteral("#%1{background:#3E3E3E;border:none;border-bottom:1px solid #4B4B4B;}"
-                       "#%1 QLabel{font-size:20px;color:#FFFFFF;border:none;border-left:4px solid #1F74FB;"
-                       "padding-left:12px;background:transparent;}"
-                       "#%1 QLabel[separator=\"true\"]{background:#4B4B4B;border:none;padding:0px;}")
+        Theme::sheet(u"#%1{background:@Field;border:none;border-bottom:1px solid @RowLine;}"
+                     "#%1 QLabel{font-size:20px;color:@Text;border:none;border-left:4px solid @SectionMark;"
+                     "padding-left:12px;background:transparent;}"
+                     "#%1 QLabel[separator=\"true\"]{background:@RowLine;border:none;padding:0px;}")
             .arg(QLatin1String(objectName)));
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 0);
@@ -56,22 +56,21 @@ void prepareTable(QTableWidget *table, int columns)
     table->setWordWrap(false);
     table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->setFrameShape(QFrame::NoFrame);
-    table->setStyleSheet(QStringLiteral("QTableWidget{background:#3E3E3E;gridline-color:#4B4B4B;color:#FFFFFF;"
-                                        "font-size:20px;border:none;}"));
+    table->setStyleSheet(Theme::sheet(u"QTableWidget{background:@Field;gridline-color:@RowLine;color:@Text;"
+                                      "font-size:20px;border:none;}"));
     KyThinScroll::apply(table);
 }
 
 QString rowButton()
 {
-    return QStringLiteral("QPushButton{color:#309CFF;outline:none;background:#3E3E3E;border:none;font-size:20px;}"
-                          "QPushButton:pressed{color:#2373BD;}"
-                          "QPushButton:disabled{color: rgba(255,255,255,0.5);}");
+    return Theme::sheet(u"QPushButton{color:@Link;outline:none;background:@Field;border:none;font-size:20px;}"
+                        "QPushButton:pressed{color:@LinkPressed;}"
+                        "QPushButton:disabled{color: @TextDim;}");
 }
 
 QString statusLabel(bool added)
 {
-    return added ? QStringLiteral("QLabel{color:rgba(255,255,255,0.5);}")
-                 : QStringLiteral("QLabel{color:rgb(255,255,255);}");
+    return added ? Theme::sheet(u"QLabel{color:@TextDim;}") : Theme::sheet(u"QLabel{color:@Text;}");
 }
 
 } // namespace KyVideoSheet
