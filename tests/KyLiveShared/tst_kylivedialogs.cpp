@@ -306,9 +306,10 @@ void TestKyLiveDialogs::screenshots()
         KyCreateLiveDialog create;
         create.setAttribute(Qt::WA_DeleteOnClose, false);
         create.show();
+        // Clicked before it was shown, the dialog once kept its narrow form in the shot.
+        QVERIFY(QTest::qWaitForWindowExposed(&create));
         QTest::mouseClick(create.findChild<QPushButton *>(QStringLiteral("btnMore")), Qt::LeftButton);
         QTest::mouseClick(create.findChild<QRadioButton *>(QStringLiteral("radioButton_5")), Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowExposed(&create));
         KyTest::screenshot(&create, QStringLiteral("live_create_%1").arg(lang));
 
         KyPageVKListWidget list;
