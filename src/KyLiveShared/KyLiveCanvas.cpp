@@ -2,6 +2,7 @@
 
 #include "core/KyCoreIPC.h"
 #include "live/KyVideoPreview.h"
+#include "theme/KyTheme.h"
 
 #include <QDragEnterEvent>
 #include <QMimeData>
@@ -102,7 +103,7 @@ void KyLiveCanvas::paintEvent(QPaintEvent *)
     if (m_item.type == 0 || m_dragged.isNull())
         return;
     QPainter painter(this);
-    QPen pen(QColor("#2174FF"));
+    QPen pen(Theme::color(Theme::Color::Accent));
     pen.setWidth(2);
     painter.setPen(pen);
     painter.drawRect(m_dragged.adjusted(1, 1, -1, -1));

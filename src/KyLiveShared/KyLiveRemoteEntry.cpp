@@ -32,10 +32,10 @@ KyLiveRemoteEntry::KyLiveRemoteEntry(QWidget *bar, QWidget *page, int top) : QOb
     static_cast<QBoxLayout *>(row)->setSpacing(6);
     // Narrow paddings: in English the title bar is otherwise too short for its buttons.
     bar->setStyleSheet(
-        QStringLiteral("QPushButton{background:#3E3E3E;border:none;border-radius:4px;color:#FFFFFF;font-size:18px;"
-                       "padding-left:6px;padding-right:8px;}"
-                       "QPushButton:pressed{background:#2B2B2B;}"
-                       "QPushButton:disabled{color:#7A7A7A;}"));
+        Theme::sheet(u"QPushButton{background:@Field;border:none;border-radius:4px;color:@Text;font-size:18px;"
+                     u"padding-left:6px;padding-right:8px;}"
+                     u"QPushButton:pressed{background:@FieldPressed;}"
+                     u"QPushButton:disabled{color:@EntryDisabledText;}"));
     // The title bar is crowded: each entry keeps the width of its text.
     for (QPushButton *b : {m_list, m_create, m_join, m_enter}) {
         b->ensurePolished();
@@ -46,9 +46,9 @@ KyLiveRemoteEntry::KyLiveRemoteEntry(QWidget *bar, QWidget *page, int top) : QOb
     m_pane = new QWidget(page);
     m_pane->setObjectName(QStringLiteral("remoteJoinPane"));
     m_pane->setAttribute(Qt::WA_StyledBackground);
-    m_pane->setStyleSheet(QStringLiteral("#remoteJoinPane{background:#181818;}"
-                                         "#btnRemoteJoinBack{background:transparent;border:none;color:#FFFFFF;"
-                                         "font-size:18px;}"));
+    m_pane->setStyleSheet(Theme::sheet(u"#remoteJoinPane{background:@Window;}"
+                                       u"#btnRemoteJoinBack{background:transparent;border:none;color:@Text;"
+                                       u"font-size:18px;}"));
     auto *back = entryButton("btnRemoteJoinBack", "back", tr("Back"));
     auto *column = new QVBoxLayout(m_pane);
     column->setContentsMargins(23, 12, 23, 23);

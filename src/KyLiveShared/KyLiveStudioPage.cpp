@@ -37,14 +37,14 @@ void KyLiveStudioPage::buildForm()
     setObjectName(QStringLiteral("KyLiveStudioPage"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
-        QStringLiteral("#KyLiveStudioPage{background:transparent;}"
-                       "#controlBar{background:#242424;border-radius:4px;}"
-                       "#btnLiveList{background:#3E3E3E;border:none;border-radius:4px;color:#FFFFFF;font-size:18px;}"
-                       "#btnLiveList:pressed{background:#2B2B2B;}"
-                       "#btnLiveQRCode{background:#3E3E3E;border:none;border-radius:4px;}"
-                       "#btnLiveQRCode:pressed{background:#2B2B2B;}"
-                       "#btnRecord,#btnLive{background:#3E3E3E;border:none;border-radius:4px;}"
-                       "#btnRecord:pressed,#btnLive:pressed{background:#2B2B2B;}"));
+        Theme::sheet(u"#KyLiveStudioPage{background:transparent;}"
+                     u"#controlBar{background:@Panel;border-radius:4px;}"
+                     u"#btnLiveList{background:@Field;border:none;border-radius:4px;color:@Text;font-size:18px;}"
+                     u"#btnLiveList:pressed{background:@FieldPressed;}"
+                     u"#btnLiveQRCode{background:@Field;border:none;border-radius:4px;}"
+                     u"#btnLiveQRCode:pressed{background:@FieldPressed;}"
+                     u"#btnRecord,#btnLive{background:@Field;border:none;border-radius:4px;}"
+                     u"#btnRecord:pressed,#btnLive:pressed{background:@FieldPressed;}"));
     resize(1920, 1080);
 
     m_title = new KyLiveTitleBar(this);

@@ -56,13 +56,13 @@ KyLiveTitleBar::KyLiveTitleBar(QWidget *parent) : QWidget(parent)
         status<KyDiskUseTipButton>(130), status<KyBatteryTipButton>(76), network, clock}
         .attachTo(this);
     setFixedHeight(80);
-    setStyleSheet(QStringLiteral(
-        "#KyLiveTitleBar{background:#181818;}"
-        "#btnBack,#btnLiveInfo{background:transparent;border:none;}"
-        "#btnSwitchPage,#btnCall{background:#3E3E3E;border:none;border-radius:4px;color:#FFFFFF;font-size:18px;"
-        "padding-left:12px;padding-right:16px;}"
-        "#btnSwitchPage:pressed,#btnCall:pressed{background:#2B2B2B;}"
-        "#lbRecording{color:#E75454;font-size:20px;}"));
+    setStyleSheet(Theme::sheet(
+        u"#KyLiveTitleBar{background:@Window;}"
+        u"#btnBack,#btnLiveInfo{background:transparent;border:none;}"
+        u"#btnSwitchPage,#btnCall{background:@Field;border:none;border-radius:4px;color:@Text;font-size:18px;"
+        u"padding-left:12px;padding-right:16px;}"
+        u"#btnSwitchPage:pressed,#btnCall:pressed{background:@FieldPressed;}"
+        u"#lbRecording{color:@Recording;font-size:20px;}"));
     m_record->hide();
     setActivityMode(false, false);
     connect(m_back, &QPushButton::clicked, this, &KyLiveTitleBar::backClicked);

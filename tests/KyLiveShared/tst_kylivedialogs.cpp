@@ -1,8 +1,15 @@
 #include "calendar/KyCalendarWidget.h"
+#include "live/KyBrightnessSlider.h"
+#include "live/KyCamCtrlPopup.h"
+#include "live/KyCameraPane.h"
 #include "live/KyCreateLiveDialog.h"
 #include "live/KyLiveInfoTopWidget.h"
+#include "live/KyLiveMaskLayer.h"
+#include "live/KyPageLiveDurationDialog.h"
 #include "live/KyPageLiveListInfo.h"
 #include "live/KyPageVKListWidget.h"
+#include "live/KyQRCodeWidget.h"
+#include "theme/KyTheme.h"
 
 #include "link/KyController.h"
 
@@ -47,6 +54,7 @@ private Q_SLOTS:
     void createCollapseAndCancel();
     void liveListFiltersAndGroups();
     void liveListClicks();
+    void sheetsNameKnownColours();
     void screenshots();
 };
 
@@ -253,6 +261,44 @@ void TestKyLiveDialogs::liveListClicks()
     QCOMPARE(hidden.count(), 1);
 }
 
+// A colour name that the theme lacks stays in the sheet as "@Name", and Qt then drops the whole
+// rule: the widget falls back to the platform's look without any other sign.
+void TestKyLiveDialogs::sheetsNameKnownColours()
+{
+    KyCreateLiveDialog create;
+    create.setAttribute(Qt::WA_DeleteOnClose, false);
+    create.show();
+    // Typing into and clearing a field sets its sheet again, for the hint and the typed text.
+    auto *name = create.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    QTest::keyClicks(name, QStringLiteral("Physics"));
+    name->clear();
+    KyPageVKListWidget list;
+    KyLiveInfoTopWidget info;
+    KyQRCodeWidget qr;
+    KyPageLiveDurationDialog duration;
+    KyCamCtrlPopup camera;
+    KyCameraPane pane;
+    pane.init();
+    KyLiveMaskLayer mask;
+    mask.setCornerRadius(4, 0, 4, 0);
+    KyBrightnessSlider brightness;
+    for (QWidget *top :
+        std::initializer_list<QWidget *>{&create, &list, &info, &qr, &duration, &camera, &pane, &mask, &brightness}) {
+        QList<QWidget *> widgets = top->findChildren<QWidget *>();
+        widgets.prepend(top);
+        for (const QWidget *w : widgets) {
+            if (w->styleSheet().contains(QLatin1Char('@')))
+                QFAIL(
+                    qPrintable(QStringLiteral("%1 > %2: %3").arg(top->objectName(), w->objectName(), w->styleSheet())));
+        }
+    }
+    // The same blue as before the sheet named it.
+    auto *button = create.findChild<QPushButton *>(QStringLiteral("btnCreate"));
+    QVERIFY(QTest::qWaitForWindowExposed(&create));
+    const QImage drawn = button->grab().toImage();
+    QCOMPARE(drawn.pixelColor(drawn.width() / 2, 3), Theme::color(Theme::Color::Action));
+}
+
 void TestKyLiveDialogs::screenshots()
 {
     for (const QString &lang : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
@@ -260,9 +306,10 @@ void TestKyLiveDialogs::screenshots()
         KyCreateLiveDialog create;
         create.setAttribute(Qt::WA_DeleteOnClose, false);
         create.show();
+        // Clicked before it was shown, the dialog once kept its narrow form in the shot.
+        QVERIFY(QTest::qWaitForWindowExposed(&create));
         QTest::mouseClick(create.findChild<QPushButton *>(QStringLiteral("btnMore")), Qt::LeftButton);
         QTest::mouseClick(create.findChild<QRadioButton *>(QStringLiteral("radioButton_5")), Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowExposed(&create));
         KyTest::screenshot(&create, QStringLiteral("live_create_%1").arg(lang));
 
         KyPageVKListWidget list;

@@ -11,11 +11,12 @@ KyBrightnessSlider::KyBrightnessSlider(QWidget *parent) : QWidget(parent)
     Column{Margins{0}, fixed(make(verticalSlider, "verticalSlider"), 26, 160)}.attachTo(this);
     verticalSlider->setOrientation(Qt::Vertical);
     verticalSlider->setRange(1, 255);
-    verticalSlider->setStyleSheet(QStringLiteral(
-        "QSlider::groove:vertical{width:10px;border-radius:5px;background:#1A2A60;}"
-        "QSlider::add-page:vertical{background:#2070F6;border-radius:5px;}"
-        "QSlider::sub-page:vertical{background:#1A2A60;border-radius:5px;}"
-        "QSlider::handle:vertical{image:url(:/KyLive/icons/roundHandle.svg);height:24px;width:24px;margin:0px -7px;}"));
+    verticalSlider->setStyleSheet(
+        Theme::sheet(u"QSlider::groove:vertical{width:10px;border-radius:5px;background:@TrackEmpty;}"
+                     u"QSlider::add-page:vertical{background:@BrightnessFill;border-radius:5px;}"
+                     u"QSlider::sub-page:vertical{background:@TrackEmpty;border-radius:5px;}"
+                     u"QSlider::handle:vertical{image:url(:/KyLive/icons/"
+                     u"roundHandle.svg);height:24px;width:24px;margin:0px -7px;}"));
     connect(verticalSlider, &QSlider::valueChanged, this, &KyBrightnessSlider::sigValueChanged);
 }
 

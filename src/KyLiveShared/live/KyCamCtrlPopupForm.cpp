@@ -9,25 +9,25 @@
 namespace {
 QString sheet()
 {
-    return QStringLiteral(
-        "#wdBack{background:#242424;border-radius:4px;}\n"
-        "#widget{background:#242424;}\n"
-        "#rollBackBtn{border:none;background:transparent;}\n"
-        "#rollBackBtn1{border:none;background:transparent;font-size:20px;color:#FFFFFF;text-align:left;}\n"
-        "#rollBackBtn1:pressed{color:rgba(255,255,255,0.55);}\n"
-        "#ctrlRollBackBtn,#ctrlMenuBtn{border:none;border-radius:30px;background:#3E3E3E;}\n"
-        "#ctrlRollBackBtn:pressed,#ctrlMenuBtn:pressed{background:#252525;}\n"
-        "#widget_4{background:rgba(255,255,255,0.2);}\n"
-        "#label_4{font-size:16px;color:#FFFFFF;}\n"
-        "#label_2{font-size:18px;color:#FFFFFF;}\n"
-        "#autoNetRadioButton{font-size:14px;color:#FFFFFF;}\n"
-        "#autoNetRadioButton::indicator{width:50px;height:30px;}\n"
-        "#autoNetRadioButton::indicator:unchecked{image:url(:/KyUiFrameworks/icons/check-off.svg);}\n"
-        "#autoNetRadioButton::indicator:checked{image:url(:/KyUiFrameworks/icons/check-on.svg);}\n"
-        "QPushButton[mode=\"true\"]{border-radius:10px;border:2px solid #6B6B6B;font-size:16px;color:#FFFFFF;"
-        "background:transparent;}\n"
-        "QPushButton[mode=\"true\"]:pressed,QPushButton[mode=\"true\"]:checked{border:2px solid rgba(31,116,251,1);}\n"
-        "#label,#label_3{font-size:12px;color:rgba(255,255,255,0.55);}");
+    return Theme::sheet(
+        u"#wdBack{background:@Panel;border-radius:4px;}\n"
+        u"#widget{background:@Panel;}\n"
+        u"#rollBackBtn{border:none;background:transparent;}\n"
+        u"#rollBackBtn1{border:none;background:transparent;font-size:20px;color:@Text;text-align:left;}\n"
+        u"#rollBackBtn1:pressed{color:@TextSoft;}\n"
+        u"#ctrlRollBackBtn,#ctrlMenuBtn{border:none;border-radius:30px;background:@Field;}\n"
+        u"#ctrlRollBackBtn:pressed,#ctrlMenuBtn:pressed{background:@RoundKeyPressed;}\n"
+        u"#widget_4{background:@PopupDivider;}\n"
+        u"#label_4{font-size:16px;color:@Text;}\n"
+        u"#label_2{font-size:18px;color:@Text;}\n"
+        u"#autoNetRadioButton{font-size:14px;color:@Text;}\n"
+        u"#autoNetRadioButton::indicator{width:50px;height:30px;}\n"
+        u"#autoNetRadioButton::indicator:unchecked{image:url(:/KyUiFrameworks/icons/check-off.svg);}\n"
+        u"#autoNetRadioButton::indicator:checked{image:url(:/KyUiFrameworks/icons/check-on.svg);}\n"
+        u"QPushButton[mode=\"true\"]{border-radius:10px;border:2px solid @ChoiceOutline;font-size:16px;color:@Text;"
+        u"background:transparent;}\n"
+        u"QPushButton[mode=\"true\"]:pressed,QPushButton[mode=\"true\"]:checked{border:2px solid @ModeChosen;}\n"
+        u"#label,#label_3{font-size:12px;color:@TextSoft;}");
 }
 
 QPushButton *modeButton(QPushButton *&member, const char *name, const QString &text)

@@ -84,7 +84,7 @@ void KyCamCtrlRockBar::paintEvent(QPaintEvent *)
 
     QPen pen = painter.pen();
     pen.setWidthF(2);
-    pen.setColor(QColor("#242424"));
+    pen.setColor(Theme::color(Theme::Color::Panel));
     painter.setPen(pen);
     painter.drawLine(m_square.topLeft(), m_square.bottomRight());
     painter.drawLine(m_square.topRight(), m_square.bottomLeft());
@@ -99,6 +99,6 @@ void KyCamCtrlRockBar::paintEvent(QPaintEvent *)
     QFont font = painter.font();
     font.setPixelSize(int(18 * s));
     painter.setFont(font);
-    painter.setPen(QColor("#FFFFFF"));
+    painter.setPen(Theme::color(Theme::Color::Text));
     painter.drawText(ok, Qt::AlignCenter, QObject::tr("OK"));
 }

@@ -12,32 +12,32 @@
 namespace {
 QString sheet()
 {
-    return QStringLiteral(
-        "#KyCameraPane{background:#242424;}\n"
-        "QPushButton[source=\"true\"]{background:transparent;border:none;border-bottom:3px solid transparent;"
-        "font-size:20px;color:rgba(255,255,255,0.6);padding-left:20px;padding-right:20px;}\n"
-        "QPushButton[source=\"true\"]:checked{color:#FFFFFF;border:none;border-bottom:3px solid #2174FF;}\n"
-        "#btnBrightness{border:none;background:transparent;}\n"
-        "#widget_3{background:#2B2B2B;border-radius:4px;}\n"
-        "#label_2,#label_3,#label_4,#label_5,#label_6{font-size:18px;color:rgba(255,255,255,0.6);}\n"
-        "#btnSavePosition{background:#2174FF;border-radius:4px;border:none;font-size:18px;color:#FFFFFF;}\n"
-        "#btnSavePosition:pressed{background:#0045B4;}\n"
-        "#btnZoomIn,#btnZoomOut{border-radius:30px;background:#3E3E3E;border:none;}\n"
-        "#btnZoomIn:pressed,#btnZoomOut:pressed{background:#2B2B2B;}\n"
-        "#pbSetting{text-align:left;padding-left:6px;font-size:18px;color:#FFFFFF;background:#3E3E3E;"
-        "border-radius:4px;border:none;}\n"
-        "#pbSetting:pressed{color:rgba(255,255,255,0.55);}\n"
-        "#verticalSlider::groove:vertical{width:6px;border-radius:3px;background:#1A2A60;}\n"
-        "#verticalSlider::add-page:vertical{background:#2174FF;border-radius:3px;}\n"
-        "#verticalSlider::sub-page:vertical{background:#1A2A60;border-radius:3px;}\n"
-        "#verticalSlider::handle:vertical{image:url(:/KyLive/icons/sliderHandle.svg);height:40px;width:28px;"
-        "margin:0px -11px;}\n"
-        "#label_35{font-size:18px;color:rgba(255,255,255,0.5);}\n"
-        "#comboBoxPosition{background:#3E3E3E;border:none;border-radius:4px;color:#FFFFFF;font-size:20px;"
-        "padding-left:16px;}\n"
-        "#comboBoxPosition::drop-down{border:none;width:30px;}\n"
-        "#comboBoxPosition QAbstractItemView{background:#3E3E3E;color:#FFFFFF;selection-background-color:#2174FF;}\n"
-        "#widget_6{image:url(:/KyLive/icons/noPtz.svg);}");
+    return Theme::sheet(
+        u"#KyCameraPane{background:@Panel;}\n"
+        u"QPushButton[source=\"true\"]{background:transparent;border:none;border-bottom:3px solid transparent;"
+        u"font-size:20px;color:@TextMuted;padding-left:20px;padding-right:20px;}\n"
+        u"QPushButton[source=\"true\"]:checked{color:@Text;border:none;border-bottom:3px solid @Accent;}\n"
+        u"#btnBrightness{border:none;background:transparent;}\n"
+        u"#widget_3{background:@Inset;border-radius:4px;}\n"
+        u"#label_2,#label_3,#label_4,#label_5,#label_6{font-size:18px;color:@TextMuted;}\n"
+        u"#btnSavePosition{background:@Accent;border-radius:4px;border:none;font-size:18px;color:@Text;}\n"
+        u"#btnSavePosition:pressed{background:@AccentPressed;}\n"
+        u"#btnZoomIn,#btnZoomOut{border-radius:30px;background:@Field;border:none;}\n"
+        u"#btnZoomIn:pressed,#btnZoomOut:pressed{background:@FieldPressed;}\n"
+        u"#pbSetting{text-align:left;padding-left:6px;font-size:18px;color:@Text;background:@Field;"
+        u"border-radius:4px;border:none;}\n"
+        u"#pbSetting:pressed{color:@TextSoft;}\n"
+        u"#verticalSlider::groove:vertical{width:6px;border-radius:3px;background:@TrackEmpty;}\n"
+        u"#verticalSlider::add-page:vertical{background:@Accent;border-radius:3px;}\n"
+        u"#verticalSlider::sub-page:vertical{background:@TrackEmpty;border-radius:3px;}\n"
+        u"#verticalSlider::handle:vertical{image:url(:/KyLive/icons/sliderHandle.svg);height:40px;width:28px;"
+        u"margin:0px -11px;}\n"
+        u"#label_35{font-size:18px;color:@TextDim;}\n"
+        u"#comboBoxPosition{background:@Field;border:none;border-radius:4px;color:@Text;font-size:20px;"
+        u"padding-left:16px;}\n"
+        u"#comboBoxPosition::drop-down{border:none;width:30px;}\n"
+        u"#comboBoxPosition QAbstractItemView{background:@Field;color:@Text;selection-background-color:@Accent;}\n"
+        u"#widget_6{image:url(:/KyLive/icons/noPtz.svg);}");
 }
 
 // The pane's buttons send their command on press or release: see KyTapButton.
@@ -75,12 +75,12 @@ QPushButton *presetButton(QPushButton *&member, const char *name, int number)
 
 QString KyCameraPaneForm::presetStyle(bool checked, bool notSave)
 {
-    QString base = QStringLiteral("QPushButton{background:#3E3E3E;border-radius:4px;font-size:20px;color:#FFFFFF;"
-                                  "border:none;}");
+    QString base = Theme::sheet(u"QPushButton{background:@Field;border-radius:4px;font-size:20px;color:@Text;"
+                                u"border:none;}");
     Q_UNUSED(checked)
     if (notSave)
-        return base + QStringLiteral("QPushButton:checked{background:#3E3E3E;border:2px solid #2174FF;}");
-    return base + QStringLiteral("QPushButton:checked{background:#2174FF;border:none;}");
+        return base + Theme::sheet(u"QPushButton:checked{background:@Field;border:2px solid @Accent;}");
+    return base + Theme::sheet(u"QPushButton:checked{background:@Accent;border:none;}");
 }
 
 QList<QPushButton *> KyCameraPaneForm::sourceButtons() const

@@ -269,16 +269,16 @@ void KyCreateLiveDialog::slotLineEditTextChanged()
     QString sheet;
     bool empty = true;
     if (auto *edit = qobject_cast<QLineEdit *>(field)) {
-        sheet = QStringLiteral(
-            "background:#3E3E3E;border-radius:%1px;padding-left:%2px;padding-right:%3px;font-size: %4px;")
+        sheet = Theme::sheet(
+            u"background:@Field;border-radius:%1px;padding-left:%2px;padding-right:%3px;font-size: %4px;")
                     .arg(n(4 * s), n(24 * s), n(25 * s), n(20 * s));
         empty = edit->text().isEmpty();
     } else if (auto *plain = qobject_cast<QPlainTextEdit *>(field)) {
-        sheet = QStringLiteral("background:#3E3E3E;border-radius:%1px;padding-left:%2px;padding-right:%3px;"
-                               "padding-top:%4px;font-size: %5px;")
+        sheet = Theme::sheet(u"background:@Field;border-radius:%1px;padding-left:%2px;padding-right:%3px;"
+                             u"padding-top:%4px;font-size: %5px;")
                     .arg(n(4 * s), n(24 * s), n(25 * s), n(10 * s), n(20 * s));
         empty = plain->toPlainText().isEmpty();
     }
-    sheet += empty ? QStringLiteral("color: rgba(255,255,255, 128);") : QStringLiteral("color: rgb(255,255,255);");
+    sheet += Theme::sheet(empty ? u"color: @FieldHint;" : u"color: @Text;");
     field->setStyleSheet(sheet);
 }

@@ -13,29 +13,29 @@
 namespace {
 QString sheet()
 {
-    return QStringLiteral(
-        "#widget{background:#242424;border:1px solid #505050;border-radius:4px;}\n"
-        "QLabel{font-size:20px;color:#FFFFFF;}\n"
-        "#label{font-size:24px;border:none;border-bottom:1px solid #3E3E3E;}\n"
-        "#label_4,#label_5,#label_6,#label_11,#label_14,#label_15{font-size:18px;color:#E75454;}\n"
-        "#label_17{font-size:16px;color:rgba(255,255,255,0.5);}\n"
-        "QLineEdit,QPlainTextEdit{background:#3E3E3E;border-radius:4px;padding-left:24px;padding-right:25px;"
-        "font-size:20px;color:rgba(255,255,255,128);border:none;}\n"
-        "#widget_2,#widget_6{background:#3E3E3E;border-radius:4px;}\n"
-        "QDateTimeEdit{background:transparent;border:none;font-size:20px;color:#FFFFFF;}\n"
-        "#widgetCalendar,#widgetCalendar_2{image:url(:/KyLive/icons/calendar.svg);}\n"
-        "QRadioButton{font-size:20px;color:#FFFFFF;spacing:10px;}\n"
-        "QRadioButton::indicator{width:30px;height:30px;}\n"
-        "QRadioButton::indicator:unchecked{image:url(:/KyLive/icons/radioOff.svg);}\n"
-        "QRadioButton::indicator:checked{image:url(:/KyLive/icons/radioOn.svg);}\n"
-        "#btnMore{background:transparent;border:none;font-size:20px;color:#309CFF;text-align:left;}\n"
-        "#btnCreate{background:#1F74FB;border:none;border-radius:4px;font-size:20px;color:#FFFFFF;}\n"
-        "#btnCreate:pressed{background:#0045B4;}#btnCreate:disabled{background:#545454;}\n"
-        "#btnCancel{background:#3E3E3E;border:none;border-radius:4px;font-size:20px;color:#FFFFFF;}\n"
-        "#btnCancel:pressed{background:#2B2B2B;}\n"
-        "QComboBox{background:#3E3E3E;border-radius:4px;font-size:20px;color:#FFFFFF;padding-left:20px;border:none;}\n"
-        "QComboBox::drop-down{border:none;width:40px;}\n"
-        "QComboBox::down-arrow{image:url(:/KyLive/icons/comboDown.svg);width:24px;height:24px;}");
+    return Theme::sheet(
+        u"#widget{background:@Panel;border:1px solid @PanelBorder;border-radius:4px;}\n"
+        u"QLabel{font-size:20px;color:@Text;}\n"
+        u"#label{font-size:24px;border:none;border-bottom:1px solid @DialogRule;}\n"
+        u"#label_4,#label_5,#label_6,#label_11,#label_14,#label_15{font-size:18px;color:@Error;}\n"
+        u"#label_17{font-size:16px;color:@TextDim;}\n"
+        u"QLineEdit,QPlainTextEdit{background:@Field;border-radius:4px;padding-left:24px;padding-right:25px;"
+        u"font-size:20px;color:@FieldHint;border:none;}\n"
+        u"#widget_2,#widget_6{background:@Field;border-radius:4px;}\n"
+        u"QDateTimeEdit{background:transparent;border:none;font-size:20px;color:@Text;}\n"
+        u"#widgetCalendar,#widgetCalendar_2{image:url(:/KyLive/icons/calendar.svg);}\n"
+        u"QRadioButton{font-size:20px;color:@Text;spacing:10px;}\n"
+        u"QRadioButton::indicator{width:30px;height:30px;}\n"
+        u"QRadioButton::indicator:unchecked{image:url(:/KyLive/icons/radioOff.svg);}\n"
+        u"QRadioButton::indicator:checked{image:url(:/KyLive/icons/radioOn.svg);}\n"
+        u"#btnMore{background:transparent;border:none;font-size:20px;color:@Link;text-align:left;}\n"
+        u"#btnCreate{background:@Action;border:none;border-radius:4px;font-size:20px;color:@Text;}\n"
+        u"#btnCreate:pressed{background:@AccentPressed;}#btnCreate:disabled{background:@FieldDisabled;}\n"
+        u"#btnCancel{background:@Field;border:none;border-radius:4px;font-size:20px;color:@Text;}\n"
+        u"#btnCancel:pressed{background:@FieldPressed;}\n"
+        u"QComboBox{background:@Field;border-radius:4px;font-size:20px;color:@Text;padding-left:20px;border:none;}\n"
+        u"QComboBox::drop-down{border:none;width:40px;}\n"
+        u"QComboBox::down-arrow{image:url(:/KyLive/icons/comboDown.svg);width:24px;height:24px;}");
 }
 
 QRadioButton *radio(QRadioButton *&member, const char *name, const QString &text)

@@ -109,7 +109,7 @@ void KyLayoutButton::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const double s = Theme::scale();
     const int w = width(), h = height();
-    QPen outline(QColor(isChecked() ? "#2174FF" : "#6B6B6B"));
+    QPen outline(Theme::color(isChecked() ? Theme::Color::Accent : Theme::Color::ChoiceOutline));
     outline.setWidthF(2 * s);
     painter.setPen(outline);
     painter.drawRect(rect().adjusted(1, 1, -1, -1));
@@ -143,7 +143,7 @@ void KyLayoutButton::paintEvent(QPaintEvent *)
     const QList<QRectF> plan = cells(m_layout, w, h);
     if (plan.isEmpty())
         return;
-    painter.setPen(QPen(QColor("#FFFFFF"), 1));
+    painter.setPen(QPen(Theme::color(Theme::Color::Text), 1));
     QFont font = painter.font();
     font.setPixelSize(int((m_labelMode == 1 ? 20 : 14) * s));
     painter.setFont(font);

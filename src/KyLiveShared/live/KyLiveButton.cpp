@@ -71,7 +71,7 @@ void KyLiveButton::paintEvent(QPaintEvent *event)
     QFont font = painter.font();
     font.setPixelSize(int(26 * s));
     painter.setFont(font);
-    painter.setPen(QColor("#FFFFFF"));
+    painter.setPen(Theme::color(Theme::Color::Text));
     switch (m_status) {
     case Live_Idle:
     case Live_Waiting:

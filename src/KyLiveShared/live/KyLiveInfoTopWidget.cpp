@@ -32,8 +32,8 @@ KyLiveInfoTopWidget::KyLiveInfoTopWidget(QWidget *parent) : QWidget(parent)
                 infoRow(teacherLabel, "teacherLabel", 90, tr("主讲老师："), teacherLabel_2, "teacherLabel_2"),
                 infoRow(timeLabel, "timeLabel", 50, tr("时间："), timeLabel_2, "timeLabel_2")})}
         .attachTo(this);
-    widget->setStyleSheet(QStringLiteral("#widget{background:#242424;border-radius:4px;border:2px solid #505050;}"
-                                         "QLabel{font-size:20px;color:#FFFFFF;}"));
+    widget->setStyleSheet(Theme::sheet(u"#widget{background:@Panel;border-radius:4px;border:2px solid @PanelBorder;}"
+                                       u"QLabel{font-size:20px;color:@Text;}"));
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(windowFlags() | Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     if (KyController::instance()->customModel() & 2)

@@ -1,22 +1,21 @@
 #include "live/KyLiveMaskLayer.h"
 
+#include "theme/KyTheme.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QStyleOption>
 #include <QVBoxLayout>
 
-namespace {
-const char *LineStyle = "font-size: 20px;color: #FFFFFF;background:transparent;";
-}
-
 KyLiveMaskLayer::KyLiveMaskLayer(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ctrlPaneMask"));
-    setStyleSheet(QStringLiteral("#ctrlPaneMask{border-radius:4px;background-color:rgba(0,0,0,0.6);}"));
+    setStyleSheet(Theme::sheet(u"#ctrlPaneMask{border-radius:4px;background-color:@Shade;}"));
     m_mode = new QLabel(QObject::tr("Fully automatic mode"), this);
     m_tip = new QLabel(QObject::tr("PTZ off manual control"), this);
+    const QString lineStyle = Theme::sheet(u"font-size: 20px;color: @Text;background:transparent;");
     for (QLabel *line : {m_mode, m_tip}) {
-        line->setStyleSheet(QLatin1String(LineStyle));
+        line->setStyleSheet(lineStyle);
         line->setAlignment(Qt::AlignCenter);
         // Laid over narrow panels too: a line wraps there rather than losing both ends.
         line->setWordWrap(true);
@@ -48,9 +47,9 @@ QString KyLiveMaskLayer::modeText() const
 void KyLiveMaskLayer::setCornerRadius(
     const int &topLeft, const int &topRight, const int &bottomLeft, const int &bottomRight)
 {
-    setStyleSheet(QStringLiteral("#ctrlPaneMask{border-top-left-radius:%1px;border-top-right-radius:%2px;"
-                                 "border-bottom-left-radius:%3px;border-bottom-right-radius:%4px;"
-                                 "background-color:rgba(0,0,0,0.6);}")
+    setStyleSheet(Theme::sheet(u"#ctrlPaneMask{border-top-left-radius:%1px;border-top-right-radius:%2px;"
+                               u"border-bottom-left-radius:%3px;border-bottom-right-radius:%4px;"
+                               u"background-color:@Shade;}")
                       .arg(topLeft)
                       .arg(topRight)
                       .arg(bottomLeft)

@@ -10,18 +10,18 @@
 namespace {
 QString sheet()
 {
-    return QStringLiteral("#backWidget{background:#242424;border-radius:4px;border:1px solid #505050;}\n"
-                          "QRadioButton{font-size:18px;color:#FFFFFF;spacing:10px;}\n"
-                          "QRadioButton::indicator{width:30px;height:30px;}\n"
-                          "QRadioButton::indicator:unchecked{image:url(:/KyLive/icons/radioOff.svg);}\n"
-                          "QRadioButton::indicator:checked{image:url(:/KyLive/icons/radioOn.svg);}\n"
-                          "#stackedWidget,#page,#page_2{background:transparent;}\n"
-                          "#label,#numLabel,#label_2{font-size:20px;color:rgba(255,255,255,0.5);}\n"
-                          "#label_3{font-size:20px;color:#FFFFFF;}\n"
-                          "#cancelBtn{background:#3E3E3E;border-radius:4px;border:none;font-size:20px;color:#FFFFFF;}\n"
-                          "#cancelBtn:pressed{background:#2B2B2B;}\n"
-                          "#okBtn{background:#2174FF;border-radius:4px;border:none;font-size:20px;color:#FFFFFF;}\n"
-                          "#okBtn:pressed{background:#0045B4;}");
+    return Theme::sheet(u"#backWidget{background:@Panel;border-radius:4px;border:1px solid @PanelBorder;}\n"
+                        u"QRadioButton{font-size:18px;color:@Text;spacing:10px;}\n"
+                        u"QRadioButton::indicator{width:30px;height:30px;}\n"
+                        u"QRadioButton::indicator:unchecked{image:url(:/KyLive/icons/radioOff.svg);}\n"
+                        u"QRadioButton::indicator:checked{image:url(:/KyLive/icons/radioOn.svg);}\n"
+                        u"#stackedWidget,#page,#page_2{background:transparent;}\n"
+                        u"#label,#numLabel,#label_2{font-size:20px;color:@TextDim;}\n"
+                        u"#label_3{font-size:20px;color:@Text;}\n"
+                        u"#cancelBtn{background:@Field;border-radius:4px;border:none;font-size:20px;color:@Text;}\n"
+                        u"#cancelBtn:pressed{background:@FieldPressed;}\n"
+                        u"#okBtn{background:@Accent;border-radius:4px;border:none;font-size:20px;color:@Text;}\n"
+                        u"#okBtn:pressed{background:@AccentPressed;}");
 }
 
 QRadioButton *radio(QRadioButton *&member, const char *name, const QString &text, int minWidth = 0)

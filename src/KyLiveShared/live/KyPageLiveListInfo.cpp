@@ -2,6 +2,7 @@
 
 #include "theme/KyElide.h"
 #include "theme/KySvg.h"
+#include "theme/KyTheme.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -94,7 +95,7 @@ void KyPageLiveListInfoDelegate::paint(
     painter->save();
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(QColor("#343434"));
+    painter->setBrush(Theme::color(Theme::Color::LiveCard));
     QPainterPath card;
     card.addRoundedRect(r.card, 4, 4);
     painter->drawPath(card);
@@ -102,7 +103,7 @@ void KyPageLiveListInfoDelegate::paint(
     QFont font = painter->font();
     font.setPixelSize(int(20 * s));
     painter->setFont(font);
-    painter->setPen(QColor("#FFFFFF"));
+    painter->setPen(Theme::color(Theme::Color::Text));
     painter->drawText(r.title, Qt::AlignLeft | Qt::AlignVCenter,
         KyElide::text(painter->fontMetrics(), record->liveName, Qt::ElideRight, r.title.width() - 20));
     font.setPixelSize(int(18 * s));
@@ -112,11 +113,11 @@ void KyPageLiveListInfoDelegate::paint(
     KySvg::render(*painter, record->picturePath, r.picture);
     painter->drawText(r.time, Qt::AlignLeft | Qt::AlignVCenter, KyElide::bounded(record->timeText));
     painter->setPen(Qt::NoPen);
-    painter->setBrush(QColor("#1F74FB"));
+    painter->setBrush(Theme::color(Theme::Color::Action));
     painter->drawRoundedRect(r.button, 4, 4);
     font.setPixelSize(int(15 * s));
     painter->setFont(font);
-    painter->setPen(QColor("#FFFFFF"));
+    painter->setPen(Theme::color(Theme::Color::Text));
     const bool running = record->live.value(QStringLiteral("courseLiveStatus")).toInt() == 1;
     painter->drawText(r.button, Qt::AlignCenter, running ? tr("liveing") : tr("begin live"));
     painter->restore();

@@ -1,6 +1,7 @@
 #include "live/KyPageTVLogoWidget.h"
 
 #include "theme/KySvg.h"
+#include "theme/KyTheme.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,7 +19,7 @@ void KyPageTVLogoWidget::paintEvent(QPaintEvent *)
     painter.setBrush(Qt::white);
     painter.drawRect(logoArea);
     if (hasFocus()) {
-        QPen pen(QColor("#1F74FB"));
+        QPen pen(Theme::color(Theme::Color::FocusFrame));
         pen.setWidth(4);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);

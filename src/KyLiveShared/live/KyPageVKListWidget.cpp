@@ -41,9 +41,9 @@ KyPageVKInfoWidget::KyPageVKInfoWidget(QWidget *parent) : QWidget(parent)
                        73),
                 Stretched{Layout::widget(widget_3, "widget_3", Theme::None, Column{make(listView, "listView")}), 1}})}
         .attachTo(this);
-    backWidget->setStyleSheet(QStringLiteral("#backWidget{background:#242424;border:none;}"
-                                             "#label{font-size:24px;font-weight:500;color:#FFFFFF;}"
-                                             "#listView{background:#242424;border:none;}"));
+    backWidget->setStyleSheet(Theme::sheet(u"#backWidget{background:@Panel;border:none;}"
+                                           u"#label{font-size:24px;font-weight:500;color:@Text;}"
+                                           u"#listView{background:@Panel;border:none;}"));
     setAttribute(Qt::WA_TranslucentBackground);
     listView->setAttribute(Qt::WA_AcceptTouchEvents);
     listView->setSpacing(0);
@@ -129,12 +129,12 @@ KyPageVKListWidget::KyPageVKListWidget(QWidget *parent) : QWidget(parent)
                 Stretched{stackedWidget, 1}})}
         .attachTo(this);
     backWidget->setStyleSheet(
-        QStringLiteral("#backWidget{background:#242424;border:1px solid #505050;border-radius:4px;}"
-                       "#titleLabel{font-size:24px;font-weight:500;color:#FFFFFF;}"
-                       "#label{image:url(:/KyLive/icons/listLogo.svg);}"
-                       "#label_2{font-size:18px;color:rgba(255,255,255,0.35);}"
-                       "#label_3{font-size:20px;color:#FFFFFF;}"
-                       "#listWidget{background:#242424;border:none;outline:none;}"));
+        Theme::sheet(u"#backWidget{background:@Panel;border:1px solid @PanelBorder;border-radius:4px;}"
+                     u"#titleLabel{font-size:24px;font-weight:500;color:@Text;}"
+                     u"#label{image:url(:/KyLive/icons/listLogo.svg);}"
+                     u"#label_2{font-size:18px;color:@TextFaint;}"
+                     u"#label_3{font-size:20px;color:@Text;}"
+                     u"#listWidget{background:@Panel;border:none;outline:none;}"));
 
     setFixedSize(566, 661);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -150,7 +150,7 @@ KyPageVKListWidget::KyPageVKListWidget(QWidget *parent) : QWidget(parent)
     m_emptyText = new QLabel(tr("empty"), this);
     m_emptyText->setFixedSize(80, 20);
     m_emptyText->setAlignment(Qt::AlignCenter);
-    m_emptyText->setStyleSheet(QStringLiteral("font-size: 20px;font-weight: 400;color: #929292;"));
+    m_emptyText->setStyleSheet(Theme::sheet(u"font-size: 20px;font-weight: 400;color: @EmptyText;"));
     m_emptyPicture->hide();
     m_emptyText->hide();
     titleWidget->hide();

@@ -21,8 +21,8 @@ KyQRCodeWidget::KyQRCodeWidget(QWidget *parent) : QWidget(parent)
                 Layout::label(label_2, "label_2", Theme::None, QStringLiteral("扫码创建直播"), Qt::AlignCenter),
                 Stretch{}})}
         .attachTo(this);
-    wdBack->setStyleSheet(QStringLiteral("#wdBack{background:#242424;border:1px solid #505050;border-radius:4px;}"
-                                         "QLabel{font-size:26px;color:#FFFFFF;}#widget{background:#FFFFFF;}"));
+    wdBack->setStyleSheet(Theme::sheet(u"#wdBack{background:@Panel;border:1px solid @PanelBorder;border-radius:4px;}"
+                                       u"QLabel{font-size:26px;color:@Text;}#widget{background:@QRBackground;}"));
     setWindowFlags(windowFlags() | Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowModality(Qt::WindowModal);

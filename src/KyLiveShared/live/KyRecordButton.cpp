@@ -110,8 +110,8 @@ void KyRecordButton::mouseReleaseEvent(QMouseEvent *event)
 void KyRecordButton::paintBackground(QPainter &painter)
 {
     const double s = Theme::scale();
-    painter.setPen(QColor("#206AE7"));
-    painter.setBrush(QColor("#206AE7"));
+    painter.setPen(Theme::color(Theme::Color::RecordBlock));
+    painter.setBrush(Theme::color(Theme::Color::RecordBlock));
     painter.drawRoundedRect(rect(), 4 * s, 4 * s);
     painter.setOpacity(0.5);
 }
@@ -138,7 +138,7 @@ void KyRecordButton::paintEvent(QPaintEvent *event)
         painter.setPen(colour);
         painter.drawText(area, Qt::AlignHCenter | Qt::AlignBottom, t);
     };
-    const QColor white("#FFFFFF");
+    const QColor white = Theme::color(Theme::Color::Text);
     switch (m_status) {
     case Record_Idle: {
         QRectF icon(0, 23 * s, 68 * s, 66 * s);
@@ -149,7 +149,7 @@ void KyRecordButton::paintEvent(QPaintEvent *event)
     }
     case Record_Countdown: {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor("#E75454"));
+        painter.setBrush(Theme::color(Theme::Color::Recording));
         painter.drawRoundedRect(rect(), 4 * s, 4 * s);
         // The ring of the record and pause pictures in their 80 s box (a 20-unit circle of 34
         // units), so that it stays clear of the caption below on a 140 s high button.
@@ -176,7 +176,7 @@ void KyRecordButton::paintEvent(QPaintEvent *event)
         KySvg::render(painter, QStringLiteral(":/KyLive/icons/liveStop.svg"), QRectF(133 * s, 44 * s, 56 * s, 56 * s));
         text(24, rect().adjusted(0, 0, 0, -int(20 * s)),
             (recording ? QObject::tr("recording") : QObject::tr("suspension")) + QLatin1Char(' ') + m_text,
-            recording ? white : QColor(0xFF, 0xFF, 0xFF, 0x80));
+            recording ? white : Theme::color(Theme::Color::RecordPausedText));
         break;
     }
     case Record_Saving: {

@@ -158,7 +158,7 @@ void KyRockBar::drawSegment(QPainter &painter, const QRectF &rect, bool pressed)
     path.arcTo(rect, -45, 90);
     path.closeSubpath();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(pressed ? "#323232" : "#3E3E3E"));
+    painter.setBrush(Theme::color(pressed ? Theme::Color::RockerPressed : Theme::Color::Field));
     painter.drawPath(path);
     QRectF arrow(0, 0, 15 * Theme::scale(), 18 * Theme::scale());
     arrow.moveCenter(QPointF(rect.width() * 3 / 8, 0));
@@ -192,7 +192,7 @@ void KyRockBar::paintEvent(QPaintEvent *)
 
     QPen pen = painter.pen();
     pen.setWidthF(2);
-    pen.setColor(QColor("#242424"));
+    pen.setColor(Theme::color(Theme::Color::Panel));
     painter.setPen(pen);
     painter.drawLine(m_square.topLeft(), m_square.bottomRight());
     painter.drawLine(m_square.topRight(), m_square.bottomLeft());

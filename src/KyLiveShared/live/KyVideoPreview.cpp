@@ -161,7 +161,7 @@ void KyVideoPreview::setThumbal(SourceType type, const QImage &image)
     QPixmap framed = QPixmap::fromImage(image);
     {
         QPainter painter(&framed);
-        QPen pen(QColor("#1F74FB"));
+        QPen pen(Theme::color(Theme::Color::FocusFrame));
         pen.setWidth(4);
         painter.setPen(pen);
         painter.drawRect(framed.rect().adjusted(2, 2, -2, -2));
@@ -182,10 +182,10 @@ double KyVideoPreview::batteryBarWidth(int power)
 QColor KyVideoPreview::signalBarColor(int level)
 {
     if (level == 1)
-        return QColor("#E75454");
+        return Theme::color(Theme::Color::Error);
     if (level == 2)
-        return QColor("#E8B500");
-    return QColor("#FFFFFF");
+        return Theme::color(Theme::Color::Caution);
+    return Theme::color(Theme::Color::Text);
 }
 
 QList<QRect> KyVideoPreview::positionBadges() const
@@ -265,7 +265,7 @@ void KyVideoPreview::drawIndicators(QPainter &painter, QRectF &aiBox)
                 const double h = (3.5 * i + 2) * s;
                 const QRectF bar(box.left() + 4 * i * s, box.bottom() - h, 2 * s, h);
                 painter.fillRect(
-                    bar, i < m_info.signal ? signalBarColor(m_info.signal) : QColor(0xFF, 0xFF, 0xFF, 0x7D));
+                    bar, i < m_info.signal ? signalBarColor(m_info.signal) : Theme::color(Theme::Color::SignalBarOff));
             }
         } else {
             QRectF eth(0, 0, 14.7 * s, 13.7 * s);
@@ -281,22 +281,22 @@ void KyVideoPreview::drawIndicators(QPainter &painter, QRectF &aiBox)
     QRectF bar(0, 0, 13 * s, 7 * s);
     bar.moveCenter(battery.center() - QPointF(0.8 * s, 0));
     bar.setWidth(batteryBarWidth(m_info.power) * s);
-    const QColor colour = m_info.power <= 10 ? QColor("#E75454")
-        : m_info.power <= 20                 ? QColor("#E8B500")
-                                             : QColor("#FFFFFF");
-    painter.fillRect(bar, colour);
+    const char *colour = m_info.power <= 10 ? Theme::Color::Error
+        : m_info.power <= 20                ? Theme::Color::Caution
+                                            : Theme::Color::Text;
+    painter.fillRect(bar, Theme::color(colour));
 }
 
 void KyVideoPreview::drawBadge(QPainter &painter, const QRect &box, const QString &text, bool selected, int fontPx)
 {
     const double s = Theme::scale();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(selected ? "#2174FF" : "#3E3E3E"));
+    painter.setBrush(Theme::color(selected ? Theme::Color::Accent : Theme::Color::Field));
     painter.drawRoundedRect(box, 4 * s, 4 * s);
     QFont font = painter.font();
     font.setPixelSize(fontPx > 0 ? fontPx : int(20 * s));
     painter.setFont(font);
-    painter.setPen(QColor("#FFFFFF"));
+    painter.setPen(Theme::color(Theme::Color::Text));
     painter.drawText(box, Qt::AlignCenter, text);
 }
 
@@ -328,12 +328,12 @@ void KyVideoPreview::paintEvent(QPaintEvent *)
     QFont font = painter.font();
     font.setPixelSize(int(20 * s));
     painter.setFont(font);
-    painter.setPen(QColor("#FFFFFF"));
+    painter.setPen(Theme::color(Theme::Color::Text));
     painter.drawText(QRectF(18 * s, 0, width(), 40 * s), Qt::AlignLeft | Qt::AlignVCenter, title);
     if (m_tracked.contains(m_type))
         KySvg::render(painter, icon("iconAI"), aiBox);
     if (m_selected && m_states[State_Enabled]) {
-        QPen pen(QColor("#2174FF"));
+        QPen pen(Theme::color(Theme::Color::Accent));
         pen.setWidth(2);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);

@@ -228,9 +228,9 @@ void KyVideoPreviewLayout::paintEvent(QPaintEvent *event)
     for (KyVideoPreview *t : m_tiles) {
         const QRect band(t->geometry().topLeft(), QSize(t->width(), int(76 * s)));
         QLinearGradient gradient(band.topLeft(), band.bottomLeft());
-        gradient.setColorAt(0, QColor(0, 0, 0, 229));
-        gradient.setColorAt(1, QColor(0, 0, 0, 0));
+        gradient.setColorAt(0, Theme::color(Theme::Color::TileShade));
+        gradient.setColorAt(1, Qt::transparent);
         painter.fillRect(band, gradient);
     }
-    painter.fillPath(m_frame, QColor("#242424"));
+    painter.fillPath(m_frame, Theme::color(Theme::Color::Panel));
 }

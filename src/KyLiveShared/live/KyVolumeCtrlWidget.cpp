@@ -77,7 +77,7 @@ void KyVolumeCtrlWidget::paintEvent(QPaintEvent *)
     wedge.closeSubpath();
     painter.setClipPath(wedge);
     const double b = bars.width() / 9, t = bars.height() / 9;
-    const QColor off(0xFF, 0xFF, 0xFF, 0x2D), on("#07A872");
+    const QColor off = Theme::color(Theme::Color::MeterOff), on = Theme::color(Theme::Color::MeterOn);
     for (int i = 1; i <= 9; ++i) {
         const QRectF bar(bars.right() - i * b + b / 2, bars.bottom() - i * t, b / 2, i * t);
         painter.fillRect(bar, !g_mute && i <= g_level ? on : off);
