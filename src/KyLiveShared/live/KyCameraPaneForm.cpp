@@ -15,11 +15,11 @@ QString sheet()
     return Theme::sheet(
         u"#KyCameraPane{background:@Panel;}\n"
         u"QPushButton[source=\"true\"]{background:transparent;border:none;border-bottom:3px solid transparent;"
-        u"font-size:20px;color:@TextMuted;padding-left:20px;padding-right:20px;}\n"
+        u"font-size:20px;color:@TextCaption;padding-left:20px;padding-right:20px;}\n"
         u"QPushButton[source=\"true\"]:checked{color:@Text;border:none;border-bottom:3px solid @Accent;}\n"
         u"#btnBrightness{border:none;background:transparent;}\n"
         u"#widget_3{background:@Inset;border-radius:4px;}\n"
-        u"#label_2,#label_3,#label_4,#label_5,#label_6{font-size:18px;color:@TextMuted;}\n"
+        u"#label_2,#label_3,#label_4,#label_5,#label_6{font-size:18px;color:@TextCaption;}\n"
         u"#btnSavePosition{background:@Accent;border-radius:4px;border:none;font-size:18px;color:@Text;}\n"
         u"#btnSavePosition:pressed{background:@AccentPressed;}\n"
         u"#btnZoomIn,#btnZoomOut{border-radius:30px;background:@Field;border:none;}\n"
