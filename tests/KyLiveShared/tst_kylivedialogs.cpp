@@ -301,7 +301,7 @@ void TestKyLiveDialogs::sheetsNameKnownColours()
 
 void TestKyLiveDialogs::screenshots()
 {
-    for (const QString &lang : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+    for (const QString &lang : KyTest::languages()) {
         KyTest::useLanguage(lang);
         KyCreateLiveDialog create;
         create.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -311,6 +311,7 @@ void TestKyLiveDialogs::screenshots()
         QTest::mouseClick(create.findChild<QPushButton *>(QStringLiteral("btnMore")), Qt::LeftButton);
         QTest::mouseClick(create.findChild<QRadioButton *>(QStringLiteral("radioButton_5")), Qt::LeftButton);
         KyTest::screenshot(&create, QStringLiteral("live_create_%1").arg(lang));
+        QVERIFY2(KyTest::clippedTexts(&create).isEmpty(), qPrintable(lang + ": " + KyTest::clippedTexts(&create)));
 
         KyPageVKListWidget list;
         list.setLiveList({live("Algebra revision", "2024-03-01"), live("Geometry", "2024-03-01"),
@@ -318,6 +319,7 @@ void TestKyLiveDialogs::screenshots()
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         KyTest::screenshot(&list, QStringLiteral("live_list_%1").arg(lang));
+        QVERIFY2(KyTest::clippedTexts(&list).isEmpty(), qPrintable(lang + ": " + KyTest::clippedTexts(&list)));
 
         KyLiveInfoTopWidget info;
         info.setTitleInfo({{"liveName", "Algebra revision"}, {"teacher", "Li"}, {"startTime", "2024-03-05 08:00:00"},
@@ -326,6 +328,7 @@ void TestKyLiveDialogs::screenshots()
         info.show();
         QVERIFY(QTest::qWaitForWindowExposed(&info));
         KyTest::screenshot(&info, QStringLiteral("live_info_%1").arg(lang));
+        QVERIFY2(KyTest::clippedTexts(&info).isEmpty(), qPrintable(lang + ": " + KyTest::clippedTexts(&info)));
     }
 }
 

@@ -190,26 +190,31 @@ void TestKyFileDialogs::uploadChooserLogsNoPassword()
 
 void TestKyFileDialogs::screenshots()
 {
-    for (const QString &language : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+    for (const QString &language : KyTest::languages()) {
         QVERIFY(KyTest::useLanguage(language));
         KyAskDialog ask;
         ask.setRecycleQuestion();
         ask.show();
         KyTest::screenshot(&ask, "file_ask_" + language);
+        QVERIFY2(KyTest::clippedTexts(&ask).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(&ask)));
         KyFileAskDlg restore;
         restore.setMessage(QCoreApplication::translate("QObject", "Duplicate folders renamed automatically") + "<br/>"
             + QString("Lesson_1").toHtmlEscaped());
         restore.show();
         KyTest::screenshot(&restore, "file_restore_ask_" + language);
+        QVERIFY2(
+            KyTest::clippedTexts(&restore).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(&restore)));
         KyRenameDlg rename;
         rename.setFilePath("/mnt/rec/Lesson");
         rename.show();
         QTest::mouseClick(rename.findChild<QPushButton *>("okBtn"), Qt::LeftButton);
         KyTest::screenshot(&rename, "file_rename_" + language);
+        QVERIFY2(KyTest::clippedTexts(&rename).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(&rename)));
         KyCoreIPC::instance()->setFtpParam({{"turnon", true}});
         KyUploadSelectedDlg upload;
         upload.show();
         KyTest::screenshot(&upload, "file_upload_target_" + language);
+        QVERIFY2(KyTest::clippedTexts(&upload).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(&upload)));
     }
 }
 

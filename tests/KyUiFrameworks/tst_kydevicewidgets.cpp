@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void pinDigits();
     void pinShowToggle();
     void pinScreenOffAndTip();
+    void pinKeypadEvenlySpaced();
     void batteryPresentations_data();
     void batteryPresentations();
     void batteryCountdownEndsOnce();
@@ -89,6 +91,35 @@ void TestKyDeviceWidgets::pinScreenOffAndTip()
     QCOMPARE(off.count(), 1);
     QVERIFY(pad.pin().isEmpty() && pad.tip().isEmpty());
     QVERIFY(!pad.findChild<QPushButton *>("pushButton")->isChecked());
+}
+
+// In every language the keys stand in even columns, whatever the screen-off caption's length.
+void TestKyDeviceWidgets::pinKeypadEvenlySpaced()
+{
+    for (const QString &language : KyTest::languages()) {
+        QVERIFY(KyTest::useLanguage(language));
+        KyScreenLockLayer pad;
+        pad.resize(1920, 1080);
+        pad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pad));
+        const auto centre = [&](const char *name) {
+            QWidget *key = pad.findChild<QWidget *>(name);
+            return key->mapTo(&pad, key->rect().center()).x();
+        };
+        for (const auto &row : {std::array{"pbN1", "pbN2", "pbN3"}, std::array{"pbN7", "pbN8", "pbN9"},
+                 std::array{"pbScreenOff", "pbN0", "pbBackspace"}}) {
+            const int left = centre(row[1]) - centre(row[0]), right = centre(row[2]) - centre(row[1]);
+            QVERIFY2(qAbs(left - right) <= 1,
+                qPrintable(QStringLiteral("%1 %2: %3 px, then %4 px")
+                               .arg(language, QLatin1String(row[0]))
+                               .arg(left)
+                               .arg(right)));
+        }
+        KyTest::screenshot(&pad, "KyScreenLockLayer_keys_" + language);
+        const QString why = KyTest::clippedTexts(&pad);
+        QVERIFY2(why.isEmpty(), qPrintable(language + ": " + why));
+    }
+    QVERIFY(KyTest::useLanguage("en_US"));
 }
 
 void TestKyDeviceWidgets::batteryPresentations_data()

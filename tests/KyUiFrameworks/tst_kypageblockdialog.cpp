@@ -16,6 +16,7 @@ private Q_SLOTS:
     void result_data();
     void result();
     void texts();
+    void longQuestionsFit();
     void screenshots();
 };
 
@@ -81,6 +82,29 @@ void TestKyPageBlockDialog::texts()
     QCOMPARE(dialog.findChild<QLabel *>("label")->text(), QString("Delete the file?"));
     QCOMPARE(dialog.findChild<QLabel *>("label_2")->text(), QString("It cannot be restored."));
     QCOMPARE(dialog.size(), QSize(505, 386));
+}
+
+// The longest questions asked with it, in each language: whole, and clear of the panel's edges.
+void TestKyPageBlockDialog::longQuestionsFit()
+{
+    for (const QString &language : KyTest::languages()) {
+        QVERIFY(KyTest::useLanguage(language));
+        for (const char *question : {"The recording version is too old, please upgrade.",
+                 "Do you want to switch to the new central control version?",
+                 "Do you want to update to the new central control version via USB flash drive?"}) {
+            KyPageBlockDialog dialog;
+            const QString text = QCoreApplication::translate("KyZKUpdatePrompt", question);
+            dialog.setText(text, QString());
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            const QString why = KyTest::clippedTexts(&dialog);
+            QVERIFY2(why.isEmpty(), qPrintable(language + ": " + why));
+            auto *label = dialog.findChild<QLabel *>("label");
+            const int left = label->mapTo(&dialog, QPoint(0, 0)).x();
+            QVERIFY2(left >= 20 && dialog.width() - left - label->width() >= 20, qPrintable(language + ": " + text));
+        }
+    }
+    QVERIFY(KyTest::useLanguage("en_US"));
 }
 
 void TestKyPageBlockDialog::screenshots()

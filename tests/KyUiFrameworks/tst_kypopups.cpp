@@ -283,9 +283,10 @@ void TestKyPopups::updateTipDotBesideItsText()
             QStringLiteral("cross from %1, dot to %2, tip %3 wide").arg(crossLeft).arg(dotRight).arg(tip->width())));
 }
 
+// Each popup in each language, and its texts whole.
 void TestKyPopups::screenshots()
 {
-    for (const QString &language : {QStringLiteral("zh_CN"), QStringLiteral("en_US")}) {
+    for (const QString &language : KyTest::languages()) {
         QVERIFY(KyTest::useLanguage(language));
         // It deletes itself on close, and another popup closes it.
         QPointer<KyLanInfoWidget> lan = new KyLanInfoWidget;
@@ -293,8 +294,10 @@ void TestKyPopups::screenshots()
         lan->show();
         QVERIFY(QTest::qWaitForWindowExposed(lan));
         KyTest::screenshot(lan, "KyLanInfoWidget_" + language);
+        QVERIFY2(KyTest::clippedTexts(lan).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(lan)));
         lan->setIpAddress("");
         KyTest::screenshot(lan, "KyLanInfoWidget_none_" + language);
+        QVERIFY2(KyTest::clippedTexts(lan).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(lan)));
         lan->close();
         QTRY_VERIFY(!lan);
 
@@ -303,6 +306,7 @@ void TestKyPopups::screenshots()
         sim.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sim));
         KyTest::screenshot(&sim, "KySimCardPopup_" + language);
+        QVERIFY2(KyTest::clippedTexts(&sim).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(&sim)));
 
         KyUpdateInfoDialog info;
         const QJsonObject app{{"name", "app"}, {"version", "3.2.0"}, {"latest", "3.3.1"},
@@ -312,20 +316,24 @@ void TestKyPopups::screenshots()
         info.show();
         QVERIFY(QTest::qWaitForWindowExposed(&info));
         KyTest::screenshot(&info, "KyUpdateInfoDialog_" + language);
+        QVERIFY2(KyTest::clippedTexts(&info).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(&info)));
         info.parseUpdateInfo(
             {{"func", "update_state"}, {"state", "download"}, {"progress", 523}, {"step", 1}, {"count", 3}});
         QCoreApplication::processEvents(); // the layout follows the hidden "update" button
         KyTest::screenshot(&info, "KyUpdateInfoDialog_progress_" + language);
+        QVERIFY2(KyTest::clippedTexts(&info).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(&info)));
 
         KyUpdateTipButton tip;
         tip.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tip));
         KyTest::screenshot(&tip, "KyUpdateTipButton_" + language);
+        QVERIFY2(KyTest::clippedTexts(&tip).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(&tip)));
 
         KyUpdateDialog update;
         update.show();
         QVERIFY(QTest::qWaitForWindowExposed(&update));
         KyTest::screenshot(&update, "KyUpdateDialog_" + language);
+        QVERIFY2(KyTest::clippedTexts(&update).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(&update)));
     }
 }
 

@@ -236,7 +236,7 @@ void TestKyWifi::dialogUnderMask()
 
 void TestKyWifi::screenshots()
 {
-    for (const QString &language : {QStringLiteral("zh_CN"), QStringLiteral("en_US")}) {
+    for (const QString &language : KyTest::languages()) {
         QVERIFY(KyTest::useLanguage(language));
         KyWifiCtrlWidget panel;
         panel.setWifiList({net("Classroom 301", -45, true), net("Teachers", -62),
@@ -245,8 +245,10 @@ void TestKyWifi::screenshots()
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         KyTest::screenshot(&panel, "KyWifiCtrlWidget_" + language);
+        QVERIFY2(KyTest::clippedTexts(&panel).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(&panel)));
         panel.switchButton()->click();
         KyTest::screenshot(&panel, "KyWifiCtrlWidget_off_" + language);
+        QVERIFY2(KyTest::clippedTexts(&panel).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(&panel)));
 
         auto *dialog = new KyWifiConnectDialog;
         dialog->setSSID("Teachers");
@@ -254,6 +256,7 @@ void TestKyWifi::screenshots()
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         KyTest::screenshot(dialog, "KyWifiConnectDialog_" + language);
+        QVERIFY2(KyTest::clippedTexts(dialog).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(dialog)));
         delete dialog;
     }
 }

@@ -2,10 +2,12 @@
 #include "KyTranslators.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextLayout>
 #include <QWidget>
@@ -55,6 +57,34 @@ QString clipped(const QLabel *label)
     if (!wide.isEmpty())
         return name + QStringLiteral("\"%1\" cannot break to fit %2 px").arg(wide).arg(box.width());
     return {};
+}
+
+QString clippedTexts(const QWidget *root)
+{
+    QStringList found;
+    for (const QLabel *label : root->findChildren<QLabel *>())
+        if (label->isVisibleTo(root) && !label->text().isEmpty())
+            if (const QString why = clipped(label); !why.isEmpty())
+                found << why;
+    for (const QAbstractButton *choice : root->findChildren<QAbstractButton *>()) {
+        if (!(qobject_cast<const QCheckBox *>(choice) || qobject_cast<const QRadioButton *>(choice))
+            || !choice->isVisibleTo(root) || choice->text().isEmpty())
+            continue;
+        const QString name = choice->objectName() + QStringLiteral(" \"") + choice->text() + QStringLiteral("\": ");
+        if (choice->width() < choice->sizeHint().width()) {
+            found << name + QStringLiteral("%1 px in %2").arg(choice->sizeHint().width()).arg(choice->width());
+            continue;
+        }
+        for (const QWidget *around = choice->parentWidget(); around; around = around->parentWidget()) {
+            if (!around->rect().contains(QRect(choice->mapTo(around, QPoint(0, 0)), choice->size()))) {
+                found << name + QStringLiteral("runs past ") + around->objectName();
+                break;
+            }
+            if (around == root)
+                break;
+        }
+    }
+    return found.join(QStringLiteral("; "));
 }
 
 QStringList languages()

@@ -21,6 +21,10 @@ QStringList languages();
 // line wider than the box, a wrapped text taller than it, a word wider than a line); empty
 // when it fits.
 QString clipped(const QLabel *label);
+// What is cut under `root`, among the texts shown with it: each label that clipped() finds cut,
+// and each check box or radio button narrower than its text needs or running past the edge of
+// a widget around it; empty when all fit.
+QString clippedTexts(const QWidget *root);
 
 // Waits, processing events, until the condition holds or the time runs out.
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);

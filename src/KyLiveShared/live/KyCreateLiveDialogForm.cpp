@@ -112,9 +112,11 @@ void KyCreateLiveDialogForm::setupUi(QDialog *dialog)
                        Stretch{}},
                 Layout::label(label_17, "label_17", Theme::None, tr("公网可支持大规模直播活动"))}),
         Layout::widget(widget_4, "widget_4", Theme::None,
-            Row{Spacing{30}, Layout::label(label_8, "label_8", Theme::None, tr("是否可见")),
-                radio(radioButton_3, "radioButton_3", tr("公开")), radio(radioButton_4, "radioButton_4", tr("不公开")),
-                radio(radioButton_5, "radioButton_5", tr("加密")), Stretch{}}),
+            Column{Spacing{10},
+                Row{Spacing{30}, Layout::label(label_8, "label_8", Theme::None, tr("是否可见")),
+                    radio(radioButton_3, "radioButton_3", tr("公开")),
+                    radio(radioButton_4, "radioButton_4", tr("不公开")),
+                    radio(radioButton_5, "radioButton_5", tr("加密")), Stretch{}}}),
         fixedHeight(Layout::widget(widget_7, "widget_7", Theme::None,
                         Column{fixedHeight(make(lineEditPwd, "lineEditPwd"), 60), errorLabel(label_11, "label_11")}),
             91),
@@ -164,4 +166,14 @@ void KyCreateLiveDialogForm::setupUi(QDialog *dialog)
     btnMore->setLayoutDirection(Qt::RightToLeft);
     widget_7->hide();
     widget->setStyleSheet(sheet());
+    // In some languages the visibility caption leaves its choices too little room beside it;
+    // there it stands above them, as the form's other captions stand above their fields.
+    auto *column = static_cast<QBoxLayout *>(widget_4->layout());
+    auto *row = static_cast<QBoxLayout *>(column->itemAt(0)->layout());
+    widget->ensurePolished();
+    const QMargins margins = widget_5->layout()->contentsMargins();
+    if (row->minimumSize().width() > widget_5->width() - margins.left() - margins.right()) {
+        row->removeWidget(label_8);
+        column->insertWidget(0, label_8);
+    }
 }

@@ -38,6 +38,13 @@ KyLiveInfoTopWidget::KyLiveInfoTopWidget(QWidget *parent) : QWidget(parent)
     setWindowFlags(windowFlags() | Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     if (KyController::instance()->customModel() & 2)
         teacherLabel->setText(QObject::tr("live_speaker"));
+    // A caption keeps its width unless its text, in this language, and a gap before the value
+    // need more.
+    for (QLabel *caption : {titleLabel, teacherLabel, timeLabel}) {
+        caption->ensurePolished();
+        const int needed = caption->fontMetrics().horizontalAdvance(caption->text()) + 8;
+        caption->setFixedWidth(qMax(caption->minimumWidth(), needed));
+    }
 }
 
 QString KyLiveInfoTopWidget::shortTime(const QString &text)

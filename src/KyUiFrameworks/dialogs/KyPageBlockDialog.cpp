@@ -21,6 +21,8 @@ void KyPageBlockDialog::setText(const QString &text, const QString &subText)
 {
     ui->label->setText(text);
     ui->label_2->setText(subText);
+    // An empty second text takes no room from a first one that wraps.
+    ui->label_2->setVisible(!subText.isEmpty());
 }
 
 void KyPageBlockDialog::setButtonText(const QString &cancelText, const QString &okText)

@@ -19,7 +19,7 @@ void KyPageBlockDialogForm::setupUi(QDialog *dialog)
                 Aligned{fixed(Layout::label(iconLabel, "iconLabel", Theme::None), 48, 48), Qt::AlignHCenter},
                 Spacer{20, 32},
                 Layout::widget(widget, "widget", Theme::None,
-                    Column{Name{"verticalLayout_3"},
+                    Column{Name{"verticalLayout_3"}, Margins{30, 0, 30, 0}, Spacing{8},
                         wrapped(
                             Layout::label(label, "label", Theme::DialogText, tr("确定停止直播？"), Qt::AlignCenter)),
                         wrapped(Layout::label(label_2, "label_2", Theme::DialogText, QString(), Qt::AlignCenter))}),

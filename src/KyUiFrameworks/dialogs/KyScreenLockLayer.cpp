@@ -4,6 +4,7 @@
 #include "theme/KyLayout.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QLocale>
 
 void KyScreenLockLayer::buildForm()
@@ -96,11 +97,50 @@ KyScreenLockLayer::KyScreenLockLayer(QWidget *parent) : QWidget(parent)
     m_tip->clear();
     if (QLocale::system().language() != QLocale::Chinese)
         m_screenOff->setStyleSheet(QStringLiteral("text-align:left;"));
-    // A longer caption than the key grows the key to the right, never cut.
-    QFont keyFont = m_screenOff->font();
-    keyFont.setPixelSize(24);
-    m_screenOff->setFixedWidth(qMax(80, QFontMetrics(keyFont).horizontalAdvance(m_screenOff->text()) + 8));
     KyScaling::apply(this);
+    evenKeypad();
+}
+
+void KyScreenLockLayer::evenKeypad()
+{
+    // Columns of one width, each key centred in its own: a longer screen-off caption widened its
+    // column alone, and the keypad's spacing went uneven. A caption longer than a third of the
+    // panel breaks into two lines where the longer one is shortest.
+    auto *keys = findChild<QGridLayout *>();
+    QWidget *panel = keys ? keys->parentWidget() : nullptr;
+    if (!panel || !panel->layout())
+        return;
+    const QMargins margins = panel->layout()->contentsMargins();
+    const int third = (panel->maximumWidth() - margins.left() - margins.right() - 2 * keys->horizontalSpacing()) / 3;
+    m_screenOff->ensurePolished();
+    const QFontMetrics metrics = m_screenOff->fontMetrics();
+    const int pad = 8;
+    QString caption = m_screenOff->text();
+    const auto widest = [&](const QString &text) {
+        int wide = 0;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            wide = qMax(wide, metrics.horizontalAdvance(line));
+        return wide;
+    };
+    if (widest(caption) + pad > third) {
+        QString best = caption;
+        for (int at = caption.indexOf(QLatin1Char(' ')); at > 0; at = caption.indexOf(QLatin1Char(' '), at + 1)) {
+            const QString broken = caption.left(at) + QLatin1Char('\n') + caption.mid(at + 1);
+            if (widest(broken) < widest(best))
+                best = broken;
+        }
+        caption = best;
+        m_screenOff->setText(caption);
+    }
+    const int column = qMax(m_digits[0]->maximumWidth(), widest(caption) + pad);
+    m_screenOff->setFixedWidth(column);
+    for (int c = 0; c < keys->columnCount(); ++c)
+        keys->setColumnMinimumWidth(c, column);
+    QList<QWidget *> all{m_screenOff, m_backspace};
+    for (QPushButton *digit : std::as_const(m_digits))
+        all << digit;
+    for (QWidget *key : std::as_const(all))
+        keys->setAlignment(key, Qt::AlignCenter);
 }
 
 void KyScreenLockLayer::clearInput()

@@ -32,6 +32,7 @@ private Q_SLOTS:
 
 private:
     void buildForm();
+    void evenKeypad();
 
     QString m_pin;
     QList<QLabel *> m_cells;

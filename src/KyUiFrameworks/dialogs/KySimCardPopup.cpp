@@ -21,11 +21,15 @@ KySimCardPopup::KySimCardPopup(QWidget *parent) : QWidget(parent)
                                           Stretched{Layout::label(label, "label", Theme::Body, tr("移动网络")), 1},
                                           fixed(button(btnOn, "btnOn", {}, Theme::None), 50, 30)}),
                           59),
-                      Layout::label(label_2, "label_2", Theme::Tip, tr("移动网络需手动开启或关闭"), Qt::AlignCenter)}),
+                      Row{Margins{20, 0, 20, 0},
+                          Layout::label(
+                              label_2, "label_2", Theme::Tip, tr("移动网络需手动开启或关闭"), Qt::AlignCenter)}}),
             462, 146)}
         .attachTo(this);
     widget_3->setStyleSheet(QStringLiteral("#widget_3{border:none;image:url(:/KyUiFrameworks/icons/simUpDown.svg);}"));
     label_2->setStyleSheet(label_2->styleSheet().replace(QLatin1String("20px"), QLatin1String("18px")));
+    // Longer than the panel in some languages: it wraps, the panel has room for three lines.
+    label_2->setWordWrap(true);
     btnOn->setCheckable(true);
     btnOn->setStyleSheet(
         QStringLiteral("QPushButton{border:none;image:url(:/KyUiFrameworks/icons/check-off.svg);}"

@@ -313,7 +313,7 @@ void TestKyImportDialogs::localUploadOutcome()
 
 void TestKyImportDialogs::screenshots()
 {
-    for (const QString &language : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+    for (const QString &language : KyTest::languages()) {
         QVERIFY(KyTest::useLanguage(language));
         KyImportDlg dialog(nullptr, "/mnt/usb1");
         dialog.setSender([](const QJsonObject &) {});
@@ -324,10 +324,13 @@ void TestKyImportDialogs::screenshots()
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QVERIFY(!KyTest::screenshot(&dialog, "import_dialog_" + language).isEmpty());
+        QVERIFY2(KyTest::clippedTexts(&dialog).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(&dialog)));
         KyDeviceDialog chooser;
         chooser.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chooser));
         QVERIFY(!KyTest::screenshot(&chooser, "import_chooser_" + language).isEmpty());
+        QVERIFY2(
+            KyTest::clippedTexts(&chooser).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(&chooser)));
     }
 }
 
