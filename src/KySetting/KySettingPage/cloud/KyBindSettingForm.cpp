@@ -132,7 +132,8 @@ void KyBindSettingForm::setupUi(QWidget *page)
         "QLabel[error=\"true\"]{color:#E75454;font-size:20px;}"
         "QComboBox{background:transparent;border:none;border-bottom:4px solid #2174FF;color:#FFFFFF;"
         "font-size:21px;padding-left:20px;}"
-        "QComboBox:disabled{border-bottom:none;}"
+        // A server that can no longer be chosen reads as a value, in the column of the others.
+        "QComboBox:disabled{border-bottom:none;padding-left:0px;}"
         "QComboBox::drop-down{border:none;width:40px;}"
         "QComboBox::down-arrow{image:url(:/KySetting/images/down-arror.svg);width:24px;height:24px;}"
         "QComboBox::down-arrow:disabled{image:none;}"
