@@ -171,9 +171,13 @@ void TestKyDialogs::filePickerIsDarkAndTouchSized()
         if (button->isVisible())
             QVERIFY2(button->height() >= 60, qPrintable(button->text()));
     }
+    // The tool bar stands in one line with the folder box beside it.
+    const int lookInTop = lookIn->mapTo(&dialog, QPoint(0, 0)).y();
     for (QToolButton *button : dialog.findChildren<QToolButton *>()) {
-        if (button->isVisible())
-            QVERIFY2(button->width() >= 56 && button->height() >= 56, qPrintable(button->objectName()));
+        if (!button->isVisible())
+            continue;
+        QVERIFY2(button->width() >= 56 && button->height() >= 56, qPrintable(button->objectName()));
+        QVERIFY2(button->mapTo(&dialog, QPoint(0, 0)).y() == lookInTop, qPrintable(button->objectName()));
     }
 
     // Dark: the panel colour around the controls and in the list, not the native light grey.

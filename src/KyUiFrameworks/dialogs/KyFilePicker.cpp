@@ -231,8 +231,11 @@ void dress(QFileDialog *dialog, const QString &title)
         if (auto *button = dialog->findChild<QToolButton *>(QLatin1String(tool.button)))
             button->setIcon(picture(QLatin1String(tool.picture), tool.dims));
     }
-    for (QToolButton *button : dialog->findChildren<QToolButton *>())
+    for (QToolButton *button : dialog->findChildren<QToolButton *>()) {
         button->setIconSize(QSize(28, 28));
+        // As tall as the folder box beside them; at the style's larger hint they sat below its top.
+        button->setFixedSize(56, 56);
+    }
     // Text buttons like the program's others, without the platform's pictures.
     for (QPushButton *button : dialog->findChildren<QPushButton *>())
         button->setIcon(QIcon());
