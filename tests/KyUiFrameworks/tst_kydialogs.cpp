@@ -7,6 +7,7 @@
 #include "KyTestSupport.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void dialogsDrawTheirOwnFrame();
     void filePickerIsDarkAndTouchSized();
     void filePickerSpeaksTheLanguage();
+    void filePickerDrawsTheProgramsPictures();
     void screenshots();
 };
 
@@ -169,9 +171,13 @@ void TestKyDialogs::filePickerIsDarkAndTouchSized()
         if (button->isVisible())
             QVERIFY2(button->height() >= 60, qPrintable(button->text()));
     }
+    // The tool bar stands in one line with the folder box beside it.
+    const int lookInTop = lookIn->mapTo(&dialog, QPoint(0, 0)).y();
     for (QToolButton *button : dialog.findChildren<QToolButton *>()) {
-        if (button->isVisible())
-            QVERIFY2(button->width() >= 56 && button->height() >= 56, qPrintable(button->objectName()));
+        if (!button->isVisible())
+            continue;
+        QVERIFY2(button->width() >= 56 && button->height() >= 56, qPrintable(button->objectName()));
+        QVERIFY2(button->mapTo(&dialog, QPoint(0, 0)).y() == lookInTop, qPrintable(button->objectName()));
     }
 
     // Dark: the panel colour around the controls and in the list, not the native light grey.
@@ -279,6 +285,79 @@ void TestKyDialogs::filePickerSpeaksTheLanguage()
         }
     }
     QVERIFY(KyTest::useLanguage(QStringLiteral("en_US")));
+}
+
+namespace {
+QImage drawn(const QIcon &icon, QIcon::Mode mode = QIcon::Normal)
+{
+    return icon.pixmap(QSize(28, 28), mode).toImage();
+}
+
+QImage picture(const char *name)
+{
+    return drawn(QIcon(QStringLiteral(":/KyUiFrameworks/icons/%1.svg").arg(QLatin1String(name))));
+}
+} // namespace
+
+// The tool buttons, the list's rows and the places show the program's drawings, not the
+// platform style's coloured arrows and folders.
+void TestKyDialogs::filePickerDrawsTheProgramsPictures()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkdir("lessons"));
+    QFile file(folder.filePath("settings.tar.gz"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QFileDialog dialog(nullptr, QString(), folder.path());
+    KyFilePicker::dress(&dialog, QStringLiteral("export"));
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    const struct
+    {
+        const char *button;
+        const char *picture;
+        QStyle::StandardPixmap styles;
+    } tools[] = {
+        {"backButton", "pickerBack", QStyle::SP_ArrowBack},
+        {"forwardButton", "pickerForward", QStyle::SP_ArrowForward},
+        {"toParentButton", "pickerParent", QStyle::SP_FileDialogToParent},
+        {"newFolderButton", "pickerNewFolder", QStyle::SP_FileDialogNewFolder},
+        {"listModeButton", "pickerList", QStyle::SP_FileDialogListView},
+        {"detailModeButton", "pickerDetail", QStyle::SP_FileDialogDetailedView},
+    };
+    for (const auto &tool : tools) {
+        auto *button = dialog.findChild<QToolButton *>(tool.button);
+        QVERIFY2(button && button->isVisible(), tool.button);
+        const QImage shown = drawn(button->icon(), button->isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        QVERIFY2(shown != drawn(dialog.style()->standardIcon(tool.styles, nullptr, &dialog)), tool.button);
+        if (button->isEnabled())
+            QVERIFY2(shown == picture(tool.picture), tool.button);
+    }
+    // Where there is nowhere to go yet, the arrow is dimmed, not drawn as if it could be pressed.
+    auto *back = dialog.findChild<QToolButton *>("backButton");
+    QVERIFY(!back->isEnabled());
+    QVERIFY(drawn(back->icon(), QIcon::Disabled) == picture("pickerBackDisabled"));
+
+    auto *view = dialog.findChild<QTreeView *>("treeView");
+    const QAbstractItemModel *model = view->model();
+    QTRY_COMPARE(model->rowCount(view->rootIndex()), 2);
+    QMap<QString, QImage> rows;
+    for (int row = 0; row < 2; ++row) {
+        const QModelIndex name = model->index(row, 0, view->rootIndex());
+        rows.insert(name.data().toString(), drawn(name.data(Qt::DecorationRole).value<QIcon>()));
+    }
+    QVERIFY(rows.value("lessons") == picture("pickerFolder"));
+    QVERIFY(rows.value("settings.tar.gz") == picture("pickerFile"));
+    auto *places = dialog.findChild<QAbstractItemView *>("sidebar");
+    QVERIFY(places);
+    const QModelIndex computer = places->model()->index(0, 0);
+    QVERIFY(drawn(computer.data(Qt::DecorationRole).value<QIcon>()) == picture("pickerDrive"));
+    auto *lookIn = dialog.findChild<QComboBox *>("lookInCombo");
+    QVERIFY(lookIn);
+    QVERIFY(drawn(lookIn->itemIcon(lookIn->currentIndex())) == picture("pickerFolder"));
 }
 
 void TestKyDialogs::screenshots()

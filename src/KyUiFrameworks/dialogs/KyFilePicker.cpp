@@ -4,10 +4,13 @@
 #include "overlays/KyOverlayHost.h"
 #include "theme/KyTheme.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -114,6 +117,69 @@ public:
     }
 };
 
+QIcon picture(const QString &name, bool dims = false)
+{
+    const QString base = QStringLiteral(":/KyUiFrameworks/icons/") + name;
+    QIcon icon(base + QStringLiteral(".svg"));
+    if (dims)
+        icon.addFile(base + QStringLiteral("Disabled.svg"), {}, QIcon::Disabled);
+    return icon;
+}
+
+// The places, folders and files in the program's own pictures rather than the platform's. Qt
+// asks from its file-gathering thread too, so the pictures are made once, here, and only copied.
+class ProgramIcons : public QObject, public QFileIconProvider
+{
+public:
+    explicit ProgramIcons(QObject *parent)
+        : QObject(parent),
+          m_drive(picture(QStringLiteral("pickerDrive"))),
+          m_folder(picture(QStringLiteral("pickerFolder"))),
+          m_file(picture(QStringLiteral("pickerFile")))
+    { }
+
+    QIcon icon(IconType type) const override
+    {
+        switch (type) {
+        case Computer:
+        case Drive:
+            return m_drive;
+        case File:
+            return m_file;
+        default:
+            return m_folder;
+        }
+    }
+
+    QIcon icon(const QFileInfo &info) const override
+    {
+        if (info.isRoot())
+            return m_drive;
+        return info.isDir() ? m_folder : m_file;
+    }
+
+private:
+    const QIcon m_drive;
+    const QIcon m_folder;
+    const QIcon m_file;
+};
+
+// Qt's tool buttons, by the names Qt gives them, and the picture each shows instead of the style's.
+struct ToolPicture
+{
+    const char *button;
+    const char *picture;
+    bool dims;
+};
+constexpr ToolPicture ToolPictures[] = {
+    {"backButton", "pickerBack", true},
+    {"forwardButton", "pickerForward", true},
+    {"toParentButton", "pickerParent", true},
+    {"newFolderButton", "pickerNewFolder", false},
+    {"listModeButton", "pickerList", false},
+    {"detailModeButton", "pickerDetail", false},
+};
+
 QString run(QFileDialog &dialog)
 {
     if (KyMasked::exec(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -152,8 +218,24 @@ void dress(QFileDialog *dialog, const QString &title)
     }
     if (auto *splitter = dialog->findChild<QSplitter *>(QStringLiteral("splitter")))
         splitter->setSizes({260, 960});
-    for (QToolButton *button : dialog->findChildren<QToolButton *>())
+    // A child made after Qt's model outlives it, and the thread of it that asks for pictures.
+    dialog->setIconProvider(new ProgramIcons(dialog));
+    // The folder above the list took its picture before; the same history takes it again.
+    dialog->setHistory(dialog->history());
+    // Pictures as large as the words beside them.
+    for (QAbstractItemView *view : dialog->findChildren<QAbstractItemView *>())
+        view->setIconSize(QSize(24, 24));
+    if (auto *lookIn = dialog->findChild<QComboBox *>(QStringLiteral("lookInCombo")))
+        lookIn->setIconSize(QSize(24, 24));
+    for (const ToolPicture &tool : ToolPictures) {
+        if (auto *button = dialog->findChild<QToolButton *>(QLatin1String(tool.button)))
+            button->setIcon(picture(QLatin1String(tool.picture), tool.dims));
+    }
+    for (QToolButton *button : dialog->findChildren<QToolButton *>()) {
         button->setIconSize(QSize(28, 28));
+        // As tall as the folder box beside them; at the style's larger hint they sat below its top.
+        button->setFixedSize(56, 56);
+    }
     // Text buttons like the program's others, without the platform's pictures.
     for (QPushButton *button : dialog->findChildren<QPushButton *>())
         button->setIcon(QIcon());

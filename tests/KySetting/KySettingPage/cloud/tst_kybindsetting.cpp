@@ -45,7 +45,7 @@ private Q_SLOTS:
     void serverList();
     void initEnablesAButtonLeftWaiting();
     void captionsFit();
-    void boundServerAlignsWithItsValues();
+    void boundValuesStartInOneColumn();
     void screenshots();
 
 private:
@@ -352,30 +352,53 @@ void TestKyBindSetting::captionsFit()
     QVERIFY(KyTest::useLanguage(QStringLiteral("en_US")));
 }
 
-// Where a widget's text starts on the screen: its leftmost light pixel, in the page's x.
-int textLeft(QWidget *page, QWidget *w)
+namespace {
+// Where a widget's words begin as drawn: its first column holding a light pixel.
+int firstLitColumn(const QImage &shot, const QWidget *widget, const QWidget *page)
 {
-    const QImage image = page->grab(QRect(w->mapTo(page, QPoint()), w->size())).toImage();
-    for (int x = 0; x < image.width(); ++x)
-        for (int y = 0; y < image.height(); ++y)
-            if (qGray(image.pixel(x, y)) > 160)
-                return w->mapTo(page, QPoint()).x() + x;
+    const QRect box(widget->mapTo(page, QPoint(0, 0)), widget->size());
+    for (int x = box.left(); x <= box.right(); ++x) {
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            if (qGray(shot.pixel(x, y)) > 128)
+                return x;
+        }
+    }
     return -1;
 }
+} // namespace
 
-// Bound, the server is a value like the platform address under it, and starts where it does.
-void TestKyBindSetting::boundServerAlignsWithItsValues()
+// Once bound, the server can no longer be chosen and is shown as a value like those beside the
+// other captions, so its words start where theirs do.
+void TestKyBindSetting::boundValuesStartInOneColumn()
 {
-    publishBinding({{"school", QJsonObject{{"id", "7"}, {"code", "KY2026"}, {"name", "Sunrise School"}}},
-        {"room", QJsonObject{{"roomId", 101}, {"roomName", "b1-101"}}}});
-    QCOMPARE(currentPage(), child<QWidget>("pageBindInfo"));
-    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
-    auto *server = child<QComboBox>("cbHost");
-    auto *address = child<QLabel>("lbPublicHttp");
-    QVERIFY(!server->isEnabled() && address->isVisible());
-    const int serverLeft = textLeft(m_page.get(), server), addressLeft = textLeft(m_page.get(), address);
-    QVERIFY(serverLeft >= 0 && addressLeft >= 0);
-    QVERIFY2(qAbs(serverLeft - addressLeft) <= 3, qPrintable(QStringLiteral("%1 %2").arg(serverLeft).arg(addressLeft)));
+    const QJsonObject school{{"id", "7"}, {"code", "KY2026"}, {"name", "Sunrise School"}};
+    const struct
+    {
+        const char *what;
+        QJsonObject info;
+        const char *below;
+    } cases[] = {
+        {"room bound", {{"school", school}, {"room", QJsonObject{{"roomId", 101}, {"roomName", "b1-101"}}}},
+            "lbSchoolName"},
+        {"school bound", {{"school", school}, {"room", QJsonObject{}}}, "leSchoolCode"},
+    };
+    for (const auto &bound : cases) {
+        publishBinding(bound.info);
+        QTRY_VERIFY2(!child<QComboBox>("cbHost")->isEnabled(), bound.what);
+        const QImage shot = m_page->grab().toImage();
+        const int server = firstLitColumn(shot, child<QComboBox>("cbHost"), m_page.get());
+        QVERIFY2(server >= 0, bound.what);
+        for (const char *name : {"lbPublicHttp", bound.below}) {
+            auto *value = child<QWidget>(name);
+            QVERIFY2(value->isVisible(), name);
+            const int start = firstLitColumn(shot, value, m_page.get());
+            QVERIFY2(qAbs(start - server) <= 2,
+                qPrintable(QStringLiteral("%1: %2 starts at %3, the server at %4")
+                               .arg(QLatin1String(bound.what), QLatin1String(name))
+                               .arg(start)
+                               .arg(server)));
+        }
+    }
 }
 
 void TestKyBindSetting::screenshots()
