@@ -1,4 +1,5 @@
 #include "KyPageVK.h"
+#include "theme/KyTheme.h"
 
 #include "KyLiveCanvas.h"
 #include "KyLiveTitleBar.h"
@@ -22,10 +23,10 @@ QPushButton *stripButton(const char *name, const char *icon, const QString &text
     b->setIconSize(QSize(24, 24));
     b->setFixedHeight(50);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(
-        QStringLiteral("QPushButton{background:#3E3E3E;border:none;border-radius:4px;color:#FFFFFF;"
+    b->setStyleSheet(Theme::sheet(
+        QStringLiteral("QPushButton{background:@Field;border:none;border-radius:4px;color:@Text;"
                        "font-size:18px;padding-left:14px;padding-right:18px;}"
-                       "QPushButton:pressed{background:#2B2B2B;}QPushButton:checked{background:#2174FF;}"));
+                       "QPushButton:pressed{background:@FieldPressed;}QPushButton:checked{background:@Accent;}")));
     return b;
 }
 } // namespace

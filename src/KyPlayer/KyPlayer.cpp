@@ -94,7 +94,6 @@ void KyPlayer::init()
     d->containerWidget = new QWidget;
     d->containerWidget->setObjectName(QStringLiteral("pContainerWidget"));
     d->containerWidget->setAttribute(Qt::WA_StyledBackground);
-    d->containerWidget->setStyleSheet(QStringLiteral("#pContainerWidget{background:#242424;}"));
     d->liveView = new QWidget(d->containerWidget);
     d->fileView = new QWidget(d->containerWidget);
     d->viewStack = new QStackedWidget(d->containerWidget);

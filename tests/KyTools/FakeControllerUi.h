@@ -11,7 +11,7 @@ public:
     struct Toast
     {
         QString text;
-        QColor background;
+        bool error = false;
     };
     QList<Toast> toasts;
     bool maskVisible = false;
@@ -28,10 +28,7 @@ public:
     int simMobileData = -1;
     QString picked;
 
-    void showToast(const QString &text, const QColor &background, const QColor &, int) override
-    {
-        toasts.append({text, background});
-    }
+    void showToast(const QString &text, bool error, int) override { toasts.append({text, error}); }
     void closeToast() override { }
     void showMask(const QList<QWidget *> &, QWidget *, bool) override { maskVisible = true; }
     void closeMask(bool closeDialog) override

@@ -306,7 +306,7 @@ private slots:
         }
         QCOMPARE(m_ui.toasts.size(), 1);
         QCOMPARE(m_ui.toasts.at(0).text, text);
-        QCOMPARE(m_ui.toasts.at(0).background, QColor(error ? "#E75454" : "#07A872"));
+        QCOMPARE(m_ui.toasts.at(0).error, error);
     }
     void toast200ClosesMask()
     {

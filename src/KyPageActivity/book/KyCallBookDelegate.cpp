@@ -61,7 +61,7 @@ void KyCallBookDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         text(call, tr("call"), Theme::Color::Link);
     }
 
-    painter->setPen(Theme::color("#4B4B4B"));
+    painter->setPen(Theme::color(Theme::Color::RowLine));
     if (index.row() == 0)
         painter->drawLine(r.topLeft(), r.topRight());
     painter->drawLine(r.bottomLeft(), r.bottomRight());

@@ -1,4 +1,5 @@
 #include "book/KyPageWidget.h"
+#include "theme/KyTheme.h"
 
 #include "theme/KyLayout.h"
 
@@ -10,10 +11,10 @@ KyPageWidget::KyPageWidget(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("KyPageWidget"));
     setFixedSize(1060, 80);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#KyPageWidget{background:#3E3E3E;}QLabel{color:#FFFFFF;font-size:18px;}"
-                                 "QPushButton{background:#242424;color:#FFFFFF;font-size:18px;border:none;"
-                                 "border-radius:4px;}QPushButton:checked{background:#1F74FB;}"
-                                 "QSpinBox{background:#242424;color:#FFFFFF;border:none;}"));
+    setStyleSheet(Theme::sheet(QStringLiteral("#KyPageWidget{background:@Field;}QLabel{color:@Text;font-size:18px;}"
+                                              "QPushButton{background:@Panel;color:@Text;font-size:18px;border:none;"
+                                              "border-radius:4px;}QPushButton:checked{background:@Action;}"
+                                              "QSpinBox{background:@Panel;color:@Text;border:none;}")));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(20, 10, 20, 10);
     row->addWidget(new QLabel(tr("Jump to")));

@@ -53,7 +53,7 @@ void KyRecentCallListDelegate::paint(
             QRect(actionRect.left() - icon, content.top() + (content.height() - icon) / 2, icon, icon));
     }
     if (index.row() < index.model()->rowCount() - 1) {
-        painter->setPen(Theme::color("#4B4B4B"));
+        painter->setPen(Theme::color(Theme::Color::RowLine));
         painter->drawLine(QPoint(r.left() + px(addressX), r.bottom()), QPoint(r.right() - px(rightInset), r.bottom()));
     }
     painter->restore();

@@ -1,4 +1,5 @@
 #include "dial/KySipH323CallWidgetForm.h"
+#include "theme/KyTheme.h"
 
 #include "book/KyPageWidget.h"
 #include "statusbar/KyStatusTipButtons.h"
@@ -23,25 +24,25 @@ QListView *list(QListView *&member, const char *objectName)
 }
 
 const char *const sheet = R"(
-#bgWidget{background:#181818;}
-#widget{background:#242424;}
-#btnBack{font-size:24px;color:#FFFFFF;border:none;background:transparent;padding:0px 10px;}
-#btnBack:pressed{color:#C0C0C0;}
-#widget_8{border:none;border-left:4px solid #1F74FB;}
-#label,#labelIp{font-size:24px;color:#FFFFFF;}
-#label_2{background:#1F74FB;color:#FFFFFF;font-size:22px;}
-#listView{background:#242424;border:none;}
-#widget_3{background:#242424;}
-#widget_5{background:#3E3E3E;border-radius:4px;}
+#bgWidget{background:@Window;}
+#widget{background:@Panel;}
+#btnBack{font-size:24px;color:@Text;border:none;background:transparent;padding:0px 10px;}
+#btnBack:pressed{color:@BackPressed;}
+#widget_8{border:none;border-left:4px solid @Action;}
+#label,#labelIp{font-size:24px;color:@Text;}
+#label_2{background:@Action;color:@Text;font-size:22px;}
+#listView{background:@Panel;border:none;}
+#widget_3{background:@Panel;}
+#widget_5{background:@Field;border-radius:4px;}
 #lineEdit{background:transparent;border:none;font-size:20px;}
 #btnClean{border:none;background:transparent;}
-#btnCall{background:#1F74FB;color:#FFFFFF;font-size:20px;border:none;border-radius:4px;}
-#btnCall:pressed{background:#0045B4;}
-#btnAddCall,#btnDeleteCall{background:#3E3E3E;color:#FFFFFF;font-size:20px;border:none;border-radius:4px;}
-#btnAddCall:pressed,#btnDeleteCall:pressed{background:#2B2B2B;}
-#btnDeleteCall:disabled{color:#808080;}
-#widget_10{background:#3E3E3E;border-radius:4px;}
-#label_6,#label_7,#label_8,#label_9{font-size:20px;color:#FFFFFF;border:none;border-left:4px solid #1F74FB;padding-left:10px;}
+#btnCall{background:@Action;color:@Text;font-size:20px;border:none;border-radius:4px;}
+#btnCall:pressed{background:@AccentPressed;}
+#btnAddCall,#btnDeleteCall{background:@Field;color:@Text;font-size:20px;border:none;border-radius:4px;}
+#btnAddCall:pressed,#btnDeleteCall:pressed{background:@FieldPressed;}
+#btnDeleteCall:disabled{color:@TextGreyed;}
+#widget_10{background:@Field;border-radius:4px;}
+#label_6,#label_7,#label_8,#label_9{font-size:20px;color:@Text;border:none;border-left:4px solid @Action;padding-left:10px;}
 #listView_2{background:transparent;border:none;}
 )";
 } // namespace
@@ -109,7 +110,7 @@ void KySipH323CallWidgetForm::setupUi(QWidget *page)
     contentRow = qobject_cast<QBoxLayout *>(bgWidget->layout()->itemAt(1)->layout());
     bookHeader = qobject_cast<QBoxLayout *>(widget_10->layout()->itemAt(0)->layout());
     bgWidget->setAttribute(Qt::WA_StyledBackground);
-    bgWidget->setStyleSheet(QString::fromLatin1(sheet));
+    bgWidget->setStyleSheet(Theme::sheet(QString::fromLatin1(sheet)));
     for (QWidget *w : {widget, widget_2, widget_3, widget_5, widget_8, widget_10})
         w->setAttribute(Qt::WA_StyledBackground);
     for (QPushButton *b : {btnCall, btnAddCall, btnDeleteCall})

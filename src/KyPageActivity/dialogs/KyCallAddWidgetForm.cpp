@@ -1,4 +1,5 @@
 #include "dialogs/KyCallAddWidgetForm.h"
+#include "theme/KyTheme.h"
 
 #include "dialogs/KyCallDialogStyle.h"
 #include "theme/KyLayout.h"
@@ -53,11 +54,11 @@ void KyCallAddWidgetForm::setupUi(QWidget *window)
         .attachTo(window);
 
     widget->setStyleSheet(KyCallDialogStyle::panelSheet(QStringLiteral("widget"))
-        + QStringLiteral("#label{font-size:24px;color:#FFFFFF;border:none;border-left:4px solid %1;"
-                         "padding-left:26px;border-radius:0px;}"
-                         "#widget_2{border:none;border-top:1px solid rgba(255,255,255,51);border-radius:0px;}"
-                         "#label_2,#label_3{font-size:18px;color:#FFFFFF;border:none;}"
-                         "#label_4,#label_5{font-size:18px;color:%2;border:none;}")
+        + Theme::sheet(QStringLiteral("#label{font-size:24px;color:@Text;border:none;border-left:4px solid %1;"
+                                      "padding-left:26px;border-radius:0px;}"
+                                      "#widget_2{border:none;border-top:1px solid @DividerFaint;border-radius:0px;}"
+                                      "#label_2,#label_3{font-size:18px;color:@Text;border:none;}"
+                                      "#label_4,#label_5{font-size:18px;color:%2;border:none;}"))
               .arg(QLatin1String(Theme::Color::Action), QLatin1String(Theme::Color::Error))
         + KyCallDialogStyle::buttonSheet(QStringLiteral("pushButton"))
         + KyCallDialogStyle::buttonSheet(QStringLiteral("pushButton_2")));

@@ -1,4 +1,5 @@
 #include "dialogs/KyCallRequestWidget.h"
+#include "theme/KyTheme.h"
 
 #include "dialogs/KyCallDialogStyle.h"
 #include "scaling/KyScaling.h"
@@ -23,8 +24,8 @@ KyCallRequestWidget::KyCallRequestWidget(QWidget *parent) : QWidget(parent)
     // The caller's address comes from the far end: never markup.
     m_remote->setTextFormat(Qt::PlainText);
     m_panel->setStyleSheet(KyCallDialogStyle::panelSheet(QStringLiteral("widget"))
-        + QStringLiteral("#label,#label_3{font-size:18px;color:#FFFFFF;border:none;}"
-                         "#label_2{font-size:28px;color:%1;border:none;}")
+        + Theme::sheet(QStringLiteral("#label,#label_3{font-size:18px;color:@Text;border:none;}"
+                                      "#label_2{font-size:28px;color:%1;border:none;}"))
               .arg(QLatin1String(Theme::Color::Success))
         + KyCallDialogStyle::buttonSheet(QStringLiteral("pushButton"))
         + KyCallDialogStyle::buttonSheet(QStringLiteral("pushButton_2")));

@@ -1,4 +1,5 @@
 #include "dialogs/KyDeleteSelectCallBookWidget.h"
+#include "theme/KyTheme.h"
 
 #include "dialogs/KyCallDialogStyle.h"
 #include "scaling/KyScaling.h"
@@ -19,7 +20,7 @@ KyDeleteSelectCallBookWidget::KyDeleteSelectCallBookWidget(QWidget *parent) : QW
                     fixed(button(m_ok, "pushButton_2", tr("OK"), Theme::None), 200, 60), Stretch{}}})}
         .attachTo(this);
     m_panel->setStyleSheet(KyCallDialogStyle::panelSheet(QStringLiteral("widget"))
-        + QStringLiteral("#label{font-size:20px;color:#FFFFFF;border:none;}")
+        + Theme::sheet(QStringLiteral("#label{font-size:20px;color:@Text;border:none;}"))
         + KyCallDialogStyle::buttonSheet(QStringLiteral("pushButton"))
         + KyCallDialogStyle::buttonSheet(QStringLiteral("pushButton_2")));
     QMetaObject::connectSlotsByName(this);

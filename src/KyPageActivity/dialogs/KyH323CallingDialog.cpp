@@ -1,4 +1,5 @@
 #include "dialogs/KyH323CallingDialog.h"
+#include "theme/KyTheme.h"
 
 #include "dialogs/KyCallDialogStyle.h"
 #include "scaling/KyScaling.h"
@@ -27,10 +28,11 @@ KyH323CallingDialog::KyH323CallingDialog(QWidget *parent) : QDialog(parent)
     // The number was typed or stored; it is shown as it is.
     m_callee->setTextFormat(Qt::PlainText);
     m_panel->setStyleSheet(KyCallDialogStyle::panelSheet(QStringLiteral("widget"))
-        + QStringLiteral("#label{font-size:20px;color:#FFFFFF;border:none;}"
-                         "#label_2{font-size:20px;color:rgba(255,255,255,128);border:none;}"
-                         "#btnCancel{background:%1;color:#FFFFFF;font-size:20px;border:none;border-radius:4px;}"
-                         "#btnCancel:pressed{background:#E05454;}")
+        + Theme::sheet(
+            QStringLiteral("#label{font-size:20px;color:@Text;border:none;}"
+                           "#label_2{font-size:20px;color:@TextFaint;border:none;}"
+                           "#btnCancel{background:%1;color:@Text;font-size:20px;border:none;border-radius:4px;}"
+                           "#btnCancel:pressed{background:@DangerPressed;}"))
               .arg(QLatin1String(Theme::Color::Error)));
     QMetaObject::connectSlotsByName(this);
     KyCallDialogStyle::makeFrameless(this);

@@ -1,4 +1,5 @@
 #include "video/KyGuideSetPopup.h"
+#include "theme/KyTheme.h"
 
 #include "core/KyCoreIPC.h"
 #include "dialogs/KyCallDialogStyle.h"
@@ -50,15 +51,15 @@ KyGuideSetPopup::KyGuideSetPopup(QWidget *parent) : QWidget(parent)
                       Row{Spacing{12}, m_modes[0], m_modes[1], m_modes[2], Stretch{}}, m_stack}),
             436, 220)}
         .attachTo(this);
-    m_panel->setStyleSheet(
-        QStringLiteral("#widget{background:#1A1A1A;border-radius:4px;}"
-                       "QPushButton{background:%1;color:#FFFFFF;font-size:18px;border:none;border-radius:4px;}"
+    m_panel->setStyleSheet(Theme::sheet(
+        QStringLiteral("#widget{background:@Backdrop;border-radius:4px;}"
+                       "QPushButton{background:%1;color:@Text;font-size:18px;border:none;border-radius:4px;}"
                        "QPushButton:checked{background:%2;}"
-                       "QRadioButton{color:#FFFFFF;font-size:18px;spacing:8px;}"
+                       "QRadioButton{color:@Text;font-size:18px;spacing:8px;}"
                        "QRadioButton::indicator{width:30px;height:30px;}"
                        "QRadioButton::indicator:checked{image:url(:/KyPageActivity/images/res/passChecked.svg);}"
-                       "QRadioButton::indicator:unchecked{image:url(:/KyPageActivity/images/res/passunChecked.svg);}")
-            .arg(QLatin1String(Theme::Color::Field), QLatin1String(Theme::Color::Action)));
+                       "QRadioButton::indicator:unchecked{image:url(:/KyPageActivity/images/res/passunChecked.svg);}"))
+                               .arg(QLatin1String(Theme::Color::Field), QLatin1String(Theme::Color::Action)));
     KyCallDialogStyle::makeFrameless(this, Qt::Popup);
     setFixedSize(454, 238);
     KyScaling::apply(this);

@@ -1,4 +1,5 @@
 #include "video/KySipH323VideoAreaWidget.h"
+#include "theme/KyTheme.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,7 +58,7 @@ void KySipH323VideoAreaWidget::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(m_maskPath, QColor(QStringLiteral("#242424")));
+    painter.fillPath(m_maskPath, Theme::color(Theme::Color::Panel));
 }
 
 void KySipH323VideoAreaWidget::mouseDoubleClickEvent(QMouseEvent *event)

@@ -1,4 +1,5 @@
 #include "KySipH323VideoWidget.h"
+#include "theme/KyTheme.h"
 
 #include "core/KyCoreIPC.h"
 #include "video/KyGuideSetPopup.h"
@@ -221,7 +222,7 @@ bool KySipH323VideoWidget::eventFilter(QObject *watched, QEvent *event)
         QPainterPath video;
         video.addRoundedRect(
             QRectF(QRect(ui->widgetVideo->mapTo(ui->bgWidget, QPoint(0, 0)), ui->widgetVideo->size())), 4, 4);
-        painter.fillPath(background.subtracted(video), QColor(QStringLiteral("#181818")));
+        painter.fillPath(background.subtracted(video), Theme::color(Theme::Color::Window));
         return true;
     }
     return KyPageBase::eventFilter(watched, event);

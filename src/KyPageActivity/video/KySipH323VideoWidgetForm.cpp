@@ -1,18 +1,19 @@
 #include "video/KySipH323VideoWidgetForm.h"
+#include "theme/KyTheme.h"
 
 #include "theme/KyLayout.h"
 #include "video/KySipH323VideoAreaWidget.h"
 
 namespace {
 const char *const sheet = R"(
-#widget_12{background:#242424;}
-#btnBack_2{font-size:24px;color:#FFFFFF;border:none;background:transparent;padding:0px 10px;}
-#btnBack_2:pressed{color:#C0C0C0;}
-#widget_13,#widget_15{border:none;border-right:4px solid #1F74FB;}
-#labelTime_3,#labelTime_2,#label_10,#labelIp_2,#label_11,#labelIp_3{font-size:24px;color:#FFFFFF;}
-#widget_18{background:#242424;border-radius:4px;}
-#label,#label_2,#label_3{font-size:18px;color:#FFFFFF;}
-#label:disabled,#label_2:disabled,#label_3:disabled{color:rgba(255,255,255,128);}
+#widget_12{background:@Panel;}
+#btnBack_2{font-size:24px;color:@Text;border:none;background:transparent;padding:0px 10px;}
+#btnBack_2:pressed{color:@BackPressed;}
+#widget_13,#widget_15{border:none;border-right:4px solid @Action;}
+#labelTime_3,#labelTime_2,#label_10,#labelIp_2,#label_11,#labelIp_3{font-size:24px;color:@Text;}
+#widget_18{background:@Panel;border-radius:4px;}
+#label,#label_2,#label_3{font-size:18px;color:@Text;}
+#label:disabled,#label_2:disabled,#label_3:disabled{color:@TextFaint;}
 #btnGuide,#btnDoubleStream,#btnFullScreen,#btnOver{border:none;background:transparent;}
 #btnDoubleStream{image:url(:/KyPageActivity/images/res/doubleStream.svg);}
 #btnDoubleStream:disabled{image:url(:/KyPageActivity/images/res/doubleStreamDisabled.svg);}
@@ -23,7 +24,7 @@ const char *const sheet = R"(
 #btnFullScreen{image:url(:/KyPageActivity/images/res/fullScreenUp.svg);}
 #btnFullScreen:pressed{image:url(:/KyPageActivity/images/res/fullScreenDown.svg);}
 #btnOver{image:url(:/KyPageActivity/images/res/stopCall1.svg);padding:35px;border-radius:4px;}
-#btnOver:pressed{background:#1F1F1F;}
+#btnOver:pressed{background:@PanelPressed;}
 )";
 
 // An 80 x 80 icon button above its caption.
@@ -94,7 +95,7 @@ void KySipH323VideoWidgetForm::setupUi(QWidget *page)
         Stretched{widget_17, 1}}
         .attachTo(bgWidget);
     Column{bgWidget}.attachTo(page);
-    page->setStyleSheet(QString::fromLatin1(sheet));
+    page->setStyleSheet(Theme::sheet(QString::fromLatin1(sheet)));
     for (QWidget *w : {widget_12, widget_13, widget_15, widget_18})
         w->setAttribute(Qt::WA_StyledBackground);
     // The far end's address is outside text.

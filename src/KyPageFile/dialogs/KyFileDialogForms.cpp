@@ -1,4 +1,5 @@
 #include "dialogs/KyFileDialogForms.h"
+#include "theme/KyTheme.h"
 
 #include "theme/KyLayout.h"
 
@@ -61,8 +62,9 @@ void KyRenameDlgForm::setupUi(QDialog *dialog)
     lineEdit = new QLineEdit;
     lineEdit->setObjectName(QStringLiteral("lineEdit"));
     lineEdit->setFixedHeight(60);
-    lineEdit->setStyleSheet(QStringLiteral("background:#3E3E3E;border-radius:4px;padding-left:24px;padding-right:25px;"
-                                           "font-size: 20px;color: rgb(255,255,255);"));
+    lineEdit->setStyleSheet(
+        Theme::sheet(QStringLiteral("background:@Field;border-radius:4px;padding-left:24px;padding-right:25px;"
+                                    "font-size: 20px;color: @Text;")));
     auto *clear = make(clearBtn, "clearBtn");
     clear->setFixedSize(24, 60);
     clear->setFocusPolicy(Qt::NoFocus);
@@ -71,7 +73,8 @@ void KyRenameDlgForm::setupUi(QDialog *dialog)
         = Layout::widget(editWgt, "editWgt", Theme::None, Row{Margins{0, 0, 10, 0}, Spacing{4}, lineEdit, clear});
     edit->setFixedHeight(60);
     edit->setAttribute(Qt::WA_StyledBackground);
-    edit->setStyleSheet(QStringLiteral("QWidget#editWgt{border-radius: 4px; background: #3E3E3E;border:none}"));
+    edit->setStyleSheet(
+        Theme::sheet(QStringLiteral("QWidget#editWgt{border-radius: 4px; background: @Field;border:none}")));
     Column{Margins{0},
         Layout::widget(widget, "widget", Theme::DialogPanel,
             Column{Margins{20, 40, 20, 40}, Spacing{12}, Layout::label(label, "label", Theme::Body, tr("文件夹名")),
@@ -81,7 +84,7 @@ void KyRenameDlgForm::setupUi(QDialog *dialog)
                     Space{20}, fixed(noFocus(button(okBtn, "okBtn", tr("修改"), Theme::BlueButton)), 200, 60),
                     Stretch{}}})}
         .attachTo(dialog);
-    errLabel->setStyleSheet(QStringLiteral("QLabel{border:none;color: #E75454;font-size: 18px;}"));
+    errLabel->setStyleSheet(Theme::sheet(QStringLiteral("QLabel{border:none;color: @Error;font-size: 18px;}")));
     QMetaObject::connectSlotsByName(dialog);
 }
 
@@ -95,9 +98,10 @@ void KyUploadSelectedDlgForm::setupUi(QDialog *dialog)
         b->setCheckable(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setFixedSize(200, 100);
-        b->setStyleSheet(QStringLiteral("QPushButton{border:4px solid #808080;border-radius:10px;font-size:20px;"
-                                        "font-weight:500;color:#FFFFFF;background:transparent;outline:none;}"
-                                        "QPushButton:checked{border-color:#1F74FB;}"));
+        b->setStyleSheet(
+            Theme::sheet(QStringLiteral("QPushButton{border:4px solid @ChoiceBorder;border-radius:10px;font-size:20px;"
+                                        "font-weight:500;color:@Text;background:transparent;outline:none;}"
+                                        "QPushButton:checked{border-color:@Action;}")));
         return b;
     };
     stackedWidget = make(stackedWidget, "stackedWidget");

@@ -57,7 +57,7 @@ void FileItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     opt.state &= ~QStyle::State_HasFocus;
     const QRect r = opt.rect;
     if (opt.state & QStyle::State_Selected)
-        painter->fillRect(r, QColor(0x61, 0x9E, 0xFF, 0x33));
+        painter->fillRect(r, Theme::color(Theme::Color::FileSelected));
     QStyledItemDelegate::paint(painter, opt, index);
 
     const FileEntry *e = m_model->entryAt(index.row());
@@ -141,7 +141,7 @@ void FileItemDelegate::paintTime(QPainter *painter, const QRect &nameRect, const
 {
     const QString time
         = QStringLiteral("%1 %2").arg(tr("Creation Time"), index.data(FileSystemModel::TimeRole).toString());
-    painter->setPen(QColor(0xFF, 0xFF, 0xFF, 0x80));
+    painter->setPen(Theme::color(Theme::Color::FileCaption));
     const QFont font = pixelFont(20);
     painter->setFont(font);
     const int width = QFontMetrics(font).horizontalAdvance(time) + 20;

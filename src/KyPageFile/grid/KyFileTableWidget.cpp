@@ -22,11 +22,11 @@ KyFileTableWidget::KyFileTableWidget(QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setStyleSheet(QStringLiteral(
-        "QTableView{background-color:rgba(36,36,36,1);border:none;selection-color:#309CFF;selection-background-color:"
-        "rgb(77,77,77);color: white;                            "
+    setStyleSheet(Theme::sheet(QStringLiteral(
+        "QTableView{background-color:@Panel;border:none;selection-color:@Link;selection-background-color:"
+        "@RowSelected;color: white;                            "
         "font-size:20px;font-weight:400;line-height:20px;}                             "
-        "QTableView::item{border:none;border-bottom:1px solid #FF4B4B4B;}"));
+        "QTableView::item{border:none;border-bottom:1px solid @RowLine;}")));
 
     connect(m_delegate, &FileItemDelegate::itemClicked, m_model, &FileSystemModel::onItemClicked);
     connect(this, &KyFileTableWidget::pageChanged, m_model, &FileSystemModel::slotPageChanged);

@@ -89,7 +89,7 @@ void KyImportDlgForm::setupUi(QDialog *dialog)
         .attachTo(header(localWidget, "localWidget"));
     listWidget = new QListWidget;
     listWidget->setObjectName(QStringLiteral("listWidget"));
-    listWidget->setStyleSheet(listSheet("#2D2D2D"));
+    listWidget->setStyleSheet(listSheet(Theme::Color::ImportList));
     listWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
 
     bottomButton(uploadBtn, "uploadBtn", tr("拷贝至本地"));
@@ -124,12 +124,12 @@ void setUpList(QListView *view, bool scrollBars)
     view->setFocusPolicy(Qt::NoFocus);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(scrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    view->verticalScrollBar()->setStyleSheet(
+    view->verticalScrollBar()->setStyleSheet(Theme::sheet(
         QStringLiteral("QScrollBar:vertical{border:none;width:4px;background:%1;}"
-                       "QScrollBar::handle:vertical{height:62px;background:rgba(255,255,255,0.2);border-radius:2px;}"
+                       "QScrollBar::handle:vertical{height:62px;background:@ScrollHandle;border-radius:2px;}"
                        "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{background:none;}"
-                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}")
-            .arg(Theme::Color::Field));
+                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}"))
+                                                 .arg(Theme::Color::Field));
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     QScroller::grabGesture(view->viewport(), QScroller::LeftMouseButtonGesture);

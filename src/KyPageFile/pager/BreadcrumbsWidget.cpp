@@ -1,5 +1,6 @@
 #include "pager/BreadcrumbsWidget.h"
 #include "theme/KyElide.h"
+#include "theme/KyTheme.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,7 +100,7 @@ void PathItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     QString text = KyElide::bounded(index.data().toString());
     if (index.row() + 1 < index.model()->rowCount())
         text += QStringLiteral(" / ");
-    painter->setPen(QPen(QColor(0xFF, 0xFF, 0xFF), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->setPen(QPen(Theme::color(Theme::Color::Text), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->setFont(segmentFont());
     painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter, text);
     painter->restore();
@@ -122,15 +123,15 @@ BreadcrumbsWidget::BreadcrumbsWidget(QWidget *parent)
       m_delegate(new PathItemDelegate(m_view, this))
 {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("background:#3E3E3E"));
+    setStyleSheet(Theme::sheet(QStringLiteral("background:@Field")));
     m_levelUp->setObjectName(QStringLiteral("levelUpBtn"));
     m_levelUp->setFixedSize(130, 64);
     m_levelUp->setFocusPolicy(Qt::NoFocus);
-    m_levelUp->setStyleSheet(QStringLiteral(
-        "QPushButton{border-top-left-radius:4px;border:none;font-size:20px;;color:#FFFFFF;icon:url(:/icon/res/"
+    m_levelUp->setStyleSheet(Theme::sheet(QStringLiteral(
+        "QPushButton{border-top-left-radius:4px;border:none;font-size:20px;;color:@Text;icon:url(:/icon/res/"
         "back.svg);"
-        "text-align: right;padding-right:20px;padding-left:20px;outline:none;}QPushButton:pressed{background:#1F74FB;}"
-        "QPushButton:disabled{icon:url(:/icon/res/backDisabled.svg);color:rgba(255,255,255,0.5);}"));
+        "text-align: right;padding-right:20px;padding-left:20px;outline:none;}QPushButton:pressed{background:@Action;}"
+        "QPushButton:disabled{icon:url(:/icon/res/backDisabled.svg);color:@TextDim;}")));
     m_view->setFlow(QListView::LeftToRight);
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

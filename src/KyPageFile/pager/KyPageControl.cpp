@@ -21,13 +21,13 @@ QString arrowSheet(const QString &enabled, const QString &disabled)
 
 KyPageControl::KyPageControl(QWidget *parent) : QWidget(parent)
 {
-    setStyleSheet(QStringLiteral(
-        "QPushButton{border:none;background:#FF3E3E3E;color:#FFFFFFFF;border-radius:4px;font-size:20px;outline:none;"
+    setStyleSheet(Theme::sheet(QStringLiteral(
+        "QPushButton{border:none;background:@Field;color:@Text;border-radius:4px;font-size:20px;outline:none;"
         "font-weight:500;line-height:20px;}"
-        "QPushButton:pressed{background:#002FA7;color:#ffffff}"
-        "QPushButton[currentPage=\"true\"]{background: #FF0052D9;color:#ffffff;border-radius:4px;}"
-        "QLabel{color:rgba(255,255,255,0.5);font-size:20px;font-weight:400;line-height:20px;}"
-        "QLineEdit{color:#ffffff;background-color:#01048a;border-radius:5px;border:none;font-size:20px;}"));
+        "QPushButton:pressed{background:@PagePressed;color:@Text}"
+        "QPushButton[currentPage=\"true\"]{background: @PageCurrent;color:@Text;border-radius:4px;}"
+        "QLabel{color:@TextDim;font-size:20px;font-weight:400;line-height:20px;}"
+        "QLineEdit{color:@Text;background-color:@PageEdit;border-radius:5px;border:none;font-size:20px;}")));
 
     auto *goBox = new QWidget(this);
     goBox->setObjectName(QStringLiteral("goToWidget"));
@@ -37,7 +37,7 @@ KyPageControl::KyPageControl(QWidget *parent) : QWidget(parent)
     goBox->setFixedHeight(60);
     goBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     goBox->setAttribute(Qt::WA_StyledBackground);
-    goBox->setStyleSheet(QStringLiteral("QWidget#goToWidget{background: #3E3E3E;border-radius:4px}"));
+    goBox->setStyleSheet(Theme::sheet(QStringLiteral("QWidget#goToWidget{background: @Field;border-radius:4px}")));
     auto *goLayout = new QHBoxLayout(goBox);
     goLayout->setContentsMargins(12, 0, 12, 0);
     goLayout->setSpacing(10);
@@ -49,8 +49,9 @@ KyPageControl::KyPageControl(QWidget *parent) : QWidget(parent)
     m_goEdit->setFixedSize(63, 36);
     m_goEdit->setAlignment(Qt::AlignCenter);
     m_goEdit->setValidator(new QIntValidator(1, 10000000, m_goEdit));
-    m_goEdit->setStyleSheet(QStringLiteral("background:#242424;font-size:20px;font-weight:400;line-height:20px;"
-                                           "border-radius:4px;color:rgba(255,255,255,0.9);"));
+    m_goEdit->setStyleSheet(
+        Theme::sheet(QStringLiteral("background:@Panel;font-size:20px;font-weight:400;line-height:20px;"
+                                    "border-radius:4px;color:@TextBright;")));
     m_countLabel = new QLabel(goBox);
     m_countLabel->setObjectName(QStringLiteral("pageCountLabel"));
     goLayout->addWidget(m_goLabel, 1);

@@ -157,7 +157,7 @@ void KyFullScreenPlayer::paintEvent(QPaintEvent *)
     // Nearly clear: the video behind shows, yet touches over it land here.
     QPainter p(this);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 1));
+    p.setBrush(Theme::color(Theme::Color::HitArea));
     p.drawRect(rect().adjusted(0, 0, 0, -barHeight));
 }
 

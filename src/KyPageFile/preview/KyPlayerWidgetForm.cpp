@@ -32,11 +32,12 @@ QLabel *timeLabel(QLabel *&member, const char *name, const QString &text)
 
 QString KyPlayTime::sliderSheet()
 {
-    return QStringLiteral("QSlider::groove:horizontal{height:7px;background:transparent;}"
-                          "QSlider::handle:horizontal{image:url(:/icon/res/slider.svg);width:22px;height:22px;"
-                          "margin:-8px 0;}"
-                          "QSlider::sub-page:horizontal{background:#FFFFFF;border-radius:3px;}"
-                          "QSlider::add-page:horizontal{background:%1;border-radius:3px;}")
+    return Theme::sheet(
+        QStringLiteral("QSlider::groove:horizontal{height:7px;background:transparent;}"
+                       "QSlider::handle:horizontal{image:url(:/icon/res/slider.svg);width:22px;height:22px;"
+                       "margin:-8px 0;}"
+                       "QSlider::sub-page:horizontal{background:@Text;border-radius:3px;}"
+                       "QSlider::add-page:horizontal{background:%1;border-radius:3px;}"))
         .arg(Theme::Color::Panel);
 }
 
@@ -71,7 +72,7 @@ void KyPlayerWidgetForm::setupUi(QWidget *pane)
     musicWgt = new QWidget;
     musicWgt->setObjectName(QStringLiteral("musicWgt"));
     musicWgt->setAttribute(Qt::WA_StyledBackground);
-    musicWgt->setStyleSheet(QStringLiteral("#musicWgt{background:#000000;}"));
+    musicWgt->setStyleSheet(Theme::sheet(QStringLiteral("#musicWgt{background:@MediaBackground;}")));
     Row{Margins{0}, Stretch{}, Column{Stretch{}, musicLab, Stretch{}}, Stretch{}}.attachTo(musicWgt);
     Column{Margins{0}, musicWgt}.attachTo(videoWidget);
 

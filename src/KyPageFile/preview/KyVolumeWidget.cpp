@@ -19,7 +19,8 @@ volumeWidget::volumeWidget(QWidget *parent) : QWidget(parent)
     auto *face = new QWidget;
     face->setObjectName(QStringLiteral("volumeWidgetEx"));
     face->setAttribute(Qt::WA_StyledBackground);
-    face->setStyleSheet(QStringLiteral("QWidget#volumeWidgetEx{background-color:#484848;border-radius:4px;}"));
+    face->setStyleSheet(
+        Theme::sheet(QStringLiteral("QWidget#volumeWidgetEx{background-color:@VolumePanel;border-radius:4px;}")));
     outer->addWidget(face);
     auto *inner = new QVBoxLayout(face);
     inner->setContentsMargins(0, 20, 0, 20);
@@ -28,13 +29,13 @@ volumeWidget::volumeWidget(QWidget *parent) : QWidget(parent)
     m_slider->setFixedSize(35, 160);
     m_slider->setRange(0, 100);
     m_slider->setValue(0);
-    m_slider->setStyleSheet(
+    m_slider->setStyleSheet(Theme::sheet(
         QStringLiteral("QSlider::groove:vertical{width:6px;border-radius:3px;}"
-                       "QSlider::add-page:vertical{background:#2070F6;border-radius:3px;}"
+                       "QSlider::add-page:vertical{background:@VolumeLevel;border-radius:3px;}"
                        "QSlider::sub-page:vertical{background:%1;border-radius:3px;}"
                        "QSlider::handle:vertical{image:url(:/UiFrameworks/images/resources/vSliderHandler.svg);"
-                       "width:24px;height:24px;margin:0 -9px;}")
-            .arg(Theme::Color::TrackEmpty));
+                       "width:24px;height:24px;margin:0 -9px;}"))
+                                .arg(Theme::Color::TrackEmpty));
     inner->addWidget(m_slider, 0, Qt::AlignHCenter);
     connect(m_slider, &QSlider::valueChanged, this, &volumeWidget::slotValueChanged);
     connect(m_slider, &QSlider::valueChanged, this, &volumeWidget::sigVolumeChanged);

@@ -1,4 +1,5 @@
 #include "recycle/KyRecycleBinWgt.h"
+#include "theme/KyTheme.h"
 
 #include "grid/FileItemDelegate.h"
 #include "recycle/KyRecycleItemDelegate.h"
@@ -48,7 +49,7 @@ KyRecycleBinWgt::KyRecycleBinWgt(QWidget *parent) : QWidget(parent)
     auto *back = new QWidget(this);
     back->setObjectName(QStringLiteral("widget"));
     back->setAttribute(Qt::WA_StyledBackground);
-    back->setStyleSheet(QStringLiteral("QWidget{border:none; background: #242424;}"));
+    back->setStyleSheet(Theme::sheet(QStringLiteral("QWidget{border:none; background: @Panel;}")));
     auto *inner = new QHBoxLayout(back);
     inner->setObjectName(QStringLiteral("horizontalLayout_2"));
     inner->setContentsMargins(0, 0, 0, 0);
@@ -67,11 +68,11 @@ KyRecycleBinWgt::KyRecycleBinWgt(QWidget *parent) : QWidget(parent)
     m_listView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_listView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_listView->setStyleSheet(QStringLiteral(
-        "QListView{background-color:rgba(36,36,36,1);border:none;selection-color:#309CFF;selection-background-color:"
-        "rgb(77,77,77);color: white;font-size:20px;line-height:20px;}QListView::item{border:none;border-bottom:1px "
+    m_listView->setStyleSheet(Theme::sheet(QStringLiteral(
+        "QListView{background-color:@Panel;border:none;selection-color:@Link;selection-background-color:"
+        "@RowSelected;color: white;font-size:20px;line-height:20px;}QListView::item{border:none;border-bottom:1px "
         "solid "
-        "#FF4B4B4B;}"));
+        "@RowLine;}")));
     connect(m_delegate, &KyRecycleItemDelegate::sigPressed, this, &KyRecycleBinWgt::sigItemPressed);
 }
 

@@ -43,11 +43,11 @@ KyResourceListWidget::KyResourceListWidget(QWidget *parent)
     ui->listView->setModel(m_model);
     ui->listView->setItemDelegate(m_delegate);
     ui->listView->verticalScrollBar()->setStyleSheet(
-        QStringLiteral("QScrollBar:vertical {border: none;border-radius:2px;width: 4px;background:%1;}"
-                       "QScrollBar::handle:vertical {border:none;height: 62px;background: rgba(255,255,255,0.2);"
-                       "border-radius: 2px;}QScrollBar::add-line:vertical{background:none;}"
-                       "QScrollBar::sub-line:vertical{background:none;}"
-                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}")
+        Theme::sheet(QStringLiteral("QScrollBar:vertical {border: none;border-radius:2px;width: 4px;background:%1;}"
+                                    "QScrollBar::handle:vertical {border:none;height: 62px;background: @ScrollHandle;"
+                                    "border-radius: 2px;}QScrollBar::add-line:vertical{background:none;}"
+                                    "QScrollBar::sub-line:vertical{background:none;}"
+                                    "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}"))
             .arg(Theme::Color::Field));
     ui->listView->setMouseTracking(true);
     ui->listView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,4 +1,5 @@
 #include "KyZizovEdur/KyZKDeviceAddDialogForm.h"
+#include "theme/KyTheme.h"
 
 #include "theme/KyLayout.h"
 
@@ -6,16 +7,17 @@
 #include <QLineEdit>
 
 namespace {
-const char *const kBack = "#backWidget{\nborder-radius: 12px;\nbackground: #242424;\n}"
+const char *const kBack = "#backWidget{\nborder-radius: 12px;\nbackground: @Panel;\n}"
                           "QLabel{color: white;font-size: 20px;}"
-                          "QLineEdit{color: white;font-size: 20px;background: #3E3E3E;border-radius: 10px;border: none;"
+                          "QLineEdit{color: white;font-size: 20px;background: @Field;border-radius: 10px;border: none;"
                           "padding-left: 16px;}";
-const char *const kCancel = "#cancelButton{background: #3E3E3E;border-radius: 8px;color: white;font-size: 20px;}"
-                            "#cancelButton:hover{background: #585858;}";
-const char *const kOk = "#okButton{background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #0062F5, stop:1 #129BFF);"
-                        "border-radius: 8px;color: white;font-size: 20px;}"
-                        "#okButton:hover{background: #129BFF;}#okButton:pressed{background: #0062F5;}"
-                        "#okButton:disabled{background: #D9E1FF;color: #B5C7FF;}";
+const char *const kCancel = "#cancelButton{background: @Field;border-radius: 8px;color: white;font-size: 20px;}"
+                            "#cancelButton:hover{background: @FieldHover;}";
+const char *const kOk
+    = "#okButton{background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 @DeviceAdd, stop:1 @DeviceAddLight);"
+      "border-radius: 8px;color: white;font-size: 20px;}"
+      "#okButton:hover{background: @DeviceAddLight;}#okButton:pressed{background: @DeviceAdd;}"
+      "#okButton:disabled{background: @DeviceAddDisabled;color: @DeviceAddDisabledText;}";
 } // namespace
 
 void KyZKDeviceAddDialogForm::setupUi(QDialog *dialog)
@@ -40,10 +42,10 @@ void KyZKDeviceAddDialogForm::setupUi(QDialog *dialog)
                 Row{Stretch{}, fixed(button(cancelButton, "cancelButton", tr("取消"), Theme::None), 160, 60), Space{30},
                     fixed(button(okButton, "okButton", tr("完成"), Theme::None), 160, 60), Stretch{}}})}
         .attachTo(dialog);
-    backWidget->setStyleSheet(QLatin1String(kBack));
+    backWidget->setStyleSheet(Theme::sheet(QString::fromLatin1(kBack)));
     label_4->setStyleSheet(QStringLiteral("font-size:24px;"));
-    tipLabel->setStyleSheet(QStringLiteral("font-size: 20px;\ncolor:#D54941;"));
-    cancelButton->setStyleSheet(QLatin1String(kCancel));
-    okButton->setStyleSheet(QLatin1String(kOk));
+    tipLabel->setStyleSheet(Theme::sheet(QStringLiteral("font-size: 20px;\ncolor:@Countdown;")));
+    cancelButton->setStyleSheet(Theme::sheet(QString::fromLatin1(kCancel)));
+    okButton->setStyleSheet(Theme::sheet(QString::fromLatin1(kOk)));
     QMetaObject::connectSlotsByName(dialog);
 }

@@ -1,4 +1,5 @@
 #include "KyZizovEdur/KyZKDevicesMainWidget.h"
+#include "theme/KyTheme.h"
 
 #include "KyZizovEdur/KyZKDevicesMainWidgetForm.h"
 #include "KyZizovEdur/KyZKToolButtonWidget.h"
@@ -27,7 +28,7 @@ KyZKDevicesMainWidget::KyZKDevicesMainWidget(QWidget *parent, const QString &dev
     // Filled by its palette, not a style sheet: a sheet here would restyle the whole main
     // window it hosts, every page polished once more at start-up.
     QPalette fill = m_host->palette();
-    fill.setColor(QPalette::Window, QColor(0x1A, 0x1A, 0x1A));
+    fill.setColor(QPalette::Window, Theme::color(Theme::Color::Backdrop));
     m_host->setPalette(fill);
     m_host->setAutoFillBackground(true);
     auto *hostLayout = new QHBoxLayout(m_host);

@@ -1,4 +1,5 @@
 #include "KyZizovEdur/KyZizovEdurDevicesListWidgetForm.h"
+#include "theme/KyTheme.h"
 
 #include "KyZizovEdur/KyZKDevicesView.h"
 #include "controls/KyZkTitleButtonWidget.h"
@@ -11,19 +12,19 @@
 
 namespace {
 const char *const kTab = "QPushButton{background: transparent;border: none;border-bottom: 4px solid transparent;"
-                         "color: rgba(255,255,255,0.6);font-size: 20px;}"
-                         "QPushButton:checked{color: white;border:none;border-bottom: 4px solid #2174FF;}";
-const char *const kTool = "QPushButton{background: rgba(255,255,255,0.08);border-radius: 8px;color: white;"
+                         "color: @DeviceTab;font-size: 20px;}"
+                         "QPushButton:checked{color: white;border:none;border-bottom: 4px solid @Accent;}";
+const char *const kTool = "QPushButton{background: @DeviceTool;border-radius: 8px;color: white;"
                           "font-size: 18px;padding: 0px 12px;}"
-                          "QPushButton:pressed{background: rgba(255,255,255,0.16);}"
-                          "QPushButton:disabled{color: rgba(255,255,255,0.45);}";
-const char *const kAdd = "QPushButton{background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #0062F5, "
-                         "stop:1 #129BFF);border-radius: 8px;color: white;font-size: 18px;padding: 0px 12px;}"
-                         "QPushButton:pressed{background: #0062F5;}";
+                          "QPushButton:pressed{background: @DeviceToolPressed;}"
+                          "QPushButton:disabled{color: @DeviceToolDisabled;}";
+const char *const kAdd = "QPushButton{background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 @DeviceAdd, "
+                         "stop:1 @DeviceAddLight);border-radius: 8px;color: white;font-size: 18px;padding: 0px 12px;}"
+                         "QPushButton:pressed{background: @DeviceAdd;}";
 const char *const kViewSwitch = "QPushButton{background: transparent;border: none;border-radius: 8px;"
-                                "color: rgba(255,255,255,0.6);font-size: 18px;}"
-                                "QPushButton:checked{background: #2174FF;color: white;}";
-const char *const kEmptyText = "font-size:28px;\ncolor:#9499A0;";
+                                "color: @DeviceTab;font-size: 18px;}"
+                                "QPushButton:checked{background: @Accent;color: white;}";
+const char *const kEmptyText = "font-size:28px;\ncolor:@DeviceEmptyText;";
 
 QWidget *emptyPage(QWidget *&page, const char *name, QLabel *&icon, const char *iconName, QLabel *&text,
     const char *textName, const QString &caption)
@@ -33,7 +34,7 @@ QWidget *emptyPage(QWidget *&page, const char *name, QLabel *&icon, const char *
         Column{Stretch{}, Aligned{fixed(Layout::label(icon, iconName, Theme::None), 120, 120), Qt::AlignHCenter},
             Space{16}, Aligned{Layout::label(text, textName, Theme::None, caption), Qt::AlignHCenter}, Stretch{}});
     icon->setStyleSheet(QStringLiteral("image: url(:/zkdevices/imgs/icon_no_devices.svg);"));
-    text->setStyleSheet(QLatin1String(kEmptyText));
+    text->setStyleSheet(Theme::sheet(QString::fromLatin1(kEmptyText)));
     return page;
 }
 
@@ -140,24 +141,25 @@ void KyZizovEdurDevicesListWidgetForm::setupUi(QWidget *page)
     label_2->setStyleSheet(QStringLiteral("font-size:32px;\ncolor:white;"));
     rbackWidget->setStyleSheet(
         QStringLiteral("#rbackWidget{\n\tborder-image: url(:/zkdevices/imgs/back_record.svg);\n}"));
-    titleTopWidget->setStyleSheet(QStringLiteral("#titleTopWidget{border:0px;\nborder-bottom:1px solid #33FFFFFF;}"));
-    deviceButton->setStyleSheet(QLatin1String(kTab));
-    saveDevicesButton->setStyleSheet(QLatin1String(kTab));
-    widget->setStyleSheet(QStringLiteral("#widget{border-radius: 8px;\nbackground: #323843;}"));
+    titleTopWidget->setStyleSheet(
+        Theme::sheet(QStringLiteral("#titleTopWidget{border:0px;\nborder-bottom:1px solid @DeviceTitleRule;}")));
+    deviceButton->setStyleSheet(Theme::sheet(QString::fromLatin1(kTab)));
+    saveDevicesButton->setStyleSheet(Theme::sheet(QString::fromLatin1(kTab)));
+    widget->setStyleSheet(Theme::sheet(QStringLiteral("#widget{border-radius: 8px;\nbackground: @DeviceListPanel;}")));
     searchButton->setStyleSheet(QStringLiteral("image: url(:/zkdevices/imgs/btn_search.svg);\nborder:0px;"));
     addButton->setMinimumSize(120, 46);
-    addButton->setStyleSheet(QLatin1String(kAdd));
+    addButton->setStyleSheet(Theme::sheet(QString::fromLatin1(kAdd)));
     addButton->setIcon(QIcon(KySvg::pixmap(QStringLiteral(":/zkdevices/imgs/icon_add.svg"), QSize(48, 48))));
     addButton->setIconSize(QSize(24, 24));
-    autoSearchButton->setStyleSheet(QLatin1String(kTool));
+    autoSearchButton->setStyleSheet(Theme::sheet(QString::fromLatin1(kTool)));
     autoSearchButton->setIcon(QIcon(KySvg::pixmap(QStringLiteral(":/zkdevices/imgs/btn_refresh.svg"), QSize(48, 48))));
     autoSearchButton->setIconSize(QSize(24, 24));
     listBtnWidget->setStyleSheet(
-        QStringLiteral("#listBtnWidget{background: rgba(255,255,255,0.08);border-radius: 8px;}"));
-    thumbButton->setStyleSheet(QLatin1String(kViewSwitch));
+        Theme::sheet(QStringLiteral("#listBtnWidget{background: @DeviceTool;border-radius: 8px;}")));
+    thumbButton->setStyleSheet(Theme::sheet(QString::fromLatin1(kViewSwitch)));
     thumbButton->setIcon(QIcon(KySvg::pixmap(QStringLiteral(":/zkdevices/imgs/icon_thum.svg"), QSize(64, 64))));
     thumbButton->setIconSize(QSize(32, 32));
-    listButton->setStyleSheet(QLatin1String(kViewSwitch));
+    listButton->setStyleSheet(Theme::sheet(QString::fromLatin1(kViewSwitch)));
     listButton->setIcon(QIcon(KySvg::pixmap(QStringLiteral(":/zkdevices/imgs/icon_list.svg"), QSize(64, 64))));
     listButton->setIconSize(QSize(32, 32));
 

@@ -70,7 +70,7 @@ void clipCard(QPainter *p, const QRect &r, double s)
     clip.addRoundedRect(r, 4 * s, 4 * s);
     p->setClipPath(clip);
     p->setPen(Qt::NoPen);
-    p->setBrush(QColor(QStringLiteral("#343434")));
+    p->setBrush(Theme::color(Theme::Color::InfoCard));
     p->drawRoundedRect(r, 4 * s, 4 * s);
 }
 } // namespace
@@ -107,7 +107,7 @@ void ItemDelegate::paintTodayCard(QPainter *p, const QRect &r, const QModelIndex
         p->drawText(over, Qt::AlignCenter, tr("over"));
         QRect count(over.topRight() + QPoint(int(15 * s), 0), QSize(r.width() - over.width(), r.height()));
         p->setFont(font(24 * s, 40 * s));
-        p->setPen(QColor(255, 255, 255, 125));
+        p->setPen(Theme::color(Theme::Color::TextDimmed));
         p->drawText(count, Qt::AlignLeft | Qt::AlignTop, QString::number(index.data().toInt()));
         return;
     }
@@ -163,10 +163,10 @@ void ItemDelegate::paintTodayCard(QPainter *p, const QRect &r, const QModelIndex
         action = tr("closed");
     const bool open = info.state == 1 || info.state == 0;
     p->setPen(Qt::NoPen);
-    p->setBrush(QColor(open ? "#1F74FB" : "#919191"));
+    p->setBrush(Theme::color(open ? Theme::Color::Action : Theme::Color::SwitchOff));
     p->drawRoundedRect(c.button, 4 * s, 4 * s);
     p->setBrush(Qt::NoBrush);
-    p->setPen(QColor(open ? QStringLiteral("#FFFFFF") : QStringLiteral("#88333333")));
+    p->setPen(Theme::color(open ? Theme::Color::Text : Theme::Color::SwitchOffText));
     p->setFont(font(16 * s));
     p->drawText(c.button, Qt::AlignCenter, action);
 }
@@ -195,8 +195,8 @@ void ItemDelegate::paintForeverCard(QPainter *p, const QRect &r, const QModelInd
 
     QPushButton button;
     button.setStyleSheet(
-        QStringLiteral("QPushButton{background: #1F74FB;border-radius: 4px 4px 4px 4px;font-size: %1px;"
-                       "color: #FFFFFF;border:none;}")
+        Theme::sheet(QStringLiteral("QPushButton{background: @Action;border-radius: 4px 4px 4px 4px;font-size: %1px;"
+                                    "color: @Text;border:none;}"))
             .arg(Theme::sheetPx(16 * s)));
     button.ensurePolished();
     QStyleOptionButton option;

@@ -71,7 +71,7 @@ void InfoListView::paintEvent(QPaintEvent *event)
         QFont font = QApplication::font();
         font.setPixelSize(int(20 * s));
         painter.setFont(font);
-        painter.setPen(QColor(QStringLiteral("#929292")));
+        painter.setPen(Theme::color(Theme::Color::TextGrey));
         // The caption may be wider than the picture: it is centred on the whole list.
         painter.drawText(QRect(0, picture.bottom(), viewport()->width(), int(60 * s)), Qt::AlignCenter, tr("empty"));
     }

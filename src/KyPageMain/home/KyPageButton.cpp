@@ -32,7 +32,7 @@ void KyPageButton::paintEvent(QPaintEvent *event)
     QFont font = painter.font();
     font.setPixelSize(qMax(1, int(37 * s)));
     painter.setFont(font);
-    painter.setPen(QColor(QStringLiteral("#FFFFFF")));
+    painter.setPen(Theme::color(Theme::Color::Text));
     QRect text = painter.fontMetrics().boundingRect(m_text);
     text.moveCenter(rect().center());
     text.moveLeft(int(picture.right() + 37 * s));

@@ -1,4 +1,5 @@
 #include "home/KyPageMain.h"
+#include "theme/KyTheme.h"
 
 #include "KyBuildSettings.h"
 #include "controls/KyRefreshButton.h"
@@ -90,12 +91,12 @@ void KyPageMain::initWidgets()
     m_settingMenu->addAction(menuIcon("reboot.svg"), tr("Reboot Recorde"), this, &KyPageMain::sgnlReboot);
     m_settingMenu->addSeparator();
     m_settingMenu->addAction(menuIcon("shutdown.svg"), tr("Shutdown Recorde"), this, &KyPageMain::sgnlShutdown);
-    m_settingMenu->setStyleSheet(QStringLiteral(
-        "QMenu{background:#242424;border-radius:4px;color:#FFFFFF;font-size:20px;padding:4px 0px;}"
+    m_settingMenu->setStyleSheet(Theme::sheet(QStringLiteral(
+        "QMenu{background:@Panel;border-radius:4px;color:@Text;font-size:20px;padding:4px 0px;}"
         "QMenu::item{width:152px;height:54px;padding-left:32px;text-align:left;border:none;background:transparent;}"
-        "QMenu::item:selected{background:#343434;}"
-        "QMenu::icon{padding-left:20px;}QMenu::separator{height:1px;background:#4B4B4B;}"
-        "QMenu::indicator{width:0px;height:0px;}"));
+        "QMenu::item:selected{background:@MenuSelected;}"
+        "QMenu::icon{padding-left:20px;}QMenu::separator{height:1px;background:@RowLine;}"
+        "QMenu::indicator{width:0px;height:0px;}")));
     ui->zkButtonWidget->show();
 
     ui->pbYJ->hide();

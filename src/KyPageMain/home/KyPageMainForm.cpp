@@ -1,4 +1,5 @@
 #include "home/KyPageMainForm.h"
+#include "theme/KyTheme.h"
 
 #include "charts/KyAIChartView.h"
 #include "controls/KyRefreshButton.h"
@@ -27,22 +28,23 @@ template<typename W> W *tip(W *&member, const char *name, const QString &text, i
 QString homeSheet()
 {
     using namespace Theme::Color;
-    return QStringLiteral(
-        "#wdBack{background:%1;}\nQLabel{color:%2;}\nQPushButton{padding:0px;}\n"
-        "#widget_2 QPushButton,#widget_2 "
-        "QToolButton{background:%3;border-radius:4px;border:none;color:%2;font-size:20px;}\n"
-        "#widget_2 QPushButton:pressed,#widget_2 QToolButton:pressed{background:#1F1F1F;}\n"
-        "#zizovedurVersionLabel{color:%2;font-size:16px;}\n"
-        "#wdAI,#wdList{background:%3;border-radius:4px;}\n"
-        "#wdClass{background:%4;border-radius:4px;}\n#lbName{color:%2;font-size:24px;}\n"
-        "#lbTip{color:%2;font-size:20px;}\n#stackedWidget,#pageData,#pageTip,#rates{background:transparent;}\n"
-        "#lbPersonCount,#lbHandRaise,#lbStand{color:%2;font-size:18px;}\n"
-        "#pbYU{font-size:24px;color:%2;border:none;background:transparent;}\n"
-        "#lbCount{font-size:24px;color:rgba(255,255,255,0.5);}\n"
-        "#pbSetting{image:url(:/KyPageMain/images/menu.svg);padding:15px 18px;}\n"
-        "#zkButtonWidget{background:transparent;}\n"
-        "#widget_3 QPushButton{font-size:37px;background:%5;border-radius:4px;border:none;color:%2;}\n"
-        "#widget_3 QPushButton:pressed{background:%6;}")
+    return Theme::sheet(
+        QStringLiteral(
+            "#wdBack{background:%1;}\nQLabel{color:%2;}\nQPushButton{padding:0px;}\n"
+            "#widget_2 QPushButton,#widget_2 "
+            "QToolButton{background:%3;border-radius:4px;border:none;color:%2;font-size:20px;}\n"
+            "#widget_2 QPushButton:pressed,#widget_2 QToolButton:pressed{background:@PanelPressed;}\n"
+            "#zizovedurVersionLabel{color:%2;font-size:16px;}\n"
+            "#wdAI,#wdList{background:%3;border-radius:4px;}\n"
+            "#wdClass{background:%4;border-radius:4px;}\n#lbName{color:%2;font-size:24px;}\n"
+            "#lbTip{color:%2;font-size:20px;}\n#stackedWidget,#pageData,#pageTip,#rates{background:transparent;}\n"
+            "#lbPersonCount,#lbHandRaise,#lbStand{color:%2;font-size:18px;}\n"
+            "#pbYU{font-size:24px;color:%2;border:none;background:transparent;}\n"
+            "#lbCount{font-size:24px;color:@TextDim;}\n"
+            "#pbSetting{image:url(:/KyPageMain/images/menu.svg);padding:15px 18px;}\n"
+            "#zkButtonWidget{background:transparent;}\n"
+            "#widget_3 QPushButton{font-size:37px;background:%5;border-radius:4px;border:none;color:%2;}\n"
+            "#widget_3 QPushButton:pressed{background:%6;}"))
         .arg(QLatin1String(Backdrop), QLatin1String(Text), QLatin1String(Panel), QLatin1String(Action),
             QLatin1String(PanelHeader), QLatin1String(FieldPressed));
 }

@@ -8,6 +8,7 @@
 #include "home/KyPageMainForm.h"
 #include "link/KyController.h"
 #include "scaling/KyScaling.h"
+#include "theme/KyTheme.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -141,11 +142,11 @@ void KyPageMain::onForeverList(const QJsonObject &reply)
 
 void KyPageMain::on_pbYU_clicked()
 {
-    ui->wdYU->setStyleSheet(
-        KyScaling::scaleStyleSheet(QStringLiteral("#wdYU{border:none;border-bottom:4px solid #1F74FB;}")));
+    ui->wdYU->setStyleSheet(KyScaling::scaleStyleSheet(
+        Theme::sheet(QStringLiteral("#wdYU{border:none;border-bottom:4px solid @Action;}"))));
     ui->pbYJ->setStyleSheet(KyScaling::scaleStyleSheet(
-        QStringLiteral("font-size: 24px;color:#FFFFFF;padding:0 20 0 20;background:transparent;border:none;"
-                       "border-bottom:4px solid transparent;")));
+        Theme::sheet(QStringLiteral("font-size: 24px;color:@Text;padding:0 20 0 20;background:transparent;border:none;"
+                                    "border-bottom:4px solid transparent;"))));
     m_listView->setListMode(0);
 }
 
@@ -154,8 +155,8 @@ void KyPageMain::on_pbYJ_clicked()
     ui->wdYU->setStyleSheet(
         KyScaling::scaleStyleSheet(QStringLiteral("#wdYU{border:none;border-bottom:4px solid transparent;}")));
     ui->pbYJ->setStyleSheet(KyScaling::scaleStyleSheet(
-        QStringLiteral("font-size: 24px;color:#FFFFFF;padding:0 20 0 20;background:transparent;border:none;"
-                       "border-bottom:4px solid #1F74FB;")));
+        Theme::sheet(QStringLiteral("font-size: 24px;color:@Text;padding:0 20 0 20;background:transparent;border:none;"
+                                    "border-bottom:4px solid @Action;"))));
     m_listView->setListMode(1);
 }
 

@@ -1,4 +1,5 @@
 #include "shell/KyAIChartWidget.h"
+#include "theme/KyTheme.h"
 
 #include "charts/KyAIChartView.h"
 #include "core/KyCoreIPC.h"
@@ -106,15 +107,15 @@ void KyAIChartWidget::buildForm()
                                 1}}),
                     1}})}
         .attachTo(this);
-    setStyleSheet(
+    setStyleSheet(Theme::sheet(
         QStringLiteral("#wdBack,#aiLeft,#aiRight,#speedRow,#pageTip,#pageData,#stackedWidget{background:transparent;}\n"
-                       "#wdAI,#wdSubtitle,#wdHotWord{border:none;background:rgba(0,0,0,150);}\n"
-                       "QLabel{color:#FFFFFF;font-size:26px;}\n#lbTip{font-size:22px;}\n"
-                       "#teSubtitle{font-size:18px;color:#FFFFFF;background:transparent;border:none;}\n"
-                       "#teHotword{font-size:20px;color:#FFFFFF;background:transparent;border:none;}\n"
+                       "#wdAI,#wdSubtitle,#wdHotWord{border:none;background:@VideoShade;}\n"
+                       "QLabel{color:@Text;font-size:26px;}\n#lbTip{font-size:22px;}\n"
+                       "#teSubtitle{font-size:18px;color:@Text;background:transparent;border:none;}\n"
+                       "#teHotword{font-size:20px;color:@Text;background:transparent;border:none;}\n"
                        "QScrollBar:vertical{width:4px;background:transparent;border:none;}\n"
-                       "QScrollBar::handle:vertical{background:rgba(255,255,255,0.3);border-radius:2px;}\n"
-                       "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"));
+                       "QScrollBar::handle:vertical{background:@ScrollHandleSoft;border-radius:2px;}\n"
+                       "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}")));
     for (int i = 0; i < 8; ++i)
         m_counts[i]->setStyleSheet(QStringLiteral("font-size:16px;"));
 }

@@ -1,4 +1,5 @@
 #include "shell/KyLoginDlg.h"
+#include "theme/KyTheme.h"
 
 #include "theme/KyLayout.h"
 
@@ -70,27 +71,27 @@ void KyLoginDlg::buildForm()
     label->setStyleSheet(QStringLiteral("image:url(:/KyPageMain/images/Account.svg);"));
     label_4->setStyleSheet(QStringLiteral("image:url(:/KyPageMain/images/password.svg);"));
     label_7->setStyleSheet(QStringLiteral("image:url(:/KyPageMain/images/bindPlatform.svg);"));
-    frame->setStyleSheet(QStringLiteral(
-        "#widget{background:#242424;border-radius:4px;border:1px solid #505050;}\n"
-        "#titleWidget{background:#242424;border:none;border-bottom:1px solid rgba(230,230,230,0.2);"
+    frame->setStyleSheet(Theme::sheet(QStringLiteral(
+        "#widget{background:@Panel;border-radius:4px;border:1px solid @PanelBorder;}\n"
+        "#titleWidget{background:@Panel;border:none;border-bottom:1px solid @TitleRule;"
         "border-top-left-radius:4px;border-top-right-radius:4px;}\n"
-        "#scanCodeBtn,#accountBtn{font-size:24px;color:#FFFFFF;background:#242424;border:none;"
+        "#scanCodeBtn,#accountBtn{font-size:24px;color:@Text;background:@Panel;border:none;"
         "border-bottom:1px solid transparent;}\n"
-        "#scanCodeBtn:checked,#accountBtn:checked{color:#1F74FB;border:none;border-bottom:4px solid #1F74FB;}\n"
+        "#scanCodeBtn:checked,#accountBtn:checked{color:@Action;border:none;border-bottom:4px solid @Action;}\n"
         "#stackedWidget,#page,#wechatPage,#page_2{background:transparent;}\n"
-        "QLabel{color:#FFFFFF;font-size:18px;}\n#accountTip,#passwordTip{color:#E75454;font-size:18px;}\n"
-        "#label_3{color:rgba(255,255,255,0.5);}\n#label_6{font-size:20px;}\n"
-        "#widget_4{background:#FFFFFF;border-radius:4px;}\n"
-        "QLineEdit{background:#3E3E3E;color:#FFFFFF;font-size:20px;padding-left:24px;border:none;"
+        "QLabel{color:@Text;font-size:18px;}\n#accountTip,#passwordTip{color:@Error;font-size:18px;}\n"
+        "#label_3{color:@TextDim;}\n#label_6{font-size:20px;}\n"
+        "#widget_4{background:@Text;border-radius:4px;}\n"
+        "QLineEdit{background:@Field;color:@Text;font-size:20px;padding-left:24px;border:none;"
         "border-top-left-radius:4px;border-bottom-left-radius:4px;}\n"
-        "#visibleBtn,#cleanBtn{background:#3E3E3E;border:none;icon-size:24px 24px;}\n"
+        "#visibleBtn,#cleanBtn{background:@Field;border:none;icon-size:24px 24px;}\n"
         "#visibleBtn{qproperty-icon:url(:/KyUiFrameworks/icons/hidePassword.svg);}\n"
         "#visibleBtn:checked{qproperty-icon:url(:/KyUiFrameworks/icons/DisplayPassword.svg);}\n"
         "#cleanBtn{qproperty-icon:url(:/KyPageMain/images/clean.svg);border-top-right-radius:4px;"
         "border-bottom-right-radius:4px;}\n"
-        "#cancelBtn,#cancelScanBtn{background:#3E3E3E;color:#FFFFFF;font-size:20px;border:none;border-radius:4px;}\n"
-        "#cancelBtn:pressed,#cancelScanBtn:pressed{background:#1F74FB;}\n"
-        "#loginBtn{background:#1F74FB;color:#FFFFFF;font-size:20px;border:none;border-radius:4px;}\n"
-        "#loginBtn:pressed{background:#0045B4;}\n#loginBtn:disabled{background:#3E3E3E;color:rgba(255,255,255,0.5);}"));
+        "#cancelBtn,#cancelScanBtn{background:@Field;color:@Text;font-size:20px;border:none;border-radius:4px;}\n"
+        "#cancelBtn:pressed,#cancelScanBtn:pressed{background:@Action;}\n"
+        "#loginBtn{background:@Action;color:@Text;font-size:20px;border:none;border-radius:4px;}\n"
+        "#loginBtn:pressed{background:@AccentPressed;}\n#loginBtn:disabled{background:@Field;color:@TextDim;}")));
     QMetaObject::connectSlotsByName(this);
 }

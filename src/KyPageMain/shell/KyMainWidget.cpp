@@ -1,4 +1,5 @@
 #include "shell/KyMainWidget.h"
+#include "theme/KyTheme.h"
 
 #include "KyGuiLib.h"
 #include "KyPlayer.h"
@@ -69,8 +70,10 @@ KyMainWidget::KyMainWidget(QWidget *parent) : QWidget(parent), d(std::make_uniqu
     setWindowTitle(tr("Classroom Control"));
     d->outer->setCurrentIndex(0);
 
-    // The video lies under the whole window; pages leave holes over their video areas.
+    // The video lies under the whole window; pages leave holes over their video areas. The
+    // player lies below the theme, so its host gives it the panel colour around the tiles.
     if (QWidget *video = KyPlayer::instance()->containerWidget()) {
+        video->setStyleSheet(Theme::sheet(u"#pContainerWidget{background:@Panel;}"));
         video->setParent(this);
         video->setGeometry(rect());
         video->lower();
@@ -126,8 +129,8 @@ KyMainWidget::KyMainWidget(QWidget *parent) : QWidget(parent), d(std::make_uniqu
     d->stopMusic->setObjectName(QStringLiteral("stopMusicBtn"));
     d->stopMusic->setFocusPolicy(Qt::NoFocus);
     d->stopMusic->setFixedSize(200, 60);
-    d->stopMusic->setStyleSheet(
-        QStringLiteral("border:none;border-radius:4px;color:#FFFFFF;font-size:20px;background:#242424;padding:0px;"));
+    d->stopMusic->setStyleSheet(Theme::sheet(
+        QStringLiteral("border:none;border-radius:4px;color:@Text;font-size:20px;background:@Panel;padding:0px;")));
     QRect music(0, 0, 200, 60);
     music.moveTopRight(QPoint(1520, 90));
     d->stopMusic->move(music.topLeft());

@@ -11,6 +11,7 @@
 #include "link/KyController.h"
 #include "overlays/KyOverlayHost.h"
 #include "shell/KyMainWidgetPrivate.h"
+#include "theme/KyTheme.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -329,8 +330,8 @@ void KyMainWidget::showProgress(bool show, const QString &text)
         dialog->resize(900, 200);
         auto *back = new QWidget(dialog);
         back->setObjectName(QStringLiteral("wdBack"));
-        back->setStyleSheet(QStringLiteral("#wdBack{background: #3E3E3E;border-radius: 4px;}"
-                                           "QLabel{color:#FFFFFF;font-size:20px;font-weight:400;}"));
+        back->setStyleSheet(Theme::sheet(QStringLiteral("#wdBack{background: @Field;border-radius: 4px;}"
+                                                        "QLabel{color:@Text;font-size:20px;font-weight:400;}")));
         auto *outer = new QVBoxLayout(dialog);
         outer->setContentsMargins(0, 0, 0, 0);
         outer->addWidget(back);

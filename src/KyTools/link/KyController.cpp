@@ -12,7 +12,7 @@ void KyController::slotShowMaskWidgetDestroyed()
 // Here, apart from the link, so that a QR code needs nothing else of the controller.
 QImage KyController::makeQRCode(const QString &text, const QSize &size, const QColor &color)
 {
-    return KyQRCodeWriter::makeQRcode(text, size, color, QColor("#FFFFFF"));
+    return KyQRCodeWriter::makeQRcode(text, size, color, QColor(Qt::white));
 }
 
 #include "moc_KyController.cpp"

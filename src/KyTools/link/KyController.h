@@ -93,8 +93,6 @@ public:
     void wifiRefreshList();
     void wifiIgnore(const QString &ssid);
     void simOnOff(bool on);
-    static constexpr const char *errorToastColor = "#E75454";
-    static constexpr const char *okToastColor = "#07A872";
     static constexpr int toastDurationMs = 5000;
 
     // ---- plain HTTP and cloud requests (KyControllerHttp.cpp, KyControllerExport.cpp) ----

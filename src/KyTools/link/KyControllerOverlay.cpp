@@ -32,8 +32,7 @@ void KyController::showToast(const QString &text, bool error)
         return;
     qDebug() << "KyController::showToast" << text << error;
     if (d->overlay.ui)
-        d->overlay.ui->showToast(
-            text, QColor(error ? errorToastColor : okToastColor), QColor("#FFFFFF"), toastDurationMs);
+        d->overlay.ui->showToast(text, error, toastDurationMs);
 }
 
 void KyController::closeToast()

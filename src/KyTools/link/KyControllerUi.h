@@ -18,8 +18,8 @@ class KyControllerUi
 public:
     virtual ~KyControllerUi() = default;
 
-    // The one toast; a new message replaces the one on screen.
-    virtual void showToast(const QString &text, const QColor &background, const QColor &foreground, int durationMs) = 0;
+    // The one toast; a new message replaces the one on screen. Its colours are the toolkit's.
+    virtual void showToast(const QString &text, bool error, int durationMs) = 0;
     virtual void closeToast() = 0;
 
     // The one mask over the main window, with the given widgets left uncovered and at most one

@@ -21,7 +21,7 @@ QImage KyQRCodeWriter::makeQRcode(
     painter.setPen(Qt::NoPen);
     if (!code) {
         qWarning() << "KyQRCodeWriter::makeQRcode: empty qrcode";
-        painter.fillRect(image.rect(), QColor("#ffffff"));
+        painter.fillRect(image.rect(), Qt::white);
         return image;
     }
     painter.fillRect(image.rect(), background);

@@ -1,4 +1,5 @@
 #include "calendar/KyCalendar.h"
+#include "theme/KyTheme.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -71,7 +72,7 @@ void KyCalendar::paintEvent(QPaintEvent *)
     font.setPixelSize(20);
     painter.setFont(font);
     const QString days[] = {tr("Mo"), tr("Tu"), tr("We"), tr("Th"), tr("Fr"), tr("Sa"), tr("Su")};
-    painter.setPen(QColor(0xFF, 0xFF, 0xFF, 0x66));
+    painter.setPen(Theme::color(Theme::Color::OtherMonth));
     for (int c = 0; c < 7; ++c)
         painter.drawText(QRectF(c * m_cellWidth, 0, m_cellWidth, m_cellHeight), Qt::AlignCenter, days[c]);
     const auto mark = [&](const QRectF &cell, const QColor &colour) {
@@ -84,13 +85,14 @@ void KyCalendar::paintEvent(QPaintEvent *)
     };
     for (const auto &cell : m_cells)
         if (cell.second == m_today)
-            mark(cell.first, QColor("#3E3E3E"));
+            mark(cell.first, Theme::color(Theme::Color::Field));
     if (m_selected.month() == m_displayed.month())
         for (const auto &cell : m_cells)
             if (cell.second == m_selected)
-                mark(cell.first, QColor("#1F74FB"));
+                mark(cell.first, Theme::color(Theme::Color::Action));
     for (const auto &cell : m_cells) {
-        painter.setPen(cell.second.month() == m_displayed.month() ? QColor("#FFFFFF") : QColor(0xFF, 0xFF, 0xFF, 0x66));
+        painter.setPen(cell.second.month() == m_displayed.month() ? Theme::color(Theme::Color::Text)
+                                                                  : Theme::color(Theme::Color::OtherMonth));
         painter.drawText(cell.first, Qt::AlignCenter, QString::number(cell.second.day()));
     }
 }

@@ -1,4 +1,5 @@
 #include "calendar/KyCalendarWidget.h"
+#include "theme/KyTheme.h"
 
 #include "KyApplianceTime.h"
 #include "calendar/KyCalendar.h"
@@ -20,7 +21,7 @@ KyCalendarWidget::KyCalendarWidget(QWidget *parent) : QWidget(parent), ui(std::m
         wheel->setWheelEnabled(true);
         wheel->setViewOptions(7, QString(), 0);
         wheel->setFontPixelSizes(20, 20);
-        wheel->setColors(QColor(), QColor("#FFFFFF"), QColor(0xFF, 0xFF, 0xFF, 0x66));
+        wheel->setColors(QColor(), Theme::color(Theme::Color::Text), Theme::color(Theme::Color::OtherMonth));
         connect(wheel, &RollingUI::sigValueChanged, this, &KyCalendarWidget::slotRollValueChanged);
     }
     QList<int> hours, minutes;

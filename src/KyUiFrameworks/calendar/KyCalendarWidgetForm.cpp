@@ -1,4 +1,5 @@
 #include "calendar/KyCalendarWidgetForm.h"
+#include "theme/KyTheme.h"
 
 #include "calendar/KyCalendar.h"
 #include "calendar/RollingUI.h"
@@ -52,16 +53,17 @@ void KyCalendarWidgetForm::setupUi(QWidget *popup)
                                     fixed(button(btnOk, "btnOk", tr("确定"), Theme::None), 120, 40)}),
                     61)})}
         .attachTo(popup);
-    widget->setStyleSheet(QStringLiteral(
-        "#widget{background:#242424;border:1px solid #505050;border-radius:4px;}"
+    widget->setStyleSheet(Theme::sheet(QStringLiteral(
+        "#widget{background:@Panel;border:1px solid @PanelBorder;border-radius:4px;}"
         "#btnLeftYear,#btnLeftMonth,#btnRightMonth,#btnRightYear{border:none;background:transparent;border-radius:4px;}"
-        "#btnLeftYear:pressed,#btnLeftMonth:pressed,#btnRightMonth:pressed,#btnRightYear:pressed{background:#1F1F1F;}"
-        "#dateEdit{background:transparent;border:none;color:#FFFFFF;font-size:20px;}"
-        "#widget_5{border:none;border-left:1px solid #4B4B4B;}"
-        "#labelTime{font-size:20px;color:rgba(255,255,255,0.9);}"
-        "#widget_4{border:none;border-top:1px solid #4B4B4B;}"
-        "#btnCancel{background:#3E3E3E;border:none;border-radius:4px;font-size:18px;color:#FFFFFF;}"
-        "#btnCancel:pressed{background:#2B2B2B;}"
-        "#btnOk{background:#1F74FB;border:none;border-radius:4px;font-size:18px;color:#FFFFFF;}"
-        "#btnOk:pressed{background:#0045B4;}"));
+        "#btnLeftYear:pressed,#btnLeftMonth:pressed,#btnRightMonth:pressed,#btnRightYear:pressed{background:@"
+        "PanelPressed;}"
+        "#dateEdit{background:transparent;border:none;color:@Text;font-size:20px;}"
+        "#widget_5{border:none;border-left:1px solid @RowLine;}"
+        "#labelTime{font-size:20px;color:@TextBright;}"
+        "#widget_4{border:none;border-top:1px solid @RowLine;}"
+        "#btnCancel{background:@Field;border:none;border-radius:4px;font-size:18px;color:@Text;}"
+        "#btnCancel:pressed{background:@FieldPressed;}"
+        "#btnOk{background:@Action;border:none;border-radius:4px;font-size:18px;color:@Text;}"
+        "#btnOk:pressed{background:@AccentPressed;}")));
 }

@@ -1,4 +1,5 @@
 #include "calendar/RollingUI.h"
+#include "theme/KyTheme.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -113,7 +114,7 @@ void RollingUI::paintEvent(QPaintEvent *)
     band.moveCenter(QRectF(rect()).center());
     QPainterPath path;
     path.addRoundedRect(band, 4, 4);
-    painter.fillPath(path, QColor("#3E3E3E"));
+    painter.fillPath(path, Theme::color(Theme::Color::Field));
 
     drawValue(painter, m_index, m_moveDist);
     const double k = 1.0 / m_rows + 1;

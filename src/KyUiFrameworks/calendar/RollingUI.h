@@ -1,5 +1,6 @@
 #pragma once
 
+#include "theme/KyTheme.h"
 #include <QColor>
 #include <QList>
 #include <QWidget>
@@ -58,9 +59,9 @@ private:
     int m_pressPos = 0;
     int m_moveDist = 0;
     QPropertyAnimation *m_animation = nullptr;
-    QColor m_band{"#00B0AE"};
-    QColor m_current{"#00B0AE"};
-    QColor m_other{"#CCCCCC"};
+    QColor m_band{Theme::color(Theme::Color::WheelBand)};
+    QColor m_current{Theme::color(Theme::Color::WheelBand)};
+    QColor m_other{Theme::color(Theme::Color::WheelOther)};
     int m_currentPx = 12;
     int m_otherPx = 9;
 };

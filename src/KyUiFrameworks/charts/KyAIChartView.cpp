@@ -13,9 +13,9 @@
 
 KyAIChartView::KyAIChartView(QWidget *parent) : QWidget(parent), m_timer(new QTimer(this))
 {
-    setSeries({{tr("Participation"), QColor(QStringLiteral("#4B91FF"))},
-        {tr("ActivityRate"), QColor(QStringLiteral("#E8B500"))},
-        {tr("HeadupRate"), QColor(QStringLiteral("#07A872"))}});
+    setSeries({{tr("Participation"), Theme::color(Theme::Color::ChartParticipation)},
+        {tr("ActivityRate"), Theme::color(Theme::Color::ChartActivity)},
+        {tr("HeadupRate"), Theme::color(Theme::Color::ChartHeadUp)}});
     m_timer->setInterval(500);
     connect(m_timer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     KyShownTimer::follow(m_timer, this);
@@ -203,11 +203,11 @@ void KyAIChartView::paintEvent(QPaintEvent *)
         painter.setPen(Qt::white);
         painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, label);
         if (k < 4) {
-            painter.setPen(QPen(QColor(31, 116, 251, 102), 1, Qt::DashLine));
+            painter.setPen(QPen(Theme::color(Theme::Color::ChartGrid), 1, Qt::DashLine));
             painter.drawLine(p.left(), box.center().y(), p.right(), box.center().y());
         }
     }
-    painter.setPen(QPen(QColor(31, 116, 251), 2 * s));
+    painter.setPen(QPen(Theme::color(Theme::Color::ChartLine), 2 * s));
     painter.drawLine(p.left(), p.bottom() + 1, p.right(), p.bottom() + 1);
 
     if (!m_series.isEmpty()) {

@@ -1,4 +1,5 @@
 #include "controls/KyIconButton.h"
+#include "theme/KyTheme.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -11,7 +12,7 @@ void KyIconButton::setIconPosition(const int &align)
     m_icon->setObjectName(QStringLiteral("iconWidget"));
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("textLabel"));
-    m_label->setStyleSheet(QStringLiteral("font-size:26px;color:#FFFFFF"));
+    m_label->setStyleSheet(Theme::sheet(QStringLiteral("font-size:26px;color:@Text")));
     m_label->setAlignment(Qt::AlignCenter);
     const bool horizontal = align == Left || align == Right;
     auto *layout = new QBoxLayout(horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this);

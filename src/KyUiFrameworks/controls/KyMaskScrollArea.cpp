@@ -1,4 +1,5 @@
 #include "controls/KyMaskScrollArea.h"
+#include "theme/KyTheme.h"
 
 #include <QHBoxLayout>
 #include <QLinearGradient>
@@ -25,8 +26,8 @@ void KyScrollAreaMaskLayer::setRightMaskVisible(const bool &visible)
 void KyScrollAreaMaskLayer::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QColor solid(QStringLiteral("#FF242424"));
-    const QColor clear(QStringLiteral("#00242424"));
+    const QColor solid = Theme::color(Theme::Color::Panel);
+    const QColor clear = Theme::color(Theme::Color::PanelClear);
     if (m_left) {
         QLinearGradient gradient(0, 0, 72, 0);
         gradient.setColorAt(0, solid);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "theme/KyTheme.h"
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -10,14 +11,14 @@ struct KyRingLoadingStyle
 {
     int widgetWidth = 0;
     int widgetHeight = 0;
-    QColor background = QColor(0, 0, 0, 30);
+    QColor background = Theme::color(Theme::Color::RingBackground);
     int ringWidth = 0;
     int ringHeight = 0;
     int penWidth = 16;
-    QColor trackColor = QColor(0, 0, 0, 50);
-    QColor arcColor = QColor(QStringLiteral("#FFFFFF"));
+    QColor trackColor = Theme::color(Theme::Color::RingTrack);
+    QColor arcColor = Theme::color(Theme::Color::Text);
     QString text;
-    QColor textColor = QColor(QStringLiteral("#FFFFFF"));
+    QColor textColor = Theme::color(Theme::Color::Text);
     int textPixelSize = 24;
 };
 

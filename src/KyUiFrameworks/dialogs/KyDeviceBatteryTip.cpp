@@ -1,4 +1,5 @@
 #include "dialogs/KyDeviceBatteryTip.h"
+#include "theme/KyTheme.h"
 
 #include "theme/KyLayout.h"
 
@@ -6,10 +7,11 @@
 #include <QTimer>
 
 namespace {
-const char *const PanelStyle = "QWidget#backWidget{background-color:%1;border-radius:%2px;border:%3px solid #505050;}";
+const char *const PanelStyle
+    = "QWidget#backWidget{background-color:%1;border-radius:%2px;border:%3px solid @PanelBorder;}";
 const char *const LabelStyle = "QLabel{border:none;font-size: %2px;color:%1}";
-const char *const ButtonStyle = "QPushButton{background:#1F74FB;font-size:24px;color:#FFFFFF;border:none;"
-                                "border-radius:%1px}QPushButton:pressed{background:#0045B4}";
+const char *const ButtonStyle = "QPushButton{background:@Action;font-size:24px;color:@Text;border:none;"
+                                "border-radius:%1px}QPushButton:pressed{background:@AccentPressed}";
 } // namespace
 
 KyDeviceBatteryTip::KyDeviceBatteryTip(QWidget *parent, bool lightStyle) : QWidget(parent), m_light(lightStyle)
@@ -91,23 +93,25 @@ void KyDeviceBatteryTip::init()
 
 void KyDeviceBatteryTip::applyStyles()
 {
-    const QString text = QLatin1String(m_light ? "rgba(29, 33, 41, 0.90)" : "rgba(255, 255, 255, 0.90)");
-    backWidget->setStyleSheet(QString::fromLatin1(PanelStyle)
-                                  .arg(QLatin1String(m_light ? "#FFFFFF" : "#242424"))
+    const QString text = QLatin1String(m_light ? Theme::Color::LightPanelText : Theme::Color::TextBright);
+    backWidget->setStyleSheet(Theme::sheet(QString::fromLatin1(PanelStyle))
+                                  .arg(QLatin1String(m_light ? Theme::Color::LightPanel : Theme::Color::Panel))
                                   .arg(18)
                                   .arg(m_light ? 0 : 1));
     for (QLabel *label : {text_20, text_5_1, text_5_3})
         label->setStyleSheet(QString::fromLatin1(LabelStyle).arg(text).arg(24));
-    text_5_2->setStyleSheet(QString::fromLatin1(LabelStyle).arg(QLatin1String("#D54941")).arg(24));
-    pushButton->setStyleSheet(QString::fromLatin1(ButtonStyle).arg(m_light ? 18 : 8));
+    text_5_2->setStyleSheet(QString::fromLatin1(LabelStyle).arg(QLatin1String(Theme::Color::Countdown)).arg(24));
+    pushButton->setStyleSheet(Theme::sheet(QString::fromLatin1(ButtonStyle)).arg(m_light ? 18 : 8));
     if (m_corner) {
-        m_corner->setStyleSheet(m_light ? QStringLiteral("QWidget#toast{background-color:#FFFFFF;border-radius:18px;"
-                                                         "border:0px solid #505050;}")
-                                        : QStringLiteral("QWidget#toast{background-color:#242424;border-radius:18px;"
-                                                         "border:1px solid #505050;}"));
+        m_corner->setStyleSheet(m_light
+                ? Theme::sheet(QStringLiteral("QWidget#toast{background-color:@LightPanel;border-radius:18px;"
+                                              "border:0px solid @PanelBorder;}"))
+                : Theme::sheet(QStringLiteral("QWidget#toast{background-color:@Panel;border-radius:18px;"
+                                              "border:1px solid @PanelBorder;}")));
         for (QLabel *label : m_cornerTexts)
             label->setStyleSheet(QString::fromLatin1(LabelStyle).arg(text).arg(16));
-        m_cornerSeconds->setStyleSheet(QString::fromLatin1(LabelStyle).arg(QLatin1String("#D54941")).arg(16));
+        m_cornerSeconds->setStyleSheet(
+            QString::fromLatin1(LabelStyle).arg(QLatin1String(Theme::Color::Countdown)).arg(16));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "dialogs/KyPageQRDiaog.h"
+#include "theme/KyTheme.h"
 
 #include "scaling/KyScaling.h"
 #include "theme/KyLayout.h"
@@ -24,8 +25,8 @@ KyPageQRDiaog::KyPageQRDiaog(QWidget *parent) : QDialog(parent)
                 Stretch{},
                 Aligned{fixed(button(ok, "okBtn", tr("我知道了"), Theme::ActionButton), 200, 60), Qt::AlignHCenter}})}
         .attachTo(this);
-    white->setStyleSheet(QStringLiteral("#widget{background:#FFFFFF;border-radius:4px;}"));
-    hint->setStyleSheet(QStringLiteral("font-size:18px;color:rgba(255,255,255,0.5);"));
+    white->setStyleSheet(Theme::sheet(QStringLiteral("#widget{background:@Text;border-radius:4px;}")));
+    hint->setStyleSheet(Theme::sheet(QStringLiteral("font-size:18px;color:@TextDim;")));
     QMetaObject::connectSlotsByName(this);
     KyScaling::apply(this);
 }

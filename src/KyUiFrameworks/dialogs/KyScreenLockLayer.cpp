@@ -1,4 +1,5 @@
 #include "dialogs/KyScreenLockLayer.h"
+#include "theme/KyTheme.h"
 
 #include "scaling/KyScaling.h"
 #include "theme/KyLayout.h"
@@ -58,18 +59,19 @@ void KyScreenLockLayer::buildForm()
                     Stretch{}},
                 Stretch{}})}
         .attachTo(this);
-    setStyleSheet(QStringLiteral("*:focus{outline:none;}\n#widget_2{background:#1A1A1A;}\n"
-                                 "#label{font-size: 16px;color: #E75454;background:transparent;}"));
-    panel->setStyleSheet(QStringLiteral(
-        "#wdPasswdBackMain{border: 2px solid #3E3E3E;}\n"
-        "QPushButton{background: #3E3E3E;border-radius: 5px;font-size: 24px;color: #FFFFFF;border:none;}\n"
-        "QPushButton:pressed{background:#1F74FB;}\n"
-        "#pbScreenOff{font-size: 24px;color: #1F74FB;border:none;background:transparent;}"));
-    title->setStyleSheet(QStringLiteral("border:none;border-left:4px solid #1F74FB;padding-left:10px;"
-                                        "margin-bottom:40px;font-size: 30px;color: #FFFFFF;background:transparent;"));
-    cellsBack->setStyleSheet(
+    setStyleSheet(Theme::sheet(QStringLiteral("*:focus{outline:none;}\n#widget_2{background:@Backdrop;}\n"
+                                              "#label{font-size: 16px;color: @Error;background:transparent;}")));
+    panel->setStyleSheet(Theme::sheet(
+        QStringLiteral("#wdPasswdBackMain{border: 2px solid @Field;}\n"
+                       "QPushButton{background: @Field;border-radius: 5px;font-size: 24px;color: @Text;border:none;}\n"
+                       "QPushButton:pressed{background:@Action;}\n"
+                       "#pbScreenOff{font-size: 24px;color: @Action;border:none;background:transparent;}")));
+    title->setStyleSheet(
+        Theme::sheet(QStringLiteral("border:none;border-left:4px solid @Action;padding-left:10px;"
+                                    "margin-bottom:40px;font-size: 30px;color: @Text;background:transparent;")));
+    cellsBack->setStyleSheet(Theme::sheet(
         QStringLiteral("#wdPasswdBack{background: transparent;border: none;}\n"
-                       "QLabel{border:none;border-bottom: 4px solid #1F74FB;font-size:24px;color:#FFFFFF;}"));
+                       "QLabel{border:none;border-bottom: 4px solid @Action;font-size:24px;color:@Text;}")));
     m_show->setCheckable(true);
     m_show->setStyleSheet(QStringLiteral(
         "QPushButton{image:url(:/KyUiFrameworks/icons/hidePassword.svg);border:none;background-color:transparent;}"

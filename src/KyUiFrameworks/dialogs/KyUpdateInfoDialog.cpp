@@ -1,4 +1,5 @@
 #include "dialogs/KyUpdateInfoDialog.h"
+#include "theme/KyTheme.h"
 
 #include "scaling/KyScaling.h"
 #include "theme/KySvg.h"
@@ -135,10 +136,10 @@ QString KyUpdateInfoDialog::releaseNotesHtml(const QJsonArray &log)
             = QStringLiteral("%1 (%2 -> %3)")
                   .arg(componentName(o.value(QLatin1String("name")).toString()),
                       o.value(QLatin1String("version")).toString(), o.value(QLatin1String("latest")).toString());
-        html += paragraph(heading.toHtmlEscaped(), "rgba(255,255,255,1)", 10);
+        html += paragraph(heading.toHtmlEscaped(), Theme::Color::NoteHeading, 10);
         const QStringList parts = o.value(QLatin1String("log")).toString().split(QStringLiteral("\\n"));
         for (const QString &part : parts)
-            html += paragraph(part.toHtmlEscaped(), "rgba(255,255,255,0.55)", 0);
+            html += paragraph(part.toHtmlEscaped(), Theme::Color::TextSoft, 0);
         html += QStringLiteral("<p style=\"-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; "
                                "margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;\"><br /></p>");
     }

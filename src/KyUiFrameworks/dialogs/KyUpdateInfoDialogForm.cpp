@@ -1,4 +1,5 @@
 #include "dialogs/KyUpdateInfoDialog.h"
+#include "theme/KyTheme.h"
 
 #include "theme/KyLayout.h"
 
@@ -41,11 +42,11 @@ void KyUpdateInfoDialog::buildForm()
     textEdit->setTextInteractionFlags(Qt::NoTextInteraction);
     textEdit->setUndoRedoEnabled(false);
     textEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    textEdit->verticalScrollBar()->setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical {border: none;border-radius:2px;width: 4px;background:#3E3E3E;}"
-        "QScrollBar::handle:vertical {border:none;height: 62px;background: rgba(255,255,255,0.2);border-radius: 2px;}"
+    textEdit->verticalScrollBar()->setStyleSheet(Theme::sheet(QStringLiteral(
+        "QScrollBar:vertical {border: none;border-radius:2px;width: 4px;background:@Field;}"
+        "QScrollBar::handle:vertical {border:none;height: 62px;background: @ScrollHandle;border-radius: 2px;}"
         "QScrollBar::add-line:vertical{background:none;}QScrollBar::sub-line:vertical{background:none;}"
-        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}"));
+        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}")));
     QScroller::grabGesture(textEdit->viewport(), QScroller::LeftMouseButtonGesture);
 
     Column{Margins{0},

@@ -1,4 +1,5 @@
 #include "dialogs/KyUpdateTipButton.h"
+#include "theme/KyTheme.h"
 
 #include "scaling/KyScaling.h"
 #include "theme/KyLayout.h"
@@ -16,9 +17,9 @@ KyUpdateTipButton::KyUpdateTipButton(QWidget *parent) : QWidget(parent)
                    button(pbTip, "pbTip", tr("检测到更新"), Theme::None),
                    fixedWidth(button(pbClose, "pbClose", {}, Theme::None), 30)})}
         .attachTo(this);
-    wdBack->setStyleSheet(
+    wdBack->setStyleSheet(Theme::sheet(
         QStringLiteral("#wdBack{background: transparent;}\nQLabel{border:none;}\n"
-                       "QPushButton{border:none;color: #FFFFFF;font-size: 20px;padding:0px;background:transparent;}"));
+                       "QPushButton{border:none;color: @Text;font-size: 20px;padding:0px;background:transparent;}")));
     icon->setStyleSheet(QStringLiteral("image: url(:/KyUiFrameworks/icons/update-tip.svg);"));
     pbClose->setStyleSheet(
         QStringLiteral("icon: url(:/KyUiFrameworks/icons/update-tip-close.svg);icon-size:24px 24px;border:none;"));
@@ -72,7 +73,7 @@ void KyUpdateTipButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(m_pressed ? "#242424" : "#1F1F1F"));
+    painter.setBrush(Theme::color(m_pressed ? Theme::Color::Pressed : Theme::Color::TipButton));
     painter.drawRoundedRect(rect(), 4 * s, 4 * s);
     if (!m_seen) {
         // Beside the centred text's measured end, whatever its language.
@@ -80,7 +81,7 @@ void KyUpdateTipButton::paintEvent(QPaintEvent *)
         const QRect tip = pbTip->geometry();
         const int textRight = tip.center().x() + (pbTip->fontMetrics().horizontalAdvance(pbTip->text()) + 1) / 2;
         const QPoint corner(textRight + int(4 * s), tip.top() + int(10 * s));
-        painter.setBrush(QColor("#FF0000"));
+        painter.setBrush(Theme::color(Theme::Color::UpdateDot));
         painter.drawRoundedRect(QRect(corner, QSize(side, side)), 5 * s, 5 * s);
     }
 }

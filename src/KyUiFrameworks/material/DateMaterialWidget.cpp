@@ -1,4 +1,5 @@
 #include "material/DateMaterialWidget.h"
+#include "theme/KyTheme.h"
 
 #include "controls/KyFlowLayout.h"
 #include "material/KyPixmapLabel.h"
@@ -19,7 +20,7 @@ void DateMaterialListWidget::setData(const QString &title, const MaterialPairs &
     m_title = new QLabel(title, this);
     m_title->setFixedHeight(30);
     m_title->setStyleSheet(
-        QStringLiteral("QLabel{font-size:18px;font-weight: 400;color: rgba(255, 255, 255, 0.5);line-height:18px;}"));
+        Theme::sheet(QStringLiteral("QLabel{font-size:18px;font-weight: 400;color: @TextDim;line-height:18px;}")));
     m_flow = new KyFlowLayout(-1, -1, -1);
     m_flow->setContentsMargins(0, 10, 0, 10);
     m_flow->setHorizontalSpacing(10);
@@ -54,7 +55,7 @@ DateMaterialWidget::DateMaterialWidget(QWidget *parent) : QWidget(parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     auto *body = new QWidget(this);
-    body->setStyleSheet(QStringLiteral("background: #3E3E3E;"));
+    body->setStyleSheet(Theme::sheet(QStringLiteral("background: @Field;")));
     outer->addWidget(body);
     m_inner = new QVBoxLayout(body);
     m_inner->setContentsMargins(0, 0, 0, 0);

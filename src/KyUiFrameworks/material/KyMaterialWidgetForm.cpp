@@ -1,4 +1,5 @@
 #include "material/KyMaterialWidgetForm.h"
+#include "theme/KyTheme.h"
 
 #include "theme/KyLayout.h"
 
@@ -9,24 +10,24 @@
 namespace {
 QString sheet()
 {
-    return QStringLiteral(
-        "#widget{background:#242424;border-radius:4px;border:1px solid #505050;}\n"
-        "#label{font-size:24px;color:#FFFFFF;font-weight:500;}\n"
-        "#label_7{font-size:18px;color:rgba(255,255,255,0.5);}\n"
-        "#widget_3{background:#3E3E3E;border-radius:4px;}\n"
-        "#label_2,#label_3,#label_4{font-size:20px;color:#FFFFFF;border:none;border-left:4px solid "
-        "#1F74FB;padding-left:10px;}\n"
-        "#btnEdit,#btnEditFinished,#btnDelete{color:#309CFF;font-size:18px;border:none;background:transparent;}\n"
+    return Theme::sheet(QStringLiteral(
+        "#widget{background:@Panel;border-radius:4px;border:1px solid @PanelBorder;}\n"
+        "#label{font-size:24px;color:@Text;font-weight:500;}\n"
+        "#label_7{font-size:18px;color:@TextDim;}\n"
+        "#widget_3{background:@Field;border-radius:4px;}\n"
+        "#label_2,#label_3,#label_4{font-size:20px;color:@Text;border:none;border-left:4px solid "
+        "@Action;padding-left:10px;}\n"
+        "#btnEdit,#btnEditFinished,#btnDelete{color:@Link;font-size:18px;border:none;background:transparent;}\n"
         "QScrollArea{border:none;background:transparent;}\n"
-        "#localWidget,#defaultResWidget{background:#3E3E3E;}\n"
+        "#localWidget,#defaultResWidget{background:@Field;}\n"
         "QScrollBar:vertical{width:8px;background:transparent;}\n"
-        "QScrollBar::handle:vertical{min-height:62px;background:rgba(255,255,255,0.5);border-radius:4px;}\n"
+        "QScrollBar::handle:vertical{min-height:62px;background:@TextDim;border-radius:4px;}\n"
         "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}\n"
-        "#label_6{font-size:20px;color:#929292;}\n"
+        "#label_6{font-size:20px;color:@TextGrey;}\n"
         "#label_5{image:url(:/KyLive/icons/noMaterial.svg);}\n"
-        "#cancelBtn,#uploadBtn{background:#3E3E3E;border-radius:4px;font-size:20px;color:#FFFFFF;border:none;}\n"
-        "#cancelBtn:pressed,#uploadBtn:pressed{background:#1F74FB;}\n"
-        "#uploadBtn:disabled{color:rgba(255,255,255,0.5);}");
+        "#cancelBtn,#uploadBtn{background:@Field;border-radius:4px;font-size:20px;color:@Text;border:none;}\n"
+        "#cancelBtn:pressed,#uploadBtn:pressed{background:@Action;}\n"
+        "#uploadBtn:disabled{color:@TextDim;}"));
 }
 
 QScrollArea *area(QScrollArea *&member, const char *name, QWidget *&content, const char *contentName)

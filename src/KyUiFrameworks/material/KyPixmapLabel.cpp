@@ -1,4 +1,5 @@
 #include "material/KyPixmapLabel.h"
+#include "theme/KyTheme.h"
 
 #include "theme/KySvg.h"
 
@@ -105,13 +106,13 @@ void KyPixmapLabel::paintEvent(QPaintEvent *)
     QPen pen;
     pen.setWidth(4);
     if (m_editMode) {
-        pen.setColor(QColor("#6B6B6B"));
+        pen.setColor(Theme::color(Theme::Color::BarOff));
         KySvg::render(painter,
             m_selected ? QStringLiteral(":/KyLive/icons/rectChecked.svg")
                        : QStringLiteral(":/KyLive/icons/rectUnChecked.svg"),
             QRectF(width() - 6 - 20, 6, 20, 20));
     } else {
-        pen.setColor(QColor(m_selected ? "#1F74FB" : "#6B6B6B"));
+        pen.setColor(Theme::color(m_selected ? Theme::Color::Action : Theme::Color::BarOff));
     }
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);

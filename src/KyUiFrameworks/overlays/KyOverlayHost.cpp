@@ -60,14 +60,14 @@ void KyOverlayHost::showToast(const QString &text, bool error)
 {
     if (text.isEmpty())
         return;
-    showToast(text, QColor(QLatin1String(error ? Theme::Color::Error : Theme::Color::Success)),
-        QColor(QLatin1String(Theme::Color::Text)), 5000);
+    showToast(text, error, 5000);
 }
 
-void KyOverlayHost::showToast(const QString &text, const QColor &background, const QColor &foreground, int durationMs)
+void KyOverlayHost::showToast(const QString &text, bool error, int durationMs)
 {
     if (m_toast)
-        m_toast->showMessage(text, background.name(), foreground.name(), durationMs);
+        m_toast->showMessage(text, QLatin1String(error ? Theme::Color::Error : Theme::Color::Success),
+            QLatin1String(Theme::Color::Text), durationMs);
 }
 
 void KyOverlayHost::closeToast()

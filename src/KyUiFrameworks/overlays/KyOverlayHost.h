@@ -46,10 +46,11 @@ public:
     KyWifiConnectDialog *wifiConnectDialog() const;
     KySimCardPopup *simPopup() const;
 
-    // The controller's colours and time, for callers without a controller.
+    // The controller's time, for callers without a controller.
     void showToast(const QString &text, bool error);
 
-    void showToast(const QString &text, const QColor &background, const QColor &foreground, int durationMs) override;
+    // Red for an error, green otherwise, white text.
+    void showToast(const QString &text, bool error, int durationMs) override;
     void closeToast() override;
     void showMask(const QList<QWidget *> &widgets, QWidget *dialog, bool transparentForMouse) override;
     // With closeDialog, a held dialog (holdMaskDialog) stays, and so does its mask.

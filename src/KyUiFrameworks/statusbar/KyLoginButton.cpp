@@ -22,7 +22,7 @@ KyLoginButton::KyLoginButton(QWidget *parent) : QPushButton(parent), m_label(new
     m_label->setObjectName(QStringLiteral("nameLabel"));
     // A user name from the cloud is shown as it is, never as markup.
     m_label->setTextFormat(Qt::PlainText);
-    m_label->setStyleSheet(QStringLiteral("font-size: 20px;color: #FFFFFF;"));
+    m_label->setStyleSheet(Theme::sheet(QStringLiteral("font-size: 20px;color: @Text;")));
     m_avatar->setFixedWidth(58);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

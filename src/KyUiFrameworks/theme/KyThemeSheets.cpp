@@ -4,17 +4,14 @@ namespace Theme::Sheet {
 
 QString countdown()
 {
-    return QStringLiteral("#wdBack{background: %1;border-radius: %2px;}\n"
-                          "#lbTitle{font-size: 40px;color: %3;}\n"
-                          "#lbTime{font-size: 50px;color: %3;}\n"
-                          "#lbTip{font-size: 20px;color: %4;}\n"
-                          "QPushButton{background: %5;border-radius: %2px;font-size: 20px;color: %3;"
-                          "padding-left:10px;padding-right:10px;border:none;}\n"
-                          "QPushButton::pressed{background: %6;}")
-        .arg(QLatin1String(Color::Panel))
-        .arg(Radius)
-        .arg(QLatin1String(Color::Text), QLatin1String(Color::TextDim), QLatin1String(Color::Action),
-            QLatin1String(Color::AccentPressed));
+    return sheet(u"#wdBack{background: @Panel;border-radius: %1px;}\n"
+                 u"#lbTitle{font-size: 40px;color: @Text;}\n"
+                 u"#lbTime{font-size: 50px;color: @Text;}\n"
+                 u"#lbTip{font-size: 20px;color: @TextDim;}\n"
+                 u"QPushButton{background: @Action;border-radius: %1px;font-size: 20px;color: @Text;"
+                 u"padding-left:10px;padding-right:10px;border:none;}\n"
+                 u"QPushButton::pressed{background: @AccentPressed;}")
+        .arg(Radius);
 }
 
 QString toast(const QString &background, const QString &color, double fontPx)
@@ -27,42 +24,36 @@ QString toast(const QString &background, const QString &color, double fontPx)
 
 QString tipButton()
 {
-    return QStringLiteral("QPushButton{background: %3;border: none;border-radius: %1px;color: %2;"
-                          "font-size: 20px;padding: 0px;}\nQPushButton:pressed{background: #1F1F1F;}")
-        .arg(Radius)
-        .arg(QLatin1String(Color::Text), QLatin1String(Color::Panel));
+    return sheet(u"QPushButton{background: @Panel;border: none;border-radius: %1px;color: @Text;"
+                 u"font-size: 20px;padding: 0px;}\nQPushButton:pressed{background: @PanelPressed;}")
+        .arg(Radius);
 }
 
 QString updateInfo()
 {
-    return QStringLiteral(
-        "#wdBack{border-radius: 8px;border: 1px solid %1;background: %2;}\n"
-        "#pbCancel{background: %3;border-radius: 4px;font-size: 20px;color: %4;border:none;}\n"
-        "#pbCancel:pressed{background: %5;}\n#pbCancel:disabled{color: %6;}\n"
-        "#pbOk{background: %7;border-radius: 4px;font-size: 20px;color: %4;border:none;}\n"
-        "#pbOk:pressed{background: %8;}\n"
-        "#textEdit{border-radius: 4px;background: %3;color: %4;font-size: 14px;padding: 10px;border:none;}\n"
-        "#lbTip1,#lbTip2{color: %4;font-size: 28px;font-weight: 500;}\n"
-        "#lbTip3,#lbCount,#lbProgressTip{color: %9;font-size: 14px;}\n"
-        "#lbProgress{color: %4;font-size: 14px;font-weight: 600;}\n"
-        "#progressBar{background: #1A2A60;border: none;border-radius: 4px;min-height: 8px;max-height: 8px;}\n"
-        "#progressBar::chunk{background: #2070F6;border-radius: 4px;}\n"
-        "#pbClose{background:transparent;border:none;color:%7;font-size: 16px;padding:0px;}")
-        .arg(QLatin1String(Color::PanelBorder), QLatin1String(Color::Panel), QLatin1String(Color::Field),
-            QLatin1String(Color::Text), QLatin1String(Color::FieldPressed), QLatin1String(Color::TextDisabled),
-            QLatin1String(Color::Action), QLatin1String(Color::AccentPressed), QLatin1String(Color::TextSoft));
+    return sheet(
+        u"#wdBack{border-radius: 8px;border: 1px solid @PanelBorder;background: @Panel;}\n"
+        u"#pbCancel{background: @Field;border-radius: 4px;font-size: 20px;color: @Text;border:none;}\n"
+        u"#pbCancel:pressed{background: @FieldPressed;}\n#pbCancel:disabled{color: @TextDisabled;}\n"
+        u"#pbOk{background: @Action;border-radius: 4px;font-size: 20px;color: @Text;border:none;}\n"
+        u"#pbOk:pressed{background: @AccentPressed;}\n"
+        u"#textEdit{border-radius: 4px;background: @Field;color: @Text;font-size: 14px;padding: 10px;border:none;}\n"
+        u"#lbTip1,#lbTip2{color: @Text;font-size: 28px;font-weight: 500;}\n"
+        u"#lbTip3,#lbCount,#lbProgressTip{color: @TextSoft;font-size: 14px;}\n"
+        u"#lbProgress{color: @Text;font-size: 14px;font-weight: 600;}\n"
+        u"#progressBar{background: @TrackEmpty;border: none;border-radius: 4px;min-height: 8px;max-height: 8px;}\n"
+        u"#progressBar::chunk{background: @ProgressFill;border-radius: 4px;}\n"
+        u"#pbClose{background:transparent;border:none;color:@Action;font-size: 16px;padding:0px;}");
 }
 
 QString updateProgress()
 {
-    return QStringLiteral("#wdBack{background: %1;border-radius: 4px;}\n"
-                          "QLabel{font-weight: 400;font-size: 20px;color:%2;}\n"
-                          "#pbClose{background: %3;color:%2;border-radius:4px;border:none;}\n"
-                          "#pbClose:pressed{background:%4;}\n"
-                          "#progressBar{background: #1A2A60;border: none;border-radius: 4px;max-height: 8px;}\n"
-                          "#progressBar::chunk{background: #2070F6;border-radius: 4px;}")
-        .arg(QLatin1String(Color::Field), QLatin1String(Color::Text), QLatin1String(Color::Action),
-            QLatin1String(Color::FieldPressed));
+    return sheet(u"#wdBack{background: @Field;border-radius: 4px;}\n"
+                 u"QLabel{font-weight: 400;font-size: 20px;color:@Text;}\n"
+                 u"#pbClose{background: @Action;color:@Text;border-radius:4px;border:none;}\n"
+                 u"#pbClose:pressed{background:@FieldPressed;}\n"
+                 u"#progressBar{background: @TrackEmpty;border: none;border-radius: 4px;max-height: 8px;}\n"
+                 u"#progressBar::chunk{background: @ProgressFill;border-radius: 4px;}");
 }
 
 QString scrollBars()

@@ -1,4 +1,5 @@
 #include "wifi/KyWifiConnectDialog.h"
+#include "theme/KyTheme.h"
 
 #include "scaling/KyScaling.h"
 #include "theme/KyLayout.h"
@@ -30,10 +31,11 @@ KyWifiConnectDialog::KyWifiConnectDialog(QWidget *parent) : QDialog(parent)
         .attachTo(this);
     // An SSID is outside text.
     m_ssid->setTextFormat(Qt::PlainText);
-    m_ssid->setStyleSheet(QStringLiteral("font-size: 20px;font-weight: 500;color: #FFFFFF;background: #343434;"
-                                         "border-radius: 4px;padding-left:20px;"));
-    hint->setStyleSheet(QStringLiteral("color: #FFFFFF;font-size: 18px;"));
-    m_error->setStyleSheet(QStringLiteral("color: #E75454;font-size: 18px;"));
+    m_ssid->setStyleSheet(
+        Theme::sheet(QStringLiteral("font-size: 20px;font-weight: 500;color: @Text;background: @PanelHeader;"
+                                    "border-radius: 4px;padding-left:20px;")));
+    hint->setStyleSheet(Theme::sheet(QStringLiteral("color: @Text;font-size: 18px;")));
+    m_error->setStyleSheet(Theme::sheet(QStringLiteral("color: @Error;font-size: 18px;")));
     m_error->hide();
     m_password->setEchoMode(QLineEdit::Password);
     m_connect->setEnabled(false);

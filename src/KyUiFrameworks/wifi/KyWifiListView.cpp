@@ -21,14 +21,14 @@ QFont rowFont()
 QString actionText(bool connected, bool connecting, QColor &color)
 {
     if (connected) {
-        color = QColor(0xE75454);
+        color = Theme::color(Theme::Color::Error);
         return KyWifiItemDelegate::tr("disconnect");
     }
     if (connecting) {
-        color = QColor(0x5DA334);
+        color = Theme::color(Theme::Color::Connecting);
         return KyWifiItemDelegate::tr("connecting");
     }
-    color = QColor(0x309CFF);
+    color = Theme::color(Theme::Color::Link);
     return KyWifiItemDelegate::tr("connect");
 }
 } // namespace
@@ -87,7 +87,7 @@ void KyWifiItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const QString action = actionText(connected, connecting, color);
     const Boxes b = boxes(r, index);
     if (w.saved || connected) {
-        painter->setPen(QColor(0x309CFF));
+        painter->setPen(Theme::color(Theme::Color::Link));
         painter->drawText(b.ignore, Qt::AlignCenter, QObject::tr("ignore"));
     }
     painter->setPen(color);
@@ -134,8 +134,8 @@ KyWifiListView::KyWifiListView(QWidget *parent)
     m_proxy->setSourceModel(m_model);
     setModel(m_proxy);
     setItemDelegate(m_delegate);
-    setStyleSheet(QStringLiteral("#WifiListView{background:#242424;border:none;padding: 0 20 0 20;"
-                                 "border-bottom-left-radius:4px; border-bottom-right-radius:4px;}"));
+    setStyleSheet(Theme::sheet(QStringLiteral("#WifiListView{background:@Panel;border:none;padding: 0 20 0 20;"
+                                              "border-bottom-left-radius:4px; border-bottom-right-radius:4px;}")));
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -221,7 +221,7 @@ void KyWifiListView::paintEvent(QPaintEvent *event)
     QFont font = QApplication::font();
     font.setPixelSize(int(18 * s));
     painter.setFont(font);
-    painter.setPen(QColor(255, 255, 255, 125));
+    painter.setPen(Theme::color(Theme::Color::TextDimmed));
     QRect box = painter.fontMetrics().boundingRect(text);
     box.moveCenter(viewport()->rect().center());
     box.moveTop(int(96 * s));

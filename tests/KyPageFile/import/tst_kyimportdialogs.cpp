@@ -161,7 +161,7 @@ void TestKyImportDialogs::offlineImportSendsNothing()
     QVERIFY(sent.isEmpty());
     QCOMPARE(m_ui.toasts.size(), 1);
     QCOMPARE(m_ui.toasts[0].text, KyImportDlg::tr("Network not connected"));
-    QCOMPARE(m_ui.toasts[0].background, QColor("#E75454"));
+    QVERIFY(m_ui.toasts[0].error);
     QVERIFY(dialog.isVisible()); // the choice stays for when the link is back
     QCOMPARE(dialog.form()->listWidget->count(), 1);
 }

@@ -216,7 +216,7 @@ void TestKyNetworkCheckPage::busyRefusal()
     QCOMPARE(m_sent->all(), QStringList{"network_upload:start"});
     QCOMPARE(m_ui.toasts.size(), 2);
     QCOMPARE(m_ui.toasts.at(0).text, QStringLiteral("Network detection in progress"));
-    QCOMPARE(m_ui.toasts.at(0).background, QColor(KyController::okToastColor));
+    QVERIFY(!m_ui.toasts.at(0).error);
 }
 
 // Every run, own, re-checked or followed, starts checking with a normal verdict.

@@ -172,7 +172,7 @@ private Q_SLOTS:
         m_page->slotMqttDataRecv(KyController::T_Tools, message);
         QCOMPARE(m_ui.toasts.size(), 1);
         QCOMPARE(m_ui.toasts.first().text, text);
-        QCOMPARE(m_ui.toasts.first().background, QColor(KyController::okToastColor));
+        QVERIFY(!m_ui.toasts.first().error);
     }
 
     void screenshots_data()

@@ -147,7 +147,7 @@ private Q_SLOTS:
             field->clear();
         network->pbNetSave->click();
         QCOMPARE(m_ui.toasts.size(), 1);
-        QCOMPARE(m_ui.toasts.first().background, QColor(KyController::errorToastColor));
+        QVERIFY(m_ui.toasts.first().error);
         eth0->widgetGateway->setText("10.77.0.1");
         eth0->widgetIp->setText("10.77.0.41");
         network->pbNetSave->click();
@@ -159,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(sentEth0.value("mac").toString(), QString("02.00.00.00.00.01"));
         QTRY_COMPARE(m_ui.toasts.size(), 2);
         QCOMPARE(m_ui.toasts.last().text, QString("Save successed10.77.0.41"));
-        QCOMPARE(m_ui.toasts.last().background, QColor(KyController::okToastColor));
+        QVERIFY(!m_ui.toasts.last().error);
     }
 
     // A drag over the list selects nothing; a region and a city then go out as the zone,

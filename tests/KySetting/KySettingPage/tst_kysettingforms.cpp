@@ -243,7 +243,7 @@ private Q_SLOTS:
         QCOMPARE(spy.size(), 0);
         QCOMPARE(m_ui.toasts.size(), 1);
         QCOMPARE(m_ui.toasts.first().text, QString("Network not connected"));
-        QCOMPARE(m_ui.toasts.first().background, QColor(KyController::errorToastColor));
+        QVERIFY(m_ui.toasts.first().error);
     }
 
     void ipv4Editor()

@@ -116,7 +116,7 @@ private Q_SLOTS:
         const bool addRefused = api == "/action/addvideodevice" && code != 0;
         QCOMPARE(m_ui.toasts.size(), addRefused ? 1 : 0);
         if (addRefused)
-            QCOMPARE(m_ui.toasts.first().background, QColor(KyController::errorToastColor));
+            QVERIFY(m_ui.toasts.first().error);
         QCOMPARE(added.size(), api == "/action/addvideodevice" && code == 0 ? 1 : 0);
     }
 

@@ -267,7 +267,7 @@ void TestKyBindSetting::silentCheckGivesUpAfterSeventeenSeconds()
     QVERIFY(m_room.waitToast("Please check the Platform Address", 25000));
     // A coarse timer may fire up to 5 % early.
     QVERIFY(waited.elapsed() >= KyBindSetting::hostCheckTimeoutMs * 95 / 100);
-    QCOMPARE(m_room.ui.toasts.last().background, QColor(KyController::errorToastColor));
+    QVERIFY(m_room.ui.toasts.last().error);
     QVERIFY(child<QPushButton>("pbSaveAll")->isEnabled());
     QCOMPARE(child<QPushButton>("pbSaveAll")->text(), QStringLiteral("Save"));
     QVERIFY(child<QLabel>("lbErrHost")->isVisible());

@@ -96,10 +96,7 @@ public:
             list.append(t.text);
         return list;
     }
-    bool lastToastIsError() const
-    {
-        return !ui.toasts.isEmpty() && ui.toasts.last().background == QColor(KyController::errorToastColor);
-    }
+    bool lastToastIsError() const { return !ui.toasts.isEmpty() && ui.toasts.last().error; }
 
     // Answers the next modal dialog with the button of that object name.
     static void answerNextDialog(const char *button)

@@ -129,17 +129,17 @@ void TestKySysSetting::format_data()
 {
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("toast");
-    QTest::addColumn<QColor>("color");
-    QTest::newRow("ends well") << 0 << "Formatting complete" << QColor(KyController::okToastColor);
-    QTest::newRow("recording, high bits set") << 0x30011 << "Recording" << QColor(KyController::errorToastColor);
-    QTest::newRow("no disk") << 3 << "No Harddisk found" << QColor(KyController::errorToastColor);
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("ends well") << 0 << "Formatting complete" << false;
+    QTest::newRow("recording, high bits set") << 0x30011 << "Recording" << true;
+    QTest::newRow("no disk") << 3 << "No Harddisk found" << true;
 }
 
 void TestKySysSetting::format()
 {
     QFETCH(int, error);
     QFETCH(QString, toast);
-    QFETCH(QColor, color);
+    QFETCH(bool, failed);
     QVERIFY(m_room.control().setState("encoder", {{"format_ms", 600}, {"format_error", error}}));
     const qint64 since = m_room.mark();
     onNextModal([](QWidget *dialog) { clickIn(dialog, "okBtn"); });
@@ -150,7 +150,7 @@ void TestKySysSetting::format()
     QCOMPARE(
         m_room.requests("/action/actharddisk", since).first().value("query").toString(), QStringLiteral("format=act"));
     QVERIFY(m_room.waitToast(toast));
-    QCOMPARE(m_room.ui.toasts.last().background, color);
+    QCOMPARE(m_room.ui.toasts.last().error, failed);
     QVERIFY(button("formatBtn")->isEnabled());
     QCOMPARE(button("formatBtn")->text(), QStringLiteral("Format"));
 }
