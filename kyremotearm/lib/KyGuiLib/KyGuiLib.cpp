@@ -6,6 +6,7 @@
 #include "KyGuiLibPrivate.h"
 #include "KyLogMask.h"
 #include "kybridgesocket.h"
+#include "theme/KyTheme.h"
 
 #include <QGridLayout>
 #include <QLoggingCategory>
@@ -54,7 +55,7 @@ QWidget *KyGuiLib::joinInteract()
     QWidget *page = m_d->calendarJoinPage();
     auto *holder = new QWidget;
     holder->setObjectName(QStringLiteral("pWidgetRet"));
-    holder->setStyleSheet(QStringLiteral("#pWidgetRet{background: #181818;}"));
+    holder->setStyleSheet(Theme::sheet(u"#pWidgetRet{background: @Window;}"));
     auto *grid = new QGridLayout(holder);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -81,7 +82,7 @@ void KyGuiLib::initRemote(QWidget *parent)
     overlay->setWindowFlags(Qt::Widget);
     connect(overlay, &KyBaseStyleWidget::mouseClickSignal, m_d, &KyGuiLibPrivate::onOverlayClicked);
     overlay->setObjectName(QStringLiteral("WidgetFullScreen"));
-    overlay->setStyleSheet(QStringLiteral("#WidgetFullScreen{background-color:rgba(0, 0, 0, 2);}"));
+    overlay->setStyleSheet(Theme::sheet(u"#WidgetFullScreen{background-color:@TouchCatcher;}"));
     overlay->setGeometry(0, 0, parent->width(), parent->height());
     overlay->hide();
     m_d->m_pWidgetFullScreen = overlay;

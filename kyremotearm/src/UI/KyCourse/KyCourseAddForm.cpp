@@ -7,6 +7,7 @@
 #include "KyBaseStyleWidget.h"
 #include "KyRemoteButtons.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QDialog>
 #include <QRadioButton>
@@ -14,12 +15,12 @@
 
 namespace {
 const QString TipSheet
-    = QStringLiteral("QLabel{font-size: 18px;font-family: \"Microsoft YaHei\";font-weight: 400;color: #E75454;}");
+    = Theme::sheet(u"QLabel{font-size: 18px;font-family: \"Microsoft YaHei\";font-weight: 400;color: @Error;}");
 // %1: the pixel size, smaller for a caption that would not fit its column.
 const QString CaptionSheet
-    = QStringLiteral("QLabel{font-size: %1px;font-family: \"Microsoft YaHei\";font-weight: 400;color: #FFFFFF;}");
+    = Theme::sheet(u"QLabel{font-size: %1px;font-family: \"Microsoft YaHei\";font-weight: 400;color: @Text;}");
 const QString SwitchLabelSheet
-    = QStringLiteral("QLabel{font-size: 20px;font-family: \"Microsoft YaHei\";font-weight: 400;color: #FFFFFF;}");
+    = Theme::sheet(u"QLabel{font-size: 20px;font-family: \"Microsoft YaHei\";font-weight: 400;color: @Text;}");
 
 QLabel *caption(QLabel *&member, const QString &text)
 {
@@ -106,12 +107,12 @@ QRadioButton *radio(QRadioButton *&member, const char *name, const QString &text
     member->setFixedHeight(30);
     member->setFocusPolicy(Qt::NoFocus);
     member->setStyleSheet(
-        QStringLiteral("QRadioButton{font-size: 18px;font-family: \"Microsoft YaHei\";font-weight: 400;color: #FFFFFF;"
-                       "outline:none;}"
-                       "QRadioButton::indicator{width: 30px;height: 30px;}"
-                       "QRadioButton::indicator:unchecked{image:url(%1);}"
-                       "QRadioButton::indicator:checked,QRadioButton::indicator:hover,"
-                       "QRadioButton::indicator:pressed{image:url(%2);}")
+        Theme::sheet(u"QRadioButton{font-size: 18px;font-family: \"Microsoft YaHei\";font-weight: 400;color: @Text;"
+                     "outline:none;}"
+                     "QRadioButton::indicator{width: 30px;height: 30px;}"
+                     "QRadioButton::indicator:unchecked{image:url(%1);}"
+                     "QRadioButton::indicator:checked,QRadioButton::indicator:hover,"
+                     "QRadioButton::indicator:pressed{image:url(%2);}")
             .arg(KyCourseImages::RadioUnchecked, KyCourseImages::RadioChecked));
     return member;
 }
@@ -129,14 +130,14 @@ void KyCourseAddForm::setupUi(QDialog *dialog)
     m_pLabTopbarTitle->setFixedHeight(76);
     m_pLabTopbarTitle->setAlignment(Qt::AlignCenter);
     m_pLabTopbarTitle->setStyleSheet(
-        QStringLiteral("QLabel{font-size: 24px;font-family: \"Microsoft YaHei\";font-weight: 500;color: #FFFFFF;}"));
+        Theme::sheet(u"QLabel{font-size: 24px;font-family: \"Microsoft YaHei\";font-weight: 500;color: @Text;}"));
     pbClose = new KyCourseButton(nullptr, 1);
     pbClose->setObjectName(QStringLiteral("pbClose"));
     pbClose->setFixedSize(52, 52);
     pbClose->hide();
     auto *separator = new QLabel;
     separator->setFixedHeight(1);
-    separator->setStyleSheet(QStringLiteral("border: 1px solid rgba(230,230,230,51);"));
+    separator->setStyleSheet(Theme::sheet(u"border: 1px solid @CourseSeparator;"));
 
     caption(labCourseTitle, tr("TitleName"))->setObjectName(QStringLiteral("labCourseTitle"));
     caption(labUserName, tr("Username"))->setObjectName(QStringLiteral("labUserName"));
@@ -200,8 +201,8 @@ void KyCourseAddForm::setupUi(QDialog *dialog)
                 Space{26}})}
         .attachTo(dialog);
     widgetContainer->setAttribute(Qt::WA_StyledBackground);
-    widgetContainer->setStyleSheet(
-        QStringLiteral("QWidget#widgetContainer{background: #242424;border: 1px solid #505050;border-radius: 4px;}"));
+    widgetContainer->setStyleSheet(Theme::sheet(
+        u"QWidget#widgetContainer{background: @Panel;border: 1px solid @PanelBorder;border-radius: 4px;}"));
     modeRow->setMinimumHeight(45);
     alignCaptions();
     // The members' authorisation stays as the service's default: nobody sees or changes it.

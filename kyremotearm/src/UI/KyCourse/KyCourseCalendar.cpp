@@ -19,6 +19,7 @@
 #include "kybridgesocket.h"
 #include "scaling/KyScaling.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -36,8 +37,8 @@ QByteArray compact(const QJsonObject &object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-const QString BlueButton = QStringLiteral("QPushButton{font-size:18px;border-radius:3px;color:#FFFFFF;"
-                                          "background:#2B90E9;border:none;outline:none;}");
+const QString BlueButton = Theme::sheet(u"QPushButton{font-size:18px;border-radius:3px;color:@Text;"
+                                        "background:@CalendarChosen;border:none;outline:none;}");
 
 QLabel *line(const char *name, const QString &sheet)
 {
@@ -52,9 +53,9 @@ void KyCourseCalendarForm::setupUi(QWidget *page)
 {
     using namespace Layout;
     page->setObjectName(QStringLiteral("KyCourseCalendar"));
-    page->setStyleSheet(QStringLiteral("QWidget#KyCourseCalendar{background-color:#192C4C;}"));
+    page->setStyleSheet(Theme::sheet(u"QWidget#KyCourseCalendar{background-color:@CourseBackdrop;}"));
     titleBar = new KyCourseTitleBar(page);
-    QLabel *topLine = fixedHeight(line("labHLine", QStringLiteral("QLabel#labHLine{background:#2C7DFB;}")), 2);
+    QLabel *topLine = fixedHeight(line("labHLine", Theme::sheet(u"QLabel#labHLine{background:@CalendarLine;}")), 2);
 
     pbCreate = new QPushButton(KyCourseCalendar::tr("Create"));
     pbCreate->setObjectName(QStringLiteral("pbCreate"));
@@ -85,8 +86,8 @@ void KyCourseCalendarForm::setupUi(QWidget *page)
                     116, 76),
                 Qt::AlignHCenter},
             Stretch{}}));
-    widgetEmpty->setStyleSheet(QStringLiteral("QWidget#widgetEmpty{background-color:#192C4C;}"));
-    emptyText->setStyleSheet(QStringLiteral("QLabel#labEmptyTxt{font-size:18px;color:#999999;}"));
+    widgetEmpty->setStyleSheet(Theme::sheet(u"QWidget#widgetEmpty{background-color:@CourseBackdrop;}"));
+    emptyText->setStyleSheet(Theme::sheet(u"QLabel#labEmptyTxt{font-size:18px;color:@RemoteTextGrey;}"));
 
     Column{Margins{0}, Spacing{0}, titleBar, topLine,
         Row{Margins{0}, Spacing{0},
@@ -98,7 +99,7 @@ void KyCourseCalendarForm::setupUi(QWidget *page)
                                Aligned{pbToday, Qt::AlignHCenter}, Stretch{}}),
                 400),
             fixedWidth(
-                line("labCenterLine", QStringLiteral("QLabel#labCenterLine{background:#2C7DFB;border:0px;}")), 2),
+                line("labCenterLine", Theme::sheet(u"QLabel#labCenterLine{background:@CalendarLine;border:0px;}")), 2),
             Column{Margins{0}, Spacing{0},
                 fixedHeight(
                     widget(header, "widgetCalendarListTop", Theme::None,
@@ -109,16 +110,17 @@ void KyCourseCalendarForm::setupUi(QWidget *page)
                             label(labMonth, "labMonth", Theme::None, QStringLiteral("2022-04")), Stretch{}}),
                     88),
                 fixedHeight(line("labCalendarListLine",
-                                QStringLiteral("QLabel#labCalendarListLine{background:#2C7DFB;border:0px;}")),
+                                Theme::sheet(u"QLabel#labCalendarListLine{background:@CalendarLine;border:0px;}")),
                     2),
                 stackedWidget},
             fixedWidth(
-                line("labCenterLine2", QStringLiteral("QLabel#labCenterLine2{background:#2C7DFB;border:0px;}")), 2)}}
+                line("labCenterLine2", Theme::sheet(u"QLabel#labCenterLine2{background:@CalendarLine;border:0px;}")),
+                2)}}
         .attachTo(page);
-    left->setStyleSheet(QStringLiteral("QWidget#widgetCalendar{background-color:#192C4C;}"));
-    header->setStyleSheet(QStringLiteral("QWidget#widgetCalendarListTop{background-color:#192C4C;border:0px;}"));
-    labDay->setStyleSheet(QStringLiteral("QLabel{font-size:43px;color:#FFFFFF;}"));
-    labMonth->setStyleSheet(QStringLiteral("QLabel{font-size:20px;color:#FFFFFF;}"));
+    left->setStyleSheet(Theme::sheet(u"QWidget#widgetCalendar{background-color:@CourseBackdrop;}"));
+    header->setStyleSheet(Theme::sheet(u"QWidget#widgetCalendarListTop{background-color:@CourseBackdrop;border:0px;}"));
+    labDay->setStyleSheet(Theme::sheet(u"QLabel{font-size:43px;color:@Text;}"));
+    labMonth->setStyleSheet(Theme::sheet(u"QLabel{font-size:20px;color:@Text;}"));
 }
 
 KyCourseCalendar::KyCourseCalendar(QWidget *parent) : QWidget(parent)

@@ -13,6 +13,7 @@
 #include "KyOneAnswer.h"
 #include "KyRemoteControls.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -47,7 +48,7 @@ void KyCourseCalendarListForm::setupUi(QWidget *popup)
     courseListView = new QListView;
     courseListView->setObjectName(QStringLiteral("courseListView"));
     courseListView->setSpacing(10);
-    courseListView->setStyleSheet(QStringLiteral("QListView#courseListView{background-color:#242424;border: 0px;}"));
+    courseListView->setStyleSheet(Theme::sheet(u"QListView#courseListView{background-color:@Panel;border: 0px;}"));
     courseListView->setViewMode(QListView::ListMode);
     courseListView->setFlow(QListView::TopToBottom);
     courseListView->setResizeMode(QListView::Adjust);
@@ -66,7 +67,7 @@ void KyCourseCalendarListForm::setupUi(QWidget *popup)
             Aligned{label(text, "labEmptyTxt", Theme::None, KyCourseCalendarList::tr("no content"), Qt::AlignCenter),
                 Qt::AlignHCenter},
             Stretch{}}));
-    text->setStyleSheet(QStringLiteral("font-size: 20px;color: #929292;"));
+    text->setStyleSheet(Theme::sheet(u"font-size: 20px;color: @CourseEmptyText;"));
     stack->setCurrentWidget(emptyPage);
     Column{Margins{0}, Spacing{0}, stack}.attachTo(popup);
 }
@@ -78,7 +79,7 @@ KyCourseCalendarList::KyCourseCalendarList(QWidget *parent) : KyPopupWidget(pare
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setStyleSheet(
-        QStringLiteral(".KyCourseCalendarList{background:#242424;border: 1px solid #505050;border-radius:4px}"));
+        Theme::sheet(u".KyCourseCalendarList{background:@Panel;border: 1px solid @PanelBorder;border-radius:4px}"));
     ui.setupUi(this);
 
     m_delegate = new KyCourseCalendarListDelegate(this);

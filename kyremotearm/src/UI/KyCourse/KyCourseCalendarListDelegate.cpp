@@ -4,6 +4,7 @@
 #include "CTokenManager.h"
 #include "theme/KyElide.h"
 #include "theme/KySvg.h"
+#include "theme/KyTheme.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -11,9 +12,9 @@
 #include <QPainterPath>
 
 namespace {
-const QColor CardColor(QStringLiteral("#343434"));
-const QColor ButtonColor(QStringLiteral("#1F74FB"));
-const QColor TextColor(QStringLiteral("#FFFFFF"));
+const QColor CardColor(Theme::color(Theme::Color::CourseCard));
+const QColor ButtonColor(Theme::color(Theme::Color::Action));
+const QColor TextColor(Theme::color(Theme::Color::Text));
 const QString Speaker = QStringLiteral(":/images/Resources/KyCourse/logo_speaker.svg");
 const QString Listener = QStringLiteral(":/images/Resources/KyCourse/logo_listening.svg");
 const QString DeleteIcon = QStringLiteral(":/images/Resources/KyCourse/deleteRecord.svg");

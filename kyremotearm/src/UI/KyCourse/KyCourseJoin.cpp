@@ -10,6 +10,7 @@
 #include "KyMaskWidget.h"
 #include "KyOneAnswer.h"
 #include "KyRemoteButtons.h"
+#include "theme/KyTheme.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -151,7 +152,7 @@ void KyCourseJoin::resetView()
     ui.leSearch->clear();
     ui.stackedHistory->setCurrentIndex(1);
     ui.labResult->hide();
-    ui.m_labTopbarTitle->setStyleSheet(QStringLiteral("QLabel{font-size: 24px;color: rgb(255,255,255);}"));
+    ui.m_labTopbarTitle->setStyleSheet(Theme::sheet(u"QLabel{font-size: 24px;color: @Text;}"));
     ui.stackedResult->setCurrentIndex(1);
     ui.stackedLeft->setCurrentIndex(0);
 }
@@ -209,7 +210,7 @@ void KyCourseJoin::slotCourseHttpJoinSearch(bool status, QString, QJsonObject da
     KyOneAnswer::taken(Ky3ClassHttpSession::getInstance(), &Ky3ClassHttpSession::signalJoinSearch);
 
     ui.labResult->show();
-    ui.m_labTopbarTitle->setStyleSheet(QStringLiteral("QLabel{font-size: 24px;color: rgba(255,255,255,128);}"));
+    ui.m_labTopbarTitle->setStyleSheet(Theme::sheet(u"QLabel{font-size: 24px;color: @RemoteTextDim;}"));
     ui.stackedLeft->setCurrentIndex(1);
     if (!status) {
         ui.labNotFound->setText(tr("no content"));
@@ -409,7 +410,7 @@ void KyCourseJoin::slotCourseHistory(bool status, QString, QJsonObject data)
 void KyCourseJoin::slotBackClicked()
 {
     ui.labResult->hide();
-    ui.m_labTopbarTitle->setStyleSheet(QStringLiteral("QLabel{font-size: 24px;color: rgb(255,255,255);}"));
+    ui.m_labTopbarTitle->setStyleSheet(Theme::sheet(u"QLabel{font-size: 24px;color: @Text;}"));
     ui.stackedLeft->setCurrentIndex(0);
     ui.stackedResult->setCurrentIndex(1);
 }

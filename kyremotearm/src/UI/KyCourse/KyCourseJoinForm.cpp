@@ -6,6 +6,7 @@
 #include "KyBaseStyleWidget.h"
 #include "KyRemoteButtons.h"
 #include "KyRemoteControls.h"
+#include "theme/KyTheme.h"
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -18,13 +19,13 @@
 
 namespace {
 const QString PairSheet
-    = QStringLiteral("QLabel{font-size: 20px;font-family: \"Microsoft YaHei\";font-weight: 400;color: #FFFFFF;}");
+    = Theme::sheet(u"QLabel{font-size: 20px;font-family: \"Microsoft YaHei\";font-weight: 400;color: @Text;}");
 
 QLabel *titleBar()
 {
     auto *bar = new QLabel;
     bar->setFixedSize(4, 24);
-    bar->setStyleSheet(QStringLiteral("background: #1F74FB;"));
+    bar->setStyleSheet(Theme::sheet(u"background: @Action;"));
     return bar;
 }
 
@@ -34,7 +35,7 @@ QLabel *heading(const QString &text, const char *name)
     label->setObjectName(QLatin1String(name));
     // 24 px text needs room for its descenders.
     label->setFixedHeight(32);
-    label->setStyleSheet(QStringLiteral("QLabel{font-size: 24px;color: rgb(255,255,255);}"));
+    label->setStyleSheet(Theme::sheet(u"QLabel{font-size: 24px;color: @Text;}"));
     return label;
 }
 
@@ -44,7 +45,7 @@ QWidget *panel(QWidget *&member, const char *name)
     member->setObjectName(QLatin1String(name));
     member->setFixedSize(638, 860);
     member->setAttribute(Qt::WA_StyledBackground);
-    member->setStyleSheet(QStringLiteral("QWidget#%1{background: #242424;border-radius: 4px;}").arg(name));
+    member->setStyleSheet(Theme::sheet(u"QWidget#%1{background: @Panel;border-radius: 4px;}").arg(name));
     return member;
 }
 
@@ -58,7 +59,7 @@ QWidget *emptyState(QLabel *&text, const QString &caption)
     auto *picture = new KyImageLabel(KyCourseImages::Empty, true);
     column->addWidget(picture, 0, Qt::AlignHCenter);
     text = new QLabel(caption);
-    text->setStyleSheet(QStringLiteral("font-size: 20px;color: #929292;"));
+    text->setStyleSheet(Theme::sheet(u"font-size: 20px;color: @CourseEmptyText;"));
     column->addWidget(text, 0, Qt::AlignHCenter);
     column->addStretch();
     return page;
@@ -166,7 +167,7 @@ void KyCourseJoinForm::setupUi(QDialog *dialog)
     left->addLayout(header);
     auto *line = new QLabel;
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: #5C6980;"));
+    line->setStyleSheet(Theme::sheet(u"background: @CourseDivider;"));
     line->hide();
     left->addWidget(line);
     stackedLeft = new QStackedWidget;
@@ -179,7 +180,7 @@ void KyCourseJoinForm::setupUi(QDialog *dialog)
     stackedHistory = new QStackedWidget;
     historyListView = new QListView;
     historyListView->setObjectName(QStringLiteral("historyListView"));
-    historyListView->setStyleSheet(QStringLiteral("QListView{background: #242424;border: 0px;}"));
+    historyListView->setStyleSheet(Theme::sheet(u"QListView{background: @Panel;border: 0px;}"));
     historyListView->setSpacing(10);
     historyListView->setFlow(QListView::TopToBottom);
     historyListView->setViewMode(QListView::ListMode);
@@ -223,7 +224,7 @@ void KyCourseJoinForm::setupUi(QDialog *dialog)
     labCourseName = new QLabel;
     labCourseName->setObjectName(QStringLiteral("labCourseName"));
     labCourseName->setAlignment(Qt::AlignCenter);
-    labCourseName->setStyleSheet(QStringLiteral("QLabel{font-size: 24px;color: #FFFFFF;}"));
+    labCourseName->setStyleSheet(Theme::sheet(u"QLabel{font-size: 24px;color: @Text;}"));
     foundColumn->addWidget(labCourseName);
     foundColumn->addSpacing(30);
     widgetSearchDataContainer = new QWidget;
@@ -231,7 +232,7 @@ void KyCourseJoinForm::setupUi(QDialog *dialog)
     widgetSearchDataContainer->setFixedWidth(420);
     widgetSearchDataContainer->setAttribute(Qt::WA_StyledBackground);
     widgetSearchDataContainer->setStyleSheet(
-        QStringLiteral("QWidget#widgetSearchDataContainer{background: #3E3E3E;border-radius: 4px;}") + PairSheet);
+        Theme::sheet(u"QWidget#widgetSearchDataContainer{background: @Field;border-radius: 4px;}") + PairSheet);
     auto *pairs = new QGridLayout(widgetSearchDataContainer);
     pairs->setContentsMargins(20, 20, 20, 20);
     pairs->setVerticalSpacing(30);

@@ -4,6 +4,7 @@
 #include "Component/KyCourseImages.h"
 #include "KyBaseStyleWidget.h"
 #include "KyRemoteButtons.h"
+#include "theme/KyTheme.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -13,8 +14,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString InfoSheet = QStringLiteral(
-    "QLabel{font-size: 20px;font-family: \"Microsoft YaHei\";font-weight: 400;color: #FFFFFF;border: 0px;}");
+const QString InfoSheet = Theme::sheet(
+    u"QLabel{font-size: 20px;font-family: \"Microsoft YaHei\";font-weight: 400;color: @Text;border: 0px;}");
 
 // One caption and its value, side by side.
 void addPair(QVBoxLayout *column, QLabel *&caption, const QString &text, QLabel *&value)
@@ -49,8 +50,8 @@ void KyCourseListDetailForm::setupUi(QDialog *dialog)
     widgetContaner = new QWidget(dialog);
     widgetContaner->setObjectName(QStringLiteral("widgetContaner"));
     widgetContaner->setAttribute(Qt::WA_StyledBackground);
-    widgetContaner->setStyleSheet(QStringLiteral(
-        "QWidget#widgetContaner{background-color:#242424;border: 1px solid #505050;border-radius: 4px;}"));
+    widgetContaner->setStyleSheet(Theme::sheet(
+        u"QWidget#widgetContaner{background-color:@Panel;border: 1px solid @PanelBorder;border-radius: 4px;}"));
     outer->addWidget(widgetContaner);
     auto *column = new QVBoxLayout(widgetContaner);
     column->setContentsMargins(0, 0, 0, 0);
@@ -61,18 +62,18 @@ void KyCourseListDetailForm::setupUi(QDialog *dialog)
     titleRow->setSpacing(10);
     auto *bar = new QLabel;
     bar->setFixedSize(4, 24);
-    bar->setStyleSheet(QStringLiteral("background: #1F74FB;"));
+    bar->setStyleSheet(Theme::sheet(u"background: @Action;"));
     m_pLabTitle = new QLabel(tr("RoomDetail"));
     m_pLabTitle->setObjectName(QStringLiteral("m_pLabTitle"));
     m_pLabTitle->setFixedHeight(28);
-    m_pLabTitle->setStyleSheet(QStringLiteral("QLabel{font-size: 24px;color: #FFFFFF;}"));
+    m_pLabTitle->setStyleSheet(Theme::sheet(u"QLabel{font-size: 24px;color: @Text;}"));
     titleRow->addWidget(bar);
     titleRow->addWidget(m_pLabTitle);
     titleRow->addStretch();
     column->addLayout(titleRow);
     auto *separator = new QLabel;
     separator->setFixedHeight(1);
-    separator->setStyleSheet(QStringLiteral("QLabel{background: rgba(230,230,230,51);}"));
+    separator->setStyleSheet(Theme::sheet(u"QLabel{background: @CourseSeparator;}"));
     column->addWidget(separator);
 
     pbBack = new KySuperButton(KyCourseImages::BackBase);
@@ -89,7 +90,7 @@ void KyCourseListDetailForm::setupUi(QDialog *dialog)
     labCourseName->setObjectName(QStringLiteral("labCourseName"));
     labCourseName->setFixedHeight(24);
     labCourseName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    labCourseName->setStyleSheet(QStringLiteral("QLabel{font-size: 24px;color: #FFFFFF;}"));
+    labCourseName->setStyleSheet(Theme::sheet(u"QLabel{font-size: 24px;color: @Text;}"));
     column->addWidget(labCourseName, 0, Qt::AlignHCenter);
     column->addSpacing(20);
 
@@ -99,7 +100,7 @@ void KyCourseListDetailForm::setupUi(QDialog *dialog)
     WidgetDetail->setObjectName(QStringLiteral("WidgetDetail"));
     WidgetDetail->setAttribute(Qt::WA_StyledBackground);
     WidgetDetail->setStyleSheet(
-        QStringLiteral("#WidgetDetail{background: #3E3E3E;border-radius: 4px 4px 4px 4px;}") + InfoSheet);
+        Theme::sheet(u"#WidgetDetail{background: @Field;border-radius: 4px 4px 4px 4px;}") + InfoSheet);
     auto *detail = new QVBoxLayout(WidgetDetail);
     detail->setContentsMargins(20, 20, 20, 20);
     detail->setSpacing(20);
@@ -115,8 +116,8 @@ void KyCourseListDetailForm::setupUi(QDialog *dialog)
     WidgetForever = new QWidget;
     WidgetForever->setObjectName(QStringLiteral("WidgetForever"));
     WidgetForever->setAttribute(Qt::WA_StyledBackground);
-    WidgetForever->setStyleSheet(QStringLiteral(
-        "#WidgetForever{background: #3E3E3E;border-radius: 4px 4px 4px 4px;}QLabel{font-size: 20px;color: #FFFFFF;}"));
+    WidgetForever->setStyleSheet(Theme::sheet(
+        u"#WidgetForever{background: @Field;border-radius: 4px 4px 4px 4px;}QLabel{font-size: 20px;color: @Text;}"));
     auto *permanent = new QVBoxLayout(WidgetForever);
     permanent->setContentsMargins(20, 20, 20, 20);
     permanent->setSpacing(20);
@@ -133,11 +134,11 @@ void KyCourseListDetailForm::setupUi(QDialog *dialog)
     column->addLayout(infoRow);
     column->addSpacing(20);
 
-    pbEdit = textButton(tr("Edit"), "#309CFF", 40);
+    pbEdit = textButton(tr("Edit"), Theme::Color::Link, 40);
     pbEdit->setObjectName(QStringLiteral("pbEdit"));
-    pbRemove = textButton(tr("Remove"), "#E75454", 40);
+    pbRemove = textButton(tr("Remove"), Theme::Color::Error, 40);
     pbRemove->setObjectName(QStringLiteral("pbRemove"));
-    pbCancelApply = textButton(tr("CancelApply"), "#E75454", 80);
+    pbCancelApply = textButton(tr("CancelApply"), Theme::Color::Error, 80);
     pbCancelApply->setObjectName(QStringLiteral("pbCancelApply"));
     pbCancelApply->hide();
     pbSubmit = new KyCourseButton(nullptr, 2);

@@ -6,6 +6,7 @@
 #include "KyOneAnswer.h"
 #include "scaling/KyScaling.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QJsonDocument>
 #include <QKeyEvent>
@@ -21,7 +22,7 @@ void KyCoursePasswordForm::setupUi(QDialog *dialog)
     pbClose->hide();
     labCourseTitle = new QLabel(KyCoursePassword::tr("Room password"));
     labCourseTitle->setObjectName(QStringLiteral("labCourseTitle"));
-    labCourseTitle->setStyleSheet(QStringLiteral("font-size: 18px;color: #FFFFFF;"));
+    labCourseTitle->setStyleSheet(Theme::sheet(u"font-size: 18px;color: @Text;"));
     lePassword = new KyCourseLineEdit;
     lePassword->setObjectName(QStringLiteral("lePassword"));
     lePassword->setFixedSize(422, 60);
@@ -30,7 +31,7 @@ void KyCoursePasswordForm::setupUi(QDialog *dialog)
     labPasswrod = new QLabel(KyCoursePassword::tr("Wrong password"));
     labPasswrod->setMinimumHeight(24);
     labPasswrod->setObjectName(QStringLiteral("labPasswrod"));
-    labPasswrod->setStyleSheet(QStringLiteral("font-size: 18px;color: #E75454;"));
+    labPasswrod->setStyleSheet(Theme::sheet(u"font-size: 18px;color: @Error;"));
     labPasswrod->hide();
     pbCancel = new KyCourseButton(nullptr, 4);
     pbCancel->setObjectName(QStringLiteral("pbCancel"));
@@ -52,7 +53,7 @@ void KyCoursePasswordForm::setupUi(QDialog *dialog)
                 Row{Stretch{}, pbCancel, Space{20}, pbSubmit, Stretch{}}, Space{60}})}
         .attachTo(dialog);
     widgetContainer->setAutoFillBackground(true);
-    widgetContainer->setStyleSheet(QStringLiteral("QWidget#widgetContainer{background: #242424;border-radius: 4px;}"));
+    widgetContainer->setStyleSheet(Theme::sheet(u"QWidget#widgetContainer{background: @Panel;border-radius: 4px;}"));
 }
 
 KyCoursePassword::KyCoursePassword(QWidget *parent) : QDialog(parent)

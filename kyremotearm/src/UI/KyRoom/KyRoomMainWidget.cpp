@@ -9,6 +9,7 @@
 #include "Video/KyVideoArea.h"
 #include "kybridgesocket.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -64,8 +65,8 @@ void KyRoomMainWidgetForm::setupUi(QWidget *window)
     mainLayout->addWidget(commonMask, 0, 0);
     label(tipLabel, "tipLabel", Theme::None);
     tipLabel->setFixedHeight(80);
-    tipLabel->setStyleSheet(QStringLiteral("background: #07A872;border-radius: 4px 4px 4px 4px;font-size: 20px;"
-                                           "color: #FFFFFF;padding:30px 48px 30px 48px"));
+    tipLabel->setStyleSheet(Theme::sheet(u"background: @Success;border-radius: 4px 4px 4px 4px;font-size: 20px;"
+                                         "color: @Text;padding:30px 48px 30px 48px"));
     tipLabel->hide();
     mainLayout->addLayout(Column{Space{100}, Aligned{tipLabel, Qt::AlignHCenter}, Stretch{}}.create(), 0, 0);
 }
@@ -223,7 +224,7 @@ void KyRoomMainWidget::paintEvent(QPaintEvent *event)
 {
     // Opaque everywhere but over the video area, where the output shows through.
     QPainter painter(this);
-    const QColor backdrop(QStringLiteral("#1A1A1A"));
+    const QColor backdrop(Theme::color(Theme::Color::Backdrop));
     painter.setPen(QPen(backdrop, 0));
     painter.setBrush(backdrop);
     painter.setClipRegion(QRegion(rect()).subtracted(QRegion(m_ui.videoArea->geometry())));

@@ -2,6 +2,7 @@
 
 #include "KyRemoteStyle.h"
 #include "scaling/KyScaling.h"
+#include "theme/KyTheme.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -44,7 +45,7 @@ void KyLoadingWidget::paintEvent(QPaintEvent *)
     const int side = qMin(width(), height());
     painter.save();
     painter.setOpacity(m_backgroundOpacity);
-    painter.setBrush(QColor(0, 0, 0, 255));
+    painter.setBrush(Theme::color(Theme::Color::LoadingBox));
     painter.drawRoundedRect(rect(), 15, 15);
     painter.restore();
     painter.translate(width() / 2, height() / 2);
@@ -62,13 +63,13 @@ KyLoadingWithTextDialog::KyLoadingWithTextDialog(QWidget *parent) : KyBaseStyleW
     setFixedSize(156, 156);
     setWindowFlags(windowFlags() | Qt::Dialog);
     setObjectName(QStringLiteral("kyloadingwithtext"));
-    setStyleSheet(QLatin1String(KyRemoteStyle::LoadingBoxSheet));
+    setStyleSheet(Theme::sheet(QString::fromLatin1(KyRemoteStyle::LoadingBoxSheet)));
     m_spinner = new KyLoadingWidget(nullptr);
     m_spinner->setFixedSize(100, 100);
     m_spinner->setBackgroundOpacity(0);
     m_spinner->startLoading();
     m_label = new QLabel;
-    m_label->setStyleSheet(QStringLiteral("font-size: 16px;color: #FFFFFF;"));
+    m_label->setStyleSheet(Theme::sheet(u"font-size: 16px;color: @Text;"));
     auto *box = new QVBoxLayout;
     box->setContentsMargins(0, 15, 0, 16);
     box->setSpacing(3);

@@ -1,6 +1,7 @@
 #include "KyMaskWidget.h"
 
 #include "KyMessageDialog.h"
+#include "theme/KyTheme.h"
 
 #include <QGridLayout>
 #include <QPainter>
@@ -11,7 +12,7 @@
 KyMaskWidget::KyMaskWidget(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("KyMaskWidgetObj"));
-    setStyleSheet(QStringLiteral("#KyMaskWidgetObj{background-color:rgba(0, 0, 0, 10);}"));
+    setStyleSheet(Theme::sheet(u"#KyMaskWidgetObj{background-color:@RemoteMask;}"));
     setAttribute(Qt::WA_StyledBackground);
     m_grid = new QGridLayout(this);
     m_grid->setContentsMargins(0, 0, 0, 0);

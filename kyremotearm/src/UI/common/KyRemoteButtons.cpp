@@ -58,7 +58,8 @@ void KyBackgroundButton::setColorType(int type)
         const char *normal;
         const char *pressed;
     };
-    static const Pair pairs[] = {{3, "#3E3E3E", "#1F74FB"}, {5, "#3E3E3E", "#2B2B2B"}, {9, "#1F74FB", "#0045B4"}};
+    static const Pair pairs[] = {{3, Theme::Color::Field, Theme::Color::Action},
+        {5, Theme::Color::Field, Theme::Color::FieldPressed}, {9, Theme::Color::Action, Theme::Color::AccentPressed}};
     for (const Pair &pair : pairs) {
         if (pair.type == type) {
             m_normal = QColor(QLatin1String(pair.normal));
@@ -84,15 +85,15 @@ void KyBackgroundButton::updateStyleSheet()
 
 void KyPushButton::updateStyleSheet()
 {
-    const QString sheet = QStringLiteral(
-        "QPushButton{background:%1;border-radius:%4px %4px %4px %4px;color: #FFFFFF;font-size: %6px;outline: none}"
-        "QPushButton:pressed{background:%2;border-radius:%4px %4px %4px %4px;color: #FFFFFF;font-size: %6px;"
+    const QString sheet = Theme::sheet(
+        u"QPushButton{background:%1;border-radius:%4px %4px %4px %4px;color: @Text;font-size: %6px;outline: none}"
+        "QPushButton:pressed{background:%2;border-radius:%4px %4px %4px %4px;color: @Text;font-size: %6px;"
         "outline: none}"
-        "QPushButton:!enabled{background:%3;border-radius:%4px %4px %4px %4px;color: rgba(255,255,255,128);"
+        "QPushButton:!enabled{background:%3;border-radius:%4px %4px %4px %4px;color: @RemoteTextDim;"
         "font-size: %6px;outline: none}"
-        "QPushButton:checked{background:%5;border-radius:%4px %4px %4px %4px;color: #FFFFFF;font-size: %6px;"
+        "QPushButton:checked{background:%5;border-radius:%4px %4px %4px %4px;color: @Text;font-size: %6px;"
         "outline: none}"
-        "QPushButton:checked:!enabled{background:%3;border-radius:%4px %4px %4px %4px;color: #FFFFFF;"
+        "QPushButton:checked:!enabled{background:%3;border-radius:%4px %4px %4px %4px;color: @Text;"
         "font-size: %6px;outline: none}");
     setStyleSheet(sheet.arg(colorToRgba(m_normal), colorToRgba(m_pressed), colorToRgba(m_disabled))
                       .arg(m_radius)
@@ -217,7 +218,7 @@ KySuperButton::KySuperButton(const QString &iconName, QWidget *parent) : QPushBu
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSizeConstraint(QLayout::SetFixedSize);
     setStyleSheet(QStringLiteral("QPushButton{background:transparent;border: 0px;outline:none;}"));
-    m_text->setStyleSheet(QStringLiteral("font-size: %1px;color: #FFFFFF;").arg(m_fontSize));
+    m_text->setStyleSheet(Theme::sheet(u"font-size: %1px;color: @Text;").arg(m_fontSize));
     if (!iconName.isEmpty())
         setIconName(iconName, QStringLiteral("svg"));
     connect(this, &QPushButton::pressed, this, &KySuperButton::slotButtonPressed);
@@ -254,15 +255,17 @@ void KySuperButton::setFontSize(int px)
 {
     m_fontSize = px;
     m_text->setStyleSheet(QStringLiteral("font-size: %1px;color:%2;")
-                              .arg(scaledSize(), isEnabled() ? QStringLiteral("#FFFFFF") : QStringLiteral("#8C8C8C")));
+                              .arg(scaledSize(),
+                                  isEnabled() ? QString::fromLatin1(Theme::Color::Text)
+                                              : QString::fromLatin1(Theme::Color::RemoteTextDisabled)));
 }
 
 void KySuperButton::setButtonEnabled(bool enabled)
 {
     setEnabled(enabled);
     m_icon->setImage(enabled ? m_normalImage : m_disableImage, false);
-    m_text->setStyleSheet(
-        QStringLiteral("font-size: %1px;color: %2;").arg(scaledSize(), enabled ? "#FFFFFF" : "#8C8C8C"));
+    m_text->setStyleSheet(QStringLiteral("font-size: %1px;color: %2;")
+                              .arg(scaledSize(), enabled ? Theme::Color::Text : Theme::Color::RemoteTextDisabled));
 }
 
 void KySuperButton::setChecked(bool checked)
@@ -289,7 +292,8 @@ void KySuperButton::setSpacing(int spacing)
 
 void KySuperButton::slotButtonChecked(bool bCheck)
 {
-    const QString colour = isEnabled() ? QStringLiteral("#FFFFFF") : QStringLiteral("#8C8C8C");
+    const QString colour
+        = isEnabled() ? QString::fromLatin1(Theme::Color::Text) : QString::fromLatin1(Theme::Color::RemoteTextDisabled);
     if (bCheck) {
         m_icon->setImage(m_checkImage, false);
         m_text->setStyleSheet(QStringLiteral("font-size: %1px;color: %2").arg(scaledSize(), colour));
@@ -324,7 +328,7 @@ void KySwitchBtn::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor track = isChecked() ? QColor(QStringLiteral("#1F74FB")) : QColor(QStringLiteral("#6B6B6B"));
+    const QColor track = isChecked() ? Theme::color(Theme::Color::Action) : Theme::color(Theme::Color::SwitchOff);
     painter.setPen(QPen(track, 1));
     painter.setBrush(track);
     const int radius = height() / 2 - 1;
@@ -339,7 +343,7 @@ KyRadioButton::KyRadioButton(QWidget *parent) : QWidget(parent)
     m_button = new KyImageButton(QString());
     m_label = new QLabel;
     m_label->setCursor(Qt::PointingHandCursor);
-    m_label->setStyleSheet(QStringLiteral("font-size: 16px;color: #666666;"));
+    m_label->setStyleSheet(Theme::sheet(u"font-size: 16px;color: @RemoteTextDark;"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(18);

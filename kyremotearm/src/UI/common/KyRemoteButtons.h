@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/KyTheme.h"
+
 #include <QColor>
 #include <QPushButton>
 #include <QWidget>
@@ -19,10 +21,10 @@ public:
     virtual void updateStyleSheet();
 
 protected:
-    QColor m_normal{QStringLiteral("#1F74FB")};
-    QColor m_pressed{QStringLiteral("#0045B4")};
-    QColor m_checked{QStringLiteral("#1F74FB")};
-    QColor m_disabled{QStringLiteral("#1F74FB")};
+    QColor m_normal{Theme::color(Theme::Color::Action)};
+    QColor m_pressed{Theme::color(Theme::Color::AccentPressed)};
+    QColor m_checked{Theme::color(Theme::Color::Action)};
+    QColor m_disabled{Theme::color(Theme::Color::Action)};
     int m_radius = 4;
 };
 
@@ -64,7 +66,7 @@ public:
 private:
     QColor m_normalBorder = Qt::transparent;
     int m_normalWidth = 1;
-    QColor m_hoverBorder{QStringLiteral("#DE6F6F")};
+    QColor m_hoverBorder{Theme::color(Theme::Color::RemoteOutline)};
     int m_hoverWidth = 1;
 };
 
@@ -102,15 +104,15 @@ public:
     void updateStyleSheet();
 
 private:
-    QColor m_border{QStringLiteral("#DE6F6F")};
+    QColor m_border{Theme::color(Theme::Color::RemoteOutline)};
     int m_radius = 4;
-    QColor m_pressedText{QStringLiteral("#FFFFFF")};
+    QColor m_pressedText{Theme::color(Theme::Color::Text)};
     int m_borderWidth = 1;
     int m_fontSize = 16;
     QColor m_normalBackground = Qt::transparent;
-    QColor m_normalText{QStringLiteral("#DE6F6F")};
-    QColor m_pressedBackground{QStringLiteral("#DE6F6F")};
-    QColor m_disabledColor{QStringLiteral("#CCCCCC")};
+    QColor m_normalText{Theme::color(Theme::Color::RemoteOutline)};
+    QColor m_pressedBackground{Theme::color(Theme::Color::RemoteOutline)};
+    QColor m_disabledColor{Theme::color(Theme::Color::RemoteDisabled)};
 };
 
 // A picture and a text side by side; the picture follows pressed, checked and disabled.

@@ -1,6 +1,7 @@
 #include "KyRemoteControls.h"
 
 #include "CFloatTipsWidget.h"
+#include "theme/KyTheme.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -75,38 +76,38 @@ void KyHoverScrollBar::restyle(int size)
     const int arrow = arrowSize.height() - 2 * borderWidth;
     QString sheet;
     if (m_orientation == Qt::Vertical) {
-        sheet = QStringLiteral(
-            "QScrollBar:vertical{border:%5px solid #E9EBF0;width:%1px;background:rgba(0, 0, 0, 0 );"
+        sheet = Theme::sheet(
+            u"QScrollBar:vertical{border:%5px solid @RemoteScrollBorder;width:%1px;background:transparent;"
             "margin:0px, 0px, 0px, 0px;padding-top:%6px;padding-bottom:%6px;padding-left:%3px;padding-right:%3px}"
             "QScrollBar::handle:vertical{width:%1px;background:%8;border-radius:%2px;min-height:62}"
             "QScrollBar::handle:vertical:hover{width:%1px;background:%9;border-radius:%2px;min-height:62}"
             "QScrollBar::add-line:vertical{height:%4px;width:%4px;border:none;subcontrol-position:bottom}"
             "QScrollBar::sub-line:vertical{height:%4px;width:%4px;border:none;subcontrol-position:top}"
-            "QScrollBar::add-line:vertical:hover{height:%4px;width:%4px;border:%5px solid #E9EBF0;"
+            "QScrollBar::add-line:vertical:hover{height:%4px;width:%4px;border:%5px solid @RemoteScrollBorder;"
             "subcontrol-position:bottom}"
-            "QScrollBar::sub-line:vertical:hover{height:%4px;width:%4px;border:%5px solid #E9EBF0;"
+            "QScrollBar::sub-line:vertical:hover{height:%4px;width:%4px;border:%5px solid @RemoteScrollBorder;"
             "subcontrol-position:top}"
             "QScrollBar::add-page:vertical{width: %1px;background:%7;border-bottom-left-radius: %2px;"
             "border-bottom-right-radius: %2px}"
             "QScrollBar::sub-page:vertical{width:%1px;background:%7;border-top-left-radius:%2px;"
             "border-top-right-radius:%2px}");
     } else {
-        sheet = QStringLiteral(
-            "QScrollBar:horizontal{border:%5px solid #E9EBF0;height:%1px;background:rgba(0, 0, 0, 0% );"
+        sheet = Theme::sheet(
+            u"QScrollBar:horizontal{border:%5px solid @RemoteScrollBorder;height:%1px;background:transparent;"
             "margin:0px, 0px, 0px, 0px;padding-top:%3px;padding-bottom:%3px;padding-left:%6px;padding-right:%6px}"
-            "QScrollBar::handle:horizontal{height:%1px;background:rgba(39, 55, 77, 20% );border-radius:%2px;"
+            "QScrollBar::handle:horizontal{height:%1px;background:@RemoteScrollHandle;border-radius:%2px;"
             "min-width:20}"
-            "QScrollBar::handle:horizontal:hover{height:%1px;background:rgba(39, 55, 77, 20% );"
+            "QScrollBar::handle:horizontal:hover{height:%1px;background:@RemoteScrollHandle;"
             "border-radius:%2px;min-width:20}"
             "QScrollBar::add-line:horizontal{height:%4px;width:%4px;border:none;subcontrol-position:right}"
             "QScrollBar::sub-line:horizontal{height:%4px;width:%4px;border:none;subcontrol-position:left}"
-            "QScrollBar::add-line:horizontal:hover{height:%4px;width:%4px;border:%5px solid #E9EBF0;"
+            "QScrollBar::add-line:horizontal:hover{height:%4px;width:%4px;border:%5px solid @RemoteScrollBorder;"
             "subcontrol-position:right}"
-            "QScrollBar::sub-line:horizontal:hover{height:%4px;width:%4px;border:%5px solid #E9EBF0;"
+            "QScrollBar::sub-line:horizontal:hover{height:%4px;width:%4px;border:%5px solid @RemoteScrollBorder;"
             "subcontrol-position:left}"
-            "QScrollBar::add-page:horizontal{height: %1px;background:rgba(0, 0, 0, 4% );"
+            "QScrollBar::add-page:horizontal{height: %1px;background:@RemoteScrollTrack;"
             "border-top-right-radius: %2px;border-bottom-right-radius: %2px}"
-            "QScrollBar::sub-page:horizontal{height:%1px;background:rgba(0, 0, 0, 4% );"
+            "QScrollBar::sub-page:horizontal{height:%1px;background:@RemoteScrollTrack;"
             "border-top-left-radius:%2px;border-bottom-left-radius:%2px}%7%8%9");
     }
     const bool vertical = m_orientation == Qt::Vertical;
@@ -377,7 +378,8 @@ void KyRemoteVolumeCtrl::paintEvent(QPaintEvent *)
     const double step = band.height() / 9.0;
     for (int i = 1; i <= 9; ++i) {
         const QRectF r(band.right() - i * slot + bar, band.bottom() - i * step, bar, i * step);
-        painter.fillRect(r, i <= m_level ? QColor(QStringLiteral("#07A872")) : QColor(QStringLiteral("#2DFFFFFF")));
+        painter.fillRect(
+            r, i <= m_level ? Theme::color(Theme::Color::AudioLevel) : Theme::color(Theme::Color::AudioLevelOff));
     }
 }
 
@@ -561,7 +563,7 @@ void KyRemoteRollingUI::paintEvent(QPaintEvent *event)
     QRectF box = horizontal() ? QRectF(0, 0, c / 2.0, height() - 1) : QRectF(0, 0, width() / 2.0, c);
     box.moveCenter(QRectF(rect()).center());
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(QStringLiteral("#1F74FB")));
+    painter.setBrush(Theme::color(Theme::Color::Action));
     painter.drawRoundedRect(box, 4, 4);
     drawValue(painter, m_index, m_moveDist, true);
     const double spacing = (1 + 1.0 / m_visible) * c;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/KyTheme.h"
+
 #include <QColor>
 #include <QLayout>
 #include <QList>
@@ -168,9 +170,9 @@ private:
     int m_pressCoordinate = 0;
     int m_moveDist = 0;
     QPropertyAnimation *m_animation = nullptr;
-    QColor m_background{QStringLiteral("#00B0AE")};
-    QColor m_currentColor{QStringLiteral("#00B0AE")};
-    QColor m_otherColor{QStringLiteral("#CCCCCC")};
+    QColor m_background{Theme::color(Theme::Color::CalendarHighlight)};
+    QColor m_currentColor{Theme::color(Theme::Color::CalendarHighlight)};
+    QColor m_otherColor{Theme::color(Theme::Color::RemoteDisabled)};
     int m_currentFont = 12;
     int m_otherFont = 9;
     bool m_wheel = false;

@@ -10,6 +10,6 @@ namespace KyRemoteStyle {
 
 QString messageDialog();
 QString floatTips();
-inline const char *LoadingBoxSheet = "#kyloadingwithtext{background: rgba(0, 0, 0, 1.0);border-radius: 8px;}";
+inline const char *LoadingBoxSheet = "#kyloadingwithtext{background: @LoadingBox;border-radius: 8px;}";
 
 } // namespace KyRemoteStyle

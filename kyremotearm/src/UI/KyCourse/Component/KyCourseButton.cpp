@@ -1,6 +1,7 @@
 #include "Component/KyCourseButton.h"
 
 #include "Component/KyCourseImages.h"
+#include "theme/KyTheme.h"
 
 namespace {
 // What a type does to the enabled state.
@@ -19,22 +20,21 @@ const Look Looks[] = {
     {1, Enable::Keep,
         "QPushButton{border-image:url(%1);border: 0px;outline:none;}"
         "QPushButton:hover{border-image:url(%2);}"},
-    {2, Enable::On,
-        "QPushButton{font-size: 20px;color: #FFFFFF;background: #1F74FB;border-radius: 4px;border: 0px;%F}"},
+    {2, Enable::On, "QPushButton{font-size: 20px;color: @Text;background: @Action;border-radius: 4px;border: 0px;%F}"},
     {3, Enable::Off,
-        "QPushButton{font-size: 20px;color: rgba(255,255,255,128);background: #3E3E3E;border-radius: 4px;"
+        "QPushButton{font-size: 20px;color: @RemoteTextDim;background: @Field;border-radius: 4px;"
         "border: 0px;%F}"},
-    {4, Enable::Keep,
-        "QPushButton{font-size: 20px;color: #FFFFFF;background: #3E3E3E;border-radius: 4px;border: 0px;%F}"},
+    {4, Enable::Keep, "QPushButton{font-size: 20px;color: @Text;background: @Field;border-radius: 4px;border: 0px;%F}"},
     {5, Enable::Keep, "QPushButton{border-image:url(%3);border: 0px;outline:none;}"},
-    {6, Enable::On, "QPushButton{font-size: 14px;color: #DE6F6F;border: 1px solid #DE6F6F;border-radius: 3px;%F}"},
+    {6, Enable::On,
+        "QPushButton{font-size: 14px;color: @RemoteOutline;border: 1px solid @RemoteOutline;border-radius: 3px;%F}"},
     {7, Enable::Off,
-        "QPushButton{font-size: 14px;color: #CCCCCC;border: 1px solid #CCCCCC;background: #FFFFFF;border-radius: "
-        "3px;%F}"},
+        "QPushButton{font-size: 14px;color: @RemoteDisabled;border: 1px solid @RemoteDisabled;background: "
+        "@CourseButtonOff;border-radius: 3px;%F}"},
     {9, Enable::Keep,
         "QPushButton{border-image:url(%4);border: 0px;outline:none;}"
         "QPushButton:hover{border-image:url(%5);}"},
-    {10, Enable::Keep, "QPushButton{background: #192C4C;font-size: 18px;color: #FFFFFF;border: 0px;%F}"},
+    {10, Enable::Keep, "QPushButton{background: @CourseBackdrop;font-size: 18px;color: @Text;border: 0px;%F}"},
 };
 } // namespace
 
@@ -50,7 +50,7 @@ void KyCourseButton::setType(int type)
     for (const Look &look : Looks) {
         if (look.type != type)
             continue;
-        QString sheet = QString::fromLatin1(look.sheet);
+        QString sheet = Theme::sheet(QString::fromLatin1(look.sheet));
         sheet.replace(QLatin1String("%F"), Font);
         sheet.replace(QLatin1String("%1"), KyCourseImages::Close)
             .replace(QLatin1String("%2"), KyCourseImages::CloseHover)

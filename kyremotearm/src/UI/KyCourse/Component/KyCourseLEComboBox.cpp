@@ -1,5 +1,7 @@
 #include "Component/KyCourseLEComboBox.h"
 
+#include "theme/KyTheme.h"
+
 #include <QPixmap>
 #include <QPushButton>
 
@@ -8,9 +10,9 @@ KyCourseLEComboBox::KyCourseLEComboBox(QWidget *parent, int) : QLineEdit(parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     setReadOnly(true);
     setTextMargins(20, 0, 20, 0);
-    setStyleSheet(QStringLiteral("QLineEdit{background: #3E3E3E;border-radius: 4px;font-size: 20px;"
-                                 "font-family: \"Microsoft YaHei\";font-weight: 400;color: #FFFFFF;border: 0px;"
-                                 "outline:none;}"));
+    setStyleSheet(Theme::sheet(u"QLineEdit{background: @Field;border-radius: 4px;font-size: 20px;"
+                               "font-family: \"Microsoft YaHei\";font-weight: 400;color: @Text;border: 0px;"
+                               "outline:none;}"));
     m_arrow = new QPushButton(this);
     m_arrow->setFocusPolicy(Qt::NoFocus);
     connect(m_arrow, &QPushButton::pressed, this, &KyCourseLEComboBox::slotClicked);

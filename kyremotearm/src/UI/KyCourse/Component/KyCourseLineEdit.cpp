@@ -2,14 +2,15 @@
 
 #include "Component/KyCourseImages.h"
 #include "scaling/KyScaling.h"
+#include "theme/KyTheme.h"
 
 #include <QApplication>
 #include <QPixmap>
 #include <QPushButton>
 
 namespace {
-const QString EmptyColour = QStringLiteral("rgba(255,255,255,0.5)");
-const QString TextColour = QStringLiteral("#FFFFFF");
+const QString EmptyColour = QString::fromLatin1(Theme::Color::TextDim);
+const QString TextColour = QString::fromLatin1(Theme::Color::Text);
 const QString IconSheet
     = QStringLiteral("QPushButton{border-image:url(%1);border: 0px;background:transparent;outline:none;}");
 
@@ -21,8 +22,8 @@ double appScale()
 
 QString plainSheet(const QString &colour)
 {
-    return QStringLiteral("QLineEdit{font-size: 20px;font-family: \"Microsoft YaHei\";font-weight: 400;"
-                          "background: #3E3E3E;border: 0px;border-radius: 4px;color: %1;outline:none;}")
+    return Theme::sheet(u"QLineEdit{font-size: 20px;font-family: \"Microsoft YaHei\";font-weight: 400;"
+                        "background: @Field;border: 0px;border-radius: 4px;color: %1;outline:none;}")
         .arg(colour);
 }
 } // namespace
@@ -55,7 +56,7 @@ KyCourseLineEditIcon::KyCourseLineEditIcon(QWidget *parent, KyLineEditType type)
     setTextMargins(20, 0, 20, 0);
     setEchoMode(QLineEdit::Normal);
     setFocusPolicy(Qt::ClickFocus);
-    setStyleSheet(sheet("rgba(255,255,255,0.5)"));
+    setStyleSheet(sheet(Theme::Color::TextDim));
     m_icon = new QPushButton(this);
     m_icon->setFocusPolicy(Qt::NoFocus);
     m_icon->setCursor(Qt::ArrowCursor);
@@ -69,8 +70,8 @@ KyCourseLineEditIcon::KyCourseLineEditIcon(QWidget *parent, KyLineEditType type)
 
 QString KyCourseLineEditIcon::sheet(const char *textColour) const
 {
-    return QStringLiteral("QLineEdit{background: #3E3E3E;border-radius: 4px;font-size: 20px;"
-                          "font-family: \"Microsoft YaHei\";font-weight: 400;color: %1;border: 0px;outline:none;}")
+    return Theme::sheet(u"QLineEdit{background: @Field;border-radius: 4px;font-size: 20px;"
+                        "font-family: \"Microsoft YaHei\";font-weight: 400;color: %1;border: 0px;outline:none;}")
         .arg(QLatin1String(textColour));
 }
 
@@ -115,7 +116,7 @@ void KyCourseLineEditIcon::slotIconClicked()
 void KyCourseLineEditIcon::slotTextChanged(QString str)
 {
     m_icon->setVisible(!str.isEmpty());
-    setStyleSheet(KyScaling::scaleStyleSheet(sheet(str.isEmpty() ? "rgba(255,255,255,0.5)" : "#FFFFFF")));
+    setStyleSheet(KyScaling::scaleStyleSheet(sheet(str.isEmpty() ? Theme::Color::TextDim : Theme::Color::Text)));
 }
 
 void KyCourseLineEditIcon::mousePressEvent(QMouseEvent *event)

@@ -1,6 +1,7 @@
 #include "Component/KyCourseRollingUI.h"
 
 #include "KyRemoteControls.h"
+#include "theme/KyTheme.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -19,7 +20,7 @@ KyRemoteRollingUI *makeWheel(QWidget *parent, int count)
         values.append(i);
     wheel->setValueList(values);
     wheel->setFontPixelSizes(20, 20);
-    wheel->setColors(QColor(), QColor(QStringLiteral("#FFFFFF")), QColor(255, 255, 255, 153));
+    wheel->setColors(QColor(), Theme::color(Theme::Color::Text), Theme::color(Theme::Color::RollingOther));
     return wheel;
 }
 
@@ -30,7 +31,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, 
     button->setFixedSize(126, 40);
     button->setStyleSheet(QStringLiteral("QPushButton{font-size: 18px;font-family: \"Microsoft YaHei\";"
                                          "font-weight: 400;%1border-radius: 4px;border: 0px;outline:none;}")
-                              .arg(QLatin1String(colours)));
+                              .arg(Theme::sheet(QString::fromLatin1(colours))));
     return button;
 }
 } // namespace
@@ -48,7 +49,7 @@ KyCourseRollingUI::KyCourseRollingUI(QWidget *parent) : QWidget(parent)
     container->setObjectName(QStringLiteral("widgetContainer"));
     container->setFixedSize(289, 340);
     container->setAttribute(Qt::WA_StyledBackground);
-    container->setStyleSheet(QStringLiteral("QWidget#widgetContainer{background: #3E3E3E;border-radius: 4px;}"));
+    container->setStyleSheet(Theme::sheet(u"QWidget#widgetContainer{background: @Field;border-radius: 4px;}"));
     outer->addWidget(container);
     auto *column = new QVBoxLayout(container);
     column->setContentsMargins(0, 0, 0, 0);
@@ -66,8 +67,8 @@ KyCourseRollingUI::KyCourseRollingUI(QWidget *parent) : QWidget(parent)
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 10, 0, 10);
     buttons->setSpacing(0);
-    m_cancel = makeButton(container, "pbCancel", tr("Cancel"), "color: #309CFF;background: #3E3E3E;");
-    m_submit = makeButton(container, "pbSubmit", tr("Confirm"), "color: #FFFFFF;background: #1F74FB;");
+    m_cancel = makeButton(container, "pbCancel", tr("Cancel"), "color: @Link;background: @Field;");
+    m_submit = makeButton(container, "pbSubmit", tr("Confirm"), "color: @Text;background: @Action;");
     buttons->addStretch();
     buttons->addWidget(m_cancel);
     buttons->addSpacing(10);

@@ -3,6 +3,7 @@
 #include "Component/KyCourseButton.h"
 #include "Component/KyCourseImages.h"
 #include "KyRemoteButtons.h"
+#include "theme/KyTheme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,14 +13,14 @@
 KyCourseTitleBar::KyCourseTitleBar(QWidget *mainWidget) : QWidget(mainWidget), m_mainWidget(mainWidget)
 {
     setFixedHeight(52);
-    setStyleSheet(QStringLiteral("QLabel{font-size: 18px;color: #FFFFFF;}"));
+    setStyleSheet(Theme::sheet(u"QLabel{font-size: 18px;color: @Text;}"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     auto *inner = new QWidget(this);
     inner->setObjectName(QStringLiteral("titleBarInner"));
     inner->setAttribute(Qt::WA_StyledBackground);
-    inner->setStyleSheet(QStringLiteral("QWidget#titleBarInner{background: #192C4C;}"));
+    inner->setStyleSheet(Theme::sheet(u"QWidget#titleBarInner{background: @CourseBackdrop;}"));
     outer->addWidget(inner);
 
     auto *row = new QHBoxLayout(inner);

@@ -2,6 +2,7 @@
 
 #include "KyRemoteButtons.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -18,7 +19,7 @@ void KyCourseEndDialogForm::setupUi(QDialog *dialog)
         member = new KyRadioButton;
         member->setObjectName(QString::fromLatin1(name));
         member->setText(text);
-        member->setTextStyle(18, QColor(QStringLiteral("#FFFFFF")));
+        member->setTextStyle(18, Theme::color(Theme::Color::Text));
         member->setIconName(QStringLiteral(":/kyroom/images/users/radio_bc"));
         member->imageButton()->setCheckable(true);
         member->imageButton()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Icon"));
@@ -31,7 +32,7 @@ void KyCourseEndDialogForm::setupUi(QDialog *dialog)
         member->setFixedSize(200, 60);
         member->setBorderWidth(0);
         member->setFontSize(20);
-        member->setTextColor(QColor(QStringLiteral("#FFFFFF")));
+        member->setTextColor(Theme::color(Theme::Color::Text));
         member->setBackgroundColor(QColor(QString::fromLatin1(background)));
         member->setPressedBackgroundColor(QColor(QString::fromLatin1(background)));
         member->updateStyleSheet();
@@ -51,14 +52,15 @@ void KyCourseEndDialogForm::setupUi(QDialog *dialog)
                     KyCourseEndDialog::tr("Remind me again in 15 minutes"), Qt::AlignCenter)),
                 Space{30},
                 Row{Margins{0}, Spacing{20},
-                    textButton(continueButton, "continueButton", KyCourseEndDialog::tr("Continue"), "#3E3E3E"),
+                    textButton(
+                        continueButton, "continueButton", KyCourseEndDialog::tr("Continue"), Theme::Color::Field),
                     textButton(endButton, "endButton",
-                        KyCourseEndDialog::tr("End(%1s)").arg(KyCourseEndDialog::CountdownS), "#2174FF")},
+                        KyCourseEndDialog::tr("End(%1s)").arg(KyCourseEndDialog::CountdownS), Theme::Color::Accent)},
                 Stretch{}})}
         .attachTo(dialog);
-    widgetInner->setStyleSheet(QStringLiteral("QWidget#WidgetInner{background: #242424;border-radius: 4px;}"));
-    questionLabel->setStyleSheet(QStringLiteral("font-size: 20px;color: rgba(255,255,255,0.5);font-weight: 400;"));
-    remindLabel->setStyleSheet(QStringLiteral("font-size: 20px;color: rgba(255,255,255,0.5);"));
+    widgetInner->setStyleSheet(Theme::sheet(u"QWidget#WidgetInner{background: @Panel;border-radius: 4px;}"));
+    questionLabel->setStyleSheet(Theme::sheet(u"font-size: 20px;color: @TextDim;font-weight: 400;"));
+    remindLabel->setStyleSheet(Theme::sheet(u"font-size: 20px;color: @TextDim;"));
 }
 
 KyCourseEndDialog::KyCourseEndDialog(QWidget *parent) : KyBaseStyleWidget(parent)

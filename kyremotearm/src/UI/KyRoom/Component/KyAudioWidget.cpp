@@ -3,6 +3,7 @@
 #include "KyLogMask.h"
 #include "KyRemoteControls.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -18,8 +19,8 @@ const char *Sheet = "QPushButton{outline:none;background:transparent;}"
                     "QSlider::groove:vertical{position:absolute;left:2px;right:2px;width:14px;border-radius:5px;}"
                     "QSlider::handle:vertical{height:28px;margin:0px -7px;"
                     "image:url(:/kyroom/images/users/slider_handle.svg);border-radius:5px;}"
-                    "QSlider::add-page:vertical{background:#2070F6;border-radius:5px;}"
-                    "QSlider::sub-page:vertical{background:#1A2A60;border-radius:5px;}";
+                    "QSlider::add-page:vertical{background:@VolumeFilled;border-radius:5px;}"
+                    "QSlider::sub-page:vertical{background:@TrackEmpty;border-radius:5px;}";
 } // namespace
 
 void KyAudioWidgetForm::setupUi(QWidget *widget)
@@ -51,7 +52,7 @@ void KyAudioWidgetForm::setupUi(QWidget *widget)
     horizontalLayout_2->setContentsMargins(0, 0, 12, 0);
     horizontalLayout_2->addLayout(horizontalLayout);
     horizontalLayout_2->addWidget(btnAudioOutput);
-    widget->setStyleSheet(QString::fromLatin1(Sheet));
+    widget->setStyleSheet(Theme::sheet(QString::fromLatin1(Sheet)));
 }
 
 KyAudioWidget::KyAudioWidget(QWidget *parent) : QWidget(parent)

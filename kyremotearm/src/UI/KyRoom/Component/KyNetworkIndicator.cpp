@@ -1,5 +1,7 @@
 #include "Component/KyNetworkIndicator.h"
 
+#include "theme/KyTheme.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -10,8 +12,8 @@ const QString iconSheet = QStringLiteral("border:none;image:url(%1);");
 
 KyNetworkSignalBtn::KyNetworkSignalBtn(QWidget *parent) : QPushButton(parent)
 {
-    setStyleSheet(QStringLiteral("QPushButton{background:transparent;border: 0px;outline:none;}"
-                                 "QPushButton:checked{background:#19FFFFFF;border-radius:4px;}"));
+    setStyleSheet(Theme::sheet(u"QPushButton{background:transparent;border: 0px;outline:none;}"
+                               "QPushButton:checked{background:@IndicatorChecked;border-radius:4px;}"));
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     m_icon = new QLabel;
@@ -21,7 +23,7 @@ KyNetworkSignalBtn::KyNetworkSignalBtn(QWidget *parent) : QPushButton(parent)
     m_icon->setStyleSheet(iconSheet.arg(m_iconPath));
     m_text = new QLabel(tr("Network"));
     m_text->setObjectName(QStringLiteral("networkText"));
-    m_text->setStyleSheet(QStringLiteral("font-size: 20px;color: #FFFFFF;"));
+    m_text->setStyleSheet(Theme::sheet(u"font-size: 20px;color: @Text;"));
     auto *row = new QHBoxLayout(this);
     row->setDirection(QBoxLayout::LeftToRight);
     row->setSpacing(10);
@@ -59,8 +61,8 @@ KyNetworkPopWidget::KyNetworkPopWidget(QWidget *parent) : KyPopupWidget(parent)
     setFixedSize(220, 120);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    setStyleSheet(QStringLiteral(".KyNetworkPopWidget{background-color:#242424;border-radius:8px;border:1px solid "
-                                 "#505050}QLabel{color:#FFFFFF;font-size:18px;}"));
+    setStyleSheet(Theme::sheet(u".KyNetworkPopWidget{background-color:@Panel;border-radius:8px;border:1px solid "
+                               "@PanelBorder}QLabel{color:@Text;font-size:18px;}"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(10);

@@ -9,6 +9,7 @@
 #include "OnlineUser/KyUserRemoteModel.h"
 #include "kybridgesocket.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -22,7 +23,7 @@ KyOnlineUserContentWidget::KyOnlineUserContentWidget(QWidget *maskHost, QWidget 
     : KyBaseStyleWidget(parent), m_maskHost(maskHost)
 {
     using namespace Layout;
-    setStyleSheet(QStringLiteral(".KyOnlineUserContentWidget{background: #242424;border-radius: 4px 4px 4px 4px;}"));
+    setStyleSheet(Theme::sheet(u".KyOnlineUserContentWidget{background: @Panel;border-radius: 4px 4px 4px 4px;}"));
 
     m_list = new QListView;
     m_list->setObjectName(QStringLiteral("onlineUserList"));
@@ -56,7 +57,7 @@ KyOnlineUserContentWidget::KyOnlineUserContentWidget(QWidget *maskHost, QWidget 
     auto *line = new QLabel;
     line->setObjectName(QStringLiteral("onlineUserLine"));
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background:#4B4B4B;"));
+    line->setStyleSheet(Theme::sheet(u"background:@RowLine;"));
     Column{Margins{0}, Spacing{0}, m_list, line, Row{m_member, Stretch{}, m_audio}}.attachTo(this);
 
     m_model = new KyUserRemoteModel(this);

@@ -3,6 +3,7 @@
 #include "KyRemoteButtons.h"
 #include "kybridgesocket.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -14,14 +15,14 @@ KyOnlineUserTitleBar::KyOnlineUserTitleBar(QWidget *parent) : QWidget(parent)
     setFixedHeight(60);
     auto *frame = new QFrame;
     frame->setObjectName(QStringLiteral("onlineTitleFrame"));
-    frame->setStyleSheet(QStringLiteral("QFrame{background: #242424;border-radius: 4px 4px 4px 4px;}"));
+    frame->setStyleSheet(Theme::sheet(u"QFrame{background: @Panel;border-radius: 4px 4px 4px 4px;}"));
     auto *icon = new QLabel;
     icon->setObjectName(QStringLiteral("onlineTitleIcon"));
     icon->setFixedSize(28, 28);
     icon->setStyleSheet(QStringLiteral("QLabel{border:none;image:url(:/kyroom/images/users/ID_OnlineTitle.svg)}"));
     m_count = new QLabel(tr("Onling (%1)").arg(0));
     m_count->setObjectName(QStringLiteral("onlineCountLabel"));
-    m_count->setStyleSheet(QStringLiteral("border:none;font-size: 24px;color: #FFFFFF;"));
+    m_count->setStyleSheet(Theme::sheet(u"border:none;font-size: 24px;color: @Text;"));
     m_count->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Row{Margins{0}, Spacing{10}, Stretch{}, icon, m_count, Stretch{}}.attachTo(frame);
 
@@ -31,7 +32,7 @@ KyOnlineUserTitleBar::KyOnlineUserTitleBar(QWidget *parent) : QWidget(parent)
     m_manageArea = new QWidget;
     m_manageArea->setObjectName(QStringLiteral("WidgetManage"));
     m_manageArea->setAttribute(Qt::WA_StyledBackground);
-    m_manageArea->setStyleSheet(QStringLiteral("#WidgetManage{background: #242424;border-radius: 4px 4px 4px 4px;}"));
+    m_manageArea->setStyleSheet(Theme::sheet(u"#WidgetManage{background: @Panel;border-radius: 4px 4px 4px 4px;}"));
     Row{Margins{18, 16, 18, 16}, Spacing{0}, m_manage}.attachTo(m_manageArea);
 
     Row{Margins{0}, Spacing{10}, Stretched{frame, 1}, m_manageArea}.attachTo(this);

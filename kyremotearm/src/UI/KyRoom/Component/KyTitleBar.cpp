@@ -7,6 +7,7 @@
 #include "KyBaseStyleWidget.h"
 #include "KyRemoteButtons.h"
 #include "kybridgesocket.h"
+#include "theme/KyTheme.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@ void addSeparator(QHBoxLayout *row)
 {
     auto *mark = new QLabel;
     mark->setFixedSize(4, 24);
-    mark->setStyleSheet(QStringLiteral("background: #1F74FB;"));
+    mark->setStyleSheet(Theme::sheet(u"background: @Action;"));
     row->addSpacing(20);
     row->addWidget(mark);
     row->addSpacing(20);
@@ -104,7 +105,7 @@ KyTitleBar::KyTitleBar(QWidget *roomWindow, QWidget *parent) : QWidget(parent), 
 {
     setFixedHeight(80);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral(".KyTitleBar{background: #242424;}QLabel{font-size: 20px;color: #FFFFFF;}"));
+    setStyleSheet(Theme::sheet(u".KyTitleBar{background: @Panel;}QLabel{font-size: 20px;color: @Text;}"));
     ui.setupUi(this);
     ui.minClose->setMainWidget(roomWindow);
 

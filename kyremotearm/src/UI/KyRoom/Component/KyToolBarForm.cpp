@@ -3,6 +3,7 @@
 #include "ToolBar/KyRemoteRecordButton.h"
 #include "ToolBar/KyToolButton.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +14,7 @@ Layout::Column separator(QWidget *parent)
 {
     auto *line = new QLabel(parent);
     line->setFixedSize(1, 80);
-    line->setStyleSheet(QStringLiteral("background:#5AFFFFFF;"));
+    line->setStyleSheet(Theme::sheet(u"background:@ToolBarDivider;"));
     return Layout::Column{Layout::Margins{0}, Layout::Spacing{0}, Layout::Stretch{}, line, Layout::Stretch{}};
 }
 
@@ -60,7 +61,7 @@ void KyToolBarForm::setupUi(QWidget *toolBar, QWidget *roomWindow)
     operatePanel->setObjectName(QStringLiteral("WidgetOperate"));
     // Its sheet goes on while it is empty: given later, it would restyle every tool in it.
     operatePanel->setAttribute(Qt::WA_StyledBackground);
-    operatePanel->setStyleSheet(QStringLiteral("#WidgetOperate{background: #242424;border-radius: 4px 4px 4px 4px;}"));
+    operatePanel->setStyleSheet(Theme::sheet(u"#WidgetOperate{background: @Panel;border-radius: 4px 4px 4px 4px;}"));
     QWidget *panel = operatePanel;
     Row{Margins{40, 0, 40, 0}, Spacing{0},
         Row{Margins{0}, Spacing{30}, tool(directorButton, panel, ":/images/broadcast_settings", true, "directorButton"),

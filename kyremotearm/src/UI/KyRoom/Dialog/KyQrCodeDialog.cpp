@@ -4,6 +4,7 @@
 #include "KyBaseStyleWidget.h"
 #include "KyRemoteButtons.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -14,7 +15,7 @@ KyQrCodeDialog::KyQrCodeDialog(QWidget *parent) : KyMaskWidget(parent)
     setObjectName(QStringLiteral("KyQrCodeDialog"));
     m_card = new KyBaseStyleWidget;
     m_card->setObjectName(QStringLiteral("WidgetQrCode"));
-    m_card->setStyleSheet(QStringLiteral("#WidgetQrCode{background: #242424;border-radius: 4px 4px 4px 4px;}"));
+    m_card->setStyleSheet(Theme::sheet(u"#WidgetQrCode{background: @Panel;border-radius: 4px 4px 4px 4px;}"));
     m_card->setFixedSize(462, 486);
 
     m_picture = new QLabel;
@@ -24,12 +25,12 @@ KyQrCodeDialog::KyQrCodeDialog(QWidget *parent) : KyMaskWidget(parent)
     square->setObjectName(QStringLiteral("WidgetQrCodeBG"));
     square->setAttribute(Qt::WA_StyledBackground);
     square->setFixedSize(290, 290);
-    square->setStyleSheet(QStringLiteral("#WidgetQrCodeBG{background: #FFFFFF;border-radius: 4px;}"));
+    square->setStyleSheet(Theme::sheet(u"#WidgetQrCodeBG{background: @QrCodeBackground;border-radius: 4px;}"));
     Column{Margins{0}, Spacing{0}, m_picture}.attachTo(square);
 
     auto *hint = new QLabel(tr("Scan QR code to add to live streaming room"));
     hint->setObjectName(QStringLiteral("qrCodeHint"));
-    hint->setStyleSheet(QStringLiteral("font-size: 18px;color: rgba(255,255,255,128);"));
+    hint->setStyleSheet(Theme::sheet(u"font-size: 18px;color: @RemoteTextDim;"));
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
 

@@ -3,6 +3,7 @@
 #include "OnlineUser/KyUserBaseModel.h"
 #include "theme/KyElide.h"
 #include "theme/KySvg.h"
+#include "theme/KyTheme.h"
 
 #include <QCryptographicHash>
 #include <QHelpEvent>
@@ -138,7 +139,7 @@ void KyUserListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const int ringSize = int(60 * s);
     const QRect ring(int(r.x() + 10 * s), int(r.y() + (r.height() - 60 * s) / 2), ringSize, ringSize);
     painter->setPen(
-        QPen(QBrush(QColor(QStringLiteral("#1F74FB"))), 2 * s, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        QPen(QBrush(Theme::color(Theme::Color::Action)), 2 * s, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->setBrush(Qt::NoBrush);
     painter->drawEllipse(ring);
     const QRect face(ring.x() + int(5 * s), ring.y() + int(5 * s), int(50 * s), int(50 * s));
@@ -151,12 +152,12 @@ void KyUserListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const bool me = isMe(userId);
     const QRect nameRect(
         int(ring.right() + 26 * s), int(r.top() + (r.height() - 22 * s) / 2), int(130 * s), int(22 * s));
-    painter->setPen(QColor(QStringLiteral("#FFFFFF")));
+    painter->setPen(Theme::color(Theme::Color::Text));
     painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
         KyElide::text(painter->fontMetrics(), name, Qt::ElideRight, nameRect.width(), Qt::TextShowMnemonic));
     const QString tag = me ? tr("Me") : (role == 1 ? tr("Teacher") : QString());
     if (!tag.isEmpty()) {
-        painter->setPen(QColor(QStringLiteral("#309CFF")));
+        painter->setPen(Theme::color(Theme::Color::Link));
         painter->drawText(QRect(int(ring.right() + 26 * s + 130 * s), nameRect.y(), int(38 * s), int(22 * s)),
             Qt::AlignLeft | Qt::AlignVCenter, tag);
     }
@@ -174,14 +175,14 @@ void KyUserListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
                 QRect(int(r.right() - 10 * s - 26 * s), iconY, icon, icon));
         }
     } else if (m_mayManage && !me) {
-        painter->setPen(QColor(QStringLiteral("#E75454")));
+        painter->setPen(Theme::color(Theme::Color::Error));
         // Right-aligned at the row's end; wider than the tap area so longer words fit.
         painter->drawText(
             QRect(int(r.right() - 10 * s - 96 * s), int(r.top() + (r.height() - 22 * s) / 2), int(96 * s), int(22 * s)),
             Qt::AlignRight | Qt::AlignVCenter, tr("remote-remove"));
     }
 
-    painter->setPen(QColor(QStringLiteral("#4B4B4B")));
+    painter->setPen(Theme::color(Theme::Color::RowLine));
     painter->drawLine(
         QPointF(r.bottomLeft().x() + 10 * s, r.bottom()), QPointF(r.bottomRight().x() - 10 * s, r.bottom()));
     painter->restore();

@@ -2,6 +2,7 @@
 
 #include "KyRemoteButtons.h"
 #include "KyRemoteControls.h"
+#include "theme/KyTheme.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -16,7 +17,7 @@ KyAIPopWidget::KyAIPopWidget(QWidget *parent) : KyPopupWidget(parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setStyleSheet(
-        QStringLiteral(".KyAIPopWidget{background-color:#1A1A1A;border-radius:4px;border:0px solid #1F74FB}"));
+        Theme::sheet(u".KyAIPopWidget{background-color:@ToolPopup;border-radius:4px;border:0px solid @Action}"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 30);
     column->setSpacing(30);

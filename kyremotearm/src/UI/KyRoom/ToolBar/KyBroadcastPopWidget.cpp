@@ -2,6 +2,7 @@
 
 #include "KyRemoteButtons.h"
 #include "KyRemoteControls.h"
+#include "theme/KyTheme.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -14,7 +15,7 @@ KyBroadcastPopWidget::KyBroadcastPopWidget(QWidget *parent) : KyPopupWidget(pare
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setStyleSheet(
-        QStringLiteral(".KyBroadcastPopWidget{background-color:#1A1A1A;border-radius:4px;border:0px solid #1F74FB}"));
+        Theme::sheet(u".KyBroadcastPopWidget{background-color:@ToolPopup;border-radius:4px;border:0px solid @Action}"));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 30);

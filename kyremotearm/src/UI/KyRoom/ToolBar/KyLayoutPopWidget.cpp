@@ -2,6 +2,7 @@
 
 #include "KyRemoteButtons.h"
 #include "KyRemoteControls.h"
+#include "theme/KyTheme.h"
 
 #include <QButtonGroup>
 
@@ -10,8 +11,8 @@ KyLayoutPopWidget::KyLayoutPopWidget(QWidget *parent) : KyPopupWidget(parent)
     setFixedSize(354, 220);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    setStyleSheet(
-        QStringLiteral(".KyLayoutPopWidget{background-color:#1A1A1A;border-radius:4px;border:0px solid #EEEEEE}"));
+    setStyleSheet(Theme::sheet(
+        u".KyLayoutPopWidget{background-color:@ToolPopup;border-radius:4px;border:0px solid @ToolPopupBorder}"));
     auto *flow = new KyRemoteFlowLayout(this, 36, 15, 15);
     flow->setContentsMargins(27, 22, 27, 23);
     // Without a parent, as the group's owner is this popup's life anyway.

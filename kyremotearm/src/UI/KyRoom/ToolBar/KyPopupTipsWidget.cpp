@@ -1,5 +1,7 @@
 #include "ToolBar/KyPopupTipsWidget.h"
 
+#include "theme/KyTheme.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -24,7 +26,7 @@ void KyPopupTipsWidgetForm::setupUi(QWidget *widget)
     inner->setContentsMargins(0, 0, 0, 5);
     label = new QLabel;
     label->setObjectName(QStringLiteral("label"));
-    label->setStyleSheet(QStringLiteral("font-size: 20px;color: rgba(255,255,255,0.8);"));
+    label->setStyleSheet(Theme::sheet(u"font-size: 20px;color: @PopupTipText;"));
     label->setAlignment(Qt::AlignCenter);
     label->setText(KyPopupTipsWidget::tr("开启后可共享HDMI接入的视频画面"));
     inner->addWidget(label);

@@ -1,5 +1,7 @@
 #include "ToolBar/KyRemoteLiveButton.h"
 
+#include "theme/KyTheme.h"
+
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyleOptionButton>
@@ -127,5 +129,5 @@ void KyRemoteLiveButton::paintEvent(QPaintEvent *event)
         painter.drawText(rect().adjusted(0, 0, 0, -s(20)), Qt::AlignBottom | Qt::AlignHCenter, m_timeText);
     }
     if (!isEnabled())
-        painter.fillRect(rect(), QColor(0, 0, 0, 128));
+        painter.fillRect(rect(), Theme::color(Theme::Color::ToolDisabledVeil));
 }

@@ -185,5 +185,5 @@ void KyRemoteRecordButton::paintEvent(QPaintEvent *event)
         break;
     }
     if (!isEnabled())
-        painter.fillRect(rect(), QColor(0, 0, 0, 128));
+        painter.fillRect(rect(), Theme::color(Theme::Color::ToolDisabledVeil));
 }

@@ -1,5 +1,7 @@
 #include "ToolBar/KyToolButton.h"
 
+#include "theme/KyTheme.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -13,7 +15,7 @@ QString textStyle(bool enabled)
     const int px = int((scale.isValid() ? scale.toDouble() : 1.0) * 18);
     return QStringLiteral("outline:none;background:transparent;font-size: %1px;color: %2;")
         .arg(px)
-        .arg(enabled ? QStringLiteral("#FFFFFF") : QStringLiteral("#9F9F9F"));
+        .arg(enabled ? QString::fromLatin1(Theme::Color::Text) : QString::fromLatin1(Theme::Color::ToolTextDisabled));
 }
 } // namespace
 
@@ -32,7 +34,7 @@ KyToolButton::KyToolButton(const QString &iconPath, QWidget *parent) : KyImageBu
     m_textButton->setFlat(true);
     m_textButton->setFocusPolicy(Qt::NoFocus);
     m_textButton->setCursor(Qt::PointingHandCursor);
-    m_textButton->setStyleSheet(QStringLiteral("outline:none;background:transparent;font-size: 18px;color: #FFFFFF;"));
+    m_textButton->setStyleSheet(Theme::sheet(u"outline:none;background:transparent;font-size: 18px;color: @Text;"));
     m_tipButton = new QPushButton(this);
     m_tipButton->setObjectName(QStringLiteral("tipButton"));
     m_tipButton->setFocusPolicy(Qt::NoFocus);

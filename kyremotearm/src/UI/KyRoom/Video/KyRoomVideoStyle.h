@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/KyTheme.h"
+
 #include <QString>
 
 // Pictures and sheets of the room's video area, named once.
@@ -12,8 +14,8 @@ inline const QString FullScreenImage = QStringLiteral(":/kyroom/images/full_scre
 
 inline QString userInfoBar()
 {
-    return QStringLiteral("QWidget#widgetUserInfo{background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
-                          "stop:0 rgba(0,0,0, 0), stop:1.0 rgba(0, 0, 0, 0.8));}");
+    return Theme::sheet(u"QWidget#widgetUserInfo{background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
+                        "stop:0 transparent, stop:1.0 @VideoNameShade);}");
 }
 
 } // namespace KyRoomVideoStyle

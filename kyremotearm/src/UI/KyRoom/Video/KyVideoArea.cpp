@@ -2,6 +2,7 @@
 
 #include "Video/KyVideoWidget.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QPainter>
 
@@ -49,7 +50,7 @@ void KyVideoArea::paintEvent(QPaintEvent *event)
 {
     // The frame only: the video widget's rectangle stays transparent for the picture below.
     QPainter painter(this);
-    const QColor frame(QStringLiteral("#242424"));
+    const QColor frame(Theme::color(Theme::Color::Panel));
     painter.setPen(QPen(frame, 0));
     painter.setBrush(frame);
     painter.setClipRegion(QRegion(rect()).subtracted(QRegion(m_videoWidget->geometry())));

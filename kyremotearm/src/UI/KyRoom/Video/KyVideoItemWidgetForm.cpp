@@ -5,6 +5,7 @@
 #include "Video/KyRoomVideoStyle.h"
 #include "theme/KyLayout.h"
 #include "theme/KySheets.h"
+#include "theme/KyTheme.h"
 
 #include <QStackedWidget>
 
@@ -17,9 +18,9 @@ void KyVideoItemWidgetForm::setupUi(QWidget *tile)
     noPictureIcon = new KyImageLabel(KyRoomVideoStyle::NoPictureImage, true);
     noPictureIcon->setObjectName(QStringLiteral("noPictureIcon"));
     label(noPictureLabel, "noPictureLabel", Theme::None, tr("no picture"));
-    sheets.set(noPictureLabel, QStringLiteral("font-size: 18px;color: #FFFFFF;"));
+    sheets.set(noPictureLabel, Theme::sheet(u"font-size: 18px;color: @Text;"));
     label(nameLabel, "nameLabel", Theme::None, QString(), Qt::AlignVCenter);
-    sheets.set(nameLabel, QStringLiteral("font-size: 20px;color: #FFFFFF;font-weight: 500;padding:0px"));
+    sheets.set(nameLabel, Theme::sheet(u"font-size: 20px;color: @Text;font-weight: 500;padding:0px"));
 
     make(userInfoBar, "widgetUserInfo");
     userInfoBar->setFixedHeight(40);
@@ -32,7 +33,7 @@ void KyVideoItemWidgetForm::setupUi(QWidget *tile)
     widget(noPicturePage, "WidgetNoPicture", Theme::None,
         Grid{Margins{0}, Cell{0, 0, centre}, Cell{0, 0, userInfoBar, 1, 1, Qt::AlignBottom},
             Cell{0, 0, nameBar, 1, 1, Qt::AlignBottom}});
-    sheets.set(noPicturePage, QStringLiteral("QWidget#WidgetNoPicture{background: #161616;}"));
+    sheets.set(noPicturePage, Theme::sheet(u"QWidget#WidgetNoPicture{background: @VideoNoPicture;}"));
 
     pageStack = new QStackedWidget;
     pageStack->setObjectName(QStringLiteral("pageStack"));
@@ -40,8 +41,9 @@ void KyVideoItemWidgetForm::setupUi(QWidget *tile)
     pageStack->hide();
 
     label(noSignalLabel, "noSignalLabel", Theme::None, tr("no video signal"), Qt::AlignCenter);
-    sheets.set(
-        noSignalLabel, QStringLiteral("background: #282828;border: 1px solid #142C4E;font-size: 16px;color: #FFFFFF;"));
+    sheets.set(noSignalLabel,
+        Theme::sheet(
+            u"background: @VideoWaiting;border: 1px solid @VideoNoSignalBorder;font-size: 16px;color: @Text;"));
 
     fullScreenButton = new KyImageButton(KyRoomVideoStyle::FullScreenImage);
     fullScreenButton->setObjectName(QStringLiteral("fullScreenButton"));

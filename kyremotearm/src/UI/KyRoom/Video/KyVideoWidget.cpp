@@ -8,6 +8,7 @@
 #include "Video/KyVideoLayouts.h"
 #include "kybridgesocket.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -51,11 +52,11 @@ KyVideoWidget::KyVideoWidget(QWidget *parent) : QWidget(parent)
     coffee->setObjectName(QStringLiteral("waitingIcon"));
     label(m_waitingLabel, "waitingLabel", Theme::None,
         tr("The speaker has not entered the room yet. Please wait patiently"));
-    m_waitingLabel->setStyleSheet(QStringLiteral("font-size: 18px;color: #FFFFFF;"));
+    m_waitingLabel->setStyleSheet(Theme::sheet(u"font-size: 18px;color: @Text;"));
     widget(m_waitingPage, "WidgetNotStart", Theme::None,
         Column{Spacing{20}, Stretch{}, Aligned{coffee, Qt::AlignHCenter}, Aligned{m_waitingLabel, Qt::AlignHCenter},
             Stretch{}});
-    m_waitingPage->setStyleSheet(QStringLiteral("QWidget#WidgetNotStart{background: #282828;}"));
+    m_waitingPage->setStyleSheet(Theme::sheet(u"QWidget#WidgetNotStart{background: @VideoWaiting;}"));
     m_pageStack->addWidget(m_waitingPage);
 
     initConnect();

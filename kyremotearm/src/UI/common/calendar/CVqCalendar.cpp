@@ -1,6 +1,7 @@
 #include "CVqCalendar.h"
 
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -27,15 +28,17 @@ void CVqCalendarItem::restyle()
         return;
     const QString radius = QStringLiteral("border-radius: %1px;").arg(width() / 2);
     if (selected) {
-        m_background->setStyleSheet(QStringLiteral("#CalendarItemBg {background: #00B0AE;%1}").arg(radius));
-        m_time->setStyleSheet(QStringLiteral("#labelTime{color: #FFFFFF;} #labelTime:disabled{color: #999999;}"));
+        m_background->setStyleSheet(Theme::sheet(u"#CalendarItemBg {background: @CalendarHighlight;%1}").arg(radius));
+        m_time->setStyleSheet(Theme::sheet(u"#labelTime{color: @Text;} #labelTime:disabled{color: @RemoteTextGrey;}"));
     } else if (today) {
         m_background->setStyleSheet(QStringLiteral("#CalendarItemBg{background: transparent;%1}").arg(radius));
-        m_time->setStyleSheet(QStringLiteral("#labelTime{color: #009688;} #labelTime:disabled{color: #999999;}"));
+        m_time->setStyleSheet(
+            Theme::sheet(u"#labelTime{color: @CalendarTodayText;} #labelTime:disabled{color: @RemoteTextGrey;}"));
     } else {
         m_background->setStyleSheet(QStringLiteral("#CalendarItemBg {background: transparent;%1}").arg(radius));
-        m_time->setStyleSheet(QStringLiteral("#labelTime{color: #000000;} #labelTime:disabled{color: %1;}")
-                                  .arg(hover ? QStringLiteral("#666666") : QStringLiteral("#999999")));
+        m_time->setStyleSheet(Theme::sheet(u"#labelTime{color: @LightCalendarText;} #labelTime:disabled{color: %1;}")
+                                  .arg(hover ? QString::fromLatin1(Theme::Color::RemoteTextDark)
+                                             : QString::fromLatin1(Theme::Color::RemoteTextGrey)));
     }
 }
 
@@ -75,14 +78,15 @@ CVqCalendar::CVqCalendar(QWidget *parent) : QWidget(parent)
     hint->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     hint->setMinimumWidth(76);
     ui.CalendarBg->setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral(
-        "#CalendarBg{background:#FFFFFF;border-radius:5px;}"
-        "#lab_YearMonthHint{font-family:\"Microsoft YaHei\";font-size:13px;color:#666666;}"
-        "#btn_LastYear,#btn_LastMonth,#btn_NextMonth,#btn_NextYear{border:none;font-size:18px;color:#8A666666;"
+    setStyleSheet(Theme::sheet(
+        u"#CalendarBg{background:@LightCalendarBackground;border-radius:5px;}"
+        "#lab_YearMonthHint{font-family:\"Microsoft YaHei\";font-size:13px;color:@RemoteTextDark;}"
+        "#btn_LastYear,#btn_LastMonth,#btn_NextMonth,#btn_NextYear{border:none;font-size:18px;"
+        "color:@LightCalendarArrow;"
         "font-weight:500;background:transparent;}"
-        "#btn_LastYear:hover,#btn_LastMonth:hover,#btn_NextMonth:hover,#btn_NextYear:hover{color:#00B0AE;}"
+        "#btn_LastYear:hover,#btn_LastMonth:hover,#btn_NextMonth:hover,#btn_NextYear:hover{color:@CalendarHighlight;}"
         "#btn_LastYear,#btn_NextYear{font-size:14px;}"
-        "#widgetWeek QLabel{font-family:\"微软雅黑\";font-size:10px;color:#66000000;font-weight:500;}"));
+        "#widgetWeek QLabel{font-family:\"微软雅黑\";font-size:10px;color:@LightCalendarWeekday;font-weight:500;}"));
     setWindowFlags(Qt::FramelessWindowHint | Qt::Popup);
     setAttribute(Qt::WA_TranslucentBackground);
     creatCalendarItems();

@@ -1,6 +1,7 @@
 #include "KyRemoteCalendar.h"
 
 #include "KyRemoteCalendarForm.h"
+#include "theme/KyTheme.h"
 
 #include <QDate>
 #include <QDebug>
@@ -121,18 +122,18 @@ void KyDayDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     if (selected) {
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setClipPath(path);
-        painter->fillPath(path, QColor(QStringLiteral("#2B90E9")));
-        painter->setPen(QColor(QStringLiteral("#FFFFFF")));
+        painter->fillPath(path, Theme::color(Theme::Color::CalendarChosen));
+        painter->setPen(Theme::color(Theme::Color::Text));
         painter->drawText(circle, Qt::AlignCenter, text);
     } else if (today) {
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setClipPath(path);
-        painter->setPen(QPen(QColor(QStringLiteral("#2B90E9")), 2));
+        painter->setPen(QPen(Theme::color(Theme::Color::CalendarChosen), 2));
         painter->drawEllipse(circle);
-        painter->setPen(QColor(QStringLiteral("#FFFFFF")));
+        painter->setPen(Theme::color(Theme::Color::Text));
         painter->drawText(circle, Qt::AlignCenter, text);
     } else {
-        painter->setPen(monType == 0 ? QColor(QStringLiteral("#FFFFFF")) : QColor(QStringLiteral("#999999")));
+        painter->setPen(monType == 0 ? Theme::color(Theme::Color::Text) : Theme::color(Theme::Color::RemoteTextGrey));
         painter->drawText(circle, Qt::AlignCenter, text);
     }
     painter->restore();
@@ -143,7 +144,7 @@ void KyDayDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         while (font.pixelSize() > 12 && QFontMetrics(font).horizontalAdvance(count) > cell.width() - 4)
             font.setPixelSize(font.pixelSize() - 1);
         painter->setFont(font);
-        painter->setPen(QColor(QStringLiteral("#FFFFFF")));
+        painter->setPen(Theme::color(Theme::Color::Text));
         painter->drawText(QRect(cell.left(), cell.top() + 49, cell.width(), 25), Qt::AlignCenter, count);
         painter->restore();
     }

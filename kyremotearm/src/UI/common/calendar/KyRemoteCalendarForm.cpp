@@ -1,6 +1,7 @@
 #include "KyRemoteCalendarForm.h"
 
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -44,14 +45,14 @@ void setupRemoteCalendarForm(QWidget *calendar, KyCalendarFrame &ui, const std::
     hint->setMinimumSize(80, 34);
     ui.CalendarBg->setAttribute(Qt::WA_StyledBackground);
     const QString outline = options.buttonOutline ? QStringLiteral("outline:none;") : QString();
-    calendar->setStyleSheet(QStringLiteral(
-        "#CalendarBg{background:#192C4C;border-radius:0px;}"
-        "#lab_YearMonthHint{font-family:\"Microsoft YaHei\";font-size:13px;color:#FFFFFF;}"
-        "#btn_LastMonth,#btn_NextMonth,#btn_LastYear,#btn_NextYear{border:none;font-size:18px;color:#FFFFFF;"
+    calendar->setStyleSheet(Theme::sheet(
+        u"#CalendarBg{background:@CourseBackdrop;border-radius:0px;}"
+        "#lab_YearMonthHint{font-family:\"Microsoft YaHei\";font-size:13px;color:@Text;}"
+        "#btn_LastMonth,#btn_NextMonth,#btn_LastYear,#btn_NextYear{border:none;font-size:18px;color:@Text;"
         "font-weight:500;background:transparent;%1}"
-        "#btn_LastMonth:hover,#btn_NextMonth:hover,#btn_LastYear:hover,#btn_NextYear:hover{color:#00B0AE;}"
+        "#btn_LastMonth:hover,#btn_NextMonth:hover,#btn_LastYear:hover,#btn_NextYear:hover{color:@CalendarHighlight;}"
         "#btn_LastYear,#btn_NextYear{font-size:14px;}"
-        "#widgetWeek QLabel{font-family:\"微软雅黑\";font-size:10px;color:#FFFFFF;font-weight:500;}")
+        "#widgetWeek QLabel{font-family:\"微软雅黑\";font-size:10px;color:@Text;font-weight:500;}")
                                 .arg(outline));
 }
 
@@ -59,12 +60,12 @@ void applyRemoteCalendarStyle(KyCalendarFrame &ui)
 {
     ui.btn_LastYear->hide();
     ui.btn_NextYear->hide();
-    ui.lab_YearMonthHint->setStyleSheet(QStringLiteral("QWidget#lab_YearMonthHint{color: #FFFFFF;font-size: 18px;")
+    ui.lab_YearMonthHint->setStyleSheet(Theme::sheet(u"QWidget#lab_YearMonthHint{color: @Text;font-size: 18px;")
         + QString(36, QLatin1Char(' ')) + QStringLiteral("font-family: \"Microsoft Yahei\";font-weight: 400;}"));
     ui.widgetTitle->setStyleSheet(QStringLiteral("QWidget#widgetTitle{border:0px;}"));
     ui.widgetWeek->setStyleSheet(
-        QStringLiteral("QWidget#widgetWeek{border:none;border-bottom:1 px solid rgba(235, 235, 235, 255);}"));
+        Theme::sheet(u"QWidget#widgetWeek{border:none;border-bottom:1 px solid @CalendarWeekLine;}"));
     for (QLabel *label : ui.lab_Day)
-        label->setStyleSheet(QStringLiteral(
-            "QLabel{color: #FFFFFF;font-size: 18px;font-weight: 400;font-family: \"Microsoft Yahei\";}"));
+        label->setStyleSheet(
+            Theme::sheet(u"QLabel{color: @Text;font-size: 18px;font-weight: 400;font-family: \"Microsoft Yahei\";}"));
 }

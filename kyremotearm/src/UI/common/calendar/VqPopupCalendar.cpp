@@ -1,6 +1,7 @@
 #include "VqPopupCalendar.h"
 
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -28,14 +29,15 @@ void VqPopupCalendarItem::restyle()
     const QString radius = QStringLiteral("border-radius: %1px;").arg(4);
     if (selected)
         m_time->setStyleSheet(
-            QStringLiteral("QLabel#labelTime{color: #FFFFFF;font-size: 18px;background: #1F74FB;%1}").arg(radius));
+            Theme::sheet(u"QLabel#labelTime{color: @Text;font-size: 18px;background: @Action;%1}").arg(radius));
     else if (today)
-        m_time->setStyleSheet(QStringLiteral("QLabel#labelTime{color: #FFFFFF;border:1px solid #1F74FB;")
+        m_time->setStyleSheet(Theme::sheet(u"QLabel#labelTime{color: @Text;border:1px solid @Action;")
             + QString(36, QLatin1Char(' ')) + QStringLiteral("%1font-size: 18px;}").arg(radius));
     else if (monType == 0)
-        m_time->setStyleSheet(QStringLiteral("QLabel#labelTime{color: #FFFFFF;font-size: 18px;border-radius: 4px;}"));
+        m_time->setStyleSheet(Theme::sheet(u"QLabel#labelTime{color: @Text;font-size: 18px;border-radius: 4px;}"));
     else
-        m_time->setStyleSheet(QStringLiteral("QLabel#labelTime{color: #66FFFFFF;font-size: 18px;border-radius: 4px;}"));
+        m_time->setStyleSheet(
+            Theme::sheet(u"QLabel#labelTime{color: @CalendarDayDisabled;font-size: 18px;border-radius: 4px;}"));
 }
 
 VqPopupCalendar::VqPopupCalendar(QWidget *parent) : QWidget(parent)
@@ -81,28 +83,28 @@ VqPopupCalendar::VqPopupCalendar(QWidget *parent) : QWidget(parent)
                 Spacer{20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding}})}
         .attachTo(this);
     ui.CalendarBg->setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral(
-        "#CalendarBg{background:#242424;border-radius:4px;border:1px solid #505050;}"
-        "#lab_YearMonthHint{font-family:\"Microsoft YaHei\";font-size:20px;color:#FFFFFF;}"
+    setStyleSheet(Theme::sheet(
+        u"#CalendarBg{background:@Panel;border-radius:4px;border:1px solid @PanelBorder;}"
+        "#lab_YearMonthHint{font-family:\"Microsoft YaHei\";font-size:20px;color:@Text;}"
         "#btn_LastMonth{image:url(':/kyremote/images/last_month.svg');background:transparent;outline:none;border:none;}"
         "#btn_NextMonth{image:url(':/kyremote/images/next_month.svg');background:transparent;outline:none;border:none;}"
         "#btn_LastYear{image:url(':/kyremote/images/last_year.svg');background:transparent;outline:none;border:none;}"
         "#btn_NextYear{image:url(':/kyremote/images/next_year.svg');background:transparent;outline:none;border:none;}"
-        "#widgetWeek QLabel{font-family:\"微软雅黑\";font-size:10px;color:#FFFFFF;font-weight:500;}"));
+        "#widgetWeek QLabel{font-family:\"微软雅黑\";font-size:10px;color:@Text;font-weight:500;}"));
     setWindowFlags(Qt::FramelessWindowHint | Qt::Popup);
     setAttribute(Qt::WA_TranslucentBackground);
-    hint->setStyleSheet(QStringLiteral("QWidget#lab_YearMonthHint{color: #FFFFFF;font-size: 20px;")
+    hint->setStyleSheet(Theme::sheet(u"QWidget#lab_YearMonthHint{color: @Text;font-size: 20px;")
         + QString(36, QLatin1Char(' ')) + QStringLiteral("font-family: \"Microsoft Yahei\";font-weight: 400;}"));
     ui.widgetTitle->setStyleSheet(QStringLiteral("QWidget#widgetTitle{border:0px;}"));
     ui.widgetWeek->setStyleSheet(
-        QStringLiteral("QWidget#widgetWeek{border:none;border-bottom:1 px solid rgba(235, 235, 235, 255);}"));
+        Theme::sheet(u"QWidget#widgetWeek{border:none;border-bottom:1 px solid @CalendarWeekLine;}"));
     for (QLabel *label : ui.lab_Day)
-        label->setStyleSheet(QStringLiteral("QLabel{color: #FFFFFF;font-size: 16px;font-weight: 400;font-family: "
-                                            "\"Microsoft Yahei\";color: rgba(255,255,255,102);}"));
+        label->setStyleSheet(Theme::sheet(u"QLabel{color: @Text;font-size: 16px;font-weight: 400;font-family: "
+                                          "\"Microsoft Yahei\";color: @CalendarWeekday;}"));
     m_today->setStyleSheet(
-        QStringLiteral("QPushButton{width: 80px;height: 35px;border-radius: 3px;background: #2B90E9;")
+        Theme::sheet(u"QPushButton{width: 80px;height: 35px;border-radius: 3px;background: @CalendarChosen;")
         + QString(24, QLatin1Char(' '))
-        + QStringLiteral("font-size: 18px;font-family:\"Microsoft YaHei\";font-weight: 400;color: #FFFFFF;}"));
+        + Theme::sheet(u"font-size: 18px;font-family:\"Microsoft YaHei\";font-weight: 400;color: @Text;}"));
     m_todayRow->hide();
     ui.gridLayoutDays->setHorizontalSpacing(10);
     ui.gridLayoutDays->setVerticalSpacing(8);

@@ -2,6 +2,7 @@
 
 #include "KyRemoteCalendarForm.h"
 #include "theme/KyLayout.h"
+#include "theme/KyTheme.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -41,19 +42,19 @@ void VqRemoteCalendarItem::restyle()
         return;
     const QString radius = QStringLiteral("border-radius: %1px;").arg(m_time->width() / 2);
     m_class->setStyleSheet(
-        QStringLiteral("QLabel{border-radius: 12px;font-size: 14px;color: #FFFFFF;font-family: \"Microsoft YaHei\";}"));
+        Theme::sheet(u"QLabel{border-radius: 12px;font-size: 14px;color: @Text;font-family: \"Microsoft YaHei\";}"));
     if (selected)
         m_time->setStyleSheet(
-            QStringLiteral("QLabel#labelTime{color: #FFFFFF;font-size: 18px;background: #2B90E9;%1}").arg(radius)
-            + QString(32, QLatin1Char(' ')) + QStringLiteral("#labelTime:disabled{color: #999999;}"));
+            Theme::sheet(u"QLabel#labelTime{color: @Text;font-size: 18px;background: @CalendarChosen;%1}").arg(radius)
+            + QString(32, QLatin1Char(' ')) + Theme::sheet(u"#labelTime:disabled{color: @RemoteTextGrey;}"));
     else if (today)
-        m_time->setStyleSheet(QStringLiteral("#labelTime{color: #FFFFFF;border:1px solid #2B90E9;")
+        m_time->setStyleSheet(Theme::sheet(u"#labelTime{color: @Text;border:1px solid @CalendarChosen;")
             + QString(36, QLatin1Char(' ')) + QStringLiteral("%1font-size: 18px;}").arg(radius)
-            + QString(37, QLatin1Char(' ')) + QStringLiteral("#labelTime:disabled{color: #999999;}"));
+            + QString(37, QLatin1Char(' ')) + Theme::sheet(u"#labelTime:disabled{color: @RemoteTextGrey;}"));
     else
-        m_time->setStyleSheet(QStringLiteral("#labelTime{color: #FFFFFF;font-size: 18px;}")
-            + QString(40, QLatin1Char(' '))
-            + QStringLiteral("#labelTime:disabled{color: %1;}").arg(hover ? "#666666" : "#999999"));
+        m_time->setStyleSheet(Theme::sheet(u"#labelTime{color: @Text;font-size: 18px;}") + QString(40, QLatin1Char(' '))
+            + QStringLiteral("#labelTime:disabled{color: %1;}")
+                  .arg(hover ? Theme::Color::RemoteTextDark : Theme::Color::RemoteTextGrey));
 }
 
 VqRemoteCalendar::VqRemoteCalendar(QWidget *parent) : QWidget(parent)

@@ -264,6 +264,14 @@ void TestKyCourseForm::screenshots()
         popup.show();
         QVERIFY(QTest::qWaitForWindowExposed(&popup));
         QVERIFY(!KyTest::screenshot(&popup, "course-time-popup-" + language).isEmpty());
+        // Each button wears its sheet's fill; a sheet whose colour names were never filled in is
+        // dropped whole by Qt, and the button falls back to the platform's grey.
+        for (const auto &[name, fill] : {std::pair{"pbCancel", "#3E3E3E"}, std::pair{"pbSubmit", "#1F74FB"}}) {
+            auto *button = popup.findChild<QPushButton *>(QLatin1String(name));
+            QVERIFY(button);
+            const QImage shot = button->grab().toImage();
+            QCOMPARE(shot.pixelColor(shot.width() / 2, 4), QColor(QLatin1String(fill)));
+        }
     }
 }
 

@@ -217,7 +217,7 @@ void TestKyCourseJoin::notFoundAndBack()
     dialog.slotBackClicked();
     QCOMPARE(ui.stackedLeft->currentIndex(), 0);
     QVERIFY(ui.labResult->isHidden());
-    QVERIFY(ui.m_labTopbarTitle->styleSheet().contains("rgb(255,255,255)"));
+    QVERIFY(ui.m_labTopbarTitle->styleSheet().contains("#FFFFFF"));
 }
 
 void TestKyCourseJoin::historyOrderAndEmpty()
