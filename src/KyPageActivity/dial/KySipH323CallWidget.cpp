@@ -71,7 +71,7 @@ void KySipH323CallWidget::initUi()
     ui->listView_2->setItemDelegate(m_bookDelegate);
     ui->listView_2->installEventFilter(this);
     ui->btnDateTime->setShowDate(false, 24);
-    ui->lineEdit->setStyleSheet(Theme::sheet(QStringLiteral("#lineEdit{color:@TextFaint;}")));
+    ui->lineEdit->setStyleSheet(Theme::sheet(QStringLiteral("#lineEdit{color:@TextPlaceholder;}")));
 }
 
 void KySipH323CallWidget::reservedRightChanged()
@@ -140,7 +140,7 @@ void KySipH323CallWidget::initConnect()
         ui->btnClean->setVisible(!text.isEmpty());
         ui->lineEdit->setStyleSheet(
             QStringLiteral("#lineEdit{color:%1;}")
-                .arg(text.isEmpty() ? QLatin1String(Theme::Color::TextFaint) : QLatin1String(Theme::Color::Text)));
+                .arg(text.isEmpty() ? QLatin1String(Theme::Color::TextPlaceholder) : QLatin1String(Theme::Color::Text)));
     });
     connect(ui->lineEdit, &QLineEdit::returnPressed, this, [this] { slotCall(ui->lineEdit->text()); });
     connect(ui->btnCall, &QPushButton::clicked, this, [this] { slotCall(ui->lineEdit->text()); });

@@ -34,7 +34,7 @@ QString inputSheet(const QString &id, bool empty)
     return QStringLiteral("#%1{background:%2;color:%3;font-size:20px;padding-left:24px;border:none;"
                           "border-radius:%4px;}")
         .arg(id, QLatin1String(Theme::Color::Field),
-            empty ? QLatin1String(Theme::Color::TextFaint) : QLatin1String(Theme::Color::Text))
+            empty ? QLatin1String(Theme::Color::TextPlaceholder) : QLatin1String(Theme::Color::Text))
         .arg(Theme::Radius);
 }
 

@@ -30,7 +30,7 @@ KyH323CallingDialog::KyH323CallingDialog(QWidget *parent) : QDialog(parent)
     m_panel->setStyleSheet(KyCallDialogStyle::panelSheet(QStringLiteral("widget"))
         + Theme::sheet(
             QStringLiteral("#label{font-size:20px;color:@Text;border:none;}"
-                           "#label_2{font-size:20px;color:@TextFaint;border:none;}"
+                           "#label_2{font-size:20px;color:@TextPlaceholder;border:none;}"
                            "#btnCancel{background:%1;color:@Text;font-size:20px;border:none;border-radius:4px;}"
                            "#btnCancel:pressed{background:@DangerPressed;}"))
               .arg(QLatin1String(Theme::Color::Error)));

@@ -13,7 +13,7 @@ const char *const sheet = R"(
 #labelTime_3,#labelTime_2,#label_10,#labelIp_2,#label_11,#labelIp_3{font-size:24px;color:@Text;}
 #widget_18{background:@Panel;border-radius:4px;}
 #label,#label_2,#label_3{font-size:18px;color:@Text;}
-#label:disabled,#label_2:disabled,#label_3:disabled{color:@TextFaint;}
+#label:disabled,#label_2:disabled,#label_3:disabled{color:@TextPlaceholder;}
 #btnGuide,#btnDoubleStream,#btnFullScreen,#btnOver{border:none;background:transparent;}
 #btnDoubleStream{image:url(:/KyPageActivity/images/res/doubleStream.svg);}
 #btnDoubleStream:disabled{image:url(:/KyPageActivity/images/res/doubleStreamDisabled.svg);}

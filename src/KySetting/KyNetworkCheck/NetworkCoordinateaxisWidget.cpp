@@ -84,7 +84,7 @@ void NetworkCoordinateaxisWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const int step = m_plot.height() / m_tickCount;
-    painter.setPen(Theme::color(Theme::Color::ChartGrid));
+    painter.setPen(Theme::color(Theme::Color::NetChartGrid));
     for (int i = 0; i <= m_tickCount; ++i) {
         const int y = m_plot.bottom() - i * step;
         painter.drawLine(m_plot.left(), y, m_plot.right(), y);

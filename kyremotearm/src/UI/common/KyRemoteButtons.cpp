@@ -328,7 +328,7 @@ void KySwitchBtn::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor track = isChecked() ? Theme::color(Theme::Color::Action) : Theme::color(Theme::Color::SwitchOff);
+    const QColor track = isChecked() ? Theme::color(Theme::Color::Action) : Theme::color(Theme::Color::SwitchTrackOff);
     painter.setPen(QPen(track, 1));
     painter.setBrush(track);
     const int radius = height() / 2 - 1;
