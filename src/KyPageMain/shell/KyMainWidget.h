@@ -77,6 +77,8 @@ private:
     void connectRemoteEntry(KyLiveRemoteEntry *entry);
     void connectRemoteSignals();
     void connectRemoteState();
+    // The room's video area becomes the programme's place.
+    void placeRoomVideo();
     void onRemoteParamChanged(PageType page, KyCoreIPCDef::Param param);
     void connectDevice();
     void connectScreenLock();

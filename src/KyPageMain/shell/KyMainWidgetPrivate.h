@@ -21,6 +21,11 @@ struct KyMainWidget::Private
     // The last joined room as the module reported it: the information object of the
     // recordings and lives that the room starts.
     QJsonObject roomInfo;
+    // The room's video area in the window, as last reported, and whether its page is shown:
+    // the room lays itself out while hidden too, and its area is the programme's place only
+    // on its own page.
+    QRect roomVideoArea;
+    bool roomPageShown = false;
     KyScreenLockLayer *lock = nullptr;
     KyUpdateInfoDialog *updateDialog = nullptr;
     KyUpdateTipButton *updateTip = nullptr;

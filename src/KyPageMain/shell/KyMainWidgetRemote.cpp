@@ -192,14 +192,27 @@ void KyMainWidget::connectRemoteSignals()
         qDebug() << "KyGuiLib::micEnableChanged:" << enabled;
         core->setSoundInMute(!enabled);
     });
-    connect(lib, &KyGuiLib::fullScreenChanged, this, [](bool full, const QRect &rect) {
+    connect(lib, &KyGuiLib::fullScreenChanged, this, [this](bool full, const QRect &rect) {
         qDebug() << "KyGuiLib::fullScreenChanged:" << full << rect;
         // The module's 3840x2160 coordinates brought to the 1920x1080 window.
-        SourceRect source;
-        source.type = SourceType(200);
-        source.rect = QRect(rect.x() / 2, rect.y() / 2, rect.width() / 2, rect.height() / 2);
-        KyPlayer::instance()->onSourceRectChanged({source});
+        d->roomVideoArea = QRect(rect.x() / 2, rect.y() / 2, rect.width() / 2, rect.height() / 2);
+        // Elsewhere the area would take the programme from the page shown and hide its sources.
+        if (d->roomPageShown)
+            placeRoomVideo();
     });
+    connect(controller, &KyController::sgnlCurrentPageChanged, this, [this](PageType page) {
+        d->roomPageShown = page == Page_Remote;
+        if (d->roomPageShown && d->roomVideoArea.isValid())
+            placeRoomVideo();
+    });
+}
+
+void KyMainWidget::placeRoomVideo()
+{
+    SourceRect source;
+    source.type = SourceType(200);
+    source.rect = d->roomVideoArea;
+    KyPlayer::instance()->onSourceRectChanged({source});
 }
 
 void KyMainWidget::connectRemoteState()

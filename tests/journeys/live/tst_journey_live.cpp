@@ -1,5 +1,7 @@
 #include "KyJourney.h"
 #include "KyJourneyAudit.h"
+#include "LiveJourney.h"
+#include "services/StreamLook.h"
 
 #include <QtTest>
 
@@ -31,6 +33,9 @@ private:
     }
     QString recordState() { return control().state("zududo").value("record").toString(); }
     bool inputMuted() { return control().state("zududo").value("involume").toObject().value("mute").toBool(); }
+    // Most of the lower half of a widget's rectangle, under the captions, on the screen as it
+    // stands in the colour of a stream.
+    bool showsStream(const QImage &screen, const QString &name, int stream);
 
     std::unique_ptr<KyJourney::Appliance> m_room;
     KyJourney::Program m_program;
@@ -211,11 +216,30 @@ void TestJourneyLive::createLiveThenExtendIt()
     QTRY_COMPARE(control().state("zududo").value("live").toString(), QStringLiteral("stop"));
 }
 
+bool TestJourneyLive::showsStream(const QImage &screen, const QString &name, int stream)
+{
+    const QJsonObject w = m_program.find(name);
+    const int h = w.value("h").toInt();
+    const QRect r(w.value("x").toInt(), w.value("y").toInt() + h / 2, w.value("w").toInt(), h - h / 2);
+    const QColor colour = QColor::fromRgba(StreamLook::colourOf(stream));
+    return !screen.isNull() && !r.isEmpty() && LiveJourney::count(screen, r, colour, 60) * 2 > r.width() * r.height();
+}
+
 void TestJourneyLive::liveListStartsATappedLive()
 {
     // From a page with no live running: the live of the step before ends first.
     QVERIFY(control().command("zududo", {{"type", "live"}, {"cmd", "stop"}}));
     QTRY_VERIFY_WITH_TIMEOUT(control().state("zududo").value("live").toString() == QLatin1String("stop"), 10000);
+    // The live's start and end leave the pictures where the page lays them out: the programme
+    // over the canvas, the first source in its tile.
+    QImage screen;
+    const bool pictures = QTest::qWaitFor(
+        [&] {
+            screen = QImage(m_program.screenshot("journey-live-ended-" + m_language, false));
+            return showsStream(screen, "liveCanvas", 0) && showsStream(screen, "preview0", StreamLook::sourceStream(0));
+        },
+        10000);
+    QVERIFY2(pictures, "the programme or the first source is not where the page lays it out");
     QVERIFY(control().clear("received"));
     QVERIFY(control().clear("sent"));
     QVERIFY(m_program.tap("btnLiveList"));
