@@ -284,13 +284,8 @@ void TestKyLiveDialogs::sheetsNameKnownColours()
     KyBrightnessSlider brightness;
     for (QWidget *top :
         std::initializer_list<QWidget *>{&create, &list, &info, &qr, &duration, &camera, &pane, &mask, &brightness}) {
-        QList<QWidget *> widgets = top->findChildren<QWidget *>();
-        widgets.prepend(top);
-        for (const QWidget *w : widgets) {
-            if (w->styleSheet().contains(QLatin1Char('@')))
-                QFAIL(
-                    qPrintable(QStringLiteral("%1 > %2: %3").arg(top->objectName(), w->objectName(), w->styleSheet())));
-        }
+        const QStringList unresolved = KyTest::unresolvedSheets(top);
+        QVERIFY2(unresolved.isEmpty(), qPrintable(top->objectName() + QStringLiteral(": ") + unresolved.join(", ")));
     }
     // The same blue as before the sheet named it.
     auto *button = create.findChild<QPushButton *>(QStringLiteral("btnCreate"));

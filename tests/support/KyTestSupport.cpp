@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextLayout>
 #include <QWidget>
@@ -103,6 +104,49 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
         QTest::qSleep(1);
     }
     return true;
+}
+
+QStringList unresolvedSheets(const QWidget *root)
+{
+    static const QRegularExpression token(QStringLiteral("@[A-Za-z]"));
+    QList<const QWidget *> widgets;
+    widgets << root;
+    for (const QWidget *w : root->findChildren<QWidget *>())
+        widgets << w;
+    QStringList found;
+    for (const QWidget *w : widgets) {
+        if (w->styleSheet().contains(token))
+            found << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+    }
+    return found;
+}
+
+namespace {
+QStringList unknownColourWarnings;
+QtMessageHandler handlerBeforeColours = nullptr;
+void collectUnknownColours(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("names an unknown colour")))
+        unknownColourWarnings << message;
+    if (handlerBeforeColours)
+        handlerBeforeColours(type, context, message);
+}
+} // namespace
+
+UnknownColours::UnknownColours()
+{
+    unknownColourWarnings.clear();
+    handlerBeforeColours = qInstallMessageHandler(collectUnknownColours);
+}
+
+UnknownColours::~UnknownColours()
+{
+    qInstallMessageHandler(handlerBeforeColours);
+}
+
+QStringList UnknownColours::found() const
+{
+    return unknownColourWarnings;
 }
 
 } // namespace KyTest

@@ -26,6 +26,21 @@ QString clipped(const QLabel *label);
 // a widget around it; empty when all fit.
 QString clippedTexts(const QWidget *root);
 
+// The widgets under `root` (itself included) whose style sheet still holds a colour's "@Name":
+// it skipped the theme's substitution, and Qt drops every rule that carries it. "Class name" each.
+QStringList unresolvedSheets(const QWidget *root);
+
+// While it lives, collects the theme's warnings that a sheet named a colour the theme lacks.
+class UnknownColours
+{
+public:
+    UnknownColours();
+    ~UnknownColours();
+    UnknownColours(const UnknownColours &) = delete;
+    UnknownColours &operator=(const UnknownColours &) = delete;
+    QStringList found() const;
+};
+
 // Waits, processing events, until the condition holds or the time runs out.
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
 

@@ -14,9 +14,10 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
+
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 namespace {
 QJsonObject progress(quint64 transferred, quint64 total = 1000000000, quint64 increment = 1)
@@ -58,28 +59,6 @@ QList<int> checkedRates(ChannelListWidget &list)
     }
     return rates;
 }
-// The theme's warnings: a sheet naming a colour the theme lacks loses that rule.
-QStringList unknownColours;
-QtMessageHandler previousHandler = nullptr;
-void collectUnknownColours(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message.contains(QLatin1String("names an unknown colour")))
-        unknownColours << message;
-    previousHandler(type, context, message);
-}
-// A sheet that skipped Theme::sheet keeps its "@Name", and Qt drops every rule carrying it.
-QStringList unresolvedSheets(QWidget *root)
-{
-    static const QRegularExpression token(QStringLiteral("@[A-Za-z]"));
-    QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    widgets.prepend(root);
-    QStringList found;
-    for (QWidget *w : widgets) {
-        if (w->styleSheet().contains(token))
-            found << w->metaObject()->className() + QStringLiteral(" ") + w->objectName();
-    }
-    return found;
-}
 } // namespace
 
 class TestKyNetworkCheckWidgets : public QObject
@@ -112,18 +91,23 @@ private Q_SLOTS:
     void detailPanel();
     void card();
     void screenshots();
+
+private:
+    std::unique_ptr<KyTest::UnknownColours> m_unknownColours;
 };
 
 void TestKyNetworkCheckWidgets::initTestCase()
 {
     QVERIFY(KyTest::useLanguage(QStringLiteral("en_US")));
-    previousHandler = qInstallMessageHandler(collectUnknownColours);
+    // A sheet naming a colour the theme lacks loses that rule; none may, in any case.
+    m_unknownColours = std::make_unique<KyTest::UnknownColours>();
 }
 
 void TestKyNetworkCheckWidgets::cleanupTestCase()
 {
-    qInstallMessageHandler(previousHandler);
-    QVERIFY2(unknownColours.isEmpty(), qPrintable(unknownColours.join('\n')));
+    const QStringList unknown = m_unknownColours->found();
+    m_unknownColours.reset();
+    QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join('\n')));
 }
 
 void TestKyNetworkCheckWidgets::axisLabels()
@@ -616,7 +600,7 @@ void TestKyNetworkCheckWidgets::screenshots()
         QTRY_VERIFY(speedPanel->isDetailOpen());
         speedPanel->setStatus(0);
         staPanel->setStatus(0);
-        QVERIFY2(unresolvedSheets(&frame).isEmpty(), qPrintable(unresolvedSheets(&frame).join(", ")));
+        QVERIFY2(KyTest::unresolvedSheets(&frame).isEmpty(), qPrintable(KyTest::unresolvedSheets(&frame).join(", ")));
         KyTest::screenshot(&frame, QStringLiteral("networkcheck_widgets_") + language);
     }
 }

@@ -25,8 +25,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTimeZone>
@@ -44,28 +42,6 @@ void tap(QListView *view, const QString &name)
     QVERIFY2(row >= 0, qPrintable(name));
     const QRect r = view->visualRect(model->index(row));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
-}
-// The theme's warnings while a form is made: a sheet naming a colour the theme lacks loses that rule.
-QStringList unknownColours;
-QtMessageHandler previousHandler = nullptr;
-void collectUnknownColours(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message.contains(QLatin1String("names an unknown colour")))
-        unknownColours << message;
-    previousHandler(type, context, message);
-}
-// A sheet that skipped Theme::sheet keeps its "@Name", and Qt drops every rule carrying it.
-QStringList unresolvedSheets(QWidget *root)
-{
-    static const QRegularExpression token(QStringLiteral("@[A-Za-z]"));
-    QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    widgets.prepend(root);
-    QStringList found;
-    for (QWidget *w : widgets) {
-        if (w->styleSheet().contains(token))
-            found << w->metaObject()->className() + QStringLiteral(" ") + w->objectName();
-    }
-    return found;
 }
 QStringList names(KyPageZoneInfoModel *model)
 {
@@ -420,9 +396,7 @@ private Q_SLOTS:
     // went through the theme, so none of their rules is dropped.
     void sheetsNameKnownColours()
     {
-        unknownColours.clear();
-        previousHandler = qInstallMessageHandler(collectUnknownColours);
-        auto restore = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
+        const KyTest::UnknownColours unknownColours;
         KyPageSetting host; // its own sheet comes with its first showing
         host.resize(1920, 1000);
         host.show();
@@ -437,12 +411,12 @@ private Q_SLOTS:
             std::make_unique<KyAddDlg>(), std::make_unique<KyChannelEditDlg>(nullptr, QStringLiteral("1"), 0),
             std::make_unique<KySwitchCHDlg>(nullptr, 0, QString()), std::make_unique<KyManageCamerasDlg>(),
             std::make_unique<KyPageZoneWidget>()};
-        QStringList unresolved = unresolvedSheets(&host);
+        QStringList unresolved = KyTest::unresolvedSheets(&host);
         for (const auto &dialog : dialogs) {
             dialog->ensurePolished();
-            unresolved += unresolvedSheets(dialog.get());
+            unresolved += KyTest::unresolvedSheets(dialog.get());
         }
-        QVERIFY2(unknownColours.isEmpty(), qPrintable(unknownColours.join('\n')));
+        QVERIFY2(unknownColours.found().isEmpty(), qPrintable(unknownColours.found().join('\n')));
         QVERIFY2(unresolved.isEmpty(), qPrintable(unresolved.join(", ")));
     }
     void screenshots_data()
