@@ -138,9 +138,9 @@ void KySipH323CallWidget::initConnect()
     connect(ui->btnClean, &QPushButton::clicked, ui->lineEdit, &QLineEdit::clear);
     connect(ui->lineEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
         ui->btnClean->setVisible(!text.isEmpty());
-        ui->lineEdit->setStyleSheet(
-            QStringLiteral("#lineEdit{color:%1;}")
-                .arg(text.isEmpty() ? QLatin1String(Theme::Color::TextPlaceholder) : QLatin1String(Theme::Color::Text)));
+        ui->lineEdit->setStyleSheet(QStringLiteral("#lineEdit{color:%1;}")
+                                        .arg(text.isEmpty() ? QLatin1String(Theme::Color::TextPlaceholder)
+                                                            : QLatin1String(Theme::Color::Text)));
     });
     connect(ui->lineEdit, &QLineEdit::returnPressed, this, [this] { slotCall(ui->lineEdit->text()); });
     connect(ui->btnCall, &QPushButton::clicked, this, [this] { slotCall(ui->lineEdit->text()); });
