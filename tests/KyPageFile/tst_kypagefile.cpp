@@ -126,6 +126,7 @@ private Q_SLOTS:
     void discCheck();
     void sideTabsShowTheirCaptions();
     void toolBarWordsKeepClearOfTheirEdges();
+    void recycleBarHasOneLineUnderIt();
     void screenshots();
 
 private:
@@ -561,6 +562,43 @@ void TestKyPageFile::toolBarWordsKeepClearOfTheirEdges()
                 qPrintable(
                     QStringLiteral("%1 %2: %3 px of words in %4").arg(language, name).arg(words).arg(button->width())));
         }
+        // In a folder, "Select All" has its box before its words: both fit ("Seleziona tutto"
+        // lost its end, the box's icon being left out of the width).
+        page.resetData(false);
+        page.onMqttRecv(KyController::T_File, folderListing("/rec/Lesson001", {"a.mp4"}));
+        auto *all = page.findChild<QPushButton *>("selectAllFileBtn");
+        QTRY_VERIFY(all->isVisible());
+        QVERIFY(!all->icon().isNull());
+        const int need = all->iconSize().width() + 4 + all->fontMetrics().horizontalAdvance(all->text()) + 2 * 12;
+        QVERIFY2(all->width() >= need,
+            qPrintable(QStringLiteral("%1: %2 px needed in %3").arg(language).arg(need).arg(all->width())));
+    }
+}
+
+// The recycle bin's buttons are shorter than their bar: only the bar draws the line under it
+// (theirs stood a few pixels above it, under the buttons only).
+void TestKyPageFile::recycleBarHasOneLineUnderIt()
+{
+    KyPageFile page;
+    page.resize(1920, 1000);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTest::mouseClick(page.findChild<QPushButton *>("recycleBinTabBtn"), Qt::LeftButton);
+    page.onMqttRecv(KyController::T_File, binListing(3));
+    auto *bar = page.findChild<QWidget *>("recycleBinCtr");
+    QTRY_VERIFY(bar->isVisible());
+    const QImage shot = bar->grab().toImage();
+    for (const char *name : {"clearAllBtn", "restoreBtn", "deleteBtn_2", "allBtn"}) {
+        auto *button = page.findChild<QPushButton *>(QLatin1String(name));
+        // Beside its words, in its padding.
+        const int x = button->mapTo(bar, QPoint(3, 0)).x();
+        const QColor ground = shot.pixelColor(x, 2);
+        QList<int> lines;
+        for (int y = 0; y < shot.height(); ++y) {
+            if (shot.pixelColor(x, y) != ground)
+                lines << y;
+        }
+        QCOMPARE(lines, QList<int>{shot.height() - 1});
     }
 }
 

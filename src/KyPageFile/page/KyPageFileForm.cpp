@@ -135,6 +135,11 @@ void KyPageFileForm::setupUi(QWidget *root)
     selectAllFile->setMinimumSize(182, 80);
     selectAllFile->setMaximumWidth(282);
     selectAllFile->setIconSize(QSize(41, 41));
+    // The box is its icon, not a sheet's: a sheet's icon is left out of the size hint, and a
+    // longer caption ("Seleziona tutto") then lost its end.
+    QIcon box(QStringLiteral(":/icon/res/uncheck.svg"));
+    box.addFile(QStringLiteral(":/icon/res/check.svg"), {}, QIcon::Normal, QIcon::On);
+    selectAllFile->setIcon(box);
     selectAllFile->setFocusPolicy(Qt::NoFocus);
     sheets.set(selectAllFile, KyFileSheet::selectAllFile());
 
@@ -145,7 +150,7 @@ void KyPageFileForm::setupUi(QWidget *root)
     auto recycleButton = [&sheets](QPushButton *&member, const char *name, int width) {
         auto *b = toolButton(sheets, member, name, width);
         b->setFixedHeight(70);
-        sheets.set(b, KyFileSheet::smallToolButton());
+        sheets.set(b, KyFileSheet::recycleButton());
         return b;
     };
 

@@ -37,14 +37,18 @@ QString toolButton()
 
 QString selectAllFile()
 {
-    return toolButton()
-        + QStringLiteral("QPushButton{text-align:left;icon:url(:/icon/res/uncheck.svg);}"
-                         "QPushButton:checked{icon:url(:/icon/res/check.svg);}");
+    return toolButton() + QStringLiteral("QPushButton{text-align:left;}");
 }
 
 QString smallToolButton()
 {
     return toolButton() + QStringLiteral("QPushButton{font-size:20px;}");
+}
+
+QString recycleButton()
+{
+    // Shorter than its bar: a line of its own would stand a little above the bar's.
+    return smallToolButton() + QStringLiteral("QPushButton{border-bottom:none;}");
 }
 
 QString recycleBar()

@@ -11,6 +11,7 @@ QString toolButton();
 QString selectAllFile();
 QString recycleBar();
 QString smallToolButton();
+QString recycleButton();
 QString hint();
 QString placeholder();
 QString panel(const char *objectName);
