@@ -125,7 +125,14 @@ BreadcrumbsWidget::BreadcrumbsWidget(QWidget *parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(Theme::sheet(QStringLiteral("background:@Field")));
     m_levelUp->setObjectName(QStringLiteral("levelUpBtn"));
-    m_levelUp->setFixedSize(130, 64);
+    // At least the designed width; a longer caption ("Livello superiore") widens the button
+    // instead of losing its start. The sheet gives the icon, the padding and the type, which
+    // the size hint does not count.
+    QFont caption = QApplication::font();
+    caption.setPixelSize(20);
+    const int captionWidth = QFontMetrics(caption).horizontalAdvance(m_levelUp->text());
+    m_levelUp->setFixedHeight(64);
+    m_levelUp->setFixedWidth(qMax(130, 20 + m_levelUp->iconSize().width() + 4 + captionWidth + 20));
     m_levelUp->setFocusPolicy(Qt::NoFocus);
     m_levelUp->setStyleSheet(Theme::sheet(QStringLiteral(
         "QPushButton{border-top-left-radius:4px;border:none;font-size:20px;;color:@Text;icon:url(:/icon/res/"

@@ -325,6 +325,13 @@ void TestKyImportDialogs::screenshots()
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QVERIFY(!KyTest::screenshot(&dialog, "import_dialog_" + language).isEmpty());
         QVERIFY2(KyTest::clippedTexts(&dialog).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(&dialog)));
+        // The way up shows its arrow and all its words between its paddings ("Livello superiore"
+        // lost its start in a button of the designed width).
+        auto *up = dialog.findChild<QPushButton *>("levelUpBtn");
+        QVERIFY(up && up->isVisible());
+        const int need = 20 + up->iconSize().width() + 4 + up->fontMetrics().horizontalAdvance(up->text()) + 20;
+        QVERIFY2(up->width() >= need,
+            qPrintable(QStringLiteral("%1: %2 px in %3").arg(language).arg(need).arg(up->width())));
         KyDeviceDialog chooser;
         chooser.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chooser));
