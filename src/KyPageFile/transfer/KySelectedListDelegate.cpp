@@ -159,10 +159,14 @@ void KySelectedListDelegate::paintRow(QPainter *p, const QRect &r, const QJsonOb
     p->setFont(plain);
     p->setPen(stateColour);
     // Right-aligned at its place; a long text ("Waiting for cancellation to end") may reach left
-    // up to the percentage instead of being cut.
-    const int stateRight = 1248 + (kind == QLatin1String("dvd") ? 200 : 100);
-    constexpr int stateLeft = 1060;
-    const QRect stateRect = scaled(r, stateLeft, 36, stateRight - stateLeft, 30);
+    // up to the percentage instead of being cut. The buttons stand at the row's right end, so a
+    // row narrower than the design's moves the text's end left of them rather than under them:
+    // a disc has only the cancel, every other row the pause column too.
+    const bool disc = kind == QLatin1String("dvd");
+    const int buttonsLeft = r.width() - int((disc ? 60 : 200) * s);
+    const int stateRight = qMin(r.x() + int((1248 + (disc ? 200 : 100)) * s), buttonsLeft - int(20 * s));
+    const int stateLeft = r.x() + int(1060 * s);
+    const QRect stateRect(stateLeft, r.y() + int(36 * s), qMax(0, stateRight - stateLeft), int(30 * s));
     p->drawText(stateRect, Qt::AlignRight | Qt::AlignVCenter,
         KyElide::text(
             p->fontMetrics(), row.value(QStringLiteral("state")).toString(), Qt::ElideLeft, stateRect.width()));

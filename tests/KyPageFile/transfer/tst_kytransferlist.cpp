@@ -1,11 +1,14 @@
 #include "KyTestSupport.h"
 #include "download/KyFileDownLoadControl.h"
+#include "theme/KyTheme.h"
 #include "transfer/KyResourceListWidget.h"
 #include "transfer/KySelectedListDelegate.h"
 #include "transfer/KySelectedListModel.h"
 
 #include <QListView>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,6 +45,8 @@ private Q_SLOTS:
     void rowButtons();
     void failedDownloadIsMarked();
     void longStateTextIsNotCut();
+    void stateWordsStayLeftOfTheButtons_data();
+    void stateWordsStayLeftOfTheButtons();
     void screenshots();
 
 private:
@@ -280,6 +285,59 @@ void TestKyTransferList::longStateTextIsNotCut()
             lit += qGray(shot.pixel(x, y)) > 180;
     }
     QVERIFY2(lit > 50, qPrintable(QString::number(lit)));
+}
+
+void TestKyTransferList::stateWordsStayLeftOfTheButtons_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("uploading") << int(KyTransferState::Uploading) << "mp4"
+                               << "Uploading";
+    QTest::newRow("paused") << int(KyTransferState::Paused) << "mp3"
+                            << "Paused";
+    QTest::newRow("failed, no pause") << int(KyTransferState::Failed) << "mp4"
+                                      << "Caricamento non riuscito";
+    QTest::newRow("disc, cancel only") << int(KyTransferState::WritingLeadIn) << "dvd"
+                                       << "Writing Lead-In";
+}
+
+// A row as wide as the page gives it at 1920x1080, narrower than the design's: the pause glyph
+// and the cross stand at its right end, and the state's words end left of them ("P▸used").
+void TestKyTransferList::stateWordsStayLeftOfTheButtons()
+{
+    QFETCH(int, state);
+    QFETCH(QString, type);
+    QFETCH(QString, words);
+    const QRect rect(0, 0, 1500, 100);
+    KySelectedListDelegate delegate;
+    const auto paint = [&](const QString &text) {
+        QStandardItemModel model;
+        auto *item = new QStandardItem;
+        item->setData(QJsonObject{{"name", "Lesson001-class.mp4"}, {"type", type}, {"ctrlType", "upload"},
+                          {"stateCode", state}, {"state", text}, {"byte_count", 100.0}, {"byte_uploaded", 10.0}},
+            Qt::DisplayRole);
+        model.appendRow(item);
+        QImage image(rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = rect;
+        delegate.paint(&painter, option, model.index(0, 0));
+        return image;
+    };
+    const QImage with = paint(words);
+    const QImage without = paint(QString());
+    int wordsRight = -1;
+    for (int y = 0; y < rect.height(); ++y) {
+        for (int x = 0; x < rect.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y))
+                wordsRight = qMax(wordsRight, x);
+        }
+    }
+    const int buttonsLeft = rect.width() - int((type == "dvd" ? 60 : 200) * Theme::scale());
+    QVERIFY2(wordsRight > rect.width() / 2 && wordsRight < buttonsLeft,
+        qPrintable(QStringLiteral("words end at %1, buttons begin at %2").arg(wordsRight).arg(buttonsLeft)));
 }
 
 void TestKyTransferList::screenshots()
