@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void callingDialogCountsDots();
     void requestWidgetSignalsAndPlainAddress();
     void guidePopupShowsStateWithoutSending();
+    void guidePopupShowsWholeSourceNames();
 };
 
 namespace {
@@ -302,6 +304,23 @@ void TestKyPageActivityBook::guidePopupShowsStateWithoutSending()
     popup.setAutoType(0);
     QCOMPARE(stack->currentIndex(), 0);
     QCOMPARE(popup.sourceButton(4)->text(), QStringLiteral("Computer Screen"));
+}
+
+// Six source names in three columns: a longer name ("Computer Screen", or what the appliance
+// calls its source) widens the popup instead of losing its end ("Comput").
+void TestKyPageActivityBook::guidePopupShowsWholeSourceNames()
+{
+    const auto restore = qScopeGuard([] { KyTest::useLanguage(QStringLiteral("en_US")); });
+    for (const QString &language : KyTest::languages()) {
+        QVERIFY(KyTest::useLanguage(language));
+        KyGuideSetPopup popup;
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        QVERIFY2(KyTest::clippedTexts(&popup).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(&popup)));
+        QVERIFY(popup.width() >= 454);
+        popup.sourceButton(4)->setText(QStringLiteral("Visualiser on the teacher's desk"));
+        QTRY_VERIFY2(KyTest::clippedTexts(&popup).isEmpty(), qPrintable(KyTest::clippedTexts(&popup)));
+    }
 }
 
 QTEST_MAIN(TestKyPageActivityBook)

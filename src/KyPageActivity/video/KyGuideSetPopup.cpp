@@ -45,12 +45,15 @@ KyGuideSetPopup::KyGuideSetPopup(QWidget *parent) : QWidget(parent)
     empty->setObjectName(QStringLiteral("page_2"));
     m_stack->addWidget(empty);
 
+    // The designed width at least (the spacer); longer source names ("Computer Screen", or what
+    // the appliance calls a source) widen the popup instead of losing their ends.
     Column{Margins{9},
-        fixed(Layout::widget(m_panel, "widget", Theme::None,
-                  Column{Margins{24, 24, 24, 24}, Spacing{24},
-                      Row{Spacing{12}, m_modes[0], m_modes[1], m_modes[2], Stretch{}}, m_stack}),
-            436, 220)}
+        Layout::widget(m_panel, "widget", Theme::None,
+            Column{Margins{24, 24, 24, 24}, Spacing{24},
+                Row{Spacing{12}, m_modes[0], m_modes[1], m_modes[2], Stretch{}}, m_stack,
+                Spacer{388, 0, QSizePolicy::Fixed, QSizePolicy::Fixed}})}
         .attachTo(this);
+    m_panel->setFixedHeight(220);
     m_panel->setStyleSheet(Theme::sheet(
         QStringLiteral("#widget{background:@Backdrop;border-radius:4px;}"
                        "QPushButton{background:%1;color:@Text;font-size:18px;border:none;border-radius:4px;}"
@@ -61,7 +64,7 @@ KyGuideSetPopup::KyGuideSetPopup(QWidget *parent) : QWidget(parent)
                        "QRadioButton::indicator:unchecked{image:url(:/KyPageActivity/images/res/passunChecked.svg);}"))
                                .arg(QLatin1String(Theme::Color::Field), QLatin1String(Theme::Color::Action)));
     KyCallDialogStyle::makeFrameless(this, Qt::Popup);
-    setFixedSize(454, 238);
+    setFixedHeight(238);
     KyScaling::apply(this);
 
     m_modeGroup = new QButtonGroup(this);

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -125,6 +126,11 @@ void KySipH323VideoWidget::slotShowGuidePopup()
     QRect r = m_guidePopup->geometry();
     r.moveCenter(anchor);
     r.moveBottom(anchor.y() - 10);
+    // A popup widened by long source names stays on the screen.
+    if (const QScreen *screen = ui->btnGuide->screen()) {
+        const QRect room = screen->availableGeometry();
+        r.moveLeft(qBound(room.left(), r.left(), qMax(room.left(), room.right() + 1 - r.width())));
+    }
     m_guidePopup->setGeometry(r);
 }
 
