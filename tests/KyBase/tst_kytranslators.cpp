@@ -45,6 +45,8 @@ void TestKyTranslators::qtTextsFollowTheLanguage()
         QVERIFY(QCoreApplication::translate("KyMainWidget", "Stop playing") != QLatin1String("Stop playing"));
 }
 
+// Only Qt's words are looked at here: the program shows this dialog dressed in its own look,
+// and the pictures are taken of that.
 void TestKyTranslators::fileDialogInChinese()
 {
     QVERIFY(KyTranslators::install(QStringLiteral("zh_CN")));
@@ -60,10 +62,8 @@ void TestKyTranslators::fileDialogInChinese()
     auto *buttons = dialog.findChild<QDialogButtonBox *>();
     QVERIFY(buttons && buttons->button(QDialogButtonBox::Cancel));
     QVERIFY(buttons->button(QDialogButtonBox::Cancel)->text() != QLatin1String("Cancel"));
-    KyTest::screenshot(&dialog, QStringLiteral("file-dialog-zh_CN"));
     KyTranslators::install(QStringLiteral("en_US"));
     QVERIFY(QTest::qWaitFor([&] { return lookIn->text() == QLatin1String("Look in:"); }, 5000));
-    KyTest::screenshot(&dialog, QStringLiteral("file-dialog-en_US"));
 }
 
 QTEST_MAIN(TestKyTranslators)

@@ -2,6 +2,7 @@
 #include "dialogs/KyDeviceBatteryTip.h"
 #include "dialogs/KyPageQRDiaog.h"
 #include "dialogs/KyScreenLockLayer.h"
+#include "link/KyController.h"
 
 #include "KyTestSupport.h"
 
@@ -417,16 +418,9 @@ void TestKyDeviceWidgets::screenshots()
         KyTest::screenshot(&chart, "KyAIChartView_" + language);
 
         KyPageQRDiaog qr;
-        QPixmap code(512, 512);
-        code.fill(Qt::white);
-        {
-            QPainter painter(&code);
-            for (int y = 0; y < 32; ++y)
-                for (int x = 0; x < 32; ++x)
-                    if ((x * 7 + y * 13) % 5 < 2)
-                        painter.fillRect(x * 16, y * 16, 16, 16, Qt::black);
-        }
-        qr.setQRCodePixmap(code);
+        // A code as the live page draws it, by the program's own writer.
+        qr.setQRCodePixmap(QPixmap::fromImage(
+            KyController::makeQRCode(QStringLiteral("http://10.77.0.2/live/join"), QSize(512, 512), Qt::black)));
         qr.show();
         QVERIFY(QTest::qWaitForWindowExposed(&qr));
         KyTest::screenshot(&qr, "KyPageQRDiaog_" + language);
