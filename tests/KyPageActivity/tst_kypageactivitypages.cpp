@@ -582,6 +582,9 @@ void TestKyPageActivityPages::screenshots()
         video.resetData(true);
         video.setPageData({{"num", "10.0.0.2"}});
         callEvent("bfcpplaystart");
+        // The title bar takes the address's width a few layout passes later.
+        auto *titleBar = video.findChild<QWidget *>("widget_12");
+        QTRY_VERIFY2(KyTest::clippedTexts(titleBar).isEmpty(), qPrintable(KyTest::clippedTexts(titleBar)));
         KyTest::screenshot(m_main.get(), "call_video_" + lang);
         video.slotShowGuidePopup();
         QTRY_VERIFY(video.guidePopup()->isVisible());
