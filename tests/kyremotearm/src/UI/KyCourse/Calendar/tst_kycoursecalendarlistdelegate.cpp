@@ -185,8 +185,10 @@ void TestKyCourseCalendarListDelegate::looks()
     QVERIFY(KyTest::useLanguage(language));
     CTokenManager::getInstance()->deviceVersion = version;
     m_delegate->setDeleteVisible(deleteMode);
-    fill({CourseRecord::header("Permanent Courses"), course(0, 1, 0, false), course(0, 1, 0, true),
-        CourseRecord::header(QDate::currentDate().toString("yyyy-MM-dd")), course(1, 1, 0, true),
+    // The list's own header text, as the list shows it.
+    const char *permanent = version == 2 ? "Perpetual Meetings" : "Permanent Courses";
+    fill({CourseRecord::header(QCoreApplication::translate("KyCourseCalendarList", permanent)), course(0, 1, 0, false),
+        course(0, 1, 0, true), CourseRecord::header(QDate::currentDate().toString("yyyy-MM-dd")), course(1, 1, 0, true),
         course(1, 2, -1, false), course(1, 2, 0, false), course(1, 3, 1, false)});
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
