@@ -37,6 +37,7 @@ private Q_SLOTS:
     void taps_data();
     void taps();
     void dragsAndOtherButtonsEmitNothing();
+    void headerShowsItsWholeTitle();
     void looks_data();
     void looks();
 
@@ -175,6 +176,27 @@ void TestKyCourseCalendarListDelegate::looks_data()
     QTest::newRow("en_US") << "en_US" << 1 << false;
     QTest::newRow("zh_CN") << "zh_CN" << 1 << false;
     QTest::newRow("it_IT meeting, delete mode") << "it_IT" << 2 << true;
+}
+
+// A header longer than its design width of 240 is drawn whole, as far as the card reaches.
+void TestKyCourseCalendarListDelegate::headerShowsItsWholeTitle()
+{
+    const QString title = "Riunioni permanenti della scuola";
+    fill({CourseRecord::header(title), course(0, 1, 0, false)});
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QFont font("Microsoft YaHei");
+    font.setPixelSize(24);
+    const int width = QFontMetrics(font).horizontalAdvance(title);
+    QVERIFY(width > 260 && width < rowRect(0).width());
+    const QImage shot = m_view->viewport()->grab().toImage();
+    const QRect header = rowRect(0);
+    int right = 0;
+    for (int y = header.top(); y <= header.bottom(); ++y)
+        for (int x = header.left(); x <= header.right(); ++x)
+            if (qGray(shot.pixel(x, y)) > 160)
+                right = qMax(right, x);
+    QVERIFY2(right > header.left() + width - 10, qPrintable(QString("ink ends at %1 of %2").arg(right).arg(width)));
 }
 
 void TestKyCourseCalendarListDelegate::looks()
