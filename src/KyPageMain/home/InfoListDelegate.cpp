@@ -36,6 +36,62 @@ struct Card
     QRect rows[3];
 };
 
+// The ribbon in a card's top-right corner, sized for its caption.
+struct Tag
+{
+    QRect rect;
+    QString text; // with a line break where it was wrapped
+    int pixelSize;
+    bool fits;
+};
+
+int widest(const QFontMetrics &m, const QString &text)
+{
+    int w = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        w = qMax(w, m.horizontalAdvance(line));
+    return w;
+}
+
+// The caption broken at the space that makes its longer line shortest; the caption itself
+// when it has no space.
+QString twoLines(const QFontMetrics &m, const QString &text)
+{
+    QString best = text;
+    for (int i = 1; i < text.size() - 1; ++i) {
+        if (text.at(i) != QLatin1Char(' '))
+            continue;
+        const QString candidate = text.left(i) + QLatin1Char('\n') + text.mid(i + 1);
+        if (widest(m, candidate) < widest(m, best))
+            best = candidate;
+    }
+    return best;
+}
+
+// A caption wider than the ribbon's design size breaks at a space, and the ribbon grows to hold
+// it at a readable size; it stays above the card's button and leaves room for the name.
+Tag layoutTag(const QRect &r, double s, const QString &caption)
+{
+    const int pad = qMax(1, int(4 * s));
+    const int notch = int(8 * s);
+    const QSize base(int(45 * s), int(50 * s));
+    const QSize most(int(104 * s), int(60 * s));
+    Tag t{QRect(QPoint(), base), caption, qMax(1, int(16 * s)), true};
+    const int smallest = qMax(1, int(12 * s));
+    for (int px = t.pixelSize; !caption.isEmpty() && px >= smallest; --px) {
+        const QFontMetrics m(font(px));
+        const QString text = m.horizontalAdvance(caption) + 2 * pad <= base.width() ? caption : twoLines(m, caption);
+        const QSize need(widest(m, text) + 2 * pad, int(text.count(QLatin1Char('\n')) + 1) * m.height() + notch + pad);
+        if (need.width() <= most.width() && need.height() <= most.height()) {
+            t = {QRect(QPoint(), need.expandedTo(base)), text, px, true};
+            break;
+        }
+        t = {QRect(QPoint(), most), text, smallest, false};
+    }
+    t.rect.moveTopRight(r.topRight() - QPoint(int(17 * s), 0));
+    return t;
+}
+
 Card layoutCard(const QRect &r, double s, int textIndent)
 {
     Card c;
@@ -53,15 +109,24 @@ Card layoutCard(const QRect &r, double s, int textIndent)
     return c;
 }
 
-void paintTag(QPainter *p, const QRect &tag, const QString &picture, const QString &text, double s)
+// The width a text row may fill: up to `end` (what lies right of it), with a gap.
+int rowWidth(const QRect &row, int end, int most, double s)
+{
+    return qMax(0, qMin(most, end - int(8 * s) - row.left()));
+}
+
+void paintTag(QPainter *p, const Tag &tag, const QString &picture, double s)
 {
     if (!picture.isEmpty())
-        KySvg::render(*p, picture, tag);
+        KySvg::render(*p, picture, tag.rect);
     p->setPen(Qt::white);
-    // A caption longer than the tag gets a smaller type, and a narrower one, rather than being cut.
-    p->setFont(font(16 * s));
-    KyFitText::draw(
-        *p, tag.adjusted(2, 0, -2, -int(8 * s)), Qt::AlignCenter | Qt::TextWordWrap, text, qMax(1, int(9 * s)));
+    p->setFont(font(tag.pixelSize));
+    const QRect box = tag.rect.adjusted(qMax(1, int(4 * s)), 0, -qMax(1, int(4 * s)), -int(8 * s));
+    // Only a caption that the largest ribbon cannot hold at the smallest size is narrowed.
+    if (tag.fits)
+        p->drawText(box, Qt::AlignCenter, tag.text);
+    else
+        KyFitText::draw(*p, box, Qt::AlignCenter, tag.text, tag.pixelSize);
 }
 
 void clipCard(QPainter *p, const QRect &r, double s)
@@ -103,23 +168,20 @@ void ItemDelegate::paintTodayCard(QPainter *p, const QRect &r, const QModelIndex
         p->setFont(font(24 * s, 50 * s));
         QRect over = p->fontMetrics().boundingRect(tr("over"));
         over.moveTopLeft(r.topLeft());
+        // Both on the label's baseline: a fallback font for the label's script would otherwise set
+        // the label lower than the digits.
+        const int baseline = r.top() + p->fontMetrics().ascent();
         p->setPen(Qt::white);
-        p->drawText(over, Qt::AlignCenter, tr("over"));
-        QRect count(over.topRight() + QPoint(int(15 * s), 0), QSize(r.width() - over.width(), r.height()));
+        p->drawText(QPoint(over.left(), baseline), tr("over"));
         p->setFont(font(24 * s, 40 * s));
         p->setPen(Theme::color(Theme::Color::TextDimmed));
-        p->drawText(count, Qt::AlignLeft | Qt::AlignTop, QString::number(index.data().toInt()));
+        p->drawText(QPoint(over.right() + int(15 * s), baseline), QString::number(index.data().toInt()));
         return;
     }
     const YYInfo info = index.data().value<YYInfo>();
     clipCard(p, r, s);
     const Card c = layoutCard(r, s, int(14 * s));
     KySvg::render(*p, image("class-tongyong.svg"), c.picture);
-    QRect qr(0, 0, int(30 * s), int(30 * s));
-    qr.moveCenter(c.tag.center());
-    qr.moveRight(c.tag.left() - int(14 * s));
-    m_qrRects[index.row()] = qr;
-    KySvg::render(*p, image("qrcode.svg"), qr);
     m_buttonRects[index.row()] = c.button;
 
     QString tagPicture, tagText, detail;
@@ -139,20 +201,29 @@ void ItemDelegate::paintTodayCard(QPainter *p, const QRect &r, const QModelIndex
         tagPicture = image("info-other.svg");
         break;
     }
-    paintTag(p, c.tag, tagPicture, tagText, s);
+    const Tag tag = layoutTag(r, s, tagText);
+    paintTag(p, tag, tagPicture, s);
+    // The QR icon keeps its place beside the ribbon's design height, however tall the ribbon grew.
+    QRect qr(0, 0, int(30 * s), int(30 * s));
+    qr.moveCenter(c.tag.center());
+    qr.moveRight(tag.rect.left() - int(14 * s));
+    m_qrRects[index.row()] = qr;
+    KySvg::render(*p, image("qrcode.svg"), qr);
 
+    // Texts end before the QR icon and the button, which would otherwise cover their ends.
     p->setPen(Qt::white);
     p->setFont(font(20 * s, 50 * s));
     p->drawText(c.rows[0], Qt::AlignLeft | Qt::AlignVCenter,
         KyElide::text(p->fontMetrics(), QStringLiteral("%1 %2").arg(info.startTime, info.name), Qt::ElideRight,
-            c.rows[0].width() - int(20 * s)));
+            rowWidth(c.rows[0], qr.left(), c.rows[0].width() - int(20 * s), s)));
     p->setFont(font(16 * s, 40 * s));
     p->drawText(c.rows[1], Qt::AlignLeft | Qt::AlignVCenter,
         KyElide::text(p->fontMetrics(), QStringLiteral("%1:    %2").arg(tr("speaker-p"), info.teacher), Qt::ElideRight,
-            c.rows[1].width()));
+            rowWidth(c.rows[1], c.button.left(), c.rows[1].width(), s)));
     p->setFont(font(14 * s, 40 * s));
     p->drawText(c.rows[2], Qt::AlignLeft | Qt::AlignVCenter,
-        KyElide::text(p->fontMetrics(), detail, Qt::ElideRight, c.rows[2].width()));
+        KyElide::text(
+            p->fontMetrics(), detail, Qt::ElideRight, rowWidth(c.rows[2], c.button.left(), c.rows[2].width(), s)));
 
     QString action;
     if (info.state == 1)
@@ -179,19 +250,22 @@ void ItemDelegate::paintForeverCard(QPainter *p, const QRect &r, const QModelInd
     const Card c = layoutCard(r, s, 14);
     KySvg::render(*p, image("class-yongjiuke.svg"), c.picture);
     const bool speaker = info.type == YJInfo::Speaker;
-    paintTag(
-        p, c.tag, image(speaker ? "info-live.svg" : "info-vk.svg"), speaker ? tr("speakerYJ") : tr("listenerYJ"), s);
+    const Tag tag = layoutTag(r, s, speaker ? tr("speakerYJ") : tr("listenerYJ"));
+    paintTag(p, tag, image(speaker ? "info-live.svg" : "info-vk.svg"), s);
     m_buttonRects[index.row()] = c.button;
     p->setPen(Qt::white);
     p->setFont(font(20 * s, 50 * s));
     p->drawText(c.rows[0], Qt::AlignLeft | Qt::AlignVCenter,
-        KyElide::text(p->fontMetrics(), info.courseName, Qt::ElideRight, c.rows[0].width() - 10));
+        KyElide::text(p->fontMetrics(), info.courseName, Qt::ElideRight,
+            rowWidth(c.rows[0], tag.rect.left(), c.rows[0].width() - 10, s)));
     p->setFont(font(16 * s, 40 * s));
     p->drawText(c.rows[1], Qt::AlignLeft | Qt::AlignVCenter,
-        KyElide::bounded(QStringLiteral("%1:    %2").arg(tr("school"), info.schoolName)));
+        KyElide::text(p->fontMetrics(), QStringLiteral("%1:    %2").arg(tr("school"), info.schoolName), Qt::ElideRight,
+            rowWidth(c.rows[1], c.button.left(), c.rows[1].width(), s)));
     p->setFont(font(14 * s, 40 * s));
     p->drawText(c.rows[2], Qt::AlignLeft | Qt::AlignVCenter,
-        KyElide::bounded(QStringLiteral("%1:    %2").arg(tr("roomid"), info.courseNumber)));
+        KyElide::text(p->fontMetrics(), QStringLiteral("%1:    %2").arg(tr("roomid"), info.courseNumber),
+            Qt::ElideRight, rowWidth(c.rows[2], c.button.left(), c.rows[2].width(), s)));
 
     QPushButton button;
     button.setStyleSheet(

@@ -4,7 +4,9 @@
 #include "theme/KyTheme.h"
 
 #include <QApplication>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QScrollBar>
 #include <QScroller>
 #include <QTimer>
 
@@ -40,6 +42,9 @@ InfoListView::InfoListView(QWidget *parent)
     setObjectName(QStringLiteral("InfoListView"));
     setStyleSheet(QStringLiteral("#InfoListView{background:transparent;border:none;}"));
     setSpacing(16);
+    // The fade at the bottom edge moves with the scroll position: the whole viewport repaints.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, viewport(), qOverload<>(&QWidget::update));
 }
 
 void InfoListView::setTodayList(const QList<YYInfo> &list, bool ended)
@@ -76,4 +81,18 @@ void InfoListView::paintEvent(QPaintEvent *event)
         painter.drawText(QRect(0, picture.bottom(), viewport()->width(), int(60 * s)), Qt::AlignCenter, tr("empty"));
     }
     QListView::paintEvent(event);
+    // A list that goes on below its bottom edge fades out into the panel there, so that the card it
+    // cuts reads as more to come rather than as a card drawn short.
+    const QScrollBar *bar = verticalScrollBar();
+    if (bar->value() < bar->maximum()) {
+        QPainter painter(viewport());
+        const int h = qMin(viewport()->height() / 4, Theme::px(48));
+        const QRect band(0, viewport()->height() - h, viewport()->width(), h);
+        QColor clear = Theme::color(Theme::Color::Panel);
+        clear.setAlpha(0);
+        QLinearGradient fade(band.topLeft(), band.bottomLeft());
+        fade.setColorAt(0, clear);
+        fade.setColorAt(1, Theme::color(Theme::Color::Panel));
+        painter.fillRect(band, fade);
+    }
 }

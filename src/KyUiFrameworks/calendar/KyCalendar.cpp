@@ -1,12 +1,18 @@
 #include "calendar/KyCalendar.h"
+#include "KyApplianceTime.h"
 #include "theme/KyTheme.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
+// Today is the appliance's, as the time wheels beside the calendar and the status bar's clock are:
+// this computer's date may already, or still, be another day.
 KyCalendar::KyCalendar(QWidget *parent)
-    : QWidget(parent), m_today(QDate::currentDate()), m_displayed(m_today), m_selected(m_today)
+    : QWidget(parent),
+      m_today(QDateTime::currentDateTime().toTimeZone(KyApplianceTime::zone()).date()),
+      m_displayed(m_today),
+      m_selected(m_today)
 { }
 
 void KyCalendar::setSelectedDate(const QDate &date)

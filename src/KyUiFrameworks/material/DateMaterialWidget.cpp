@@ -45,6 +45,8 @@ void DateMaterialListWidget::setData(const QString &title, const MaterialPairs &
     layout->setSpacing(0);
     layout->addWidget(m_title);
     layout->addLayout(m_flow);
+    // The default materials' one group has no title: no empty line above its tiles.
+    m_title->setVisible(!title.isEmpty());
 }
 
 DateMaterialWidget::DateMaterialWidget(QWidget *parent) : QWidget(parent)

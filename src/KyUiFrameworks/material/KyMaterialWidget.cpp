@@ -23,7 +23,8 @@ KyMaterialWidget::KyMaterialWidget(QWidget *parent) : QDialog(parent), ui(std::m
     ui->stackedWidget->setCurrentWidget(ui->page);
     ui->localScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     KyKinetic::enable(ui->localScrollArea);
-    KyKinetic::enable(ui->defaultlArea);
+    // The default area lies inside the user's list and scrolls with it; it is as high as it needs.
+    ui->defaultlArea->installEventFilter(this);
     ui->btnEditFinished->hide();
     ui->btnDelete->hide();
     ui->uploadBtn->setEnabled(false);
@@ -68,11 +69,25 @@ void KyMaterialWidget::setResource(const QJsonObject &resource)
     }
 }
 
+bool KyMaterialWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->defaultlArea && event->type() == QEvent::Resize)
+        fitDefaultArea();
+    return QDialog::eventFilter(watched, event);
+}
+
+void KyMaterialWidget::fitDefaultArea()
+{
+    QWidget *content = ui->defaultResWidget;
+    const int width = ui->defaultlArea->width();
+    const int need = content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
+    if (need >= 0 && need != ui->defaultlArea->height())
+        ui->defaultlArea->setFixedHeight(need);
+}
+
 void KyMaterialWidget::setLoaclDirData(const QJsonArray &materials)
 {
-    auto *layout = new QVBoxLayout(ui->localWidget);
-    layout->setSpacing(0);
-    layout->setContentsMargins(20, 0, 0, 0);
+    auto *layout = qobject_cast<QBoxLayout *>(ui->localWidget->layout());
     QMap<QDate, MaterialPairs> byDate;
     for (const QJsonValue &v : materials) {
         const QJsonObject material = v.toObject();
@@ -86,14 +101,15 @@ void KyMaterialWidget::setLoaclDirData(const QJsonArray &materials)
         byDate[date].prepend({image, material.value(QStringLiteral("path")).toString()});
     }
     m_user = new DateMaterialWidget(ui->localWidget);
+    m_user->setContentsMargins(20, 0, 0, 0);
     const QList<QDate> dates = byDate.keys();
     for (auto it = dates.crbegin(); it != dates.crend(); ++it) {
         const QString title = it->toString(QStringLiteral("yyyy-MM-dd"));
         qDebug() << "Date:" << title << "Files:" << byDate.value(*it);
         m_user->addGroup(title, byDate.value(*it));
     }
-    layout->addWidget(m_user);
-    layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    // Above the default materials' header, which the form put in this list.
+    layout->insertWidget(0, m_user);
 }
 
 void KyMaterialWidget::setDefaultData(const QJsonArray &materials)
@@ -114,7 +130,7 @@ void KyMaterialWidget::setDefaultData(const QJsonArray &materials)
     m_default = new DateMaterialWidget(ui->defaultResWidget);
     m_default->addGroup(QString(), pairs);
     layout->addWidget(m_default);
-    layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    fitDefaultArea();
 }
 
 void KyMaterialWidget::on_cancelBtn_clicked()

@@ -35,7 +35,11 @@ public Q_SLOTS:
     void slotEditFinishedBtnClicked();
     void slotDeleteBtnClicked();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void fitDefaultArea();
     void setLoaclDirData(const QJsonArray &materials);
     void setDefaultData(const QJsonArray &materials);
     // The picture of a material, or nothing when its path leaves the resource folder.

@@ -51,6 +51,17 @@ void KyMaterialWidgetForm::setupUi(QDialog *dialog)
     dialog->setFixedSize(876, 614);
 
     make(page, "page");
+    // One list scrolls: the user's materials, then the default ones under their header.
+    area(localScrollArea, "localScrollArea", localWidget, "localWidget");
+    area(defaultlArea, "defaultlArea", defaultResWidget, "defaultResWidget");
+    defaultlArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Column{Margins{0},
+        fixedHeight(
+            Layout::widget(defaultWidget, "defaultWidget", Theme::None,
+                Row{Margins{20, 0, 20, 0}, Layout::label(label_3, "label_3", Theme::None, tr("默认素材")), Stretch{}}),
+            50),
+        defaultlArea, Stretch{}}
+        .attachTo(localWidget);
     Column{Margins{0},
         fixedHeight(Layout::widget(widget_4, "widget_4", Theme::None,
                         Row{Margins{20, 0, 20, 0}, Spacing{14},
@@ -59,12 +70,7 @@ void KyMaterialWidgetForm::setupUi(QDialog *dialog)
                             button(btnEditFinished, "btnEditFinished", tr("完成"), Theme::None),
                             button(btnDelete, "btnDelete", tr("删除"), Theme::None)}),
             50),
-        Stretched{area(localScrollArea, "localScrollArea", localWidget, "localWidget"), 3},
-        fixedHeight(
-            Layout::widget(defaultWidget, "defaultWidget", Theme::None,
-                Row{Margins{20, 0, 20, 0}, Layout::label(label_3, "label_3", Theme::None, tr("默认素材")), Stretch{}}),
-            50),
-        Stretched{area(defaultlArea, "defaultlArea", defaultResWidget, "defaultResWidget"), 2}}
+        Stretched{localScrollArea, 1}}
         .attachTo(page);
     make(page_2, "page_2");
     Column{Margins{20, 10, 20, 10}, Row{Layout::label(label_4, "label_4", Theme::None, tr("本地文件夹")), Stretch{}},

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -49,6 +50,7 @@ class TestKyPageMain : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void cleanup();
     void duration_data();
     void duration();
     void todayKeysAndFilters();
@@ -57,6 +59,9 @@ private Q_SLOTS:
     void rows();
     void taps_data();
     void taps();
+    void cardsKeepTheirTextsClear_data();
+    void cardsKeepTheirTextsClear();
+    void listFadesWhileMoreBelow();
     void pageNames();
     void deviceType_data();
     void deviceType();
@@ -70,6 +75,12 @@ void TestKyPageMain::initTestCase()
     QVERIFY(KyTest::useLanguage("en_US"));
     qApp->setProperty("appScale", 1);
     qApp->setProperty("api_host", "https://cloud.example.invalid");
+}
+
+// A test that changed the language leaves the others in English.
+void TestKyPageMain::cleanup()
+{
+    QVERIFY(KyTest::useLanguage("en_US"));
 }
 
 void TestKyPageMain::duration_data()
@@ -194,6 +205,112 @@ void TestKyPageMain::taps()
     tap(&view, state == 2 ? 1 : 0, qr, tremble);
     QCOMPARE(open.count(), opened);
     QCOMPARE(code.count(), codes);
+}
+
+void TestKyPageMain::cardsKeepTheirTextsClear_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("mode");
+    for (const QString &language : KyTest::languages()) {
+        QTest::addRow("%s, day", qPrintable(language)) << language << 0;
+        QTest::addRow("%s, permanent", qPrintable(language)) << language << 1;
+    }
+}
+
+// What a card draws: the ribbon's caption at a readable size, in the ribbon and clear of the QR
+// icon; the name and detail rows end before the QR icon and the button instead of under them.
+void TestKyPageMain::cardsKeepTheirTextsClear()
+{
+    QFETCH(QString, language);
+    QFETCH(int, mode);
+    QVERIFY(KyTest::useLanguage(language));
+    InfoListView view;
+    view.resize(560, 300);
+    const QString longText = QString("Wang Fang Li Ming ").repeated(6);
+    if (mode == 0) {
+        YYInfo info;
+        info.id = "today_1";
+        info.type = YYInfo::InfoVK;
+        info.state = 1;
+        info.startTime = "13:00";
+        info.name = longText;
+        info.teacher = longText;
+        info.duration = "45 min";
+        info.subjectName = longText;
+        view.setTodayList({info}, false);
+    } else {
+        YJInfo info;
+        info.id = "forever_1";
+        info.type = YJInfo::Listener;
+        info.courseName = longText;
+        info.schoolName = longText;
+        info.courseNumber = longText;
+        view.setForeverList({info});
+        view.setListMode(1);
+    }
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QImage shot = view.viewport()->grab().toImage();
+    const QRect button = view.itemDelegate()->buttonRect(0);
+    QVERIFY(!button.isEmpty());
+    auto isText = [&](int x, int y) { return qGray(shot.pixel(x, y)) > 180; };
+
+    // The ribbon (green, the micro-lesson and listener colour) in the card's top right.
+    const QColor ribbon("#07A872");
+    QRect tag;
+    for (int y = 0; y < button.top(); ++y)
+        for (int x = button.left() - 80; x < shot.width(); ++x)
+            if (QColor(shot.pixel(x, y)) == ribbon)
+                tag |= QRect(x, y, 1, 1);
+    QVERIFY(!tag.isEmpty());
+    QVERIFY2(tag.bottom() < button.top(), qPrintable(language));
+    if (mode == 0)
+        QVERIFY2(view.itemDelegate()->qrRect(0).right() < tag.left(), qPrintable(language));
+    // Its caption: the tallest run of rows with ink is a letter of a 16 px font, not of 8 px.
+    int run = 0, tallest = 0;
+    for (int y = tag.top(); y <= tag.bottom(); ++y) {
+        bool ink = false;
+        for (int x = tag.left(); x <= tag.right() && !ink; ++x)
+            ink = isText(x, y);
+        run = ink ? run + 1 : 0;
+        tallest = qMax(tallest, run);
+    }
+    QVERIFY2(tallest >= 10, qPrintable(QString("%1: caption %2 px high").arg(language).arg(tallest)));
+
+    // Nothing of the rows in the gap before the button, nor (first row) before the QR icon or ribbon.
+    const int end = mode == 0 ? view.itemDelegate()->qrRect(0).left() : tag.left();
+    for (int x = button.left() - 4; x < button.left(); ++x)
+        for (int y = button.top(); y <= button.bottom(); ++y)
+            QVERIFY2(!isText(x, y), qPrintable(QString("%1: text at %2,%3").arg(language).arg(x).arg(y)));
+    for (int x = end - 4; x < end; ++x)
+        for (int y = 0; y < button.top() - 10; ++y)
+            QVERIFY2(!isText(x, y), qPrintable(QString("%1: title at %2,%3").arg(language).arg(x).arg(y)));
+}
+
+// A list that goes on below its edge fades into the panel there; scrolled to its end it does not.
+void TestKyPageMain::listFadesWhileMoreBelow()
+{
+    InfoListView view;
+    // The bottom edge cuts the second card through its picture.
+    view.resize(560, 280);
+    YYInfo info;
+    info.id = "today_1";
+    info.type = YYInfo::InfoLive;
+    info.state = 1;
+    info.name = "Optics";
+    view.setTodayList({info, info, info}, false);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QColor panel("#242424");
+    const int x = view.visualRect(view.model()->index(0, 0)).left() + 30;
+    QVERIFY(view.verticalScrollBar()->maximum() > 0);
+    QImage shot = view.viewport()->grab().toImage();
+    QCOMPARE(QColor(shot.pixel(x, shot.height() - 1)), panel);
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    shot = view.viewport()->grab().toImage();
+    const QRect last = view.visualRect(view.model()->index(2, 0));
+    QVERIFY(last.bottom() < shot.height());
+    QVERIFY(QColor(shot.pixel(x, last.bottom() - 2)) != panel);
 }
 
 void TestKyPageMain::pageNames()

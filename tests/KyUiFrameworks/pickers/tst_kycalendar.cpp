@@ -30,6 +30,7 @@ private Q_SLOTS:
     void calendarCells();
     void calendarSelectsOtherMonth();
     void pickerReadsApplianceZone();
+    void todayIsTheAppliancesDay();
     void screenshots();
 };
 
@@ -186,6 +187,22 @@ void TestKyCalendar::pickerReadsApplianceZone()
     QCOMPARE(t.toTimeZone(tokyo).time(), QTime(10, 7, 0, 0));
     QCOMPARE(t.toUTC().time(), QTime(1, 7, 0, 0));
     QVERIFY(!picker.isVisible());
+}
+
+// The calendar opens on the appliance's day; of these two zones, 25 hours apart, at least one is on
+// another day than this computer.
+void TestKyCalendar::todayIsTheAppliancesDay()
+{
+    for (const char *name : {"Pacific/Kiritimati", "Pacific/Pago_Pago"}) {
+        qApp->setProperty("app_timezone", QString::fromLatin1(name));
+        const QTimeZone zone(name);
+        const QDate before = QDateTime::currentDateTime().toTimeZone(zone).date();
+        KyCalendar calendar;
+        const QDate after = QDateTime::currentDateTime().toTimeZone(zone).date();
+        QVERIFY2(calendar.selectedDate() == before || calendar.selectedDate() == after, name);
+        QCOMPARE(calendar.displayedDate(), calendar.selectedDate());
+    }
+    qApp->setProperty("app_timezone", QStringLiteral("Asia/Tokyo"));
 }
 
 void TestKyCalendar::screenshots()

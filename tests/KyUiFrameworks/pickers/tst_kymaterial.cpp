@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +40,7 @@ private Q_SLOTS:
     void deleteLastKeepsDefaults();
     void manyPicturesOpenFast();
     void thumbnailsKeptUntilThePictureChanges();
+    void oneListScrolls();
     void screenshots();
 
 private:
@@ -210,6 +213,37 @@ void TestKyMaterial::manyPicturesOpenFast()
     const qint64 openMs = clock.elapsed();
     qInfo() << "picker of 200 pictures open after" << openMs << "ms";
     QVERIFY2(openMs < 1000, qPrintable(QString::number(openMs)));
+}
+
+// The user's and the default materials scroll as one list with one scroll bar; each tile lies whole
+// inside its list, and scrolled to the end the last default tile shows.
+void TestKyMaterial::oneListScrolls()
+{
+    KyMaterialWidget picker;
+    picker.setResource({{"user",
+                            QJsonArray{material("user/0.png", "2024-03-01"), material("user/1.png", "2024-03-02"),
+                                material("user/2.png", "2024-03-03")}},
+        {"default", QJsonArray{material("default/3.png", ""), material("default/4.png", "")}}});
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    int bars = 0;
+    for (QScrollBar *bar : picker.findChildren<QScrollBar *>())
+        bars += bar->isVisible() ? 1 : 0;
+    QCOMPARE(bars, 1);
+    auto *area = picker.findChild<QScrollArea *>("localScrollArea");
+    QVERIFY(area);
+    auto inside = [](QWidget *tile, QWidget *holder) {
+        return QRect(QPoint(), holder->size()).contains(QRect(tile->mapTo(holder, QPoint()), tile->size()));
+    };
+    auto *defaults = picker.findChild<QScrollArea *>("defaultlArea");
+    QVERIFY(defaults);
+    for (auto *list : {picker.userList(), picker.defaultList()})
+        for (auto *group : list->groups())
+            for (KyPixmapLabel *tile : group->tiles())
+                QVERIFY2(inside(tile, list == picker.userList() ? area->widget() : defaults->viewport()),
+                    qPrintable(tile->objectName()));
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QVERIFY(inside(picker.defaultList()->groups().last()->tiles().last(), area->viewport()));
 }
 
 void TestKyMaterial::screenshots()

@@ -38,13 +38,16 @@ void TestJourneyCourseCreate::initTestCase()
 
 void TestJourneyCourseCreate::privateCourseThroughAConflict()
 {
-    // The form starts now and lasts 40 minutes: it must not pass midnight.
-    if (QTime::currentTime() > QTime(23, 15))
-        QSKIP("the default course would pass midnight");
     QVERIFY(m_program.tap("pbActivity"));
     QVERIFY(m_program.waitVisible("btnRemoteCreate", true, 5000));
     QVERIFY(m_program.tap("btnRemoteCreate"));
     QVERIFY(m_program.waitVisible("KyCourseAdd", true, 5000));
+    // The form starts now in the appliance's zone, which need not be this machine's, and lasts
+    // 40 minutes: it must not pass midnight.
+    const QString day = m_program.text("KyCourseAdd/leOpenDate");
+    const QString begin = m_program.text("KyCourseAdd/cbBegin");
+    if (QTime::fromString(begin, "hh:mm") > QTime(23, 15))
+        QSKIP("the default course would pass midnight");
     const QString title = m_program.text("KyCourseAdd/leTitle");
     // The default title names the building and room that the appliance reports, then the time.
     QVERIFY2(title.startsWith("Science Building-Room A-"), qPrintable(title));
@@ -73,12 +76,14 @@ void TestJourneyCourseCreate::privateCourseThroughAConflict()
     QCOMPARE(adds.at(1).value("body").toObject().value("violenceType").toInt(), 1);
     QCOMPARE(adds.at(1).value("body").toObject().value("passwordFlag").toInt(), 1);
 
-    // The list, under today's date.
+    // The list, under the form's day and at the form's time: the platform keeps the times in the
+    // zone that the request names.
     QJsonObject created;
     for (const QJsonValue &c : remoteState().value("courses").toArray())
         if (c.toObject().value("courseName").toString() == title)
             created = c.toObject();
-    QCOMPARE(created.value("startDate").toString(), QDate::currentDate().toString("yyyy-MM-dd"));
+    QCOMPARE(created.value("startDate").toString(), day);
+    QCOMPARE(created.value("startTime").toString(), begin);
     QVERIFY(m_program.tap("btnRemoteList"));
     QVERIFY(m_program.waitVisible("courseListView", true, 5000));
     // Rows: the permanent header and its two rooms, today's header and the new course.

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPainter>
+#include <QTimeZone>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -135,7 +136,8 @@ private:
             body = QJsonObject{{"code", force.toInt()}, {"msg", "refused"}, {"errorMsg", "refused (" + force + ")"},
                 {"data", QJsonObject{}}};
         else
-            body = perform(QUrl(url), data.value("body").toObject());
+            body = perform(
+                QUrl(url), data.value("body").toObject(), data.value("header").toObject().value("Timezone").toString());
         if (late) {
             QTimer::singleShot(
                 m_state.value("lateMs").toInt(3000), this, [this, url, extend, body] { answer(url, extend, body); });
@@ -185,15 +187,19 @@ private:
         return {{"code", code}, {"msg", text}, {"errorMsg", text}, {"data", QJsonObject{}}};
     }
 
-    // A course as the platform keeps it: times as text, the teacher also as the lecturer.
-    static QJsonObject stored(QJsonObject record)
+    // A course as the platform keeps it: times as text in the zone that the request's "Timezone"
+    // header names (this host's zone when it names none), the teacher also as the lecturer.
+    static QJsonObject stored(QJsonObject record, const QString &zoneName)
     {
         record.remove("tokenType");
+        const QTimeZone zone(zoneName.toUtf8());
         for (const char *key : {"teachStime", "teachEtime"})
-            if (record.value(key).isDouble())
-                record.insert(key,
-                    QDateTime::fromMSecsSinceEpoch(qint64(record.value(key).toDouble()))
-                        .toString("yyyy-MM-dd hh:mm:ss"));
+            if (record.value(key).isDouble()) {
+                QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(record.value(key).toDouble()));
+                if (zone.isValid())
+                    at = at.toTimeZone(zone);
+                record.insert(key, at.toString("yyyy-MM-dd hh:mm:ss"));
+            }
         if (record.contains("teacherName"))
             record.insert("lecturerName", record.value("teacherName"));
         listed(record);
@@ -226,14 +232,14 @@ private:
             record.insert("courseSectionName", record.value("courseName"));
     }
 
-    QJsonObject perform(const QUrl &url, const QJsonObject &body)
+    QJsonObject perform(const QUrl &url, const QJsonObject &body, const QString &zoneName)
     {
         const QString path = url.path();
         QJsonArray courses = m_state.value("courses").toArray();
         const QString id = body.value("deliverId").toVariant().toString();
         const int index = id.isEmpty() ? -1 : find("deliverId", id);
         if (path.endsWith("/class/client/operate")) {
-            const QJsonObject record = stored(body);
+            const QJsonObject record = stored(body, zoneName);
             if (index >= 0) {
                 QJsonObject old = courses.at(index).toObject();
                 for (auto it = record.begin(); it != record.end(); ++it)

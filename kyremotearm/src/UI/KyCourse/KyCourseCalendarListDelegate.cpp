@@ -138,8 +138,10 @@ void KyCourseCalendarListDelegate::paint(
         if (item.titleType != 1) {
             painter->setPen(TextColor);
             painter->setFont(font(24));
-            painter->drawText(QRect(option.rect.left(), option.rect.top(), scaled(240), scaled(30)),
-                Qt::AlignLeft | Qt::AlignVCenter, item.title);
+            // As wide as the card: a translated header is longer than the 240 of the design.
+            const QRect box(option.rect.left(), option.rect.top(), int(cardRect(option.rect).width()), scaled(30));
+            painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
+                painter->fontMetrics().elidedText(item.title, Qt::ElideRight, box.width()));
         }
     } else {
         paintCard(painter, option.rect, item);

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void taps_data();
     void taps();
     void dragsAndOtherButtonsEmitNothing();
+    void headerShowsItsWholeTitle();
     void looks_data();
     void looks();
 
@@ -177,6 +178,27 @@ void TestKyCourseCalendarListDelegate::looks_data()
     QTest::newRow("it_IT meeting, delete mode") << "it_IT" << 2 << true;
 }
 
+// A header longer than its design width of 240 is drawn whole, as far as the card reaches.
+void TestKyCourseCalendarListDelegate::headerShowsItsWholeTitle()
+{
+    const QString title = "Riunioni permanenti della scuola";
+    fill({CourseRecord::header(title), course(0, 1, 0, false)});
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QFont font("Microsoft YaHei");
+    font.setPixelSize(24);
+    const int width = QFontMetrics(font).horizontalAdvance(title);
+    QVERIFY(width > 260 && width < rowRect(0).width());
+    const QImage shot = m_view->viewport()->grab().toImage();
+    const QRect header = rowRect(0);
+    int right = 0;
+    for (int y = header.top(); y <= header.bottom(); ++y)
+        for (int x = header.left(); x <= header.right(); ++x)
+            if (qGray(shot.pixel(x, y)) > 160)
+                right = qMax(right, x);
+    QVERIFY2(right > header.left() + width - 10, qPrintable(QString("ink ends at %1 of %2").arg(right).arg(width)));
+}
+
 void TestKyCourseCalendarListDelegate::looks()
 {
     QFETCH(QString, language);
@@ -185,8 +207,10 @@ void TestKyCourseCalendarListDelegate::looks()
     QVERIFY(KyTest::useLanguage(language));
     CTokenManager::getInstance()->deviceVersion = version;
     m_delegate->setDeleteVisible(deleteMode);
-    fill({CourseRecord::header("Permanent Courses"), course(0, 1, 0, false), course(0, 1, 0, true),
-        CourseRecord::header(QDate::currentDate().toString("yyyy-MM-dd")), course(1, 1, 0, true),
+    // The list's own header text, as the list shows it.
+    const char *permanent = version == 2 ? "Perpetual Meetings" : "Permanent Courses";
+    fill({CourseRecord::header(QCoreApplication::translate("KyCourseCalendarList", permanent)), course(0, 1, 0, false),
+        course(0, 1, 0, true), CourseRecord::header(QDate::currentDate().toString("yyyy-MM-dd")), course(1, 1, 0, true),
         course(1, 2, -1, false), course(1, 2, 0, false), course(1, 3, 1, false)});
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));

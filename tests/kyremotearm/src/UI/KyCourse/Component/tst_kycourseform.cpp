@@ -248,11 +248,11 @@ void TestKyCourseForm::screenshots()
         box->setText("09:05");
         box->move(20, 210);
         auto *ok = new KyCourseButton(&page, 2);
-        ok->setText("Create");
+        ok->setText(QCoreApplication::translate("KyCourseAdd", "Create"));
         ok->setFixedSize(200, 60);
         ok->move(20, 290);
         auto *cancel = new KyCourseButton(&page, 4);
-        cancel->setText("Cancel");
+        cancel->setText(QCoreApplication::translate("KyCourseAdd", "Cancel"));
         cancel->setFixedSize(200, 60);
         cancel->move(240, 290);
         page.show();
