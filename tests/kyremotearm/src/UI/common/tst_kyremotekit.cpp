@@ -7,6 +7,7 @@
 #include "KyRemoteButtons.h"
 #include "KyRemoteControls.h"
 #include "KyTestSupport.h"
+#include "theme/KyTheme.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -490,6 +491,12 @@ void TestKyRemoteKit::screenshots()
         slider->setRange(0, 100);
         slider->setValue(60);
         slider->setGeometry(560, 410, 200, 30);
+        // Its one user, the room's volume, dresses it so; bare, the platform drew a light groove.
+        slider->setStyleSheet(Theme::sheet(u"QSlider::groove:horizontal{height:10px;border-radius:5px;}"
+                                           "QSlider::handle:horizontal{width:20px;margin:-5px 0px;border-radius:10px;"
+                                           "background:@Text;}"
+                                           "QSlider::sub-page:horizontal{background:@VolumeFilled;border-radius:5px;}"
+                                           "QSlider::add-page:horizontal{background:@TrackEmpty;border-radius:5px;}"));
         board.show();
         message.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
