@@ -30,6 +30,8 @@ private Q_SLOTS:
     void toolButtonToggleAndTip();
     void disabledToolTextFollowsScale();
     void toolTextKeepsItsEnds_data();
+    void paintedCaptionsStayInside_data();
+    void paintedCaptionsStayInside();
     void toolTextKeepsItsEnds();
     void directorPopup();
     void directorSourcesRenumber();
@@ -228,6 +230,44 @@ void TestKyRoomToolButtons::toolTextKeepsItsEnds()
     // A text that fits keeps the design width.
     if (need + (tip ? 28 : 0) < KyToolButton::Width - 20)
         QCOMPARE(tool->width(), KyToolButton::Width);
+}
+
+void TestKyRoomToolButtons::paintedCaptionsStayInside_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en_US", "zh_CN", "it_IT", "ja_JP", "ko_KR"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestKyRoomToolButtons::paintedCaptionsStayInside()
+{
+    QFETCH(QString, language);
+    QVERIFY(KyTest::useLanguage(language));
+    KyRemoteLiveButton live;
+    live.setStatus(KyRemoteLiveButton::Live_Ready);
+    KyRemoteRecordButton record;
+    // Within a few pixels of either side nothing white is drawn: a caption that ran past the
+    // button lost its ends there.
+    const auto edgesClear = [](QWidget &button, const char *face) {
+        button.resize(220, 160);
+        const QImage image = button.grab().toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x : {0, 1, 2, 3, image.width() - 4, image.width() - 3, image.width() - 2, image.width() - 1}) {
+                const QColor c = image.pixelColor(x, y);
+                if (qMin(c.red(), qMin(c.green(), c.blue())) > 180) {
+                    qWarning("%s: white at %d,%d", face, x, y);
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    QVERIFY(edgesClear(live, "live"));
+    QVERIFY(edgesClear(record, "record"));
+    record.setStatus(KyRemoteRecordButton::Record_StartCountdown);
+    QVERIFY(edgesClear(record, "countdown"));
+    record.setStatus(KyRemoteRecordButton::Record_Saving);
+    QVERIFY(edgesClear(record, "saving"));
 }
 
 void TestKyRoomToolButtons::directorPopup()
