@@ -50,6 +50,7 @@ private Q_SLOTS:
     void maskClipRegion();
     void messageDialogResults_data();
     void messageDialogResults();
+    void messageDialogHasAnEdge();
     void popupClosedElsewhere();
     void colourButtons();
     void imageButtonFallbacks();
@@ -103,6 +104,20 @@ void TestKyRemoteKit::baseWidgetMouseAndEscape()
     message.show();
     QTest::keyClick(&message, Qt::Key_Escape);
     QVERIFY(message.isVisible());
+}
+
+void TestKyRemoteKit::messageDialogHasAnEdge()
+{
+    // Over a dark video tile the panel showed no edge of its own: a thin frame draws it.
+    KyMessageDialog message;
+    message.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&message));
+    const QImage image = message.grab().toImage();
+    const QColor edge(Theme::color(Theme::Color::PanelBorder));
+    for (const QPoint at : {QPoint(0, image.height() / 2), QPoint(image.width() - 1, image.height() / 2),
+             QPoint(image.width() / 2, image.height() - 1)})
+        QCOMPARE(image.pixelColor(at).name(), edge.name());
+    QCOMPARE(image.pixelColor(image.width() / 2, 3).name(), Theme::color(Theme::Color::Panel).name());
 }
 
 void TestKyRemoteKit::imageLabelStyle()
