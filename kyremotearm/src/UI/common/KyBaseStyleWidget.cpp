@@ -1,10 +1,27 @@
 #include "KyBaseStyleWidget.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QStyleOption>
+
+void centreOn(QWidget *dialog, const QWidget *over)
+{
+    QRect area;
+    if (over && over->isVisible())
+        area = QRect(over->mapToGlobal(QPoint(0, 0)), over->size());
+    else if (const QScreen *screen = QGuiApplication::primaryScreen())
+        area = screen->geometry();
+    else
+        return;
+    // Twice the centre, so that an odd difference of sizes loses no more than half a pixel.
+    const QPoint doubled
+        = area.topLeft() * 2 + QPoint(area.width() - dialog->width(), area.height() - dialog->height());
+    dialog->move(doubled / 2);
+}
 
 KyBaseStyleWidget::KyBaseStyleWidget(QWidget *parent) : QDialog(parent)
 {

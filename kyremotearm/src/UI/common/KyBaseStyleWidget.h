@@ -3,6 +3,12 @@
 #include <QDialog>
 #include <QString>
 
+// Sets a dialog that shows as a window of its own at the centre of `over`, or of the primary
+// screen when `over` is null or hidden. Qt's own placement takes a window frame of 10 x 40 px
+// for granted, which this program's frameless windows lack, and so stood each dialog that far
+// left of and above the centre.
+void centreOn(QWidget *dialog, const QWidget *over);
+
 // The module's frameless dialog base: its style sheet's background shows, it reports the mouse
 // as signals, and Escape never closes it.
 class KyBaseStyleWidget : public QDialog

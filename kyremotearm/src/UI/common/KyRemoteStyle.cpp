@@ -6,8 +6,9 @@ namespace KyRemoteStyle {
 
 QString messageDialog()
 {
+    // The thin frame of the program's own dialogs: over a dark tile the panel had no edge.
     return Theme::sheet(
-        u"#backWidget{background:@Panel;border-radius:4px;}"
+        u"#backWidget{background:@Panel;border-radius:4px;border:1px solid @PanelBorder;}"
         "#closeBtn{image:url(':/kyremote/images/btn_close.svg');background:transparent;border:none;outline:none;}"
         "#closeBtn:pressed{image:url(':/kyremote/images/btn_close_press.svg');}"
         "#label{color:@RemoteTextDim;font-size:20px;font-family:'微软雅黑';font-weight:400;}"

@@ -58,7 +58,8 @@ void KyCourseEndDialogForm::setupUi(QDialog *dialog)
                         KyCourseEndDialog::tr("End(%1s)").arg(KyCourseEndDialog::CountdownS), Theme::Color::Accent)},
                 Stretch{}})}
         .attachTo(dialog);
-    widgetInner->setStyleSheet(Theme::sheet(u"QWidget#WidgetInner{background: @Panel;border-radius: 4px;}"));
+    widgetInner->setStyleSheet(
+        Theme::sheet(u"QWidget#WidgetInner{background: @Panel;border-radius: 4px;border: 1px solid @PanelBorder;}"));
     questionLabel->setStyleSheet(Theme::sheet(u"font-size: 20px;color: @TextDim;font-weight: 400;"));
     remindLabel->setStyleSheet(Theme::sheet(u"font-size: 20px;color: @TextDim;"));
 }

@@ -3,6 +3,7 @@
 #include "BusinessLogic/KyCourseEndDialog.h"
 #include "CFloatTipsWidget.h"
 #include "HttpSession/KyClassRecordHttpSession.h"
+#include "KyBaseStyleWidget.h"
 #include "scaling/KyScaling.h"
 
 #include <QDebug>
@@ -79,6 +80,7 @@ void KyExtendCourseObject::openEndDialog()
     connect(m_dialog.data(), &QDialog::finished, this, &KyExtendCourseObject::slotCourseEndDialogFinished,
         Qt::QueuedConnection);
     KyScaling::apply(m_dialog.data());
+    centreOn(m_dialog.data(), m_parentWidget);
     // Modal, but without a nested event loop: the watcher's timers and the bridge go on.
     m_dialog->open();
 }

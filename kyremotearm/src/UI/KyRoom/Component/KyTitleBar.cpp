@@ -69,7 +69,8 @@ void KyTitleBarForm::setupUi(QWidget *titleBar)
     networkButton = new KyNetworkSignalBtn;
     networkButton->setObjectName(QStringLiteral("networkButton"));
     networkButton->setCheckable(true);
-    networkButton->setFixedSize(136, 44);
+    // Wider where the language's word for the network needs it.
+    networkButton->setFixedSize(qMax(136, networkButton->layout()->minimumSize().width()), 44);
     main->addWidget(networkButton);
     addSeparator(main);
 
@@ -96,7 +97,8 @@ void KyTitleBarForm::setupUi(QWidget *titleBar)
     main->addWidget(lecturerBox);
 
     minClose = new KyZKMinCloseWidget(titleBar);
-    minClose->setFixedSize(110, 46);
+    // As large as its two 56 px buttons: smaller, the close button ran past its edges.
+    minClose->setFixedSize(minClose->layout()->minimumSize());
     main->addSpacing(20);
     main->addWidget(minClose);
 }

@@ -1,5 +1,6 @@
 #include "Component/KyToolBar.h"
 
+#include "KyBaseStyleWidget.h"
 #include "KyMessageDialog.h"
 #include "ToolBar/KyAIPopWidget.h"
 #include "ToolBar/KyBroadcastPopWidget.h"
@@ -113,6 +114,7 @@ void KyToolBar::slotToolButtonClick(bool checked)
         m_shareDialog->setText(tr("%1The desktop is being shared. Wait for").arg(m_sharerName));
         // Modal without a nested event loop: the GUI thread keeps serving the room.
         m_shareDialog->setWindowModality(Qt::ApplicationModal);
+        centreOn(m_shareDialog, m_roomWindow);
         m_shareDialog->show();
         return;
     }

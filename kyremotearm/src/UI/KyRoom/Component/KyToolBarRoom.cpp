@@ -2,6 +2,7 @@
 #include "Component/KyToolBar.h"
 
 #include "CTokenManager.h"
+#include "KyBaseStyleWidget.h"
 #include "KyMessageDialog.h"
 #include "ToolBar/KyAIPopWidget.h"
 #include "ToolBar/KyBroadcastPopWidget.h"
@@ -284,6 +285,7 @@ void KyToolBar::showEndDialog()
         break;
     }
     m_endDialog->setProperty("user", QStringLiteral("messageDialogQuit"));
+    centreOn(m_endDialog, m_roomWindow);
     // Modal without a nested event loop: the GUI thread keeps serving the room.
     m_endDialog->open();
 }

@@ -1,5 +1,6 @@
 #include "ToolBar/KyRemoteLiveButton.h"
 
+#include "theme/KyFitText.h"
 #include "theme/KyTheme.h"
 
 #include <QPainter>
@@ -123,7 +124,9 @@ void KyRemoteLiveButton::paintEvent(QPaintEvent *event)
     if (m_status == Live_NotCreated || m_status == Live_Ready) {
         m_living->render(&painter, QRectF((width() - s(72)) / 2, s(42), s(72), s(47)));
         const QString text = m_status == Live_NotCreated ? tr("Create Living") : tr("Start Living");
-        painter.drawText(rect().adjusted(0, 0, 0, -s(30)), Qt::AlignBottom | Qt::AlignHCenter, text);
+        // A longer word in another language shrinks to the button instead of running past it.
+        KyFitText::draw(painter, rect().adjusted(s(KyRoomCaption::Margin), 0, -s(KyRoomCaption::Margin), -s(30)),
+            Qt::AlignBottom | Qt::AlignHCenter, text, qMax(1, s(KyRoomCaption::MinPx)));
     } else if (m_status == Live_Living) {
         m_stop->render(&painter, QRectF((width() - s(80)) / 2, s(20), s(80), s(80)));
         painter.drawText(rect().adjusted(0, 0, 0, -s(20)), Qt::AlignBottom | Qt::AlignHCenter, m_timeText);

@@ -13,6 +13,13 @@ void kyRoomPaintButtonBase(QPushButton *button);
 // A duration set directly: the time of day that many seconds after midnight, so it wraps at 24 hours.
 QString kyRoomDurationText(qint64 seconds);
 
+// The live and record buttons' captions: 26 px, kept this far in from each side, and shrunk down
+// to the smaller size when a language's words are longer (design pixels).
+namespace KyRoomCaption {
+inline constexpr int Margin = 8;
+inline constexpr int MinPx = 16;
+} // namespace KyRoomCaption
+
 // The room's painted live button: "Start Living", then the stop picture and the running time.
 // It only shows states and reports clicks; the tool bar decides.
 class KyRemoteLiveButton : public KyBackgroundButton

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 
+#include "theme/KyFitText.h"
 #include "theme/KyTheme.h"
 
 KyRemoteRecordButton::KyRemoteRecordButton(QWidget *parent) : KyBackgroundButton(parent)
@@ -148,7 +149,10 @@ void KyRemoteRecordButton::paintEvent(QPaintEvent *event)
     painter.setFont(font);
     painter.setPen(Qt::white);
     const auto text = [&](int reduction, const QString &value) {
-        painter.drawText(rect().adjusted(0, 0, 0, -s(reduction)), Qt::AlignBottom | Qt::AlignHCenter, value);
+        // A longer word in another language shrinks to the button instead of running past it.
+        KyFitText::draw(painter, rect().adjusted(s(KyRoomCaption::Margin), 0, -s(KyRoomCaption::Margin), -s(reduction)),
+            Qt::AlignBottom | Qt::AlignHCenter, value, qMax(1, s(KyRoomCaption::MinPx)));
+        painter.setFont(font);
     };
     switch (m_status) {
     case Record_Idle:

@@ -22,7 +22,7 @@ QString textStyle(bool enabled)
 KyToolButton::KyToolButton(const QString &iconPath, QWidget *parent) : KyImageButton(QString(), parent)
 {
     m_iconPath = iconPath;
-    setFixedSize(100, 110);
+    setFixedSize(Width, 110);
     setStyleSheet(QStringLiteral("QPushButton{background:transparent;border: 0px;outline:none;}"
                                  "QPushButton:checked{background:transparent;border: 0px;outline:none;}"));
     // Built inside this button: a child moved in later has its sheet applied again.
@@ -49,7 +49,7 @@ KyToolButton::KyToolButton(const QString &iconPath, QWidget *parent) : KyImageBu
     iconRow->addStretch();
     iconRow->addWidget(m_iconButton);
     iconRow->addStretch();
-    auto *textRow = new QHBoxLayout;
+    auto *textRow = m_textRow = new QHBoxLayout;
     textRow->setContentsMargins(0, 0, 0, 0);
     textRow->setSpacing(10);
     textRow->addStretch();
@@ -71,6 +71,16 @@ KyToolButton::KyToolButton(const QString &iconPath, QWidget *parent) : KyImageBu
 void KyToolButton::setText(const QString &text)
 {
     m_textButton->setText(text);
+    fitText();
+}
+
+void KyToolButton::fitText()
+{
+    // A word wider than the tool widens it, instead of losing both its ends.
+    int need = m_textButton->sizeHint().width();
+    if (!m_tipButton->isHidden())
+        need += m_textRow->spacing() + m_tipButton->width();
+    setFixedWidth(qMax(Width, need));
 }
 
 QString KyToolButton::text() const
@@ -101,11 +111,13 @@ void KyToolButton::setEnabled(bool e)
     QPushButton::setEnabled(e);
     m_iconButton->setEnabled(e);
     m_textButton->setStyleSheet(textStyle(e));
+    fitText();
 }
 
 void KyToolButton::setTipVisible(bool visible)
 {
     m_tipButton->setVisible(visible);
+    fitText();
 }
 
 void KyToolButton::slotButtonChecked(bool c)

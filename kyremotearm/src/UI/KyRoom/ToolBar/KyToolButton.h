@@ -2,6 +2,7 @@
 
 #include "KyRemoteButtons.h"
 
+class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 
@@ -11,6 +12,9 @@ class KyToolButton : public KyImageButton
 {
     Q_OBJECT
 public:
+    // The design width; a longer text makes the tool wider.
+    static constexpr int Width = 100;
+
     explicit KyToolButton(const QString &iconPath, QWidget *parent = nullptr);
 
     void setText(const QString &text);
@@ -33,7 +37,10 @@ public Q_SLOTS:
     void slotButtonClicked();
 
 private:
+    void fitText();
+
     QVBoxLayout *m_layout = nullptr;
+    QHBoxLayout *m_textRow = nullptr;
     KyImageButton *m_iconButton = nullptr;
     QPushButton *m_textButton = nullptr;
     QPushButton *m_tipButton = nullptr;

@@ -7,6 +7,7 @@
 #include "KyRemoteButtons.h"
 #include "KyRemoteControls.h"
 #include "KyTestSupport.h"
+#include "theme/KyTheme.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void maskClipRegion();
     void messageDialogResults_data();
     void messageDialogResults();
+    void messageDialogHasAnEdge();
     void popupClosedElsewhere();
     void colourButtons();
     void imageButtonFallbacks();
@@ -102,6 +104,20 @@ void TestKyRemoteKit::baseWidgetMouseAndEscape()
     message.show();
     QTest::keyClick(&message, Qt::Key_Escape);
     QVERIFY(message.isVisible());
+}
+
+void TestKyRemoteKit::messageDialogHasAnEdge()
+{
+    // Over a dark video tile the panel showed no edge of its own: a thin frame draws it.
+    KyMessageDialog message;
+    message.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&message));
+    const QImage image = message.grab().toImage();
+    const QColor edge(Theme::color(Theme::Color::PanelBorder));
+    for (const QPoint at : {QPoint(0, image.height() / 2), QPoint(image.width() - 1, image.height() / 2),
+             QPoint(image.width() / 2, image.height() - 1)})
+        QCOMPARE(image.pixelColor(at).name(), edge.name());
+    QCOMPARE(image.pixelColor(image.width() / 2, 3).name(), Theme::color(Theme::Color::Panel).name());
 }
 
 void TestKyRemoteKit::imageLabelStyle()
@@ -490,6 +506,12 @@ void TestKyRemoteKit::screenshots()
         slider->setRange(0, 100);
         slider->setValue(60);
         slider->setGeometry(560, 410, 200, 30);
+        // Its one user, the room's volume, dresses it so; bare, the platform drew a light groove.
+        slider->setStyleSheet(Theme::sheet(u"QSlider::groove:horizontal{height:10px;border-radius:5px;}"
+                                           "QSlider::handle:horizontal{width:20px;margin:-5px 0px;border-radius:10px;"
+                                           "background:@Text;}"
+                                           "QSlider::sub-page:horizontal{background:@VolumeFilled;border-radius:5px;}"
+                                           "QSlider::add-page:horizontal{background:@TrackEmpty;border-radius:5px;}"));
         board.show();
         message.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));

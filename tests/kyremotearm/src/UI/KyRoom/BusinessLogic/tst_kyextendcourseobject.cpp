@@ -52,6 +52,8 @@ private Q_SLOTS:
     void endTimeFromBeginAndDuration_data();
     void endTimeFromBeginAndDuration();
     void asksAtTheEndNotBefore();
+    void questionStandsAtTheRoomsCentre_data();
+    void questionStandsAtTheRoomsCentre();
     void continueExtendsByTheChosenMinutes();
     void endQuitsOnceWithoutExtending();
     void refusedExtensionIsToldAndKeepsTheTimer_data();
@@ -107,6 +109,34 @@ void TestKyExtendCourseObject::asksAtTheEndNotBefore()
     QCOMPARE(tips.size(), 1);
     QVERIFY(!watcher.isWatching());
     QVERIFY(watcher.endDialog()->isModal());
+    watcher.stop();
+}
+
+void TestKyExtendCourseObject::questionStandsAtTheRoomsCentre_data()
+{
+    QTest::addColumn<QRect>("room");
+    QTest::newRow("the whole screen") << QRect(0, 0, 1920, 1080);
+    QTest::newRow("a window off the corner") << QRect(130, 70, 1281, 721);
+}
+
+void TestKyExtendCourseObject::questionStandsAtTheRoomsCentre()
+{
+    QFETCH(QRect, room);
+    QWidget window;
+    window.setWindowFlags(Qt::FramelessWindowHint);
+    window.setGeometry(room);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    KyExtendCourseObject watcher;
+    watcher.setParentWidget(&window);
+    openQuestion(watcher);
+    // Where the question shows, against the room window's place on the screen.
+    const QRect shown(watcher.endDialog()->mapToGlobal(QPoint(0, 0)), watcher.endDialog()->size());
+    const QRect over(window.mapToGlobal(QPoint(0, 0)), window.size());
+    const QPoint off = (shown.topLeft() * 2 + QPoint(shown.width(), shown.height()))
+        - (over.topLeft() * 2 + QPoint(over.width(), over.height()));
+    QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,
+        qPrintable(QString("%1,%2 off the centre (in half pixels)").arg(off.x()).arg(off.y())));
     watcher.stop();
 }
 

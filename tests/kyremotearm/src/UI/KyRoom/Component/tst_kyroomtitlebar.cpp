@@ -42,6 +42,8 @@ private Q_SLOTS:
     void meetingCaptions();
     void backAreaWaitsForTheQuestion();
     void windowButtons();
+    void wordsKeepTheirEnds_data();
+    void wordsKeepTheirEnds();
     void screenshots();
 };
 
@@ -187,6 +189,29 @@ void TestKyRoomTitleBar::windowButtons()
     QTimer::singleShot(0, exit, [exit] { exit->dialog()->form().okButton->click(); });
     QTimer::singleShot(5000, &loop, [&loop] { loop.exit(2); });
     QCOMPARE(loop.exec(), 0);
+}
+
+void TestKyRoomTitleBar::wordsKeepTheirEnds_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en_US", "zh_CN", "it_IT", "ja_JP", "ko_KR"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestKyRoomTitleBar::wordsKeepTheirEnds()
+{
+    QFETCH(QString, language);
+    QVERIFY(KyTest::useLanguage(language));
+    Room room;
+    room.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&room.window));
+    const auto &ui = room.bar->form();
+    QCOMPARE(KyTest::clippedTexts(ui.networkButton), QString());
+    // Each box holds what its layout needs: a smaller one laid its parts past its edges.
+    for (QWidget *box : {static_cast<QWidget *>(ui.networkButton), static_cast<QWidget *>(ui.minClose)}) {
+        QVERIFY2(box->layout()->minimumSize().width() <= box->width(), qPrintable(box->objectName()));
+        QVERIFY2(box->layout()->minimumSize().height() <= box->height(), qPrintable(box->objectName()));
+    }
 }
 
 void TestKyRoomTitleBar::screenshots()

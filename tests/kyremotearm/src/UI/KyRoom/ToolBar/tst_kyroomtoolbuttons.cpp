@@ -29,6 +29,10 @@ private Q_SLOTS:
     void recordCountdownInRealTime();
     void toolButtonToggleAndTip();
     void disabledToolTextFollowsScale();
+    void toolTextKeepsItsEnds_data();
+    void paintedCaptionsStayInside_data();
+    void paintedCaptionsStayInside();
+    void toolTextKeepsItsEnds();
     void directorPopup();
     void directorSourcesRenumber();
     void layoutChooser();
@@ -187,6 +191,83 @@ void TestKyRoomToolButtons::disabledToolTextFollowsScale()
     tool.setEnabled(true);
     QVERIFY(tool.textButton()->styleSheet().contains("#FFFFFF"));
     qApp->setProperty("appScale", QVariant());
+}
+
+void TestKyRoomToolButtons::toolTextKeepsItsEnds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("tip");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("short") << "Layout" << false << true;
+    QTest::newRow("long") << "layout settings" << false << true;
+    QTest::newRow("long with its tip") << "double stream" << true << true;
+    QTest::newRow("long, disabled") << "broadcast settings" << false << false;
+}
+
+void TestKyRoomToolButtons::toolTextKeepsItsEnds()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, tip);
+    QFETCH(bool, enabled);
+    QWidget bar;
+    auto *tool = new KyToolButton(":/images/layout", &bar);
+    tool->setText(text);
+    tool->setTipVisible(tip);
+    tool->setEnabled(enabled);
+    bar.resize(400, 200);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    // The words as drawn, in the text button's font, lie wholly inside it and inside the tool.
+    const QPushButton *words = tool->textButton();
+    const int need = words->fontMetrics().horizontalAdvance(text);
+    QVERIFY2(words->width() >= need, qPrintable(QString("%1 px for %2").arg(words->width()).arg(need)));
+    QVERIFY(tool->rect().contains(QRect(words->mapTo(tool, QPoint(0, 0)), words->size())));
+    if (tip) {
+        const QRect mark(tool->tipButton()->mapTo(tool, QPoint(0, 0)), tool->tipButton()->size());
+        QVERIFY(tool->rect().contains(mark));
+        QVERIFY(!mark.intersects(QRect(words->mapTo(tool, QPoint(0, 0)), words->size())));
+    }
+    // A text that fits keeps the design width.
+    if (need + (tip ? 28 : 0) < KyToolButton::Width - 20)
+        QCOMPARE(tool->width(), KyToolButton::Width);
+}
+
+void TestKyRoomToolButtons::paintedCaptionsStayInside_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en_US", "zh_CN", "it_IT", "ja_JP", "ko_KR"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestKyRoomToolButtons::paintedCaptionsStayInside()
+{
+    QFETCH(QString, language);
+    QVERIFY(KyTest::useLanguage(language));
+    KyRemoteLiveButton live;
+    live.setStatus(KyRemoteLiveButton::Live_Ready);
+    KyRemoteRecordButton record;
+    // Within a few pixels of either side nothing white is drawn: a caption that ran past the
+    // button lost its ends there.
+    const auto edgesClear = [](QWidget &button, const char *face) {
+        button.resize(220, 160);
+        const QImage image = button.grab().toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x : {0, 1, 2, 3, image.width() - 4, image.width() - 3, image.width() - 2, image.width() - 1}) {
+                const QColor c = image.pixelColor(x, y);
+                if (qMin(c.red(), qMin(c.green(), c.blue())) > 180) {
+                    qWarning("%s: white at %d,%d", face, x, y);
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    QVERIFY(edgesClear(live, "live"));
+    QVERIFY(edgesClear(record, "record"));
+    record.setStatus(KyRemoteRecordButton::Record_StartCountdown);
+    QVERIFY(edgesClear(record, "countdown"));
+    record.setStatus(KyRemoteRecordButton::Record_Saving);
+    QVERIFY(edgesClear(record, "saving"));
 }
 
 void TestKyRoomToolButtons::directorPopup()

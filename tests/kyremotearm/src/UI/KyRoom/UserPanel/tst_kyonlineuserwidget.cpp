@@ -293,8 +293,10 @@ void TestKyOnlineUserWidget::screenshots()
         panel.setCurrentUserInfo(self(1));
         panel.content()->model()->baseModel()->userList(
             {self(1), guest("g2", true).toVariantMap(), guest("g3", false).toVariantMap()});
+        // The count comes from the room service, as the list does.
+        Q_EMIT KyBridgeSocket::getInstance()->userNums(3);
         panel.show();
-        QTest::qWait(50);
+        QTRY_VERIFY(panel.findChild<QLabel *>("onlineCountLabel")->text().contains("3"));
         KyTest::screenshot(&panel, "room_online_users_" + language);
     }
 }

@@ -443,6 +443,8 @@ void TestKyRoomMainWidget::screenshots()
 {
     for (const QString language : {"zh_CN"}) {
         QVERIFY(KyTest::useLanguage(language));
+        // The texts that a reset puts back, in this language: earlier cases ran in English.
+        window()->resetRoom();
         window()->setRoomData("room-1",
             {{"user", R"({"userId":"me","role":1})"}, {"roomname", language == "zh_CN" ? "物理课" : "Physics"},
                 {"coursenumber", "123456789"}, {"teachername", "Li"},
@@ -450,6 +452,11 @@ void TestKyRoomMainWidget::screenshots()
         Q_EMIT KyBridgeSocket::getInstance()->videoList(
             {QVariantMap{{"userId", "me"}, {"name", "Li"}, {"video", true}, {"role", 1}},
                 QVariantMap{{"userId", "b"}, {"name", "Room B"}, {"video", false}, {"role", 2}}});
+        const QVariantList users{QVariantMap{{"userId", "me"}, {"name", "Li"}, {"role", 1}, {"stage", true}},
+            QVariantMap{{"userId", "b"}, {"name", "Room B"}, {"role", 2}, {"stage", true}}};
+        Q_EMIT KyBridgeSocket::getInstance()->userList(users);
+        Q_EMIT KyBridgeSocket::getInstance()->userNums(users.size());
+        QTRY_VERIFY(window()->findChild<QLabel *>("onlineCountLabel")->text().contains("2"));
         window()->showToast(
             language == "zh_CN" ? "主讲人已关闭你的麦克风" : "The speaker has disabled your microphone");
         QVERIFY(!KyTest::screenshot(m_host.get(), "kyroommainwidget_" + language).isEmpty());

@@ -1,0 +1,208 @@
+#include "KyJourney.h"
+#include "KyJourneyAudit.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtTest>
+
+// The room as its lecturer sees it, in each language on a full-HD screen and in English on any
+// other: the room, its member management, its layout and director popups, the end question,
+// the shared QR code, the lesson's end question and the lesson-over notice, a shot apiece with
+// the program's audit beside each (clipped texts, Chinese on a screen of another language,
+// widgets that the platform's style draws). The room's dialogs stand at the room's centre.
+class TestJourneyRoomScreens : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void everyScreen_data();
+    void everyScreen();
+
+private:
+    // The room service has this classroom (the lecturer) in room S1001 with two others, and
+    // tells the program so, as after a join; `extra` adds to the room's map.
+    bool enterRoom(const QJsonObject &extra = {});
+    bool push(const QJsonArray &pushes) { return m_appliance->control().setState("room", {{"push", pushes}}); }
+    void shot(const QString &name);
+    // The window's centre lies on the room window's, to the pixel.
+    bool centredOnRoom(const QString &window, QString *why);
+
+    std::unique_ptr<KyJourney::Appliance> m_appliance;
+    std::unique_ptr<KyJourney::Program> m_program;
+    QString m_prefix;
+    QString m_language;
+    QMap<QString, QStringList> m_unfinished; // finding -> shots
+};
+
+namespace {
+const QString RoomId = QStringLiteral("S1001");
+
+QString screenSize()
+{
+    return qEnvironmentVariable("KY_ISOLATE_SCREEN", QStringLiteral("1920x1080"));
+}
+
+QJsonObject user(const QString &id, const QString &name, int role, bool stage)
+{
+    return {{"userId", id}, {"name", name}, {"role", role}, {"stage", stage}, {"audio", true}, {"video", true},
+        {"muteAudio", false}, {"muteVideo", false}, {"headImg", ""}, {"deviceType", 0}, {"hand", false},
+        {"privilege", false}, {"platform", "box"}};
+}
+
+QRect rectOf(const QJsonObject &w)
+{
+    return {w.value("x").toInt(), w.value("y").toInt(), w.value("w").toInt(), w.value("h").toInt()};
+}
+} // namespace
+
+void TestJourneyRoomScreens::initTestCase()
+{
+    m_appliance = std::make_unique<KyJourney::Appliance>("A", "10.77.0.21");
+    QVERIFY2(m_appliance->start(), qPrintable(m_appliance->output()));
+}
+
+bool TestJourneyRoomScreens::enterRoom(const QJsonObject &extra)
+{
+    const QJsonArray users{
+        user("self-1", "Room A", 1, true), user("g2", "Room B", 2, true), user("g3", "Room C", 2, false)};
+    QJsonArray videos;
+    for (const QJsonValue &u : users) {
+        if (u.toObject().value("stage").toBool())
+            videos.append(QJsonObject{{"userId", u.toObject().value("userId")}, {"name", u.toObject().value("name")},
+                {"muteVideo", false}, {"video", true}, {"role", u.toObject().value("role")}});
+    }
+    QJsonObject map{{"user",
+                        QString::fromUtf8(QJsonDocument(
+                            QJsonObject{{"userId", "self-1"}, {"name", "Room A"},
+                                {"role", 1}}).toJson(QJsonDocument::Compact))},
+        {"lecturer", true}, {"isForever", true}, {"coursestatus", 1}, {"interaction", false}, {"roomname", "Physics"},
+        {"coursenumber", "123456789"}, {"teachername", "Li"}, {"classroomName", "Room 1"}, {"courseid", RoomId},
+        {"begintime", QDateTime::currentMSecsSinceEpoch() - 60000}, {"duration", 45}, {"isOps", false},
+        {"muteaudio", false}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        map.insert(it.key(), it.value());
+    if (!m_appliance->control().setState("room",
+            {{"roomId", RoomId}, {"room", map}, {"selfId", "self-1"}, {"users", users}, {"videos", videos},
+                {"commands", QJsonObject{}}, {"sharer", QJsonValue::Null}, {"received", QJsonArray{}}}))
+        return false;
+    push({QJsonObject{
+              {"type", 4}, {"data", QJsonObject{{"roomId", RoomId}, {"result", true}, {"error", ""}, {"data", map}}}},
+        QJsonObject{{"type", 5}, {"data", QJsonObject{}}},
+        QJsonObject{{"type", 105}, {"data", QJsonObject{{"data", users}}}},
+        QJsonObject{{"type", 101}, {"data", QJsonObject{{"nums", users.size()}}}},
+        QJsonObject{{"type", 204}, {"data", QJsonObject{{"data", videos}}}}});
+    return m_program->waitVisible("KyRoomMainWidget", true, 10000)
+        && QTest::qWaitFor(
+            [&] { return m_program->text("onlineUserList").split('\n', Qt::SkipEmptyParts).size() == 3; }, 5000)
+        && QTest::qWaitFor([&] { return m_program->text("onlineCountLabel").contains('3'); }, 5000);
+}
+
+void TestJourneyRoomScreens::shot(const QString &name)
+{
+    QVERIFY2(!m_program->screenshot(m_prefix + name).isEmpty(), qPrintable(name));
+    for (const QString &finding : KyJourney::unfinished(*m_program, m_language)) {
+        if (!m_unfinished.contains(finding))
+            qWarning("%s: %s", qPrintable(name), qPrintable(finding));
+        m_unfinished[finding] << name;
+    }
+}
+
+bool TestJourneyRoomScreens::centredOnRoom(const QString &window, QString *why)
+{
+    const QRect room = rectOf(m_program->find("KyRoomMainWidget"));
+    const QRect box = rectOf(m_program->find(window));
+    // Twice the centres, so that an odd size is no half pixel off.
+    const QPoint off = (box.topLeft() * 2 + QPoint(box.width(), box.height()))
+        - (room.topLeft() * 2 + QPoint(room.width(), room.height()));
+    *why = QStringLiteral("%1 at %2,%3 %4x%5 over the room at %6,%7 %8x%9")
+               .arg(window)
+               .arg(box.x())
+               .arg(box.y())
+               .arg(box.width())
+               .arg(box.height())
+               .arg(room.x())
+               .arg(room.y())
+               .arg(room.width())
+               .arg(room.height());
+    return !box.isEmpty() && qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2;
+}
+
+void TestJourneyRoomScreens::everyScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    const bool fullHd = screenSize() == QLatin1String("1920x1080");
+    for (const char *language : {"en_US", "zh_CN", "it_IT", "ja_JP", "ko_KR"}) {
+        if (fullHd || QByteArray(language) == "en_US")
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+}
+
+void TestJourneyRoomScreens::everyScreen()
+{
+    QFETCH(QString, language);
+    m_prefix = QStringLiteral("room-screens-%1-%2-").arg(language, screenSize());
+    m_language = language;
+    m_unfinished.clear();
+    m_program = std::make_unique<KyJourney::Program>();
+    // The previous language left the appliance on the page the room returned to, which a
+    // joining program would follow.
+    QVERIFY(m_appliance->control().setState("manager", {{"page", QJsonObject{{"type", 0}, {"last_type", 0}}}}));
+    KyJourney::Program::Options options;
+    options.language = language;
+    QVERIFY2(m_program->start(options), qPrintable(m_program->output()));
+    // A room that an earlier language left open opens again on joining; it is left first.
+    QVERIFY2(m_program->joinFirstDevice(30000, {"pbLive", "KyRoomMainWidget"}), qPrintable(m_program->output()));
+    if (m_program->isVisible("KyRoomMainWidget")) {
+        push({QJsonObject{{"type", 7}, {"data", QJsonObject{{"code", 0}}}}});
+        QVERIFY(m_program->waitVisible("KyRoomMainWidget", false, 10000));
+    }
+
+    QVERIFY(enterRoom());
+    shot("room");
+    QVERIFY(m_program->tap("manageButton"));
+    QVERIFY(QTest::qWaitFor([&] { return m_program->text("onlineUserList").contains("Room B"); }, 2000));
+    shot("room-manage");
+    QVERIFY(m_program->tap("manageButton"));
+    QVERIFY(m_program->tapUntil("layoutButton", "layout1"));
+    shot("room-layout");
+    QVERIFY(m_program->tap("layoutButton"));
+    QVERIFY(m_program->waitVisible("layout1", false, 5000) || m_program->tap("layoutButton"));
+    QVERIFY(m_program->waitVisible("layout1", false, 5000));
+    QVERIFY(m_program->tapUntil("quitButton", "toolBarEndDialog"));
+    shot("room-end");
+    QString why;
+    QVERIFY2(centredOnRoom("toolBarEndDialog", &why), qPrintable(why));
+    QVERIFY(m_program->answer("toolBarEndDialog", "toolBarEndDialog/cancelButton"));
+    QVERIFY(m_program->tapUntil("qrCodeButton", "qrCodeDialog"));
+    shot("room-qr");
+    QVERIFY(m_program->tap("qrCodeOkButton"));
+    QVERIFY(m_program->waitVisible("qrCodeDialog", false, 5000));
+    push({QJsonObject{{"type", 7}, {"data", QJsonObject{{"code", 0}}}}});
+    QVERIFY(m_program->waitVisible("KyRoomMainWidget", false, 10000));
+
+    // A scheduled lesson that has just ended asks whether to go on; going on, it is ended by
+    // the room service a while later.
+    QVERIFY(enterRoom(
+        {{"isForever", false}, {"duration", 45}, {"begintime", QDateTime::currentMSecsSinceEpoch() - 45 * 60000}}));
+    QVERIFY(m_program->waitVisible("KyCourseEndDialog", true, 10000));
+    shot("room-lesson-end");
+    QVERIFY2(centredOnRoom("KyCourseEndDialog", &why), qPrintable(why));
+    QVERIFY(m_program->answer("KyCourseEndDialog", "continueButton"));
+    QVERIFY(m_program->waitVisible("KyCourseEndDialog", false, 5000));
+    push({QJsonObject{{"type", 7}, {"data", QJsonObject{{"code", -3}}}}});
+    QVERIFY(m_program->waitVisible("KyMessageDialog", true, 5000));
+    shot("room-lesson-over");
+    QVERIFY2(centredOnRoom("KyMessageDialog", &why), qPrintable(why));
+    QVERIFY(m_program->answer("KyMessageDialog", "KyMessageDialog/cancelButton"));
+    QVERIFY(m_program->waitVisible("KyRoomMainWidget", false, 10000));
+    m_program->stop();
+
+    QStringList lines;
+    for (auto it = m_unfinished.cbegin(); it != m_unfinished.cend(); ++it)
+        lines << it.key() + QStringLiteral("  [") + it.value().join(' ') + ']';
+    QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("\n") + lines.join('\n')));
+}
+
+QTEST_GUILESS_MAIN(TestJourneyRoomScreens)
+#include "tst_journey_room_screens.moc"
