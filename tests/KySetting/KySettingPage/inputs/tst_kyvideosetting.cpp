@@ -412,8 +412,9 @@ private slots:
             KySwitchCHDlg sw(nullptr, 0, "vi-HDMI-IN1");
             sw.show();
             KyTest::screenshot(&sw, "settings_video_switch_" + language);
-            for (QWidget *w : {static_cast<QWidget *>(page->manager()), static_cast<QWidget *>(page->addDialog()),
-                     static_cast<QWidget *>(page->search()), static_cast<QWidget *>(&sw)})
+            for (QWidget *w : {static_cast<QWidget *>(page), static_cast<QWidget *>(page->manager()),
+                     static_cast<QWidget *>(page->addDialog()), static_cast<QWidget *>(page->search()),
+                     static_cast<QWidget *>(&sw)})
                 QVERIFY2(cutCaptions(w).isEmpty(), qPrintable(language + ": " + cutCaptions(w).join("; ")));
             // A camera's PTZ column reads the same in the switch dialog as in the manager.
             auto *net = in<QTableWidget>(&sw, "tableWidget");
