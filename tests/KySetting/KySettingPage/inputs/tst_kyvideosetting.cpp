@@ -414,8 +414,10 @@ private slots:
             KyTest::screenshot(&sw, "settings_video_switch_" + language);
             for (QWidget *w : {static_cast<QWidget *>(page), static_cast<QWidget *>(page->manager()),
                      static_cast<QWidget *>(page->addDialog()), static_cast<QWidget *>(page->search()),
-                     static_cast<QWidget *>(&sw)})
+                     static_cast<QWidget *>(&sw)}) {
                 QVERIFY2(cutCaptions(w).isEmpty(), qPrintable(language + ": " + cutCaptions(w).join("; ")));
+                QVERIFY2(KyTest::clippedTexts(w).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(w)));
+            }
             // A camera's PTZ column reads the same in the switch dialog as in the manager.
             auto *net = in<QTableWidget>(&sw, "tableWidget");
             QTableWidget *managed = page->manager()->table();
