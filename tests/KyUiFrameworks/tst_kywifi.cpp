@@ -37,6 +37,19 @@ void pressRow(KyWifiListView *view, int row, int fromRight)
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, QPoint(r.right() - fromRight, r.center().y()));
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, QPoint(r.right() - fromRight, r.center().y()));
 }
+
+// True when a picture of the list's viewport has anything but its background in its outer
+// columns: a centred text wider than the list is cut there at both ends.
+bool drawsOnSides(QWidget *viewport)
+{
+    const QImage image = viewport->grab().toImage();
+    const QRgb background = image.pixel(image.width() / 2, 2);
+    for (int x : {0, 1, image.width() - 2, image.width() - 1})
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != background)
+                return true;
+    return false;
+}
 } // namespace
 
 class TestKyWifi : public QObject
@@ -248,6 +261,10 @@ void TestKyWifi::screenshots()
         QVERIFY2(KyTest::clippedTexts(&panel).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(&panel)));
         panel.switchButton()->click();
         KyTest::screenshot(&panel, "KyWifiCtrlWidget_off_" + language);
+        QVERIFY2(!drawsOnSides(panel.listView()->viewport()), qPrintable(language + ": the text is cut at the sides"));
+        panel.setWifiEnabled(true);
+        panel.setWifiList({});
+        QVERIFY2(!drawsOnSides(panel.listView()->viewport()), qPrintable(language + ": the empty list's text is cut"));
         QVERIFY2(KyTest::clippedTexts(&panel).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(&panel)));
 
         auto *dialog = new KyWifiConnectDialog;

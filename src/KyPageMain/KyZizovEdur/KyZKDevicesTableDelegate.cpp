@@ -52,11 +52,15 @@ void KyZKDevicesTableDelegate::paint(
         cell(item.isAdd ? tr("Cancel Add") : tr("Add to Favorites"));
         break;
     case 7: {
-        QRect button(0, 0, int(104 * s), int(44 * s));
+        // The button widens for a longer caption, as the card's does, up to the cell's width.
+        const QString caption = tr("Join Device");
+        const int wide = qMin(qMax(int(104 * s), metrics.horizontalAdvance(caption) + int(40 * s)), r.width() - 16);
+        QRect button(0, 0, wide, int(44 * s));
         button.moveCenter(r.center());
         KySvg::render(*painter, QStringLiteral(":/zkdevices/imgs/btn_search_back.svg"), button);
         painter->setPen(Theme::color(Theme::Color::CardText));
-        painter->drawText(r, Qt::AlignCenter, tr("Join Device"));
+        painter->drawText(
+            button, Qt::AlignCenter, KyElide::text(metrics, caption, Qt::ElideRight, button.width() - int(16 * s)));
         break;
     }
     default:

@@ -222,9 +222,7 @@ void KyWifiListView::paintEvent(QPaintEvent *event)
     font.setPixelSize(int(18 * s));
     painter.setFont(font);
     painter.setPen(Theme::color(Theme::Color::TextDimmed));
-    QRect box = painter.fontMetrics().boundingRect(text);
-    box.moveCenter(viewport()->rect().center());
-    box.moveTop(int(96 * s));
-    box.adjust(-10, 0, 10, 0);
-    painter.drawText(box, Qt::AlignCenter, text);
+    // A text wider than the list wraps at its line breaks (between words, or between CJK characters).
+    const QRect column = viewport()->rect().adjusted(0, int(96 * s), 0, 0);
+    painter.drawText(column, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
 }

@@ -39,6 +39,27 @@ QByteArray record(const QString &sn, const QString &ip, const QString &room, int
             {"modelHuman", "KY-R" + QString::number(deviceType)}, {"deviceType", deviceType}, {"type", "nvr"}})
         .toJson(QJsonDocument::Compact);
 }
+// The columns of a painted table cell where its caption's bright pixels lie outside the
+// blue button under it; empty when the caption is all on the button.
+QString captionOutsideButton(const QImage &cell)
+{
+    int left = cell.width(), right = -1;
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x) {
+            const QColor c = cell.pixelColor(x, y);
+            if (c.red() < 40 && c.blue() > 230) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    if (right < 0)
+        return QStringLiteral("no button");
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            if (cell.pixelColor(x, y).red() > 160 && (x <= left || x >= right))
+                return QStringLiteral("caption at x %1, button %2..%3").arg(x).arg(left).arg(right);
+    return {};
+}
 QString screenTag()
 {
     const QSize s = QGuiApplication::primaryScreen()->size();
@@ -55,6 +76,7 @@ private Q_SLOTS:
     void screenshots();
     void cardTapsUseTheTappedRecord();
     void tableTaps();
+    void tableJoinButtonHoldsItsCaption();
     void joinAndReturn();
     void floatingButtonDragAndFold();
     void floatingGroupLeavesPagesFree();
@@ -208,6 +230,23 @@ void TestBrowser::tableTaps()
     QCOMPARE(table->model()->index(0, 0).data().value<KyZKDeviceItem>().version, QStringLiteral("2.2.0"));
     list->form().thumbButton->click();
     m_browser->floatingButton()->form().homeButton->click(); // the join tap joined
+}
+
+void TestBrowser::tableJoinButtonHoldsItsCaption()
+{
+    KyZizovEdurDevicesListWidget *list = m_browser->devicesPage();
+    list->form().listButton->click();
+    auto *table = list->form().searchView->form().tableView;
+    const QModelIndex join = table->model()->index(0, 7);
+    table->scrollTo(join);
+    for (const QString &language : KyTest::languages()) {
+        QVERIFY(KyTest::useLanguage(language));
+        const QImage cell = table->viewport()->grab(table->visualRect(join)).toImage();
+        const QString outside = captionOutsideButton(cell);
+        QVERIFY2(outside.isEmpty(), qPrintable(language + ": " + outside));
+    }
+    KyTest::useLanguage("en_US");
+    list->form().thumbButton->click();
 }
 
 void TestBrowser::joinAndReturn()

@@ -550,15 +550,15 @@ void TestKyNetworkCheckWidgets::screenshots()
         auto *speed = new NetworkUpSpeedWidget;
         speed->setType(1);
         speedPanel->setContentWidget(speed);
-        speedPanel->setName(QStringLiteral("Download Speed"));
+        speedPanel->setName(QCoreApplication::translate("KyNetworkCheck", "downSpeed"));
         auto *staPanel = new KyNetworkDetailInfoWidget;
         auto *sta = new NetworkStabilizeWidget;
         staPanel->setContentWidget(sta);
-        staPanel->setName(QStringLiteral("Network Stability"));
+        staPanel->setName(QCoreApplication::translate("KyNetworkCheck", "networkStabilize"));
         auto *channelPanel = new KyNetworkDetailInfoWidget;
         auto *list = new ChannelListWidget;
         channelPanel->setContentWidget(list);
-        channelPanel->setName(QStringLiteral("Channel"));
+        channelPanel->setName(QCoreApplication::translate("KyNetworkCheck", "channel"));
         channelPanel->setIcon(QStringLiteral(":/KySetting/images/channel.svg"));
         auto *button = new KyNetworkCheckButton;
         button->setFixedSize(510, 510);

@@ -384,6 +384,14 @@ private Q_SLOTS:
             QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(), objects[i]);
             QVERIFY2(form.rect().contains(QRect(label->mapTo(&form, QPoint()), label->size())), objects[i]);
         }
+        // The fields of the left column start on one line, whatever the longest caption.
+        const int fieldsAt = form.findChild<QLabel *>("label_44")->mapTo(&form, QPoint()).x()
+            + form.findChild<QLabel *>("label_44")->width();
+        for (const char *name :
+            {"label", "label_6", "label_39", "label_28", "label_40", "label_53", "label_32", "label_30"}) {
+            auto *caption = form.findChild<QLabel *>(name);
+            QCOMPARE(caption->mapTo(&form, QPoint()).x() + caption->width(), fieldsAt);
+        }
         // The temperature and version figures at the right edge stay on the page too.
         for (const char *name : {"lbT1", "lbSoftVersion"}) {
             auto *value = form.findChild<QLabel *>(name);

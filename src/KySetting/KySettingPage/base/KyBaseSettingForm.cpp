@@ -158,6 +158,8 @@ void KyBaseSettingForm::setupUi(QWidget *form)
     tempValues[4]->setStyleSheet(Theme::sheet(u"color: @Error;"));
     tempValues[5]->setStyleSheet(Theme::sheet(u"color: @Error;"));
 
+    KySettingForms::alignCaptions(
+        {label_44, label, label_6, label_39, label_28, label_40, label_53, label_32, label_30});
     QWidget *leftBox = new QWidget;
     leftBox->setObjectName(QStringLiteral("leftBox"));
     left.attachTo(leftBox);

@@ -75,6 +75,42 @@ QString choicesSheet(const QString &scope)
     return choices;
 }
 
+namespace {
+// A caption's width is known once its sheet gave it its font, and changes with it.
+class CaptionColumn : public QObject
+{
+public:
+    explicit CaptionColumn(const QList<QLabel *> &captions) : QObject(captions.first()), m_captions(captions)
+    {
+        for (QLabel *caption : captions)
+            caption->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::FontChange)
+            fit();
+        return false;
+    }
+
+private:
+    void fit() const
+    {
+        int widest = 0;
+        for (const QLabel *caption : m_captions)
+            widest = qMax(widest, qMax(caption->minimumWidth(), caption->sizeHint().width()));
+        for (QLabel *caption : m_captions) {
+            if (caption->maximumWidth() < widest)
+                caption->setMaximumWidth(widest); // a caption of a fixed width
+            if (caption->minimumWidth() != widest)
+                caption->setMinimumWidth(widest);
+        }
+    }
+
+    QList<QLabel *> m_captions;
+};
+} // namespace
+
 Layout::Row row(QLabel *&caption, const char *objectName, const QString &text, QWidget *field, int width)
 {
     using namespace Layout;
@@ -83,6 +119,12 @@ Layout::Row row(QLabel *&caption, const char *objectName, const QString &text, Q
     caption->setMinimumWidth(width);
     caption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return Row{Spacing{20}, caption, field, Stretch{}};
+}
+
+void alignCaptions(const QList<QLabel *> &captions)
+{
+    if (!captions.isEmpty())
+        new CaptionColumn(captions);
 }
 
 namespace {

@@ -26,6 +26,10 @@ inline constexpr int captionWidth = 220;
 Layout::Row row(
     QLabel *&caption, const char *objectName, const QString &text, QWidget *field, int width = captionWidth);
 
+// Gives the captions of one column of rows the widest one's width, so that their fields start
+// on one line however long a language's caption is.
+void alignCaptions(const QList<QLabel *> &captions);
+
 // Sets a sheet on a widget that may have been scaled already: the sheet joins the widget's
 // design baseline and is scaled now, so later scalings keep it.
 void setLateStyleSheet(QWidget *widget, const QString &sheet);

@@ -78,5 +78,7 @@ void KySysSettingForm::setupUi(QWidget *page)
         wdAutoOffScreen, wdStartOnPower, wdWOL, wdUSBCopy, Stretch{}}
         .attachTo(page);
     formatBtn->setStyleSheet(Theme::sheet(u"QPushButton:disabled{background:@Field;color:@TextDim;}"));
+    KySettingForms::alignCaptions(
+        {label_66, label_12, label_65, label_67, lbAutoOffScreen, label_64, label_69, label_70});
     QMetaObject::connectSlotsByName(page);
 }

@@ -1353,6 +1353,14 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>ture</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>no</translation>
+    </message>
 </context>
 <context>
     <name>KySysSetting</name>

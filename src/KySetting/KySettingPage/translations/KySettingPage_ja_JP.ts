@@ -1353,6 +1353,14 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>ture</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>いいえ</translation>
+    </message>
 </context>
 <context>
     <name>KySysSetting</name>

@@ -1353,6 +1353,14 @@
         <source>确定</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>ture</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>아니요</translation>
+    </message>
 </context>
 <context>
     <name>KySysSetting</name>

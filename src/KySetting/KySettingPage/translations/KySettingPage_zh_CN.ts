@@ -1353,6 +1353,14 @@
         <source>确定</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>ture</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>否</translation>
+    </message>
 </context>
 <context>
     <name>KySysSetting</name>

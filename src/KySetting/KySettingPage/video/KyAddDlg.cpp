@@ -12,6 +12,11 @@
 #include <QRadioButton>
 #include <QTimer>
 
+namespace {
+// The panel's 626 px inside its margins, less a field and the gap before it.
+constexpr int captionWidth = 184;
+} // namespace
+
 KyAddDlg::KyAddDlg(QWidget *parent) : QWidget(parent)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -38,8 +43,10 @@ void KyAddDlg::setupUi()
         member->setFixedSize(422, 60);
         return member;
     };
+    // The captions take the whole room beside the fields; a longer one (Italian) goes on two lines.
     auto caption = [&unused](const char *name, const QString &text) {
-        return fixedWidth(Layout::label(unused, name, Theme::Body, text, Qt::AlignRight | Qt::AlignVCenter), 160);
+        return fixedWidth(
+            wrapped(Layout::label(unused, name, Theme::Body, text, Qt::AlignRight | Qt::AlignVCenter)), captionWidth);
     };
     KySettingForms::combo(m_protocol, "protocolCmb", {{tr("VISCA"), {}}, {tr("CAVISCA"), {}}});
     m_protocol->setEnabled(false);
@@ -56,7 +63,7 @@ void KyAddDlg::setupUi()
                 Column{Margins{40, 0, 40, 0}, Spacing{24},
                     Row{Spacing{20}, caption("label_2", tr("码流地址")), field(m_url, "urlLe", tr("请输入码流地址")),
                         Stretch{}},
-                    Row{Space{180}, Layout::label(m_tip, "tipLbl", Theme::None, tr("码流地址不可为空"))},
+                    Row{Space{captionWidth + 20}, Layout::label(m_tip, "tipLbl", Theme::None, tr("码流地址不可为空"))},
                     Row{Spacing{20}, caption("label_3", tr("账号")), field(m_user, "userNameLe", tr("请输入账号")),
                         Stretch{}},
                     Row{Spacing{20}, caption("label_4", tr("密码")), field(m_password, "passwordLe", tr("请输入密码")),

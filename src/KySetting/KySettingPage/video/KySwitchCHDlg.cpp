@@ -48,8 +48,8 @@ KySwitchCHDlg::KySwitchCHDlg(QWidget *parent, int channel, const QString &curren
             Column{Margins{20, 0, 20, 24}, Spacing{12},
                 fixedHeight(Layout::widget(title, "titleStrip", Theme::None,
                                 Row{Layout::label(unused, "label", Theme::Title, tr("切换设备")), Stretch{},
-                                    fixed(button(add, "addBtn", tr("新增设备"), Theme::BlueButton),
-                                        QLocale().language() == QLocale::Chinese ? 120 : 160, 60)}),
+                                    widening(fixedHeight(button(add, "addBtn", tr("新增设备"), Theme::BlueButton), 60),
+                                        QLocale().language() == QLocale::Chinese ? 120 : 160)}),
                     80),
                 Layout::label(unused, "label_2", Theme::Body, QStringLiteral("HDMI")), fixedHeight(m_local, 205),
                 KyVideoSheet::header("wdNetHeader",
@@ -124,8 +124,8 @@ void KySwitchCHDlg::addNetVideoDevice(const QJsonObject &device)
     m_net->insertRow(row);
     m_net->setItem(row, 0, checkItem(device.value(QStringLiteral("uuid")).toString()));
     auto *url = new QTableWidgetItem(device.value(QStringLiteral("url")).toString());
-    auto *ptz = new QTableWidgetItem(
-        device.value(QStringLiteral("camenable")).toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+    // The yes or no of the camera manager's column of the same title.
+    auto *ptz = new QTableWidgetItem(device.value(QStringLiteral("camenable")).toBool() ? tr("ture") : tr("false"));
     for (QTableWidgetItem *item : {url, ptz})
         item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_net->setItem(row, 1, url);

@@ -68,7 +68,8 @@ void KyVideoSettingWidget::setupUi()
     cards->setLayout(grid);
     Column{Margins{30, 30, 30, 20}, Spacing{30},
         Row{sectionTitle(unused, "label_66", tr("视频通道")), Stretch{},
-            fixed(button(m_cameraBtn, "cameraBtn", tr("管理摄像头"), Theme::None), 160, 60)},
+            widening(fixedHeight(button(m_cameraBtn, "cameraBtn", tr("管理摄像头"), Theme::None), 60),
+                QLocale().language() == QLocale::Chinese ? 160 : 200)},
         cards,
         Row{Spacing{50}, sectionTitle(m_poeTitle, "nameLb", tr("POE供电")), m_poe[0], m_poe[1], m_poe[2], m_poe[3],
             Stretch{}},
@@ -90,8 +91,6 @@ void KyVideoSettingWidget::initUi()
     for (int i = 0; i < 6; ++i)
         m_source->addItem(QString(), QStringLiteral("view%1").arg(i));
     m_source->addItem(tr("Composite frames"), QStringLiteral("viewpvs"));
-    if (QLocale().language() != QLocale::Chinese)
-        m_cameraBtn->setFixedWidth(200);
 
     QWidget *main = KyController::instance()->mainWidget();
     m_add = new KyAddDlg(main);

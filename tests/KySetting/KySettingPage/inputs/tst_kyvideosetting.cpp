@@ -1,5 +1,6 @@
 #include "KyInputsFixture.h"
 
+#include "KyApp/KyApp.h"
 #include "core/KyCoreIPC.h"
 #include "data/KySettingHTTP.h"
 #include "video/KyAddDlg.h"
@@ -15,9 +16,32 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleOption>
 #include <QTableWidget>
+
+namespace {
+// The push buttons under root whose caption, in the font it is drawn with, is wider than the
+// button's contents box.
+QStringList cutCaptions(const QWidget *root)
+{
+    QStringList cut;
+    for (const QPushButton *button : root->findChildren<QPushButton *>()) {
+        if (!button->isVisibleTo(root) || button->text().isEmpty())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const int box = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        const int wide = button->fontMetrics().horizontalAdvance(button->text());
+        if (wide > box + 1)
+            cut << QStringLiteral("%1 \"%2\" %3 px in %4").arg(button->objectName(), button->text()).arg(wide).arg(box);
+    }
+    return cut;
+}
+} // namespace
 
 // The video tab, its cards and its camera panels against a simulated appliance.
 class TstKyVideoSetting : public QObject
@@ -365,7 +389,12 @@ private slots:
 
     void screenshots()
     {
-        for (const QString &language : {QString("en_US"), QString("zh_CN")}) {
+        // The program's own font, in which the panels' captions are judged.
+        const QFont before = QApplication::font();
+        QFont font(KyApp::fontFamily());
+        font.setPixelSize(18);
+        QApplication::setFont(font);
+        for (const QString &language : KyTest::languages()) {
             QVERIFY(KyTest::useLanguage(language));
             auto *page = new KyVideoSettingWidget;
             const auto host = KyInputsFixture::host(page);
@@ -383,10 +412,26 @@ private slots:
             KySwitchCHDlg sw(nullptr, 0, "vi-HDMI-IN1");
             sw.show();
             KyTest::screenshot(&sw, "settings_video_switch_" + language);
+            for (QWidget *w : {static_cast<QWidget *>(page), static_cast<QWidget *>(page->manager()),
+                     static_cast<QWidget *>(page->addDialog()), static_cast<QWidget *>(page->search()),
+                     static_cast<QWidget *>(&sw)}) {
+                QVERIFY2(cutCaptions(w).isEmpty(), qPrintable(language + ": " + cutCaptions(w).join("; ")));
+                QVERIFY2(KyTest::clippedTexts(w).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(w)));
+            }
+            // A camera's PTZ column reads the same in the switch dialog as in the manager.
+            auto *net = in<QTableWidget>(&sw, "tableWidget");
+            QTableWidget *managed = page->manager()->table();
+            QVERIFY(net->rowCount() > 0);
+            for (int row = 0; row < net->rowCount(); ++row) {
+                const QList<QTableWidgetItem *> same = managed->findItems(net->item(row, 1)->text(), Qt::MatchExactly);
+                QVERIFY(!same.isEmpty());
+                QCOMPARE(net->item(row, 2)->text(), managed->item(same.first()->row(), 1)->text());
+            }
             for (QWidget *w : {static_cast<QWidget *>(page->manager()), static_cast<QWidget *>(page->addDialog()),
                      static_cast<QWidget *>(page->search())})
                 delete w;
         }
+        QApplication::setFont(before);
         QVERIFY(KyTest::useLanguage("en_US"));
     }
 

@@ -4,6 +4,7 @@
 #include "system/KySysSetting.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
@@ -310,6 +311,12 @@ void TestKySysSetting::actionsLeaveRoomAroundTheirWords()
     }
     const auto *exportConf = page->findChild<QPushButton *>("pbExportConf");
     QVERIFY2(exportConf->width() > 220, "the longest Italian action kept the common width");
+    // The longest Italian caption ("Accensione automatica all'alimentazione") moves every row's
+    // buttons and switches with it, so that they still start on one line.
+    const int fieldsAt = page->findChild<QPushButton *>("formatBtn")->mapTo(page, QPoint()).x();
+    for (const char *name : {"pbOnlineUpdate", "pbExportLog", "pbExportConf", "pbStartOnPower", "pbWOL"})
+        QCOMPARE(page->findChild<QPushButton *>(name)->mapTo(page, QPoint()).x(), fieldsAt);
+    QCOMPARE(page->findChild<QComboBox *>("cbAutoOffScreen")->mapTo(page, QPoint()).x(), fieldsAt);
     KyTest::screenshot(&host, "setting-system-it_IT");
     QVERIFY(KyTest::useLanguage(QStringLiteral("en_US")));
 }
