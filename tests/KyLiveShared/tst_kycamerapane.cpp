@@ -7,6 +7,7 @@
 #include "KyTestSupport.h"
 
 #include <QComboBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void automaticModeMasks();
     void remoteControlPage();
     void popupFollowsReports();
+    void remotePanelFitsInEveryLanguage();
     void styledAndWholeInThePagesBar();
     void tapsSendBeforeRepainting_data();
     void tapsSendBeforeRepainting();
@@ -240,6 +242,42 @@ void TestKyCameraPane::popupFollowsReports()
     info.wired = true;
     popup.sltSourceInfoUpdate(Src_View2, info);
     QVERIFY(!wired->isChecked());
+}
+
+// The remote-control page as the live page's bar shows it: every caption whole, no part of the
+// panel laid over another or past the pane.
+void TestKyCameraPane::remotePanelFitsInEveryLanguage()
+{
+    for (const QString &lang : KyTest::languages()) {
+        KyTest::useLanguage(lang);
+        KyCameraPane pane;
+        pane.init();
+        pane.resize(1113, 330);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QTest::mouseClick(pane.findChild<QPushButton *>(QStringLiteral("pbSetting")), Qt::LeftButton);
+        KyCamCtrlPopup *popup = pane.ctrlPopup();
+        QTRY_VERIFY(popup->isVisible());
+        const QRect shown(popup->mapTo(&pane, QPoint(0, 0)), popup->size());
+        QVERIFY2(pane.rect().contains(shown), qPrintable(lang));
+        QCOMPARE(KyTest::clippedTexts(popup), QString());
+        for (const QWidget *w : popup->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(popup) || !w->layout())
+                continue;
+            const int least = w->layout()->totalMinimumSize().width();
+            QVERIFY2(least <= w->width(),
+                qPrintable(QStringLiteral("%1 %2: needs %3 px, has %4")
+                               .arg(lang, w->objectName())
+                               .arg(least)
+                               .arg(w->width())));
+        }
+        for (const char *n : {"pbMode1", "pbMode2", "pbMode3", "pbMode4", "rollBackBtn1"}) {
+            const auto *b = popup->findChild<QPushButton *>(QLatin1String(n));
+            QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) <= b->width(),
+                qPrintable(QStringLiteral("%1 %2 \"%3\"").arg(lang, QLatin1String(n), b->text())));
+        }
+        KyTest::screenshot(&pane, QStringLiteral("live_camera_remote_%1").arg(lang));
+    }
 }
 
 // On a page the pane lies under a host with a sheet of its own, in a bar 330 high.

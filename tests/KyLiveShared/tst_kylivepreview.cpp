@@ -282,8 +282,10 @@ void TestKyLivePreview::screenshots()
         {Src_View1, QStringLiteral("Tr Panorama with a long name")}, {Src_View4, QStringLiteral("Computer")}});
     for (const QString &lang : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
         KyTest::useLanguage(lang);
-        KyVideoPreviewLayout grid;
-        grid.resize(700, 640);
+        QWidget player;
+        KyTest::asPlayerContainer(&player, 738, 640);
+        KyVideoPreviewLayout grid(&player);
+        grid.resize(738, 640);
         for (int i = 0; i < 6; ++i)
             grid.setChannelName(SourceType(i), QStringLiteral("Channel %1").arg(i + 1));
         for (int i = 0; i < 5; ++i)
@@ -298,9 +300,9 @@ void TestKyLivePreview::screenshots()
         grid.setTrackedSources({Src_View0});
         grid.setEditingLayout(Mix_12);
         grid.setLayoutSources({Src_View0, Src_View2, Src_View1});
-        grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
-        KyTest::screenshot(&grid, QStringLiteral("live_preview_grid_%1").arg(lang));
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        KyTest::screenshot(&player, QStringLiteral("live_preview_grid_%1").arg(lang));
 
         QWidget row;
         row.setStyleSheet(QStringLiteral("background:#242424;"));

@@ -155,8 +155,11 @@ void TestKyPageLive::qrCodeCreatesOrJoins()
 void TestKyPageLive::layoutPositionsAreEditedOnTheTiles()
 {
     KyTest::useLanguage(QStringLiteral("en_US"));
-    KyPageLive page;
-    page.show();
+    QWidget player;
+    KyTest::asPlayerContainer(&player, 1920, 1080);
+    KyPageLive page(&player);
+    page.setGeometry(player.rect());
+    player.show();
     page.resetData(false);
     const MixLayout current = KyCoreIPC::instance()->getMixLayout();
     if (KyPageLive::positionsOf(current) == 0)
@@ -169,7 +172,7 @@ void TestKyPageLive::layoutPositionsAreEditedOnTheTiles()
     KyVideoPreviewLayout *grid = page.sourceGrid();
     QCOMPARE(grid->editingLayout(), int(current));
     QCOMPARE(grid->layoutSources().size(), KyPageLive::positionsOf(current));
-    KyTest::screenshot(&page, QStringLiteral("page_live_layout_editing"));
+    KyTest::screenshot(&player, QStringLiteral("page_live_layout_editing"));
     // Position 0 takes the source of tile 5 from its badge: the badge lies centred at width/(n+1).
     KyVideoPreview *tile = grid->tile(5);
     const int n = KyPageLive::positionsOf(current);
@@ -221,9 +224,7 @@ void TestKyPageLive::screenshots()
         // In the program a page lies over the player's container, which shows through the page's
         // video areas while they have no picture; alone, the page would show the window's grey.
         QWidget player;
-        player.setObjectName(QStringLiteral("pContainerWidget"));
-        player.setStyleSheet(QStringLiteral("#pContainerWidget{background:#242424;}"));
-        player.resize(1920, 1080);
+        KyTest::asPlayerContainer(&player, 1920, 1080);
         auto *live = new KyPageLive(&player);
         live->setGeometry(player.rect());
         live->resetData(false);

@@ -29,6 +29,14 @@ QString screenshot(QWidget *widget, const QString &name)
     return path;
 }
 
+void asPlayerContainer(QWidget *backdrop, int width, int height)
+{
+    backdrop->setObjectName(QStringLiteral("pContainerWidget"));
+    backdrop->setAttribute(Qt::WA_StyledBackground);
+    backdrop->setStyleSheet(QStringLiteral("#pContainerWidget{background:#242424;}"));
+    backdrop->resize(width, height);
+}
+
 QString clipped(const QLabel *label)
 {
     const QRect box = label->contentsRect();

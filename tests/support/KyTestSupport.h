@@ -14,6 +14,11 @@ bool useLanguage(const QString &language);
 // Renders a widget (and its children) into build/screenshots/NAME.png; returns the path.
 QString screenshot(QWidget *widget, const QString &name);
 
+// Makes `backdrop` the player's container as the main window lays it under every page, in the
+// panel colour, sized `size`: a page's video areas are holes onto it, and a page shown alone
+// would show the bare window's light grey through them. Shoot the backdrop with the page on it.
+void asPlayerContainer(QWidget *backdrop, int width, int height);
+
 // The five languages of the program.
 QStringList languages();
 

@@ -3,8 +3,10 @@
 #include "live/KyCamCtrlRockBar.h"
 #include "theme/KyLayout.h"
 
+#include <QLayout>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <algorithm>
 
 namespace {
 QString sheet()
@@ -44,7 +46,7 @@ void KyCamCtrlPopupForm::setupUi(QWidget *popup)
     using namespace Layout;
     if (popup->objectName().isEmpty())
         popup->setObjectName(QStringLiteral("KyCamCtrlPopup"));
-    popup->setFixedSize(748, 254);
+    popup->setFixedHeight(254);
 
     auto *stackPage = new QWidget;
     Column{Margins{0}, Spacing{6},
@@ -90,5 +92,10 @@ void KyCamCtrlPopupForm::setupUi(QWidget *popup)
     ctrlMenuBtn->setIcon(QIcon(QStringLiteral(":/KyLive/icons/menu.svg")));
     ctrlMenuBtn->setIconSize(QSize(30, 30));
     wdBack->setStyleSheet(sheet());
+    // 748 wide at least; a longer caption or a wider mode column widens the panel, since the
+    // key pad, the mode buttons and the notes below them keep their sizes.
+    popup->ensurePolished();
+    const QLayout *row = popup->layout();
+    popup->setFixedWidth(std::max({748, row->totalMinimumSize().width(), row->totalSizeHint().width()}));
     QMetaObject::connectSlotsByName(popup);
 }

@@ -67,6 +67,14 @@ void KyZKToolButtonWidget::updateMask()
         clearMask();
     else
         setMask(QRegion(area));
+    // Where the mask gave way, the page beneath must be drawn again. A mask's own update of the
+    // parent does not reach what an opaque widget of the page covers, so the buttons of the
+    // previous form stayed on the screen; a move invalidates the whole box beneath the group.
+    if (isVisible()) {
+        const QPoint at = pos();
+        move(at + QPoint(1, 0));
+        move(at);
+    }
 }
 
 bool KyZKToolButtonWidget::eventFilter(QObject *watched, QEvent *event)

@@ -223,14 +223,16 @@ void TestKyPreviewPlayer::screenshots()
 {
     for (const QString &language : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
         QVERIFY(KyTest::useLanguage(language));
-        KyPlayerWidget pane;
+        QWidget player;
+        KyTest::asPlayerContainer(&player, 1078, 800);
+        KyPlayerWidget pane(&player);
         pane.setDefaultVideo("/2024-05-01/Maths lesson.mp4");
         pane.slotDurationFileChanged(2700000, pane.url());
         pane.slotPositionFileChanged(600000, pane.url());
-        pane.resize(1078, 800);
-        pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
-        QVERIFY(!KyTest::screenshot(&pane, "preview_pane_" + language).isEmpty());
+        pane.setGeometry(player.rect());
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        QVERIFY(!KyTest::screenshot(&player, "preview_pane_" + language).isEmpty());
     }
 }
 

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void joinAndReturn();
     void floatingButtonDragAndFold();
     void floatingGroupLeavesPagesFree();
+    void foldedGroupShowsOnlyItsButton();
 
 private:
     QTemporaryDir m_dir;
@@ -332,6 +333,37 @@ void TestBrowser::floatingGroupLeavesPagesFree()
     QCOMPARE(page->reservedRight(), 0);
     QCOMPARE(page->content->width(), page->width());
     delete page;
+}
+
+// On the screen, after a drag and a fold: where the unfolded buttons lay outside the folded
+// one, the page beneath shows again.
+void TestBrowser::foldedGroupShowsOnlyItsButton()
+{
+    Q_EMIT m_browser->devicesPage()->sigJoinDevice("KY2024000101", "10.77.0.21");
+    KyZKToolButtonWidget *tool = m_browser->floatingButton();
+    const auto &ui = tool->form();
+    QVERIFY(QTest::qWaitForWindowExposed(m_browser.get()));
+    for (int i = 0; i < 6; ++i) { // a drag moves the group in steps, each one drawn
+        tool->move(tool->x(), tool->y() + 10);
+        QCoreApplication::processEvents();
+    }
+    const QRect unfolded(ui.bcakWidget->mapToGlobal(QPoint()), ui.bcakWidget->size());
+    const auto onScreen = [](const QPoint &global) {
+        return QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixelColor(0, 0);
+    };
+    const QColor page(0x202B40);
+    const QPoint above = unfolded.center() - QPoint(0, unfolded.height() / 2 - 12);
+    const QPoint below = unfolded.center() + QPoint(0, unfolded.height() / 2 - 12);
+    QTRY_VERIFY(onScreen(above) != page);
+    ui.hideToolButton->click();
+    const QRect folded(ui.showButton->mapToGlobal(QPoint()), ui.showButton->size());
+    QVERIFY(!folded.contains(above) && !folded.contains(below));
+    QTRY_COMPARE(onScreen(above), page);
+    QTRY_COMPARE(onScreen(below), page);
+    QVERIFY(onScreen(folded.center() - QPoint(folded.width() / 4, 0)) != page);
+    ui.showButton->click();
+    QTRY_VERIFY(onScreen(above) != page);
+    ui.homeButton->click();
 }
 
 QTEST_MAIN(TestBrowser)

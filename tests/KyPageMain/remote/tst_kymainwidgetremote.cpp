@@ -194,14 +194,16 @@ void TestKyMainWidgetRemote::screenshots()
     for (const QString &language : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
         QVERIFY(KyTest::useLanguage(language));
         // A page of its own: texts are set when a page is built.
-        KyPageLive page;
-        page.resize(1920, 1080);
+        QWidget player;
+        KyTest::asPlayerContainer(&player, 1920, 1080);
+        KyPageLive page(&player);
+        page.setGeometry(player.rect());
         KyCoreIPC::instance()->setCurPageType(Page_ActivityConf);
         page.resetData(false);
         page.setPageData({{"courseName", "Optics"}});
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        KyTest::screenshot(&page, "remote_entries_" + language);
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        KyTest::screenshot(&player, "remote_entries_" + language);
     }
     QVERIFY(KyTest::useLanguage("en_US"));
 }
