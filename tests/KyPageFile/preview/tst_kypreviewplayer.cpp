@@ -4,6 +4,7 @@
 #include "preview/KyFullScreenPlayer.h"
 #include "preview/KyPlayerWidget.h"
 #include "preview/KyVideoHole.h"
+#include "theme/KyTheme.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -223,14 +224,20 @@ void TestKyPreviewPlayer::screenshots()
 {
     for (const QString &language : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
         QVERIFY(KyTest::useLanguage(language));
-        KyPlayerWidget pane;
-        pane.setDefaultVideo("/2024-05-01/Maths lesson.mp4");
-        pane.slotDurationFileChanged(2700000, pane.url());
-        pane.slotPositionFileChanged(600000, pane.url());
-        pane.resize(1078, 800);
-        pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
-        QVERIFY(!KyTest::screenshot(&pane, "preview_pane_" + language).isEmpty());
+        // Over the player's container, as the program lays its pages, whose panel colour shows
+        // through the video area until a picture arrives.
+        QWidget container;
+        container.setObjectName(QStringLiteral("pContainerWidget"));
+        container.setStyleSheet(Theme::sheet(u"#pContainerWidget{background:@Panel;}"));
+        auto *pane = new KyPlayerWidget(&container);
+        pane->setDefaultVideo("/2024-05-01/Maths lesson.mp4");
+        pane->slotDurationFileChanged(2700000, pane->url());
+        pane->slotPositionFileChanged(600000, pane->url());
+        container.resize(1078, 800);
+        pane->resize(container.size());
+        container.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&container));
+        QVERIFY(!KyTest::screenshot(&container, "preview_pane_" + language).isEmpty());
     }
 }
 
