@@ -1,6 +1,7 @@
 #include "live/KyLayoutButton.h"
 #include "live/KyVideoPreview.h"
 #include "live/KyVideoPreviewLayout.h"
+#include "theme/KyTheme.h"
 
 #include "KyTestSupport.h"
 
@@ -282,8 +283,13 @@ void TestKyLivePreview::screenshots()
         {Src_View1, QStringLiteral("Tr Panorama with a long name")}, {Src_View4, QStringLiteral("Computer")}});
     for (const QString &lang : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
         KyTest::useLanguage(lang);
-        KyVideoPreviewLayout grid;
-        grid.resize(700, 640);
+        // Over the player's container, as the page lays it: a tile with a picture is a hole.
+        QWidget container;
+        container.setObjectName(QStringLiteral("pContainerWidget"));
+        container.setStyleSheet(Theme::sheet(u"#pContainerWidget{background:@Panel;}"));
+        container.resize(700, 640);
+        KyVideoPreviewLayout grid(&container);
+        grid.resize(container.size());
         for (int i = 0; i < 6; ++i)
             grid.setChannelName(SourceType(i), QStringLiteral("Channel %1").arg(i + 1));
         for (int i = 0; i < 5; ++i)
@@ -298,9 +304,9 @@ void TestKyLivePreview::screenshots()
         grid.setTrackedSources({Src_View0});
         grid.setEditingLayout(Mix_12);
         grid.setLayoutSources({Src_View0, Src_View2, Src_View1});
-        grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
-        KyTest::screenshot(&grid, QStringLiteral("live_preview_grid_%1").arg(lang));
+        container.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&container));
+        KyTest::screenshot(&container, QStringLiteral("live_preview_grid_%1").arg(lang));
 
         QWidget row;
         row.setStyleSheet(QStringLiteral("background:#242424;"));

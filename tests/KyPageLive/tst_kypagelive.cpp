@@ -9,6 +9,7 @@
 #include "live/KyRecordButton.h"
 #include "live/KyVideoPreview.h"
 #include "live/KyVideoPreviewLayout.h"
+#include "theme/KyTheme.h"
 
 #include "KyTestSupport.h"
 
@@ -155,8 +156,13 @@ void TestKyPageLive::qrCodeCreatesOrJoins()
 void TestKyPageLive::layoutPositionsAreEditedOnTheTiles()
 {
     KyTest::useLanguage(QStringLiteral("en_US"));
-    KyPageLive page;
-    page.show();
+    // Over the player's container, as the program lays its pages.
+    QWidget container;
+    container.setObjectName(QStringLiteral("pContainerWidget"));
+    container.setStyleSheet(Theme::sheet(u"#pContainerWidget{background:@Panel;}"));
+    KyPageLive page(&container);
+    container.resize(page.size());
+    container.show();
     page.resetData(false);
     const MixLayout current = KyCoreIPC::instance()->getMixLayout();
     if (KyPageLive::positionsOf(current) == 0)
@@ -169,7 +175,7 @@ void TestKyPageLive::layoutPositionsAreEditedOnTheTiles()
     KyVideoPreviewLayout *grid = page.sourceGrid();
     QCOMPARE(grid->editingLayout(), int(current));
     QCOMPARE(grid->layoutSources().size(), KyPageLive::positionsOf(current));
-    KyTest::screenshot(&page, QStringLiteral("page_live_layout_editing"));
+    KyTest::screenshot(&container, QStringLiteral("page_live_layout_editing"));
     // Position 0 takes the source of tile 5 from its badge: the badge lies centred at width/(n+1).
     KyVideoPreview *tile = grid->tile(5);
     const int n = KyPageLive::positionsOf(current);

@@ -255,6 +255,8 @@ void TestMediaServer::livePageShowsSevenPictures()
         [this](const QJsonObject &command) { room->control().command(QStringLiteral("tools"), command); });
     player->init();
     QWidget *container = player->containerWidget();
+    // The main window gives the container the theme's panel colour around the tiles.
+    container->setStyleSheet(QStringLiteral("#pContainerWidget{background:#242424;}"));
     container->resize(1920, 1080);
     container->show();
     auto &control = room->control();
