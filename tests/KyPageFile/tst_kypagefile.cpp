@@ -6,6 +6,7 @@
 #include "link/KyController.h"
 #include "pager/KyPageControl.h"
 #include "recycle/KyRecycleBinWgt.h"
+#include "theme/KyTheme.h"
 #include "transfer/KyResourceListWidget.h"
 
 #include "KyTestSupport.h"
@@ -606,31 +607,37 @@ void TestKyPageFile::screenshots()
 {
     for (const QString &language : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
         QVERIFY(KyTest::useLanguage(language));
-        KyPageFile page;
-        page.resize(1920, 1080);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        // Over the player's container, as the program lays its pages: its panel colour shows
+        // through the preview until a picture arrives.
+        QWidget container;
+        KyTest::asPlayerContainer(&container, 1920, 1080);
+        KyPageFile page(&container);
+        page.resize(container.size());
+        container.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&container));
         page.resetData(false);
         page.onMqttRecv(KyController::T_File, rootListing(100));
         auto *pagerWidget = page.findChild<KyPageControl *>("pageCtrlWidget");
         Q_EMIT pagerWidget->pageChanged(5);
         pagerWidget->setCurrentPage(5);
         QApplication::processEvents(); // pending layouts
-        KyTest::screenshot(&page, "file_page_root_" + language);
+        KyTest::screenshot(&container, "file_page_root_" + language);
         page.onMqttRecv(KyController::T_File,
             folderListing(
                 "/rec/Lesson001", {"teacher.mp4", "class.mp4", "voice.wav", "lesson.srt", "notes.txt", "report.pdf"}));
         QApplication::processEvents(); // pending layouts
-        KyTest::screenshot(&page, "file_page_folder_" + language);
+        KyTest::screenshot(&container, "file_page_folder_" + language);
+        // The preview, with no picture yet, in the container's colour.
+        QCOMPARE(container.grab().toImage().pixelColor(1300, 500).name(), Theme::color(Theme::Color::Panel).name());
         QTest::mouseClick(page.findChild<QPushButton *>("closeBtn"), Qt::LeftButton);
         page.onMqttRecv(KyController::T_File, rootListing(3));
         QTest::mouseClick(page.findChild<QPushButton *>("recycleBinTabBtn"), Qt::LeftButton);
         page.onMqttRecv(KyController::T_File, binListing(12));
         QApplication::processEvents(); // pending layouts
-        KyTest::screenshot(&page, "file_page_bin_" + language);
+        KyTest::screenshot(&container, "file_page_bin_" + language);
         QTest::mouseClick(page.findChild<QPushButton *>("uploadingBtn"), Qt::LeftButton);
         QApplication::processEvents(); // pending layouts
-        KyTest::screenshot(&page, "file_page_empty_" + language);
+        KyTest::screenshot(&container, "file_page_empty_" + language);
     }
 }
 

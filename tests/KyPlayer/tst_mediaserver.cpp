@@ -255,7 +255,8 @@ void TestMediaServer::livePageShowsSevenPictures()
         [this](const QJsonObject &command) { room->control().command(QStringLiteral("tools"), command); });
     player->init();
     QWidget *container = player->containerWidget();
-    container->resize(1920, 1080);
+    // The main window gives the container the theme's panel colour around the tiles.
+    KyTest::asPlayerContainer(container, 1920, 1080);
     container->show();
     auto &control = room->control();
     QVERIFY(control.clear(QStringLiteral("sent")));

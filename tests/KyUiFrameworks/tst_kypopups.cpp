@@ -309,9 +309,14 @@ void TestKyPopups::screenshots()
         QVERIFY2(KyTest::clippedTexts(&sim).isEmpty(), qPrintable(language + ": " + KyTest::clippedTexts(&sim)));
 
         KyUpdateInfoDialog info;
+        // The release notes come from the update server, written for the appliance's language.
+        const bool chinese = language == QLatin1String("zh_CN");
         const QJsonObject app{{"name", "app"}, {"version", "3.2.0"}, {"latest", "3.3.1"},
-            {"log", "Faster page switch\\nNew class list\\nFixed recording names"}};
-        const QJsonObject mcu{{"name", "mcu"}, {"version", "1.4"}, {"latest", "1.5"}, {"log", "Battery report"}};
+            {"log",
+                chinese ? QStringLiteral("页面切换更快\\n新的课程列表\\n修正录制文件名")
+                        : QStringLiteral("Faster page switch\\nNew class list\\nFixed recording names")}};
+        const QJsonObject mcu{{"name", "mcu"}, {"version", "1.4"}, {"latest", "1.5"},
+            {"log", chinese ? QStringLiteral("电量上报") : QStringLiteral("Battery report")}};
         info.parseUpdateInfo({{"func", "check_result"}, {"log", QJsonArray{app, mcu}}});
         info.show();
         QVERIFY(QTest::qWaitForWindowExposed(&info));

@@ -7,8 +7,11 @@
 #include "home/KyPageMain.h"
 #include "link/KyController.h"
 #include "overlays/KyOverlayHost.h"
+#include "settings/KyConfigManager.h"
 #include "shell/KyMainWidget.h"
 #include "shell/KyPageSetting.h"
+#include "statusbar/KyStatusBarLink.h"
+#include "statusbar/KyStatusTipButtons.h"
 
 #include "KyTestSupport.h"
 
@@ -16,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -67,14 +71,23 @@ private Q_SLOTS:
     void screenshot();
 
 private:
+    QTemporaryDir m_dir;
     KyOverlayHost *m_host = nullptr;
     KyMainWidget *m_window = nullptr;
 };
 
 void TestKyMainWidget::initTestCase()
 {
+    // As the program starts: the settings file names the language that the catalogues and the
+    // home page's title follow, and the status bar shows the appliance's clock.
+    KyConfigManager::instance()->setConfigFile(m_dir.filePath("guiconfig.ini"));
+    KyConfigManager::instance()->setValue(KyConfig::Language, QStringLiteral("en_US"));
     QVERIFY(KyTest::useLanguage("en_US"));
     qApp->setProperty("appScale", 1);
+    KyStatusBarLink::follow(KyController::instance());
+    // The appliance's clock as it answers a computer set to the same time; the chart's axis
+    // reads the computer's.
+    KyController::instance()->setDeviceDateTime(QDateTime::currentSecsSinceEpoch());
     m_host = new KyOverlayHost(this);
     m_host->install(KyController::instance());
     g_previous = qInstallMessageHandler(keepConstructionLog);
@@ -253,6 +266,13 @@ void TestKyMainWidget::screenshot()
 {
     m_window->changePage(Page_Home, {}, false);
     KyTest::screenshot(m_window, "KyMainWidget_en_US");
+    // The English product title, as the settings file's language asks, and the appliance's day.
+    auto *logo = m_window->findChild<QLabel *>("lbLogo");
+    QVERIFY(logo);
+    QVERIFY2(logo->styleSheet().contains("en-logo"), qPrintable(logo->styleSheet()));
+    auto *clock = m_window->page(Page_Home)->findChild<KyDateTimeTipButton *>("btnDateTime");
+    QVERIFY(clock);
+    QVERIFY2(!clock->shownText().startsWith("1970"), qPrintable(clock->shownText()));
 }
 
 QTEST_MAIN(TestKyMainWidget)

@@ -2,8 +2,11 @@
 #include "home/KyPageMain.h"
 #include "home/KyPageMainForm.h"
 #include "link/KyController.h"
+#include "settings/KyConfigManager.h"
 #include "statusbar/KyBatteryTipButton.h"
 #include "statusbar/KyNetworkTipButton.h"
+#include "statusbar/KyStatusBarLink.h"
+#include "statusbar/KyStatusTipButtons.h"
 
 #include "KyTestSupport.h"
 
@@ -13,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -68,6 +72,9 @@ private Q_SLOTS:
     void bindInfoClearsLists();
     void settingsMenu();
     void screenshots();
+
+private:
+    QTemporaryDir m_dir;
 };
 
 void TestKyPageMain::initTestCase()
@@ -75,6 +82,10 @@ void TestKyPageMain::initTestCase()
     QVERIFY(KyTest::useLanguage("en_US"));
     qApp->setProperty("appScale", 1);
     qApp->setProperty("api_host", "https://cloud.example.invalid");
+    // A settings file of the test's own, and the status bar on an appliance clock, as at start-up.
+    KyConfigManager::instance()->setConfigFile(m_dir.filePath("guiconfig.ini"));
+    KyStatusBarLink::follow(KyController::instance());
+    KyController::instance()->setDeviceDateTime(QDateTime::currentSecsSinceEpoch());
 }
 
 // A test that changed the language leaves the others in English.
@@ -396,6 +407,8 @@ void TestKyPageMain::settingsMenu()
 void TestKyPageMain::screenshots()
 {
     for (const QString &language : {QStringLiteral("zh_CN"), QStringLiteral("en_US")}) {
+        // The program starts in its settings file's language, which the title follows too.
+        KyConfigManager::instance()->setValue(KyConfig::Language, language);
         QVERIFY(KyTest::useLanguage(language));
         KyPageMain page;
         page.resize(1920, 1080);
@@ -414,7 +427,12 @@ void TestKyPageMain::screenshots()
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QVERIFY(page.form()->lbPersonCount->text().contains("32"));
+        KyController::instance()->updateDateTime(); // the clock's tick, which a new page waits for
         KyTest::screenshot(&page, "KyPageMain_" + language);
+        // The title in the page's language, and the appliance's day.
+        QCOMPARE(page.form()->lbLogo->styleSheet().contains("en-logo"), language != QLatin1String("zh_CN"));
+        QVERIFY2(!page.form()->btnDateTime->shownText().startsWith("1970"),
+            qPrintable(page.form()->btnDateTime->shownText()));
     }
 }
 

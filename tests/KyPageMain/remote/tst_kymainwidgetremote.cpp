@@ -1,3 +1,4 @@
+#include "KyApp/KyApp.h"
 #include "KyGuiLib.h"
 #include "KyGuiLibPrivate.h"
 #include "KyLiveRemoteEntry.h"
@@ -7,10 +8,12 @@
 #include "link/KyController.h"
 #include "overlays/KyOverlayHost.h"
 #include "shell/KyMainWidget.h"
+#include "theme/KyTheme.h"
 
 #include "KyTestSupport.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -191,6 +194,17 @@ void TestKyMainWidgetRemote::directingReachesTheRoom()
 
 void TestKyMainWidgetRemote::screenshots()
 {
+    // The program's font and scroll bars, which its application object sets for every window.
+    const QString sheet = qApp->styleSheet();
+    const QFont before = QApplication::font();
+    QFont font(KyApp::fontFamily());
+    font.setPixelSize(18);
+    QApplication::setFont(font);
+    qApp->setStyleSheet(Theme::Sheet::scrollBars());
+    const auto restore = qScopeGuard([&sheet, &before] {
+        qApp->setStyleSheet(sheet);
+        QApplication::setFont(before);
+    });
     for (const QString &language : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
         QVERIFY(KyTest::useLanguage(language));
         // A page of its own: texts are set when a page is built.
@@ -204,6 +218,8 @@ void TestKyMainWidgetRemote::screenshots()
         player.show();
         QVERIFY(QTest::qWaitForWindowExposed(&player));
         KyTest::screenshot(&player, "remote_entries_" + language);
+        // The main video area, with no picture yet, in the container's colour.
+        QCOMPARE(player.grab().toImage().pixelColor(400, 400).name(), Theme::color(Theme::Color::Panel).name());
     }
     QVERIFY(KyTest::useLanguage("en_US"));
 }

@@ -1,4 +1,5 @@
 #include "FakeControllerUi.h"
+#include "KyApp/KyApp.h"
 #include "KyBuildSettings.h"
 #include "KyJourney.h"
 #include "KyTestSupport.h"
@@ -67,6 +68,8 @@ template<typename T> void answerDialog(const char *name)
 
 // The settings page joined to a simulated appliance: the PIN gate, zones and time, the
 // network save, the language change and the simple live and record form, on the real wire.
+// The page takes its texts when it is built, so a run has one language, the settings file's
+// as the program starts (KY_TEST_LANGUAGE, Chinese by default), and its shots carry it.
 class TstKySettingClassroom : public QObject
 {
     Q_OBJECT
@@ -74,6 +77,7 @@ class TstKySettingClassroom : public QObject
     FakeControllerUi m_ui;
     std::unique_ptr<KyJourney::Appliance> m_room;
     std::unique_ptr<KyPageSetting> m_page;
+    QString m_language;
 
     KyClassroomClient &control() { return m_room->control(); }
     // The commands the appliance received since the last clear, matching the filter.
@@ -94,6 +98,12 @@ private Q_SLOTS:
     void initTestCase()
     {
         KyConfigManager::instance()->setConfigFile(m_dir.filePath("guiconfig.ini"));
+        m_language = qEnvironmentVariable("KY_TEST_LANGUAGE", QStringLiteral("zh_CN"));
+        KyConfigManager::instance()->setValue(KyConfig::Language, m_language);
+        QVERIFY(KyTest::useLanguage(m_language));
+        QFont font(KyApp::fontFamily());
+        font.setPixelSize(18);
+        QApplication::setFont(font);
         qApp->setProperty("p_path_resource", m_dir.filePath("resource"));
         ctl()->init();
         ctl()->setUi(&m_ui);
@@ -129,7 +139,15 @@ private Q_SLOTS:
         QTRY_COMPARE(network->widgetEth0->widgetIp->text(), m_room->address());
         QCOMPARE(network->widgetEth1->widgetIp->text(), QString("192.168.10.1"));
         QCOMPARE(network->widgetWifi->widgetIp->text(), QString("192.168.8.20"));
-        KyTest::screenshot(m_page.get(), "journey_setting_network");
+        KyTest::screenshot(m_page.get(), "journey_setting_network_" + m_language);
+        // The cards' names in the page's language, as the program words them.
+        const QHash<QString, QStringList> names{{"en_US", {"outer net LAN", "inner net POE"}},
+            {"zh_CN", {QStringLiteral("外网 LAN"), QStringLiteral("内网 POE")}}};
+        if (names.contains(m_language)) {
+            QCOMPARE(network->widgetEth0->lbName->text(), names.value(m_language).at(0));
+            QCOMPARE(network->widgetEth1->lbName->text(), names.value(m_language).at(1));
+        }
+        QCOMPARE(KyTest::clippedTexts(m_page.get()), QString());
         m_page->form().pbBack->click();
         QCOMPARE(m_page->form().swRight->currentWidget(), pad);
         QCOMPARE(pad->typed(), 0);
@@ -158,7 +176,7 @@ private Q_SLOTS:
         QCOMPARE(sentEth0.value("gateway").toString(), QString("10.77.0.1"));
         QCOMPARE(sentEth0.value("mac").toString(), QString("02.00.00.00.00.01"));
         QTRY_COMPARE(m_ui.toasts.size(), 2);
-        QCOMPARE(m_ui.toasts.last().text, QString("Save successed10.77.0.41"));
+        QCOMPARE(m_ui.toasts.last().text, QObject::tr("Save successed") + "10.77.0.41");
         QVERIFY(!m_ui.toasts.last().error);
     }
 
@@ -192,7 +210,7 @@ private Q_SLOTS:
         tap(picker->listView1, "America");
         QTRY_VERIFY(model->item(model->indexOf("America"))->selected);
         tap(picker->listView2, "Argentina/Buenos_Aires");
-        KyTest::screenshot(picker, "journey_setting_zone");
+        KyTest::screenshot(picker, "journey_setting_zone_" + m_language);
         picker->okBtn->click();
         QVERIFY(!picker->isVisible());
         QVERIFY(!m_ui.maskVisible);
@@ -243,11 +261,12 @@ private Q_SLOTS:
             ++restarts;
             return false; // the test's process stays
         };
+        const QString other = m_language == QLatin1String("en_US") ? QStringLiteral("zh_CN") : QStringLiteral("en_US");
         answerDialog<KyLanguageChangeDialog>("btnCancel");
-        box->setCurrentIndex(box->findData("en_US"));
-        QCOMPARE(box->currentData().toString(), QString("zh_CN"));
+        box->setCurrentIndex(box->findData(other));
+        QCOMPARE(box->currentData().toString(), m_language);
         QVERIFY(!m_ui.maskVisible);
-        QCOMPARE(KyConfigManager::instance()->value(KyConfig::Language).toString(), QString("zh_CN"));
+        QCOMPARE(KyConfigManager::instance()->value(KyConfig::Language).toString(), m_language);
 
         answerDialog<KyLanguageChangeDialog>("btnAccept");
         box->setCurrentIndex(box->findData("ja_JP"));
@@ -275,7 +294,7 @@ private Q_SLOTS:
         liveRec->form().saveRecBtn->click();
         QVERIFY(waitCommand({{"to", "zududo"}, {"type", "http"}, {"cmd", "post"}}));
         QVERIFY(waitCommand({{"to", "manager"}, {"type", "local_live"}, {"cmd", "set"}}));
-        QCOMPARE(m_ui.toasts.last().text, QString("Save successed"));
+        QCOMPARE(m_ui.toasts.last().text, QObject::tr("Save successed"));
         // Another pass shows what the appliance now holds.
         box->setCurrentIndex(box->findData(45));
         liveRec->form().pbRecLoop->click();

@@ -1,3 +1,4 @@
+#include "KyApp/KyApp.h"
 #include "KyGuiLib.h"
 #include "KyGuiLibPrivate.h"
 #include "KyJourney.h"
@@ -6,11 +7,14 @@
 #include "KyTestSupport.h"
 #include "Video/KyVideoWidget.h"
 #include "kybridgesocket.h"
+#include "theme/KyTheme.h"
 
 #include <QtTest>
 
 // The facade against the simulated appliance's room: a surface that joins in mid-lesson takes
-// the room's state, and a lesson that the appliance ends is left with one request.
+// the room's state, and a lesson that the appliance ends is left with one request. The room
+// takes its texts when it is built, so a run has one language (KY_TEST_LANGUAGE, English by
+// default), and its shots carry it in their names.
 class TestKyGuiLibRoom : public QObject
 {
     Q_OBJECT
@@ -48,20 +52,31 @@ private:
     }
     KyVideoWidget *video() const { return KyRoomMainWidget::getInstance()->findChild<KyVideoWidget *>(); }
 
+    QString shotName(const QString &name) const { return name + QLatin1Char('_') + m_language; }
+
     std::unique_ptr<KyJourney::Appliance> m_appliance;
     std::unique_ptr<KyGuiLib> m_lib;
     QWidget m_host;
+    QString m_language;
 };
 
 void TestKyGuiLibRoom::initTestCase()
 {
     qApp->setProperty("appScale", 1);
+    // As the program starts: its catalogues and font before any window is built.
+    m_language = qEnvironmentVariable("KY_TEST_LANGUAGE", QStringLiteral("en_US"));
+    QVERIFY(KyTest::useLanguage(m_language));
+    QFont font(KyApp::fontFamily());
+    font.setPixelSize(18);
+    QApplication::setFont(font);
     m_appliance = std::make_unique<KyJourney::Appliance>("A", "10.77.0.33");
     QVERIFY2(m_appliance->start(), qPrintable(m_appliance->output()));
     qApp->setProperty("device_mqtt_host", m_appliance->address());
     qApp->setProperty("device_mqtt_port", 1883);
     m_lib = std::make_unique<KyGuiLib>();
-    m_host.resize(1920, 1080);
+    // The program lays the room over the player's container, whose panel colour shows through
+    // a tile until its picture arrives.
+    KyTest::asPlayerContainer(&m_host, 1920, 1080);
     m_lib->initRemote(&m_host);
     QWidget *window = m_lib->getMainVideoWidget();
     window->setParent(&m_host);
@@ -117,7 +132,14 @@ void TestKyGuiLibRoom::midLessonJoinRestoresTheRoom()
     QVERIFY(video());
     QTRY_COMPARE_WITH_TIMEOUT(video()->videoCount(), 3, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(video()->layoutOrder(), 2, 5000);
-    KyTest::screenshot(&m_host, "remote_room_after_sync");
+    KyTest::screenshot(&m_host, shotName("remote_room_after_sync"));
+    // What the program shows: every text whole, and a tile without its picture yet in the
+    // panel colour beneath it.
+    QCOMPARE(KyTest::clippedTexts(&m_host), QString());
+    const QWidget *area = KyRoomMainWidget::getInstance()->findChild<QWidget *>("videoArea");
+    QVERIFY(area);
+    const QPoint inside = area->mapTo(&m_host, area->rect().center() / 2);
+    QCOMPARE(m_host.grab().toImage().pixelColor(inside).name(), Theme::color(Theme::Color::Panel).name());
     // Taking the state asked nothing of the room: no command went back.
     QCOMPARE(received(311), 0);
 }
@@ -130,8 +152,15 @@ void TestKyGuiLibRoom::appliancesEndOfLessonLeavesOnce()
     QSignalSpy left(m_lib.get(), &KyGuiLib::leaveRemoteRoom);
     QVERIFY(setRoom({{"push", QJsonObject{{"type", 7}, {"data", QJsonObject{{"code", -3}}}}}}));
     QTRY_VERIFY_WITH_TIMEOUT(d()->quitDialog && d()->quitDialog->isVisible(), 5000);
-    KyTest::screenshot(&m_host, "remote_room_lesson_over");
-    QCOMPARE(d()->quitDialog->form().cancelButton->text(), QStringLiteral("Quit(30s)"));
+    KyTest::screenshot(&m_host, shotName("remote_room_lesson_over"));
+    // The question as the catalogue words it, not its key.
+    const QHash<QString, QStringList> words{
+        {"en_US", {"Ended", "Quit(30s)"}}, {"zh_CN", {QStringLiteral("已结束"), QStringLiteral("退出(30s)")}}};
+    const QStringList expected = words.value(m_language,
+        {QCoreApplication::translate("KyGuiLibPrivate", "over"),
+            QCoreApplication::translate("KyGuiLibPrivate", "Quit(%1s)").arg(KyGuiLibPrivate::QuitSeconds)});
+    QCOMPARE(d()->quitDialog->form().label->text(), expected.at(0));
+    QCOMPARE(d()->quitDialog->form().cancelButton->text(), expected.at(1));
     // The countdown's thirty seconds, tick by tick.
     for (int i = 0; i < KyGuiLibPrivate::QuitSeconds; ++i)
         d()->slotQuitCourseTimeout();

@@ -6,6 +6,7 @@
 #include "KyRemoteButtons.h"
 #include "KyTestSupport.h"
 #include "kybridgesocket.h"
+#include "theme/KyTheme.h"
 
 #include <QtTest>
 
@@ -67,6 +68,9 @@ void TestKyCourseEndLesson::initTestCase()
         },
         15000));
     m_room = std::make_unique<QWidget>();
+    // In the room window's backdrop, as the toast shows over it.
+    m_room->setObjectName(QStringLiteral("room"));
+    m_room->setStyleSheet(Theme::sheet(u"#room{background:@Backdrop;}"));
     m_room->resize(1280, 720);
     m_room->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_room.get()));
