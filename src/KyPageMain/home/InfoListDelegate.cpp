@@ -45,29 +45,6 @@ struct Tag
     bool fits;
 };
 
-int widest(const QFontMetrics &m, const QString &text)
-{
-    int w = 0;
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        w = qMax(w, m.horizontalAdvance(line));
-    return w;
-}
-
-// The caption broken at the space that makes its longer line shortest; the caption itself
-// when it has no space.
-QString twoLines(const QFontMetrics &m, const QString &text)
-{
-    QString best = text;
-    for (int i = 1; i < text.size() - 1; ++i) {
-        if (text.at(i) != QLatin1Char(' '))
-            continue;
-        const QString candidate = text.left(i) + QLatin1Char('\n') + text.mid(i + 1);
-        if (widest(m, candidate) < widest(m, best))
-            best = candidate;
-    }
-    return best;
-}
-
 // A caption wider than the ribbon's design size breaks at a space, and the ribbon grows to hold
 // it at a readable size; it stays above the card's button and leaves room for the name.
 Tag layoutTag(const QRect &r, double s, const QString &caption)
@@ -79,9 +56,12 @@ Tag layoutTag(const QRect &r, double s, const QString &caption)
     Tag t{QRect(QPoint(), base), caption, qMax(1, int(16 * s)), true};
     const int smallest = qMax(1, int(12 * s));
     for (int px = t.pixelSize; !caption.isEmpty() && px >= smallest; --px) {
-        const QFontMetrics m(font(px));
-        const QString text = m.horizontalAdvance(caption) + 2 * pad <= base.width() ? caption : twoLines(m, caption);
-        const QSize need(widest(m, text) + 2 * pad, int(text.count(QLatin1Char('\n')) + 1) * m.height() + notch + pad);
+        const QFont f = font(px);
+        const QFontMetrics m(f);
+        const QString text
+            = m.horizontalAdvance(caption) + 2 * pad <= base.width() ? caption : KyFitText::twoLines(f, caption);
+        const QSize need(
+            KyFitText::widest(f, text) + 2 * pad, int(text.count(QLatin1Char('\n')) + 1) * m.height() + notch + pad);
         if (need.width() <= most.width() && need.height() <= most.height()) {
             t = {QRect(QPoint(), need.expandedTo(base)), text, px, true};
             break;

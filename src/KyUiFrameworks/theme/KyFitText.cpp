@@ -37,7 +37,6 @@ void draw(QPainter &painter, const QRect &box, int flags, const QString &text, i
     painter.restore();
 }
 
-namespace {
 int widest(const QFont &font, const QString &text)
 {
     const QFontMetrics metrics(font);
@@ -47,7 +46,6 @@ int widest(const QFont &font, const QString &text)
     return w;
 }
 
-// The two-line form whose longer line is shortest; the text itself when it has no break.
 QString twoLines(const QFont &font, const QString &text)
 {
     QString best = text;
@@ -68,7 +66,6 @@ QString twoLines(const QFont &font, const QString &text)
     }
     return best;
 }
-} // namespace
 
 Caption fitCaption(const QFont &font, const QString &text, int width, int minPixelSize)
 {

@@ -25,4 +25,11 @@ struct Caption
 };
 Caption fitCaption(const QFont &font, const QString &text, int width, int minPixelSize);
 
+// The width of the widest line of `text` in `font`.
+int widest(const QFont &font, const QString &text);
+
+// `text` broken at the space or after the slash that makes its longer line shortest; the text
+// itself when no break makes it narrower.
+QString twoLines(const QFont &font, const QString &text);
+
 } // namespace KyFitText
