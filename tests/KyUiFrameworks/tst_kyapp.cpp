@@ -30,6 +30,8 @@ private Q_SLOTS:
     void hintsDimmerThanText_data();
     void hintsDimmerThanText();
     void scrollBarsWearTheTheme();
+    void sheetFacesAreTheProgramsFace_data();
+    void sheetFacesAreTheProgramsFace();
 
 private:
     static KyApp *app() { return static_cast<KyApp *>(qApp); }
@@ -227,6 +229,25 @@ void TestKyApp::scrollBarsWearTheTheme()
         const QPoint inHandle = vertical ? QPoint(4, 30) : QPoint(30, 4);
         QCOMPARE(shot.pixelColor(inHandle), Theme::color(Theme::Color::BarOff));
     }
+}
+
+void TestKyApp::sheetFacesAreTheProgramsFace_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("English name") << QStringLiteral("QLabel{font-family: \"Microsoft YaHei\";font-size:20px;}");
+    QTest::newRow("other case") << QStringLiteral("QLabel{font-family: \"Microsoft Yahei\";font-size:20px;}");
+    QTest::newRow("Chinese name") << QStringLiteral("QLabel{font-family:'微软雅黑';font-size:20px;}");
+}
+
+void TestKyApp::sheetFacesAreTheProgramsFace()
+{
+    QFETCH(QString, sheet);
+    // The face the label is drawn in, whatever the sheet names.
+    QLabel label(QStringLiteral("Cancel 0123"));
+    label.setStyleSheet(sheet);
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    QCOMPARE(QFontInfo(label.font()).family(), QFontInfo(QApplication::font()).family());
 }
 
 int main(int argc, char **argv)

@@ -245,7 +245,9 @@ void TestKyDialogs::filePickerSpeaksTheLanguage()
         QVERIFY(KyTest::useLanguage(language));
         QFileDialog dialog(nullptr, QString(), folder.path(), QStringLiteral("*.tar.gz"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        KyFilePicker::dress(&dialog, QStringLiteral("export"));
+        // Titled as the export of the settings page titles it.
+        KyFilePicker::dress(
+            &dialog, QCoreApplication::translate("KySysSetting", "Please select the download directory"));
         dialog.setViewMode(QFileDialog::Detail);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));

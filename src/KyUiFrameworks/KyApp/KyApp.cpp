@@ -39,7 +39,14 @@ void dimHint(QWidget *field)
 
 KyApp::KyApp(int &argc, char **argv) : QApplication(argc, argv), m_scrollTimer(new QTimer(this))
 {
-    QFont font(fontFamily());
+    // The forms' sheets name the Windows face by its English and its Chinese name; where it is
+    // not installed, both mean the program's own face, not whatever the system falls back to.
+    const QString family = fontFamily();
+    for (const QString &named : {QStringLiteral("Microsoft YaHei"), QStringLiteral("微软雅黑")}) {
+        if (family != named)
+            QFont::insertSubstitution(named, family);
+    }
+    QFont font(family);
     font.setPixelSize(18);
     setFont(font);
     // Scroll bars wherever they live; a form's own sheet may still draw its bars otherwise.
