@@ -10,7 +10,8 @@
 // other: the room, its member management, its layout and director popups, the end question,
 // the shared QR code, the lesson's end question and the lesson-over notice, a shot apiece with
 // the program's audit beside each (clipped texts, Chinese on a screen of another language,
-// widgets that the platform's style draws). The room's dialogs stand at the room's centre.
+// widgets that the platform's style draws). The room's dialogs stand at the room's centre, and
+// the online-user panel and the tool bar lie clear of the host's floating return group.
 class TestJourneyRoomScreens : public QObject
 {
     Q_OBJECT
@@ -20,13 +21,16 @@ private Q_SLOTS:
     void everyScreen();
 
 private:
-    // The room service has this classroom (the lecturer) in room S1001 with two others, and
-    // tells the program so, as after a join; `extra` adds to the room's map.
+    // The room service has this classroom (the lecturer) in room S1001 with four others, and
+    // tells the program so, as after a join; `extra` adds to the room's map. Five rows reach
+    // the height where the floating return group rests.
     bool enterRoom(const QJsonObject &extra = {});
     bool push(const QJsonArray &pushes) { return m_appliance->control().setState("room", {{"push", pushes}}); }
     void shot(const QString &name);
     // The window's centre lies on the room window's, to the pixel.
     bool centredOnRoom(const QString &window, QString *why);
+    // The widget lies wholly outside what the floating return group shows of itself.
+    bool clearOfReturnGroup(const QString &widget, QString *why);
 
     std::unique_ptr<KyJourney::Appliance> m_appliance;
     std::unique_ptr<KyJourney::Program> m_program;
@@ -64,8 +68,8 @@ void TestJourneyRoomScreens::initTestCase()
 
 bool TestJourneyRoomScreens::enterRoom(const QJsonObject &extra)
 {
-    const QJsonArray users{
-        user("self-1", "Room A", 1, true), user("g2", "Room B", 2, true), user("g3", "Room C", 2, false)};
+    const QJsonArray users{user("self-1", "Room A", 1, true), user("g2", "Room B", 2, true),
+        user("g3", "Room C", 2, false), user("g4", "Room D", 2, false), user("g5", "Room E", 2, false)};
     QJsonArray videos;
     for (const QJsonValue &u : users) {
         if (u.toObject().value("stage").toBool())
@@ -94,8 +98,8 @@ bool TestJourneyRoomScreens::enterRoom(const QJsonObject &extra)
         QJsonObject{{"type", 204}, {"data", QJsonObject{{"data", videos}}}}});
     return m_program->waitVisible("KyRoomMainWidget", true, 10000)
         && QTest::qWaitFor(
-            [&] { return m_program->text("onlineUserList").split('\n', Qt::SkipEmptyParts).size() == 3; }, 5000)
-        && QTest::qWaitFor([&] { return m_program->text("onlineCountLabel").contains('3'); }, 5000);
+            [&] { return m_program->text("onlineUserList").split('\n', Qt::SkipEmptyParts).size() == 5; }, 5000)
+        && QTest::qWaitFor([&] { return m_program->text("onlineCountLabel").contains('5'); }, 5000);
 }
 
 void TestJourneyRoomScreens::shot(const QString &name)
@@ -126,6 +130,29 @@ bool TestJourneyRoomScreens::centredOnRoom(const QString &window, QString *why)
                .arg(room.width())
                .arg(room.height());
     return !box.isEmpty() && qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2;
+}
+
+bool TestJourneyRoomScreens::clearOfReturnGroup(const QString &widget, QString *why)
+{
+    // The group's box is mostly transparent; it shows the buttons of one of its pages.
+    QRect group;
+    for (const char *part : {"bcakWidget", "openButton", "showButton", "returnButton", "hideButton"}) {
+        const QJsonObject found = m_program->find(QStringLiteral("KyZKToolButtonWidget/") + QLatin1String(part));
+        if (found.value("visible").toBool())
+            group |= rectOf(found);
+    }
+    const QRect box = rectOf(m_program->find(widget));
+    *why = QStringLiteral("%1 at %2,%3 %4x%5 under the return group at %6,%7 %8x%9")
+               .arg(widget)
+               .arg(box.x())
+               .arg(box.y())
+               .arg(box.width())
+               .arg(box.height())
+               .arg(group.x())
+               .arg(group.y())
+               .arg(group.width())
+               .arg(group.height());
+    return !group.isEmpty() && !box.isEmpty() && !box.intersects(group);
 }
 
 void TestJourneyRoomScreens::everyScreen_data()
@@ -160,6 +187,8 @@ void TestJourneyRoomScreens::everyScreen()
 
     QVERIFY(enterRoom());
     shot("room");
+    QString why;
+    QVERIFY2(clearOfReturnGroup("onlineUserWidget", &why), qPrintable(why));
     QVERIFY(m_program->tap("manageButton"));
     QVERIFY(QTest::qWaitFor([&] { return m_program->text("onlineUserList").contains("Room B"); }, 2000));
     shot("room-manage");
@@ -171,7 +200,6 @@ void TestJourneyRoomScreens::everyScreen()
     QVERIFY(m_program->waitVisible("layout1", false, 5000));
     QVERIFY(m_program->tapUntil("quitButton", "toolBarEndDialog"));
     shot("room-end");
-    QString why;
     QVERIFY2(centredOnRoom("toolBarEndDialog", &why), qPrintable(why));
     QVERIFY(m_program->answer("toolBarEndDialog", "toolBarEndDialog/cancelButton"));
     QVERIFY(m_program->tapUntil("qrCodeButton", "qrCodeDialog"));

@@ -216,10 +216,20 @@ bool TestJourneyRoomVideo::pictureMatchesTiles(
                 const QJsonObject tile = m_program->find(QString("videoTile%1").arg(i));
                 const QPoint centre(tile.value("x").toInt() + tile.value("w").toInt() / 2,
                     tile.value("y").toInt() + tile.value("h").toInt() / 2);
-                const QColor seen = shot.pixelColor(centre);
-                if (!near(seen, StreamLook::participantColour(ids[i]))) {
-                    *why = QString("tile %1 (%2) shows %3").arg(i).arg(ids[i], seen.name());
-                    return false;
+                // Near its top and bottom edges too: a picture stretched over more than the
+                // tiles' area, or shifted, runs past a tile's edge while its centre still fits.
+                const int top = tile.value("y").toInt() + 6;
+                const int bottom = tile.value("y").toInt() + tile.value("h").toInt() - 7;
+                for (const QPoint at : {centre, QPoint(centre.x(), top), QPoint(centre.x(), bottom)}) {
+                    const QColor seen = shot.pixelColor(at);
+                    if (!near(seen, StreamLook::participantColour(ids[i]))) {
+                        *why = QString("tile %1 (%2) shows %3 at %4,%5")
+                                   .arg(i)
+                                   .arg(ids[i], seen.name())
+                                   .arg(at.x())
+                                   .arg(at.y());
+                        return false;
+                    }
                 }
             }
             if (!outside.isNull()) {

@@ -7,7 +7,9 @@
 #include "KyMaskWidget.h"
 #include "KyRoomModel.h"
 #include "Video/KyVideoArea.h"
+#include "Video/KyVideoWidget.h"
 #include "kybridgesocket.h"
+#include "scaling/KyScaling.h"
 #include "theme/KyLayout.h"
 #include "theme/KyTheme.h"
 
@@ -46,7 +48,8 @@ void KyRoomMainWidgetForm::setupUi(QWidget *window)
     row->setSpacing(10);
     row->addWidget(videoArea, 1);
     row->addLayout(Column{Spacing{10}, onlineUserWidget}.create());
-    auto *content = new QVBoxLayout;
+    content = new QVBoxLayout;
+    content->setObjectName(QStringLiteral("contentColumn"));
     content->setContentsMargins(10, 10, 10, 10);
     content->setSpacing(10);
     content->addLayout(row, 1);
@@ -83,7 +86,7 @@ KyRoomMainWidget *KyRoomMainWidget::getInstance()
     return instance;
 }
 
-KyRoomMainWidget::KyRoomMainWidget() : QWidget(nullptr)
+KyRoomMainWidget::KyRoomMainWidget() : KyPageBase(nullptr)
 {
     setObjectName(QStringLiteral("KyRoomMainWidget"));
 }
@@ -134,6 +137,19 @@ void KyRoomMainWidget::initConnect()
     connect(toolBar, &KyToolBar::quitButtonClicked, titleBar, &KyTitleBar::updateQuitButton);
     connect(m_ui.onlineUserWidget, &KyOnlineUserWidget::speakerVolumeChanged, this,
         &KyRoomMainWidget::speakerVolumeChanged);
+    // The tiles' area is laid out after the window, centred in the video widget: each of its
+    // moves and sizes is reported, not only the window's.
+    QWidget *tiles = videoArea->videoWidget()->availableArea();
+    tiles->installEventFilter(this);
+    if (tiles->parentWidget())
+        tiles->parentWidget()->installEventFilter(this);
+}
+
+bool KyRoomMainWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && isVisible() && !m_fullScreen)
+        reportVideoArea();
+    return KyPageBase::eventFilter(watched, event);
 }
 
 QVariantMap KyRoomMainWidget::roomCommand(
@@ -203,8 +219,11 @@ QRect KyRoomMainWidget::getVideoAreaRect(bool fullScreen) const
     if (fullScreen) {
         rect = QRect(0, 0, 2 * reference->width(), 2 * reference->height());
     } else {
-        const QPoint p = reference->mapFromGlobal(area->mapToGlobal(QPoint(0, 0)));
-        rect = QRect(2 * p.x(), 2 * p.y(), 2 * area->width(), 2 * area->height());
+        // The room's picture fills the tiles' area that the placements are measured in, not
+        // the frame around it: a narrower area leaves bands above and below the tiles.
+        const QWidget *picture = area->videoWidget() ? area->videoWidget()->availableArea() : area;
+        const QPoint p = reference->mapFromGlobal(picture->mapToGlobal(QPoint(0, 0)));
+        rect = QRect(2 * p.x(), 2 * p.y(), 2 * picture->width(), 2 * picture->height());
     }
     qCDebug(lcRoomWindow) << "video area" << area->geometry() << "on the output" << rect;
     return rect;
@@ -234,9 +253,29 @@ void KyRoomMainWidget::paintEvent(QPaintEvent *event)
 
 void KyRoomMainWidget::resizeEvent(QResizeEvent *event)
 {
+    reportVideoArea();
+    QWidget::resizeEvent(event);
+}
+
+void KyRoomMainWidget::reportVideoArea()
+{
     Q_EMIT isFullScreen(m_fullScreen, getVideoAreaRect(m_fullScreen));
     m_ui.toolBar->setVideoAreaRect(m_ui.videoArea->geometry());
-    QWidget::resizeEvent(event);
+}
+
+void KyRoomMainWidget::reservedRightChanged()
+{
+    // The online-user panel and the tool bar end short of the host's floating control; the
+    // video area gives up the width. The title bar keeps the whole width for the room's
+    // details; the control rests at the middle of the edge, beside the panel.
+    const int edge = KyScaling::scaleValue(10);
+    QMargins margins = m_ui.content->contentsMargins();
+    margins.setRight(reservedRight() > 0 ? qMax(edge, reservedRight() + edge) : edge);
+    if (margins == m_ui.content->contentsMargins())
+        return;
+    m_ui.content->setContentsMargins(margins);
+    // Laid out now; the tiles' area that moves with it is reported by the event filter.
+    m_ui.mainLayout->activate();
 }
 
 void KyRoomMainWidget::setAiSource(

@@ -4,6 +4,7 @@
 #include "Dialog/KyQrCodeDialog.h"
 #include "KyLoadingWidget.h"
 #include "KyMaskWidget.h"
+#include "controls/KyPageBase.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -18,6 +19,7 @@ class KyTitleBar;
 class KyVideoArea;
 class QGridLayout;
 class QLabel;
+class QVBoxLayout;
 
 // The layers of the room window, all in cell (0, 0) of one grid: the room's content, then the
 // common mask, then the toast bar, each above the one before.
@@ -27,6 +29,8 @@ struct KyRoomMainWidgetForm
 
 public:
     QGridLayout *mainLayout = nullptr;
+    // Everything under the title bar: the video area, the online-user panel and the tool bar.
+    QVBoxLayout *content = nullptr;
     KyTitleBar *titleBar = nullptr;
     KyVideoArea *videoArea = nullptr;
     KyOnlineUserWidget *onlineUserWidget = nullptr;
@@ -41,7 +45,9 @@ public:
 // the rectangle this window reports, and the window is translucent there, so the participants'
 // pictures show through the tiles; everywhere else it is opaque. It turns tool-bar actions into
 // room commands, spreads the room data to its parts and resets them when a room is left.
-class KyRoomMainWidget : public QWidget
+// It is a page of the host's stack, so it keeps its content out of the strip that the host's
+// floating control covers.
+class KyRoomMainWidget : public KyPageBase
 {
     Q_OBJECT
 public:
@@ -99,6 +105,8 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void reservedRightChanged() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
     void slotLoading(int nCode, bool bShow);
@@ -116,6 +124,8 @@ private:
     void initUI();
     void initConnect();
     void sendCommand(const QString &type, const QString &action, const QVariantMap &extra = {});
+    // Tells the host and the tool bar where the video area lies now.
+    void reportVideoArea();
 
     KyRoomMainWidgetForm m_ui;
     QWidget *m_mainWidget = nullptr;

@@ -181,8 +181,9 @@ void TestKyGuiLibRoom::speechRecognitionLiesOverTheVideoArea()
     QSignalSpy asrChanges(m_lib.get(), &KyGuiLib::asrEnableChanged);
     Q_EMIT KyRoomMainWidget::getInstance()->asrEnableChanged(true);
     QVERIFY(asr.isVisible());
-    // The room reports its video area at twice the host's scale.
-    QWidget *area = KyRoomMainWidget::getInstance()->findChild<QWidget *>("videoArea");
+    // The room reports its video area, the tiles' area inside its frame, at twice the host's
+    // scale.
+    QWidget *area = KyRoomMainWidget::getInstance()->findChild<QWidget *>("WidgetAvailableArea");
     QVERIFY(area);
     const QRect inHost(area->mapTo(&m_host, QPoint(0, 0)), area->size());
     QCOMPARE(asr.geometry(), inHost);

@@ -332,7 +332,10 @@ void TestKyRoomMainWidget::fullScreen()
 {
     QCOMPARE(window()->getVideoAreaRect(true), QRect(0, 0, 3840, 2160));
     const QRect normal = window()->getVideoAreaRect(false);
-    const QRect area = window()->form().videoArea->geometry();
+    // The tiles' area, where the placements put the pictures, inside the video area's frame.
+    const QWidget *tiles = window()->form().videoArea->videoWidget()->availableArea();
+    const QRect area(tiles->mapTo(window(), QPoint(0, 0)), tiles->size());
+    QVERIFY(area.width() > 0 && window()->form().videoArea->geometry().contains(area));
     QCOMPARE(normal, QRect(2 * area.x(), 2 * area.y(), 2 * area.width(), 2 * area.height()));
 
     QSignalSpy reports(window(), &KyRoomMainWidget::isFullScreen);
