@@ -124,6 +124,8 @@ void KyBaseLiveRecSettingForm::setupUi(QWidget *form)
             pair(toggle(pbLocalLive, QStringLiteral("pbLocalLive")), help(pbLocalLiveHelp, "pbLocalLiveHelp"))),
         wdLocalLive, wdLiveCloud, wdAutoStart, Stretch{}, Row{Stretch{}, saveRecBtn}}
         .attachTo(form);
+    // A language's long caption moves every field of the column with it, not its own alone.
+    KySettingForms::alignCaptions({label_60, label_58, label_62, label_65, label_6, label_7});
     for (QComboBox *box : cbLocalLive)
         box->setCurrentIndex(-1);
     QMetaObject::connectSlotsByName(form);

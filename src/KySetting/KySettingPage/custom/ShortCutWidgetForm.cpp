@@ -1,5 +1,6 @@
 #include "custom/ShortCutWidgetForm.h"
 
+#include "forms/KySettingForms.h"
 #include "theme/KyLayout.h"
 #include "theme/KyTheme.h"
 
@@ -41,6 +42,7 @@ void ShortCutWidgetForm::setupUi(QWidget *page)
     if (!chinese)
         label_6->setFixedWidth(240);
     QBoxLayout *box = column.attachTo(page);
+    QList<QLabel *> captions{label_6};
     for (int i = 0; i < rowCount; ++i) {
         const RowEntry &entry = entries().at(size_t(i));
         ShortCutWidgetForm::Line &row = rows.at(size_t(i));
@@ -56,8 +58,11 @@ void ShortCutWidgetForm::setupUi(QWidget *page)
         row.modify->setCheckable(true);
         if (!chinese)
             row.label->setFixedWidth(240);
+        captions << row.label;
         box->addWidget(container);
     }
+    // A Chinese caption takes only its text's width: the fields start on one line all the same.
+    KySettingForms::alignCaptions(captions);
     box->addStretch(1);
     page->setStyleSheet(Theme::sheet(
         u"#pageSmartPen{background:@Panel;}"

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void firstStartWritesDefaults();
     void storesOnlyOnConfirmOrClear();
     void greenScreenAddressVerbatim();
+    void fieldsInOneColumn();
     void screenshots();
 
 private:
@@ -77,6 +78,30 @@ void TestShortCutWidget::greenScreenAddressVerbatim()
     page.findChild<QLineEdit *>("lineEdit")->setText(" not an address ");
     page.findChild<QPushButton *>("connectBtn")->click();
     QCOMPARE(stored("greenScreenIP"), QStringLiteral(" not an address "));
+}
+
+// Chinese captions are as wide as their texts, English ones have a design width: in both the
+// fields start on one line, the address field one row margin left of the shortcut fields.
+void TestShortCutWidget::fieldsInOneColumn()
+{
+    for (const QString &language : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+        QVERIFY(KyTest::useLanguage(language));
+        QLocale::setDefault(QLocale(language));
+        ShortCutWidget page;
+        page.resize(1600, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const auto lefts = [&page] {
+            QList<int> x{page.findChild<QLineEdit *>("lineEdit")->mapTo(&page, QPoint()).x() + 20};
+            for (const QKeySequenceEdit *edit : page.findChildren<QKeySequenceEdit *>())
+                x << edit->mapTo(&page, QPoint()).x();
+            return x;
+        };
+        QCOMPARE(lefts().size(), 8);
+        QTRY_VERIFY2(lefts().count(lefts().first()) == 8, qPrintable(language));
+        QCOMPARE(KyTest::clippedTexts(&page), QString());
+    }
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
 }
 
 void TestShortCutWidget::screenshots()
