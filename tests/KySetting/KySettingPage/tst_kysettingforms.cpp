@@ -79,6 +79,39 @@ private Q_SLOTS:
         QCOMPARE(chosen.first().at(0).toString(), QString("America/Argentina/Buenos_Aires"));
     }
 
+    // The cities of a region differ after the slash: a long name takes two lines, whole.
+    void zonePickerNamesWhole()
+    {
+        KyPageZoneWidget picker;
+        picker.setZoneData({{"content",
+                                QStringLiteral("America/Argentina/Buenos_Aires\nAmerica/Argentina/ComodRivadavia\n"
+                                               "America/North_Dakota/New_Salem\nAmerica/Indiana/Indianapolis\n"
+                                               "America/Port_of_Spain\nAmerica/New_York\nAntarctica\n")},
+            {"currentZone", "America/Argentina/Buenos_Aires"}});
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        for (QListView *view : {picker.listView1, picker.listView2}) {
+            auto *delegate = qobject_cast<KyPageZoneInfoDelegate *>(view->itemDelegate());
+            auto *model = qobject_cast<KyPageZoneInfoModel *>(view->model());
+            QVERIFY(model->rowCount() > 0);
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const KyPageZoneInfo &item = *model->item(row);
+                const QRect option = view->visualRect(model->index(row));
+                const QString shown = delegate->shownText(item, option);
+                QCOMPARE(QString(shown).remove('\n'), item.name);
+                const QFontMetrics metrics(delegate->font());
+                const QRect room = delegate->shownRect(item, option);
+                QVERIFY2(metrics.lineSpacing() * (shown.count('\n') + 1) <= room.height(), qPrintable(item.name));
+                for (const QString &line : shown.split('\n'))
+                    QVERIFY2(metrics.horizontalAdvance(line) <= room.width(), qPrintable(line));
+            }
+        }
+        QCOMPARE(picker.secondModel()->item(0)->name, QString("Argentina/Buenos_Aires"));
+        auto *delegate = qobject_cast<KyPageZoneInfoDelegate *>(picker.listView2->itemDelegate());
+        const QRect first = picker.listView2->visualRect(picker.secondModel()->index(0));
+        QCOMPARE(delegate->shownText(*picker.secondModel()->item(0), first), QString("Argentina/\nBuenos_Aires"));
+    }
+
     void zonePickerChoosing()
     {
         KyPageZoneWidget picker;
@@ -207,6 +240,37 @@ private Q_SLOTS:
         QCOMPARE(box->findText("100Min"), -1);
         QCOMPARE(
             form.recordGlobal(), (QJsonObject{{"splitminus", 75}, {"looprecord", "true"}, {"record2usb", "false"}}));
+    }
+
+    // The switches and the duration box start on one line however long a language's caption.
+    void liveRecordFieldsInOneColumn_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"en_US", "zh_CN", "it_IT", "ja_JP", "ko_KR"})
+            QTest::newRow(language) << language;
+    }
+    void liveRecordFieldsInOneColumn()
+    {
+        QFETCH(QString, language);
+        QVERIFY(KyTest::useLanguage(language));
+        const auto english = qScopeGuard([] { KyTest::useLanguage(QStringLiteral("en_US")); });
+        KyBaseLiveRecSetting form;
+        form.setStyleSheet(KySettingForms::styleSheet());
+        form.resize(1644, 940);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const auto lefts = [&form] {
+            QList<int> x;
+            for (const char *name :
+                {"durationHelpBtn", "recordHelpBtn", "recordUSBHelpBtn", "pbLocalLiveHelp", "cloudBox", "startBox"}) {
+                if (const auto *field = form.findChild<QWidget *>(name); field->isVisible())
+                    x << field->mapTo(&form, QPoint()).x();
+            }
+            return x;
+        };
+        QVERIFY(lefts().size() >= 4);
+        QTRY_VERIFY2(lefts().count(lefts().first()) == lefts().size(), qPrintable(language));
+        QCOMPARE(KyTest::clippedTexts(&form), QString());
     }
 
     // Offline a save sends nothing and says so; the command would simply be lost.

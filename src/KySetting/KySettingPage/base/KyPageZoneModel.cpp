@@ -101,13 +101,44 @@ void KyPageZoneInfoDelegate::paint(
         painter->setClipPath(shape);
     if (item->hasSub)
         (item->selected ? m_arrowSelect : m_arrow)->render(painter, r.arrow);
+    painter->setFont(font());
+    painter->setPen(Theme::color(Theme::Color::Text));
+    painter->drawText(shownRect(*item, option.rect), Qt::AlignLeft | Qt::AlignVCenter, shownText(*item, option.rect));
+    painter->restore();
+}
+
+QFont KyPageZoneInfoDelegate::font() const
+{
     QFont font;
     font.setPixelSize(int(16 * m_scale));
-    painter->setFont(font);
-    painter->setPen(Theme::color(Theme::Color::Text));
-    const QString text = KyElide::text(painter->fontMetrics(), item->name, Qt::ElideRight, r.text.width());
-    painter->drawText(r.text, Qt::AlignLeft | Qt::AlignVCenter, text);
-    painter->restore();
+    return font;
+}
+
+QRect KyPageZoneInfoDelegate::shownRect(const KyPageZoneInfo &item, const QRect &option) const
+{
+    const Rects r = itemRects(option);
+    QRect text = r.text;
+    // A city has no arrow: its name may use the arrow's room too.
+    if (!item.hasSub)
+        text.setRight(r.background.right() - int(10 * m_scale));
+    // Two lines fit in the row's height.
+    text.setTop(r.background.top() + int(3 * m_scale));
+    text.setBottom(r.background.bottom() - int(3 * m_scale));
+    return text;
+}
+
+QString KyPageZoneInfoDelegate::shownText(const KyPageZoneInfo &item, const QRect &option) const
+{
+    const QFontMetrics metrics(font());
+    const int width = shownRect(item, option).width();
+    QStringList lines{item.name};
+    // "Argentina/Buenos_Aires": the zones of one region differ only after the slash.
+    const int slash = item.name.lastIndexOf(QLatin1Char('/'));
+    if (metrics.horizontalAdvance(item.name) > width && slash > 0)
+        lines = QStringList{item.name.left(slash + 1), item.name.mid(slash + 1)};
+    for (QString &line : lines)
+        line = KyElide::text(metrics, line, Qt::ElideRight, width);
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool KyPageZoneInfoDelegate::editorEvent(

@@ -54,6 +54,11 @@ public:
         QRect background, text, arrow;
     };
     Rects itemRects(const QRect &option) const;
+    // The text a row draws in its rect: the name, broken after its last slash where it does
+    // not fit on one line, and elided only where a line still does not fit.
+    QString shownText(const KyPageZoneInfo &item, const QRect &option) const;
+    QRect shownRect(const KyPageZoneInfo &item, const QRect &option) const;
+    QFont font() const;
 
 Q_SIGNALS:
     void sigSelect(QString zoneId);
