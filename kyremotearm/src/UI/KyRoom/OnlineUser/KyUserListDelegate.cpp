@@ -112,6 +112,20 @@ QPixmap KyUserListDelegate::avatar(const QByteArray &picture, const QSize &size,
     return round;
 }
 
+int KyUserListDelegate::iconsLeft(const QRect &r, bool me, int role) const
+{
+    const double s = m_scale;
+    if (!m_manageMode) {
+        if (m_mayManage && !me)
+            return int(r.right() - 110 * s - 26);
+        if (m_mayManage || role == 2)
+            return int(r.right() - 60 * s - 26 * s);
+    } else if (m_mayManage && !me) {
+        return int(r.right() - 10 * s - 96 * s);
+    }
+    return int(r.right() - 10 * s);
+}
+
 void KyUserListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     if (!index.isValid())
@@ -148,18 +162,23 @@ void KyUserListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     drawIcon(painter, terminalIcon(deviceType),
         QRect(ring.left() + int(42 * s), ring.top() + int(42 * s), int(18 * s), int(18 * s)));
 
-    // Name and tag.
+    // Name and tag: the name takes the row's room up to the icons, the tag follows it.
     const bool me = isMe(userId);
-    const QRect nameRect(
-        int(ring.right() + 26 * s), int(r.top() + (r.height() - 22 * s) / 2), int(130 * s), int(22 * s));
-    painter->setPen(Theme::color(Theme::Color::Text));
-    painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-        KyElide::text(painter->fontMetrics(), name, Qt::ElideRight, nameRect.width(), Qt::TextShowMnemonic));
     const QString tag = me ? tr("Me") : (role == 1 ? tr("Teacher") : QString());
+    const QFontMetrics metrics = painter->fontMetrics();
+    const int gap = int(8 * s);
+    const int tagWidth = tag.isEmpty() ? 0 : metrics.horizontalAdvance(tag) + gap;
+    const int nameLeft = int(ring.right() + 26 * s);
+    const int nameRoom = qMax(int(40 * s), iconsLeft(r, me, role) - int(16 * s) - nameLeft - tagWidth);
+    const QString shownName = KyElide::text(metrics, name, Qt::ElideRight, nameRoom, Qt::TextShowMnemonic);
+    const QRect nameRect(nameLeft, int(r.top() + (r.height() - 22 * s) / 2), nameRoom, int(22 * s));
+    painter->setPen(Theme::color(Theme::Color::Text));
+    painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, shownName);
     if (!tag.isEmpty()) {
         painter->setPen(Theme::color(Theme::Color::Link));
-        painter->drawText(QRect(int(ring.right() + 26 * s + 130 * s), nameRect.y(), int(38 * s), int(22 * s)),
-            Qt::AlignLeft | Qt::AlignVCenter, tag);
+        const int tagLeft = nameLeft + metrics.size(Qt::TextShowMnemonic, shownName).width() + gap;
+        painter->drawText(
+            QRect(tagLeft, nameRect.y(), tagWidth, nameRect.height()), Qt::AlignLeft | Qt::AlignVCenter, tag);
     }
 
     const int icon = int(26 * s);

@@ -48,6 +48,8 @@ Q_SIGNALS:
 private:
     bool isMe(const QString &userId) const { return !m_currentUserId.isEmpty() && m_currentUserId == userId; }
     QPixmap avatar(const QByteArray &picture, const QSize &size, qreal ratio) const;
+    // Where the row's icons (or its remove action) begin: the name and tag end short of it.
+    int iconsLeft(const QRect &row, bool me, int role) const;
 
     double m_scale = 1.0;
     int m_mouseX = 0;

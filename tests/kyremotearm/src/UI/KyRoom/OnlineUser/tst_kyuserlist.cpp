@@ -73,6 +73,7 @@ private Q_SLOTS:
     void tapsBecomeRequests();
     void tips_data();
     void tips();
+    void nameTakesTheFreeRoom();
     void screenshots();
 
 private:
@@ -276,6 +277,58 @@ void TestKyUserList::tips()
     option.rect = QRect(0, 0, 446, 84);
     const QPoint at = view.delegate->hitArea(KyUserListDelegate::Area(area), option.rect).center();
     QTEST(view.delegate->tipAt(at, option, view.model.index(0, 0)), "tip");
+}
+
+// The own name runs up to the icons and the tag follows it after a gap, in the pixels drawn.
+void TestKyUserList::nameTakesTheFreeRoom()
+{
+    for (const QString &language : {QString("zh_CN"), QString("en_US")}) {
+        KyTest::useLanguage(language);
+        View view;
+        view.list.setStyleSheet("background:#242424;border:0px;");
+        QVariantMap me = user("me", 1, true);
+        me.insert("name", "Classroom 101 with a very long name");
+        view.model.baseModel()->addUser(me);
+        view.delegate->setCurrentUserInfo(me);
+        view.list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view.list));
+        const QRect row = view.list.visualRect(view.model.index(0, 0));
+        const QImage image = view.list.viewport()->grab(row).toImage();
+        // Columns right of the avatar ring with white (name, icons) or blue (tag) text pixels.
+        QList<int> white, blue;
+        for (int x = 80; x < image.width(); ++x) {
+            for (int y = image.height() / 2 - 11; y <= image.height() / 2 + 11; ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.blue() > c.red() + 80) {
+                    blue << x;
+                    break;
+                }
+                if (c.red() > 160 && qAbs(c.red() - c.blue()) < 30) {
+                    white << x;
+                    break;
+                }
+            }
+        }
+        QVERIFY2(!blue.isEmpty(), qPrintable(language));
+        const int tagLeft = blue.first();
+        const int tagRight = blue.last();
+        int nameRight = 0;
+        for (int x : white) {
+            if (x < tagLeft)
+                nameRight = x;
+        }
+        int iconLeft = image.width();
+        for (int x : white) {
+            if (x > tagRight) {
+                iconLeft = x;
+                break;
+            }
+        }
+        QVERIFY2(tagLeft - nameRight >= 6, qPrintable(language));  // a gap before the tag
+        QVERIFY2(iconLeft - tagRight >= 12, qPrintable(language)); // and before the microphone
+        QVERIFY2(nameRight > 95 + 200, qPrintable(QString("%1: name ends at %2").arg(language).arg(nameRight)));
+    }
+    KyTest::useLanguage("en_US");
 }
 
 void TestKyUserList::screenshots()
