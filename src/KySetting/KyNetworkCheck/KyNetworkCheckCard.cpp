@@ -51,7 +51,6 @@ KyNetworkCheckCard::KyNetworkCheckCard(QWidget *parent) : QWidget(parent)
         b->setCheckable(true);
         b->setStyleSheet(foldSheet);
     }
-    m_status->setMinimumWidth(120); // room for the longest status word
     m_status->hide();
     m_bottom->hide();
     m_up->hide();

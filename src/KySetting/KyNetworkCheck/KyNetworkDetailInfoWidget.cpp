@@ -33,7 +33,7 @@ KyNetworkDetailInfoWidget::KyNetworkDetailInfoWidget(QWidget *parent) : QWidget(
                     widget(m_top, "topWidget", Theme::None,
                         Row{Space{20}, fixed(label(m_icon, "iconLabel", Theme::None), 30, 30), Space{6},
                             label(m_name, "nameLabel", Theme::None, tr("服务器连通性")), Stretch{},
-                            fixedWidth(make(m_status, "widget"), 120),
+                            make(m_status, "widget"),
                             fixed(button(m_checkButton, "checkButton", tr("检测"), Theme::None), 200, 60), Space{20}}),
                     100),
                 widget(m_bottom, "bottomWidget", Theme::None,

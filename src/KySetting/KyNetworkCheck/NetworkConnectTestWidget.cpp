@@ -64,7 +64,6 @@ NetworkConnectTestWidget::NetworkConnectTestWidget(QWidget *parent) : QWidget(pa
         r.delay->setFixedWidth(95);
         r.status = new NetworkStatusWidget;
         r.status->setObjectName(QString::fromLatin1(probe.statusObject));
-        r.status->setMinimumWidth(120);
         for (QLabel *l : {name, caption, r.delay})
             l->setStyleSheet(Theme::sheet(rowText));
         row->addWidget(name, 1);

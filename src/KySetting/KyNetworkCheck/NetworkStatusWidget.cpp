@@ -3,8 +3,10 @@
 #include "theme/KySvg.h"
 #include "theme/KyTheme.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 struct Look
@@ -19,6 +21,9 @@ const Look looks[] = {
         Theme::Color::NetChecking},
     {QT_TRANSLATE_NOOP("NetworkStatusWidget", "abnormal"), ":/KySetting/images/abnormal.svg", Theme::Color::Caution},
 };
+// Design widths: the icon's left inset, its side, the gap to the word, and the gap kept after
+// the word so that the check button beside it never touches it.
+constexpr int iconInset = 5, iconSide = 20, wordGap = 10, trailingGap = 12, designWidth = 120;
 } // namespace
 
 NetworkStatusWidget::NetworkStatusWidget(QWidget *parent) : QWidget(parent)
@@ -35,6 +40,37 @@ QString NetworkStatusWidget::text() const
 {
     const bool known = m_status >= 0 && m_status <= 2;
     return tr(looks[known ? m_status : 0].text);
+}
+
+QFont NetworkStatusWidget::wordFont() const
+{
+    QFont f = font();
+    f.setPixelSize(qMax(1, int(18 * Theme::scale())));
+    return f;
+}
+
+// Wide enough for the widest of its words in the current language, whichever one shows.
+QSize NetworkStatusWidget::sizeHint() const
+{
+    const double s = Theme::scale();
+    const QFontMetrics metrics(wordFont());
+    int word = 0;
+    for (const Look &look : looks)
+        word = qMax(word, metrics.horizontalAdvance(tr(look.text)));
+    const int needed = int(std::ceil(iconInset + (iconSide + wordGap + trailingGap) * s)) + word;
+    return {qMax(int(designWidth * s), needed), qMax(int(iconSide * s), metrics.height())};
+}
+
+QSize NetworkStatusWidget::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void NetworkStatusWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange)
+        updateGeometry();
 }
 
 void NetworkStatusWidget::setStatus(int status)
@@ -79,16 +115,14 @@ void NetworkStatusWidget::paintEvent(QPaintEvent *)
     const double s = Theme::scale();
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    QFont font = painter.font();
-    font.setPixelSize(qMax(1, int(18 * s)));
-    painter.setFont(font);
+    painter.setFont(wordFont());
     const bool known = m_status >= 0 && m_status <= 2;
     if (known)
         painter.setPen(QColor(looks[m_status].color));
     else
         painter.setPen(QColor(Theme::Color::Text));
-    const double side = 20 * s;
-    const QRectF square(5, (height() - side) / 2, side, side);
+    const double side = iconSide * s;
+    const QRectF square(iconInset, (height() - side) / 2, side, side);
     if (known) {
         const QSize pixels(qMax(1, int(side)), qMax(1, int(side)));
         const QPixmap icon = KySvg::pixmap(QString::fromLatin1(looks[m_status].icon), pixels);
@@ -102,6 +136,7 @@ void NetworkStatusWidget::paintEvent(QPaintEvent *)
             painter.drawPixmap(square, icon, icon.rect());
         }
     }
-    const QRectF box(square.right() + 10 * s, 0, width() - square.right() - 10 * s, height());
+    const double left = square.right() + wordGap * s;
+    const QRectF box(left, 0, qMax(0.0, width() - left - trailingGap * s), height());
     painter.drawText(box, Qt::AlignCenter, text());
 }

@@ -21,14 +21,18 @@ public:
     int angle() const { return m_angle; }
     bool isSpinning() const;
     QString text() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void updateSpin();
+    QFont wordFont() const;
 
     int m_status = 1;
     int m_angle = 0;

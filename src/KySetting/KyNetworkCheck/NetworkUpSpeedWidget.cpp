@@ -24,24 +24,28 @@ NetworkUpSpeedWidget::NetworkUpSpeedWidget(QWidget *parent) : QWidget(parent)
     resize(703, 300);
     QLabel *swatch = nullptr;
     QWidget *side = nullptr;
+    QWidget *figures = nullptr;
     m_chart = make(m_chart, "widget");
     m_chart->setAutoUnit(true);
+    // Captions and values in two columns: the values line up under each other, and each
+    // caption keeps one line; the side grows past its design width where a language needs it.
     Row{Margins{0, 0, 4, 37}, Stretched{m_chart, 1},
-        fixedWidth(widget(side, "widget_2", Theme::None,
-                       Column{Row{fixed(label(swatch, "label_2", Theme::None), 8, 2), Space{8},
-                                  sideLabel(m_typeLabel, "typeLabel", tr("上行速度")), Stretch{}},
-                           Stretch{},
-                           Row{sideLabel(m_averCaption, "averLable", tr("平均上行：")),
-                               sideLabel(m_averValue, "averValue", QStringLiteral("0MB/s")), Stretch{}},
-                           Row{sideLabel(m_realCaption, "realTimeLabel", tr("实时上行：")),
-                               sideLabel(m_realValue, "realTimeValue", QStringLiteral("0MB/s")), Stretch{}},
-                           Stretch{}}),
-            285)}
+        widget(side, "widget_2", Theme::None,
+            Column{Row{fixed(label(swatch, "label_2", Theme::None), 8, 2), Space{8},
+                       sideLabel(m_typeLabel, "typeLabel", tr("上行速度")), Stretch{}},
+                Stretch{},
+                widget(figures, "figures", Theme::None,
+                    Grid{Margins{0}, GridSpacing{6, 8},
+                        Cell{0, 0, sideLabel(m_averCaption, "averLable", tr("平均上行："))},
+                        Cell{0, 1, sideLabel(m_averValue, "averValue", QStringLiteral("0MB/s"))},
+                        Cell{1, 0, sideLabel(m_realCaption, "realTimeLabel", tr("实时上行："))},
+                        Cell{1, 1, sideLabel(m_realValue, "realTimeValue", QStringLiteral("0MB/s"))}}),
+                Stretch{}})}
         .attachTo(this);
     swatch->setStyleSheet(Theme::sheet(u"background: @ChartSeries1;"));
-    // Long captions (English) wrap rather than run into their value.
-    m_averCaption->setWordWrap(true);
-    m_realCaption->setWordWrap(true);
+    side->setMinimumWidth(285);
+    if (auto *grid = qobject_cast<QGridLayout *>(figures->layout()))
+        grid->setColumnStretch(2, 1);
     m_averValue->setMinimumWidth(100);
     m_realValue->setMinimumWidth(100);
 }

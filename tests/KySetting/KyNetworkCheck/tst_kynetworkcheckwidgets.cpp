@@ -90,6 +90,10 @@ private Q_SLOTS:
     void checkButton();
     void detailPanel();
     void card();
+    // The state word ends well short of the check button beside it, in each language and state.
+    void statusWordClearOfButton();
+    // The download figures' captions keep one line each, and the two values line up.
+    void speedFiguresLineUp();
     void screenshots();
 
 private:
@@ -536,6 +540,73 @@ void TestKyNetworkCheckWidgets::card()
     card.resetState();
     QVERIFY(card.info().isEmpty());
     QCOMPARE(card.checkButton()->text(), QStringLiteral("Check"));
+}
+
+void TestKyNetworkCheckWidgets::statusWordClearOfButton()
+{
+    for (const QString &language : {QStringLiteral("en_US"), QStringLiteral("it_IT"), QStringLiteral("zh_CN")}) {
+        QVERIFY(KyTest::useLanguage(language));
+        KyNetworkDetailInfoWidget panel;
+        panel.setContentWidget(new QLabel(QStringLiteral("content")));
+        panel.resize(800, 558);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.setChecking();
+        NetworkStatusWidget *status = panel.statusWidget();
+        for (int state : {1, 0, 2}) {
+            panel.setStatus(state);
+            const QRect box(status->mapTo(&panel, QPoint()), status->size());
+            QVERIFY(box.right() < panel.checkButton()
+                                      ->geometry()
+                                      .translated(panel.checkButton()->parentWidget()->mapTo(&panel, QPoint()))
+                                      .left());
+            // The rightmost drawn column of the status, against the card's plain colour at its edge.
+            const QImage shot = panel.grab(box).toImage();
+            int inked = -1;
+            for (int x = 0; x < shot.width(); ++x)
+                for (int y = 0; y < shot.height(); ++y) {
+                    const QColor here = shot.pixelColor(x, y), plain = shot.pixelColor(shot.width() - 1, y);
+                    if (qAbs(here.red() - plain.red()) + qAbs(here.green() - plain.green())
+                            + qAbs(here.blue() - plain.blue())
+                        > 90)
+                        inked = x;
+                }
+            QVERIFY2(inked > 0 && inked < shot.width() - 8,
+                qPrintable(QStringLiteral("%1 '%2': ink to %3 of %4")
+                               .arg(language, status->text())
+                               .arg(inked)
+                               .arg(shot.width())));
+        }
+    }
+    QVERIFY(KyTest::useLanguage(QStringLiteral("en_US")));
+}
+
+void TestKyNetworkCheckWidgets::speedFiguresLineUp()
+{
+    for (const QString &language : {QStringLiteral("en_US"), QStringLiteral("it_IT"), QStringLiteral("zh_CN")}) {
+        QVERIFY(KyTest::useLanguage(language));
+        KyNetworkDetailInfoWidget panel;
+        auto *speed = new NetworkUpSpeedWidget;
+        speed->setType(1);
+        panel.setContentWidget(speed);
+        panel.resize(700, 558);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.setChecking();
+        QTRY_VERIFY(panel.isDetailOpen());
+        for (const char *name : {"averLable", "realTimeLabel"}) {
+            auto *caption = speed->findChild<QLabel *>(QString::fromLatin1(name));
+            QVERIFY(caption);
+            QVERIFY2(caption->contentsRect().width() >= caption->fontMetrics().horizontalAdvance(caption->text()),
+                qPrintable(language + QStringLiteral(": ") + caption->text()));
+            QVERIFY(caption->height() < 2 * caption->fontMetrics().lineSpacing());
+        }
+        auto *average = speed->findChild<QLabel *>(QStringLiteral("averValue"));
+        auto *latest = speed->findChild<QLabel *>(QStringLiteral("realTimeValue"));
+        QCOMPARE(average->mapTo(speed, QPoint()).x(), latest->mapTo(speed, QPoint()).x());
+        QVERIFY(average->mapTo(speed, QPoint()).y() < latest->mapTo(speed, QPoint()).y());
+    }
+    QVERIFY(KyTest::useLanguage(QStringLiteral("en_US")));
 }
 
 void TestKyNetworkCheckWidgets::screenshots()

@@ -1,5 +1,6 @@
 #include "KyJourney.h"
 #include "KyJourneyAudit.h"
+#include "KyJourneyQr.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -203,6 +204,26 @@ void TestJourneyRoomScreens::everyScreen()
     QVERIFY2(centredOnRoom("toolBarEndDialog", &why), qPrintable(why));
     QVERIFY(m_program->answer("toolBarEndDialog", "toolBarEndDialog/cancelButton"));
     QVERIFY(m_program->tapUntil("qrCodeButton", "qrCodeDialog"));
+    // The code reads back from the screen at every size, before its shot is taken.
+    const QString link = "https://live.example.com/room/" + RoomId;
+    QImage code;
+    const bool read = QTest::qWaitFor(
+        [&] {
+            const QRect label = rectOf(m_program->find("qrCodeDialog/qrCodeLabel"));
+            code = QImage(m_program->screenshot(m_prefix + "room-qr")).copy(label);
+            return KyJourney::showsQrCodeOf(code, link, 0, QR_ECLEVEL_M);
+        },
+        8000);
+    QVERIFY2(read, qPrintable(m_program->output().right(3000)));
+    // Where the screen enlarges the served picture (about 300 pixels) the modules keep sharp
+    // edges: no grey between black and white.
+    if (code.width() > 400) {
+        int grey = 0;
+        for (int y = 0; y < code.height(); ++y)
+            for (int x = 0; x < code.width(); ++x)
+                grey += qGray(code.pixel(x, y)) > 40 && qGray(code.pixel(x, y)) < 215;
+        QVERIFY2(grey * 100 < code.width() * code.height(), qPrintable(QString("%1 grey pixels").arg(grey)));
+    }
     shot("room-qr");
     QVERIFY(m_program->tap("qrCodeOkButton"));
     QVERIFY(m_program->waitVisible("qrCodeDialog", false, 5000));

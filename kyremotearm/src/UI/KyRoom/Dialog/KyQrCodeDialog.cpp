@@ -95,9 +95,17 @@ void KyQrCodeDialog::slotDownloadPic(QString url, QByteArray data)
     if (m_pictureUrl.isEmpty() || url != m_pictureUrl)
         return;
     QPixmap picture;
-    if (picture.loadFromData(data))
-        m_picture->setPixmap(
-            picture.scaled(m_picture->width(), m_picture->height(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (picture.loadFromData(data)) {
+        // Scaled to the screen's own pixels, and enlarged without smoothing: a code blown up
+        // by the screen's ratio, or smoothed on the way up, has blurred module edges.
+        const qreal ratio = m_picture->devicePixelRatioF();
+        const QSize target(qRound(m_picture->width() * ratio), qRound(m_picture->height() * ratio));
+        const bool enlarging = picture.width() < target.width() && picture.height() < target.height();
+        QPixmap shown = picture.scaled(
+            target, Qt::KeepAspectRatio, enlarging ? Qt::FastTransformation : Qt::SmoothTransformation);
+        shown.setDevicePixelRatio(ratio);
+        m_picture->setPixmap(shown);
+    }
     disconnect(KyClassRecordHttpSession::getInstance(), &KyClassRecordHttpSession::signalDownloadPic, this,
         &KyQrCodeDialog::slotDownloadPic);
 }
