@@ -19,6 +19,7 @@ private Q_SLOTS:
     void rocker();
     void keyPad_data();
     void keyPad();
+    void cornersShowBackground();
     void maskLines();
     void screenshots();
 };
@@ -93,6 +94,29 @@ void TestKyLiveRocker::keyPad()
     // A release without its press reports no key.
     QTest::mouseRelease(&pad, Qt::LeftButton, {}, press);
     QCOMPARE(spy.takeFirst().at(0).toInt(), -1);
+}
+
+// The dividers end at the ring: the square's corners outside it show what lies behind the pad.
+void TestKyLiveRocker::cornersShowBackground()
+{
+    const QColor background(0x30, 0x60, 0x90);
+    QWidget host;
+    host.setStyleSheet(QStringLiteral("background:%1;").arg(background.name()));
+    auto *rocker = new KyRockBar(&host);
+    auto *pad = new KyCamCtrlRockBar(&host);
+    pad->move(200, 0);
+    host.resize(400, 190);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const QImage shot = host.grab().toImage();
+    for (QWidget *w : {static_cast<QWidget *>(rocker), static_cast<QWidget *>(pad)}) {
+        const QRectF square = KyRockBar::squareFor(w->rect()).translated(w->pos());
+        // On each diagonal, 8 px in from the corner: well outside the ring, right on the line.
+        const QPointF corners[] = {square.topLeft() + QPointF(8, 8), square.topRight() + QPointF(-8, 8),
+            square.bottomLeft() + QPointF(8, -8), square.bottomRight() + QPointF(-8, -8)};
+        for (const QPointF &c : corners)
+            QCOMPARE(shot.pixelColor(c.toPoint()).name(), background.name());
+    }
 }
 
 void TestKyLiveRocker::maskLines()
