@@ -21,6 +21,7 @@ private Q_SLOTS:
     void keyPad();
     void cornersShowBackground();
     void maskLines();
+    void maskLinesLieOnAPlate();
     void screenshots();
 };
 
@@ -135,6 +136,29 @@ void TestKyLiveRocker::maskLines()
     QVERIFY(mask->isVisible());
     mask->setCornerRadius(1, 2, 3, 4);
     QVERIFY(mask->styleSheet().contains(QLatin1String("border-bottom-right-radius:4px")));
+}
+
+// Over white controls the lines stay readable: right beside the text the mask is darker than
+// away from it, where the pane shows through the plain shade.
+void TestKyLiveRocker::maskLinesLieOnAPlate()
+{
+    QWidget parent;
+    parent.setStyleSheet(QStringLiteral("background:#FFFFFF;"));
+    parent.resize(600, 300);
+    auto *mask = new KyLiveMaskLayer(&parent);
+    parent.show();
+    mask->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    const QImage shot = parent.grab().toImage(); // the mask lies at (0, 0) of its parent
+    const auto lines = mask->findChildren<QLabel *>();
+    const QLabel *tip = lines[1];
+    const QRect text = tip->fontMetrics()
+                           .boundingRect(tip->contentsRect(), int(tip->alignment()), tip->text())
+                           .translated(tip->pos());
+    const QColor beside = shot.pixelColor(text.left() - 4, text.center().y());
+    const QColor away = shot.pixelColor(10, 10);
+    QVERIFY2(beside.lightness() + 40 < away.lightness(),
+        qPrintable(QStringLiteral("beside the text %1, away from it %2").arg(beside.name(), away.name())));
 }
 
 void TestKyLiveRocker::screenshots()
