@@ -7,6 +7,7 @@
 #include "KyTestSupport.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -276,6 +277,17 @@ void TestKyCameraPane::remotePanelFitsInEveryLanguage()
             QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) <= b->width(),
                 qPrintable(QStringLiteral("%1 %2 \"%3\"").arg(lang, QLatin1String(n), b->text())));
         }
+        // The heading and the wired switch's caption, side by side, keep a gap between them.
+        const auto *heading = popup->findChild<QLabel *>(QStringLiteral("label_2"));
+        const auto *wired = popup->findChild<QRadioButton *>(QStringLiteral("autoNetRadioButton"));
+        const int headingEnd
+            = heading->mapTo(popup, QPoint(0, 0)).x() + heading->fontMetrics().horizontalAdvance(heading->text());
+        const int wiredStart = wired->mapTo(popup, QPoint(0, 0)).x();
+        QVERIFY2(headingEnd + 10 <= wiredStart,
+            qPrintable(QStringLiteral("%1: heading ends at %2, switch starts at %3")
+                           .arg(lang)
+                           .arg(headingEnd)
+                           .arg(wiredStart)));
         KyTest::screenshot(&pane, QStringLiteral("live_camera_remote_%1").arg(lang));
     }
 }

@@ -1,3 +1,4 @@
+#include "KyApp/KyApp.h"
 #include "live/KyLayoutButton.h"
 #include "live/KyLiveButton.h"
 #include "live/KyLiveMaskLayer.h"
@@ -439,6 +440,55 @@ void TestKyLiveButtons::textsFit()
         QVERIFY2(height <= cell.height(), c.name);
         QVERIFY(cell.contains(label.box));
     }
+    // In the short cells (the picture-in-picture inset, the three-row column) the names as
+    // drawn keep off the frame and the dividing lines: a pixel row apart at least.
+    using namespace KyCoreIPCDef;
+    KyLayoutButton::setChannelNames({{Src_View0, QStringLiteral("Teacher")}, {Src_View1, QStringLiteral("Class")},
+        {Src_View2, QStringLiteral("Board")}, {Src_View3, QStringLiteral("Student")},
+        {Src_View4, QStringLiteral("PC")}});
+    const struct
+    {
+        MixLayout layout;
+        QList<SourceType> sources;
+    } plans[] = {{Mix_10, {Src_View0, Src_View4}}, {Mix_13, {Src_View0, Src_View1, Src_View2, Src_View4}}};
+    for (const auto &plan : plans) {
+        QWidget host;
+        host.setStyleSheet(QStringLiteral("background:#242424;"));
+        auto *button = new KyLayoutButton(&host);
+        button->setFont(QFont(KyApp::fontFamily())); // the program's face, tall for its size
+        button->setLabelMode(2);
+        button->setLayout(plan.layout);
+        button->setFixedSize(112, 58);
+        host.resize(button->size());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const QImage bare = host.grab().toImage();
+        button->setSources(plan.sources);
+        const QImage named = host.grab().toImage();
+        const QColor background = bare.pixelColor(56, 2);
+        const QList<QRectF> cells = KyLayoutButton::cells(plan.layout, 112, 58);
+        for (int i = 1; i < cells.size(); ++i) {
+            const QRect cell = cells[i].toAlignedRect().intersected(QRect(0, 0, 112, 58));
+            QList<int> lineRows, inkRows;
+            for (int y = cell.top(); y <= cell.bottom(); ++y) {
+                bool line = false, ink = false;
+                for (int x = cell.left() + 4; x <= cell.right() - 4; ++x) {
+                    line = line || bare.pixelColor(x, y) != background;
+                    ink = ink || named.pixelColor(x, y) != bare.pixelColor(x, y);
+                }
+                if (line)
+                    lineRows << y;
+                if (ink)
+                    inkRows << y;
+            }
+            const QString where = QStringLiteral("%1 layout %2 cell %3").arg(language).arg(plan.layout).arg(i);
+            QVERIFY2(!inkRows.isEmpty(), qPrintable(where));
+            for (int y : inkRows)
+                QVERIFY2(!lineRows.contains(y) && !lineRows.contains(y - 1) && !lineRows.contains(y + 1),
+                    qPrintable(QStringLiteral("%1: letters in row %2 touch a line").arg(where).arg(y)));
+        }
+    }
+
     // Where space really ends, the name is cut with an ellipsis, inside its cell.
     const QRectF small = KyLayoutButton::cells(KyCoreIPCDef::Mix_22, 112, 58).value(0);
     const auto cut = KyLayoutButton::fitName(font, QStringLiteral("Auditorium Back Row Camera"), small, 1.0);

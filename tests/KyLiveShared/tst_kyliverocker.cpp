@@ -19,7 +19,9 @@ private Q_SLOTS:
     void rocker();
     void keyPad_data();
     void keyPad();
+    void cornersShowBackground();
     void maskLines();
+    void maskLinesLieOnAPlate();
     void screenshots();
 };
 
@@ -95,6 +97,29 @@ void TestKyLiveRocker::keyPad()
     QCOMPARE(spy.takeFirst().at(0).toInt(), -1);
 }
 
+// The dividers end at the ring: the square's corners outside it show what lies behind the pad.
+void TestKyLiveRocker::cornersShowBackground()
+{
+    const QColor background(0x30, 0x60, 0x90);
+    QWidget host;
+    host.setStyleSheet(QStringLiteral("background:%1;").arg(background.name()));
+    auto *rocker = new KyRockBar(&host);
+    auto *pad = new KyCamCtrlRockBar(&host);
+    pad->move(200, 0);
+    host.resize(400, 190);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const QImage shot = host.grab().toImage();
+    for (QWidget *w : {static_cast<QWidget *>(rocker), static_cast<QWidget *>(pad)}) {
+        const QRectF square = KyRockBar::squareFor(w->rect()).translated(w->pos());
+        // On each diagonal, 8 px in from the corner: well outside the ring, right on the line.
+        const QPointF corners[] = {square.topLeft() + QPointF(8, 8), square.topRight() + QPointF(-8, 8),
+            square.bottomLeft() + QPointF(8, -8), square.bottomRight() + QPointF(-8, -8)};
+        for (const QPointF &c : corners)
+            QCOMPARE(shot.pixelColor(c.toPoint()).name(), background.name());
+    }
+}
+
 void TestKyLiveRocker::maskLines()
 {
     QWidget parent;
@@ -111,6 +136,29 @@ void TestKyLiveRocker::maskLines()
     QVERIFY(mask->isVisible());
     mask->setCornerRadius(1, 2, 3, 4);
     QVERIFY(mask->styleSheet().contains(QLatin1String("border-bottom-right-radius:4px")));
+}
+
+// Over white controls the lines stay readable: right beside the text the mask is darker than
+// away from it, where the pane shows through the plain shade.
+void TestKyLiveRocker::maskLinesLieOnAPlate()
+{
+    QWidget parent;
+    parent.setStyleSheet(QStringLiteral("background:#FFFFFF;"));
+    parent.resize(600, 300);
+    auto *mask = new KyLiveMaskLayer(&parent);
+    parent.show();
+    mask->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    const QImage shot = parent.grab().toImage(); // the mask lies at (0, 0) of its parent
+    const auto lines = mask->findChildren<QLabel *>();
+    const QLabel *tip = lines[1];
+    const QRect text = tip->fontMetrics()
+                           .boundingRect(tip->contentsRect(), int(tip->alignment()), tip->text())
+                           .translated(tip->pos());
+    const QColor beside = shot.pixelColor(text.left() - 4, text.center().y());
+    const QColor away = shot.pixelColor(10, 10);
+    QVERIFY2(beside.lightness() + 40 < away.lightness(),
+        qPrintable(QStringLiteral("beside the text %1, away from it %2").arg(beside.name(), away.name())));
 }
 
 void TestKyLiveRocker::screenshots()

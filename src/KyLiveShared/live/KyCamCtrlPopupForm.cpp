@@ -67,7 +67,8 @@ void KyCamCtrlPopupForm::setupUi(QWidget *popup)
                 fixed(make(widget_4, "widget_4"), 1, 206),
                 Layout::widget(widget, "widget", Theme::None,
                     Column{Spacing{10},
-                        Row{Layout::label(label_2, "label_2", Theme::None, tr("模式设置")), Stretch{},
+                        // The gap keeps the heading off the switch's caption where both are long.
+                        Row{Spacing{16}, Layout::label(label_2, "label_2", Theme::None, tr("模式设置")), Stretch{},
                             make(autoNetRadioButton, "autoNetRadioButton")},
                         Grid{GridSpacing{20, 12}, Cell{0, 0, modeButton(pbMode1, "pbMode1", tr("室内模式"))},
                             Cell{0, 1, modeButton(pbMode3, "pbMode3", tr("背光模式"))},

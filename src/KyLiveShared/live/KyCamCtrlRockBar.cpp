@@ -82,12 +82,7 @@ void KyCamCtrlRockBar::paintEvent(QPaintEvent *)
     }
     painter.restore();
 
-    QPen pen = painter.pen();
-    pen.setWidthF(2);
-    pen.setColor(Theme::color(Theme::Color::Panel));
-    painter.setPen(pen);
-    painter.drawLine(m_square.topLeft(), m_square.bottomRight());
-    painter.drawLine(m_square.topRight(), m_square.bottomLeft());
+    KyRockBar::drawDividers(painter, m_square);
     KySvg::render(painter, QStringLiteral(":/KyLive/icons/ring.svg"), m_square);
 
     QRectF ok(0, 0, 84 * s, 84 * s);

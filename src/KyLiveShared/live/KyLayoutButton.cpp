@@ -86,13 +86,26 @@ QSizeF laidOut(const QFont &font, const QString &text, qreal width, bool wrap)
 
 KyLayoutButton::CellLabel KyLayoutButton::fitName(const QFont &base, const QString &name, const QRectF &cell, double s)
 {
-    const QRectF box = cell.adjusted(2.5 * s, 0, -2.5 * s, 0);
+    // A cell's edges are the frame or a dividing line, 2 s wide: the name keeps off them.
+    const QRectF box = cell.adjusted(2.5 * s, 1 + s, -2.5 * s, -(1 + s));
     QFont font = base;
     const bool words = name.trimmed().contains(QLatin1Char(' '));
     for (int px = 14; px >= 10; --px) {
         font.setPixelSize(qMax(1, int(px * s)));
-        if (laidOut(font, name, box.width(), false).width() <= box.width())
-            return {font, name, Qt::AlignCenter, box};
+        const QSizeF line = laidOut(font, name, box.width(), false);
+        if (line.width() <= box.width()) {
+            if (line.height() <= box.height())
+                return {font, name, Qt::AlignCenter, box};
+            // A short cell (the inset, the three-row column) is lower than the line with its
+            // ascent and descent: there the letters themselves are centred, not the line, so
+            // they keep off the lines above and below.
+            const QFontMetricsF metrics(font);
+            const QRectF ink = metrics.tightBoundingRect(name);
+            if (ink.height() <= box.height()) {
+                const qreal baseline = box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
+                return {font, name, Qt::AlignCenter, box, box.center().y() - (baseline + ink.center().y())};
+            }
+        }
         if (words) {
             const QSizeF wrapped = laidOut(font, name, box.width(), true);
             if (wrapped.width() <= box.width() && wrapped.height() <= box.height())
@@ -164,6 +177,6 @@ void KyLayoutButton::paintEvent(QPaintEvent *)
             cell = QRectF(rect()).translated(0, -10 * s);
         const CellLabel label = fitName(font, KyElide::bounded(names().value(m_sources[i])), cell, s);
         painter.setFont(label.font);
-        painter.drawText(label.box, label.flags, label.text);
+        painter.drawText(label.box.translated(0, label.shift), label.flags, label.text);
     }
 }

@@ -31,6 +31,7 @@ public:
         QString text;
         int flags;
         QRectF box;
+        qreal shift = 0; // drawn this far below the box, to centre the letters in a short cell
     };
     static CellLabel fitName(const QFont &base, const QString &name, const QRectF &cell, double s);
 

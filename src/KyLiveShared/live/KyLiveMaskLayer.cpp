@@ -62,6 +62,22 @@ void KyLiveMaskLayer::paintEvent(QPaintEvent *)
     option.initFrom(this);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    // The lines lie over live controls, white handles included; a second shade right behind
+    // them keeps them readable while the rest of the pane stays visible through the first.
+    QRect plate;
+    for (const QLabel *line : {m_mode, m_tip}) {
+        if (!line->isVisibleTo(this) || line->text().isEmpty())
+            continue;
+        const QRect text = line->fontMetrics().boundingRect(
+            line->contentsRect(), int(line->alignment()) | Qt::TextWordWrap, line->text());
+        plate |= text.translated(line->pos());
+    }
+    if (plate.isEmpty())
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Theme::color(Theme::Color::Shade));
+    painter.drawRoundedRect(plate.adjusted(-16, -8, 16, 8).intersected(rect()), 8, 8);
 }
 
 void KyLiveMaskLayer::showEvent(QShowEvent *event)

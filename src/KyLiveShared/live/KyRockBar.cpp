@@ -165,6 +165,23 @@ void KyRockBar::drawSegment(QPainter &painter, const QRectF &rect, bool pressed)
     KySvg::render(painter, pressed ? ArrowPressedIcon : ArrowIcon, arrow);
 }
 
+void KyRockBar::drawDividers(QPainter &painter, const QRectF &square)
+{
+    // The ring picture is clear outside its circle, so the diagonals end at the ring instead of
+    // running on into the square's corners.
+    painter.save();
+    QPainterPath ring;
+    ring.addEllipse(square);
+    painter.setClipPath(ring);
+    QPen pen = painter.pen();
+    pen.setWidthF(2);
+    pen.setColor(Theme::color(Theme::Color::Panel));
+    painter.setPen(pen);
+    painter.drawLine(square.topLeft(), square.bottomRight());
+    painter.drawLine(square.topRight(), square.bottomLeft());
+    painter.restore();
+}
+
 void KyRockBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -190,12 +207,7 @@ void KyRockBar::paintEvent(QPaintEvent *)
     }
     painter.restore();
 
-    QPen pen = painter.pen();
-    pen.setWidthF(2);
-    pen.setColor(Theme::color(Theme::Color::Panel));
-    painter.setPen(pen);
-    painter.drawLine(m_square.topLeft(), m_square.bottomRight());
-    painter.drawLine(m_square.topRight(), m_square.bottomLeft());
+    drawDividers(painter, m_square);
     KySvg::render(painter, RingIcon, m_square);
 
     QRectF knobRect = knob.adjusted(2 * s, 2 * s, -2 * s, -2 * s);

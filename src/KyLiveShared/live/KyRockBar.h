@@ -18,6 +18,7 @@ public:
     // Shared with the camera menu key pad, which is drawn the same way.
     static void drawSegment(QPainter &painter, const QRectF &rect, bool pressed);
     static QRectF squareFor(const QRect &widgetRect);
+    static void drawDividers(QPainter &painter, const QRectF &square);
 
 Q_SIGNALS:
     void sigAngleChanged(bool start, int angle, int speed);
