@@ -50,7 +50,8 @@ QPushButton *helpButton(QPushButton *&member, const char *name)
     member->setFixedSize(30, 30);
     member->setIcon(QIcon(QStringLiteral(":/KySetting/images/help.svg")));
     member->setIconSize(QSize(30, 30));
-    member->setStyleSheet(Theme::sheet(u"QPushButton{background:@Panel;border:none;}"));
+    // The round icon over the card's own colour, without a square of another behind it.
+    member->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"));
     return member;
 }
 QLabel *title(QLabel *&member, const char *name, const QString &text)
@@ -126,6 +127,9 @@ void KyLiveRecordSettingForm::setupUi(QWidget *page)
             Layout::widget(wdPublicLive, "wdPublicLive", Theme::None,
                 Column{Margins{0}, line(label_61, "label_61", tr("公网直播"), cbPublicLive)})});
 
+    // The fields of every panel start on one line, however long a language's longest caption is.
+    KySettingForms::alignCaptions({label_10, label_11, label_12, label_13, label_14, label_15, label_2, label_5,
+        label_7, label_4, label_6, label_8, label_19, label_20, label_21, label_22, label_23, label_24, label_61});
     Column{Margins{20}, Spacing{20}, Row{Spacing{20}, Stretched{composite, 1}, Stretched{resource, 1}},
         Row{Spacing{20}, Stretched{liveMain, 1}, Stretched{liveSub, 1}},
         Row{Spacing{20}, Stretched{publicLive, 1},
