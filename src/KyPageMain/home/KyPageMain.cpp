@@ -91,9 +91,12 @@ void KyPageMain::initWidgets()
     m_settingMenu->addAction(menuIcon("reboot.svg"), tr("Reboot Recorde"), this, &KyPageMain::sgnlReboot);
     m_settingMenu->addSeparator();
     m_settingMenu->addAction(menuIcon("shutdown.svg"), tr("Shutdown Recorde"), this, &KyPageMain::sgnlShutdown);
+    // The design width is the least: an item grows to its longest label, which in some languages
+    // is wider, and keeps a margin on its right.
     m_settingMenu->setStyleSheet(Theme::sheet(QStringLiteral(
-        "QMenu{background:@Panel;border-radius:4px;color:@Text;font-size:20px;padding:4px 0px;}"
-        "QMenu::item{width:152px;height:54px;padding-left:32px;text-align:left;border:none;background:transparent;}"
+        "QMenu{background:@Panel;border-radius:4px;color:@Text;font-size:20px;padding:4px 0px;min-width:184px;}"
+        "QMenu::item{height:54px;padding-left:32px;padding-right:24px;text-align:left;border:none;"
+        "background:transparent;}"
         "QMenu::item:selected{background:@MenuSelected;}"
         "QMenu::icon{padding-left:20px;}QMenu::separator{height:1px;background:@RowLine;}"
         "QMenu::indicator{width:0px;height:0px;}")));

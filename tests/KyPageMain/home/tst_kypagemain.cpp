@@ -71,6 +71,8 @@ private Q_SLOTS:
     void deviceType();
     void bindInfoClearsLists();
     void settingsMenu();
+    void settingsMenuFitsItsLabels_data();
+    void settingsMenuFitsItsLabels();
     void screenshots();
 
 private:
@@ -402,6 +404,43 @@ void TestKyPageMain::settingsMenu()
     QSignalSpy change(&page, &KyPageMain::sgnlChangePage);
     page.settingMenu()->actions().first()->trigger();
     QCOMPARE(change.last().at(0).value<PageType>(), Page_Setting);
+}
+
+void TestKyPageMain::settingsMenuFitsItsLabels_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"zh_CN", "en_US", "it_IT", "ja_JP", "ko_KR"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The menu is as wide as its longest label ("ネットワーク診断", "Impostazioni") and keeps a
+// margin on its right: the last pixels of every item are the menu's own colour, not words.
+void TestKyPageMain::settingsMenuFitsItsLabels()
+{
+    QFETCH(QString, language);
+    QVERIFY(KyTest::useLanguage(language));
+    KyPageMain page;
+    page.enableWebBrowserMenu();
+    QMenu *menu = page.settingMenu();
+    menu->popup(QPoint(100, 100));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QImage shot = menu->grab().toImage();
+    const int margin = 16;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QRect item = menu->actionGeometry(action);
+        QVERIFY(item.width() > margin);
+        const QColor background = shot.pixelColor(item.right() - 1, item.top() + 2);
+        for (int x = item.right() - margin; x < item.right(); ++x) {
+            for (int y = item.top(); y <= item.bottom(); ++y)
+                QVERIFY2(shot.pixelColor(x, y) == background,
+                    qPrintable(
+                        QStringLiteral("\"%1\" reaches x %2 of %3").arg(action->text()).arg(x).arg(item.right())));
+        }
+    }
+    menu->hide();
+    QVERIFY(KyTest::useLanguage(QStringLiteral("en_US")));
 }
 
 void TestKyPageMain::screenshots()

@@ -278,6 +278,39 @@ private Q_SLOTS:
                     rows->hasHeightForWidth() ? rows->heightForWidth(modes->width()) : 0));
         }
     }
+    // The record and live form fits a full-HD page in every language with the margin below
+    // its last panel and Save button, as at 1366x768, instead of ending on the page's edge.
+    void liveFormKeepsItsBottomMargin()
+    {
+        const QFont before = QApplication::font();
+        QFont font(KyApp::fontFamily());
+        font.setPixelSize(18);
+        QApplication::setFont(font);
+        const auto restore = qScopeGuard([&] {
+            QApplication::setFont(before);
+            KyTest::useLanguage(QStringLiteral("en_US"));
+        });
+        for (const QString &language : KyTest::languages()) {
+            QVERIFY(KyTest::useLanguage(language));
+            KyPageSetting page;
+            page.resize(1920, 1080);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            page.form().swRight->setCurrentWidget(page.formPage(KySettingTab::ALive));
+            QScrollArea *area = page.form().saRight;
+            auto *save = page.formPage(KySettingTab::ALive)->findChild<QPushButton *>("saveBtn");
+            QVERIFY(save);
+            QTRY_VERIFY(save->isVisible());
+            QWidget *form = page.formPage(KySettingTab::ALive);
+            QTRY_COMPARE(area->widget()->height(), qMax(area->viewport()->height(), form->minimumSizeHint().height()));
+            const int bottom = save->mapTo(area->viewport(), QPoint(0, save->height())).y();
+            QVERIFY2(area->verticalScrollBar()->maximum() == 0 && bottom + 20 <= area->viewport()->height(),
+                qPrintable(QStringLiteral("%1: Save ends at %2 of %3")
+                               .arg(language)
+                               .arg(bottom)
+                               .arg(area->viewport()->height())));
+        }
+    }
     // Every tab's caption fits beside its icon in every language: shrunk or on two lines, never cut.
     void tabCaptionsFit()
     {

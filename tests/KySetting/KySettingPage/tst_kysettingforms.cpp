@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTimeZone>
@@ -370,10 +371,20 @@ private Q_SLOTS:
         QVERIFY(field->geometry().left() > caption->geometry().right());
     }
 
-    // The camera manager's titles sit over their columns: each separator on the grid line after
-    // its column, each title's text where the cells' text starts.
+    // The camera manager's titles sit over their columns in every language: each separator on
+    // the grid line after its column, each title's text where the cells' text starts, the rows
+    // ending where the header does, and Edit and Delete whole inside their column.
+    void cameraTitlesOverTheirColumns_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : KyTest::languages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
     void cameraTitlesOverTheirColumns()
     {
+        QFETCH(QString, language);
+        QVERIFY(KyTest::useLanguage(language));
+        const auto restore = qScopeGuard([] { KyTest::useLanguage(QStringLiteral("en_US")); });
         KyManageCamerasDlg dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -382,7 +393,8 @@ private Q_SLOTS:
         QVERIFY(table);
         dialog.slotAddVideoDevice({{"url", "rtsp://10.77.0.60/main"}, {"uuid", "cam-1"}, {"camenable", true}});
         QCoreApplication::processEvents();
-        QVERIFY(table->cellWidget(0, 2)->sizeHint().width() <= table->columnWidth(2));
+        QWidget *operations = table->cellWidget(0, 2);
+        QVERIFY(operations->sizeHint().width() <= table->columnWidth(2));
         QList<QLabel *> separators;
         for (QLabel *label : dialog.findChild<QWidget *>("widget")->findChildren<QLabel *>()) {
             if (label->property("separator").toBool())
@@ -394,12 +406,33 @@ private Q_SLOTS:
         const char *titles[] = {"label_3", "label_7", "label_9"};
         for (int column = 0; column < 3; ++column) {
             const int left = inDialog(table->viewport(), table->columnViewportPosition(column));
-            if (column < 2)
-                QCOMPARE(inDialog(separators[column], 0), left + table->columnWidth(column) - 1);
             auto *title = dialog.findChild<QLabel *>(titles[column]);
+            if (column < 2)
+                QTRY_COMPARE(
+                    inDialog(separators[column], 0), left + table->columnWidth(column) - separators[column]->width());
             // The title's bar starts with its column.
             QCOMPARE(inDialog(title, 0), left);
             QCOMPARE(inDialog(title, title->contentsRect().left()), left + KyVideoSheet::TitleTextOffset);
+        }
+        // The last column ends at the table's edge, under the header's end.
+        QCOMPARE(table->columnViewportPosition(2) + table->columnWidth(2), table->viewport()->width());
+        // Edit and Delete show their words whole, Delete short of the column's end.
+        const int columnRight = table->columnViewportPosition(2) + table->columnWidth(2);
+        for (QPushButton *button : operations->findChildren<QPushButton *>()) {
+            QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()),
+                qPrintable(QStringLiteral("%1: %2 px for %3 px of text, column %4")
+                               .arg(button->text())
+                               .arg(button->width())
+                               .arg(button->fontMetrics().horizontalAdvance(button->text()))
+                               .arg(table->columnWidth(2))));
+            QTRY_VERIFY2(button->mapTo(table->viewport(), QPoint(button->width(), 0)).x()
+                    <= columnRight - KyVideoSheet::TitleTextOffset,
+                qPrintable(QStringLiteral("%1 ends at %2 of %3; cell %4 wide, hint %5")
+                               .arg(button->text())
+                               .arg(button->mapTo(table->viewport(), QPoint(button->width(), 0)).x())
+                               .arg(columnRight)
+                               .arg(operations->width())
+                               .arg(operations->sizeHint().width())));
         }
         // The first cell's text begins within a few pixels of its title's text.
         const QRect cell = table->visualRect(table->model()->index(0, 0));
@@ -410,7 +443,10 @@ private Q_SLOTS:
                 if (qGray(shot.pixel(x, y)) > 160)
                     ink = x;
         QVERIFY(ink >= 0);
-        QVERIFY2(qAbs(cell.left() + ink - KyVideoSheet::TitleTextOffset) <= 4, qPrintable(QString::number(ink)));
+        auto *first = dialog.findChild<QLabel *>("label_3");
+        const int titleText = inDialog(first, first->contentsRect().left()) - inDialog(table->viewport(), 0);
+        QVERIFY2(qAbs(cell.left() + ink - titleText) <= 4,
+            qPrintable(QStringLiteral("%1 against %2").arg(cell.left() + ink).arg(titleText)));
     }
 
     // The basic tab's disk and temperature words: English as given, and every language's shown

@@ -50,7 +50,8 @@ QPushButton *helpButton(QPushButton *&member, const char *name)
     member->setFixedSize(30, 30);
     member->setIcon(QIcon(QStringLiteral(":/KySetting/images/help.svg")));
     member->setIconSize(QSize(30, 30));
-    member->setStyleSheet(Theme::sheet(u"QPushButton{background:@Panel;border:none;}"));
+    // The round icon over the card's own colour, without a square of another behind it.
+    member->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"));
     return member;
 }
 QLabel *title(QLabel *&member, const char *name, const QString &text)
@@ -80,7 +81,9 @@ void KyLiveRecordSettingForm::setupUi(QWidget *page)
     const QString codec = tr("编码格式");
     const QString gop = tr("关键帧间隔");
 
-    QWidget *composite = card(Column{Margins{30, 20, 30, 20}, Spacing{14},
+    // The cards' margins and spacing let the page fit a full-HD screen with its own margin below,
+    // instead of scrolling by that margin.
+    QWidget *composite = card(Column{Margins{30, 16, 30, 16}, Spacing{12},
         Row{Spacing{10}, title(label_17, "label_17", tr("录制设置")), helpButton(helpBtn, "helpBtn"), Stretch{}},
         line(label_10, "label_10", res, box(mainResCmb, "mainResCmb")),
         line(label_11, "label_11", fps, box(MainFpsCmb, "MainFpsCmb", rates)),
@@ -95,7 +98,7 @@ void KyLiveRecordSettingForm::setupUi(QWidget *page)
     autoBtn->setStyleSheet(
         QStringLiteral("QPushButton{border:none;background:transparent;image:url(:/KySetting/images/check-off.svg);}"
                        "QPushButton:checked{image:url(:/KySetting/images/check-on.svg);}"));
-    QWidget *resource = card(Column{Margins{30, 20, 30, 20}, Spacing{14},
+    QWidget *resource = card(Column{Margins{30, 16, 30, 16}, Spacing{12},
         Row{Spacing{10}, title(label, "label", tr("资源录制设置")), helpButton(helpBtn1, "helpBtn1"), Stretch{},
             Layout::label(label_26, "label_26", Theme::None, tr("自动编码")), autoBtn},
         line(label_2, "label_2", res, box(resCmb, "resCmb")),
@@ -108,12 +111,12 @@ void KyLiveRecordSettingForm::setupUi(QWidget *page)
     label_9->setStyleSheet(Theme::sheet(u"font-size:18px;color:@TextDim;"));
 
     QWidget *liveMain = card(
-        Column{Margins{30, 20, 30, 20}, Spacing{14}, Row{title(label_18, "label_18", tr("平台直播-主码流")), Stretch{}},
+        Column{Margins{30, 16, 30, 16}, Spacing{12}, Row{title(label_18, "label_18", tr("平台直播-主码流")), Stretch{}},
             line(label_19, "label_19", res, box(liveResCmb, "liveResCmb")),
             line(label_20, "label_20", gop, box(LiveGOPCmb, "LiveGOPCmb", intervals)),
             line(label_21, "label_21", bitrate, withUnit(spin(liveBitrateSb, "liveBitrateSb"), label_25, "label_25")),
             Stretch{}});
-    QWidget *liveSub = card(Column{Margins{30, 20, 30, 20}, Spacing{14},
+    QWidget *liveSub = card(Column{Margins{30, 16, 30, 16}, Spacing{12},
         Row{title(label_29, "label_29", tr("平台直播-子码流")), Stretch{}},
         line(label_22, "label_22", res, box(subLiveResCmb, "subLiveResCmb")),
         line(label_23, "label_23", gop, box(subLiveGOPCmb, "subLiveGOPCmb", intervals)),
@@ -122,10 +125,13 @@ void KyLiveRecordSettingForm::setupUi(QWidget *page)
     KySettingForms::combo(cbPublicLive, "cbPublicLive");
     cbPublicLive->setFixedSize(fieldWidth, 50);
     QWidget *publicLive
-        = card(Column{Margins{30, 20, 30, 20}, Spacing{14}, Row{title(label_28, "label_28", tr("公网直播")), Stretch{}},
+        = card(Column{Margins{30, 16, 30, 16}, Spacing{12}, Row{title(label_28, "label_28", tr("公网直播")), Stretch{}},
             Layout::widget(wdPublicLive, "wdPublicLive", Theme::None,
                 Column{Margins{0}, line(label_61, "label_61", tr("公网直播"), cbPublicLive)})});
 
+    // The fields of every panel start on one line, however long a language's longest caption is.
+    KySettingForms::alignCaptions({label_10, label_11, label_12, label_13, label_14, label_15, label_2, label_5,
+        label_7, label_4, label_6, label_8, label_19, label_20, label_21, label_22, label_23, label_24, label_61});
     Column{Margins{20}, Spacing{20}, Row{Spacing{20}, Stretched{composite, 1}, Stretched{resource, 1}},
         Row{Spacing{20}, Stretched{liveMain, 1}, Stretched{liveSub, 1}},
         Row{Spacing{20}, Stretched{publicLive, 1},

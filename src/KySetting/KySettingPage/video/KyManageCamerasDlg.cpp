@@ -12,8 +12,10 @@
 
 #include "KyLogMask.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QJsonArray>
+#include <QLabel>
 #include <QTableWidget>
 
 namespace {
@@ -48,6 +50,16 @@ KyManageCamerasDlg::KyManageCamerasDlg(QWidget *parent) : QWidget(parent)
                     fixed(button(cancel, "cancelBtn", tr("关闭"), Theme::GreyButton), 160, 60), Stretch{},
                     fixedHeight(button(add, "addBtn", tr("新增设备"), Theme::LinkButton), 60)}})}
         .attachTo(this);
+    m_titles = {findChild<QLabel *>(QStringLiteral("label_3")), findChild<QLabel *>(QStringLiteral("label_7")),
+        findChild<QLabel *>(QStringLiteral("label_9"))};
+    // In the strip's order: the first separator follows the first title.
+    QList<QLabel *> separators;
+    for (QLabel *label : findChild<QWidget *>(QStringLiteral("widget"))->findChildren<QLabel *>()) {
+        if (label->property("separator").toBool())
+            separators << label;
+    }
+    for (int i = 0; i < 2 && i < separators.size(); ++i)
+        m_separators[i] = separators[i];
     // The two link buttons keep their widths and grow where a language's text is longer.
     search->setMinimumWidth(110);
     add->setMinimumWidth(80);
@@ -58,6 +70,10 @@ KyManageCamerasDlg::KyManageCamerasDlg(QWidget *parent) : QWidget(parent)
 void KyManageCamerasDlg::initUi()
 {
     KyVideoSheet::prepareTable(m_table, 3);
+    // The address takes what the other columns leave, so that the rows end where the header
+    // does; the titles follow the columns' widths.
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { fitTitles(); });
     // A cell's text starts where its column's title does.
     m_table->setStyleSheet(m_table->styleSheet()
         + QStringLiteral("QTableWidget::item{padding-left:%1px;border:none;}").arg(KyVideoSheet::TitleTextOffset - 3));
@@ -68,9 +84,23 @@ void KyManageCamerasDlg::initUi()
 void KyManageCamerasDlg::refreshTable()
 {
     const double scale = Theme::scale();
-    for (int column = 0; column < 3; ++column)
-        m_table->setColumnWidth(column, int(ColumnWidths[column] * scale));
+    for (int column = 1; column < 3; ++column) {
+        const QLabel *title = m_titles[column];
+        m_table->setColumnWidth(column, qMax(int(ColumnWidths[column] * scale), title->sizeHint().width() + 1));
+    }
     slotVideoDeviceList(KySettingHTTP::instance()->getLocalVideoDeviceList());
+    fitTitles();
+}
+
+void KyManageCamerasDlg::fitTitles()
+{
+    // Each title takes its column less the separator after it, so that the separator falls on
+    // the column's grid line at every scale.
+    for (int column = 0; column < 3; ++column) {
+        QLabel *title = m_titles[column];
+        const int separator = column < 2 && m_separators[column] ? m_separators[column]->width() : 0;
+        title->setFixedWidth(qMax(1, m_table->columnWidth(column) - separator));
+    }
 }
 
 bool KyManageCamerasDlg::inUse(const QString &uuid)
@@ -108,21 +138,35 @@ void KyManageCamerasDlg::slotAddVideoDevice(const QJsonObject &device)
     }
     m_table->setItem(row, 0, url);
     m_table->setItem(row, 1, ptz);
-    m_table->setCellWidget(row, 2, createOperationWidget(uuid, device));
+    QWidget *operations = createOperationWidget(uuid, device);
+    m_table->setCellWidget(row, 2, operations);
+    // A language's longer words widen the column instead of running to the table's edge. The
+    // buttons are measured in the font of their own sheet, which the cell gets when polished.
+    operations->ensurePolished();
+    for (QPushButton *button : operations->findChildren<QPushButton *>())
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 8);
+    operations->layout()->invalidate();
+    // The cell lies inside the item's padding, which the column holds beside it.
+    const int needed = operations->sizeHint().width() + KyVideoSheet::TitleTextOffset;
+    if (needed > m_table->columnWidth(2))
+        m_table->setColumnWidth(2, needed);
 }
 
 QWidget *KyManageCamerasDlg::createOperationWidget(const QString &uuid, const QJsonObject &device)
 {
     auto *cell = new QWidget;
     auto *row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(5);
+    // Edit starts under its column's title (the item's padding puts it there), and Delete
+    // keeps a margin before the table's edge.
+    row->setContentsMargins(0, 0, KyVideoSheet::TitleTextOffset, 0);
+    row->setSpacing(20);
     auto *edit = new QPushButton(tr("Edit"));
     auto *remove = new QPushButton(tr("Delete"));
     for (QPushButton *b : {edit, remove}) {
         b->setStyleSheet(KyVideoSheet::rowButton());
         row->addWidget(b);
     }
+    row->addStretch();
     edit->setObjectName(QStringLiteral("editBtn"));
     remove->setObjectName(QStringLiteral("deleteBtn"));
     connect(edit, &QPushButton::clicked, this, [this, uuid, device] { editDevice(uuid, device); });

@@ -3,6 +3,9 @@
 #include <QJsonObject>
 #include <QWidget>
 
+#include <array>
+
+class QLabel;
 class QTableWidget;
 
 // The camera manager: the appliance's video devices other than its own inputs, each with
@@ -40,6 +43,9 @@ private:
     QWidget *createOperationWidget(const QString &uuid, const QJsonObject &device);
     void editDevice(const QString &uuid, const QJsonObject &device);
     void askDelete(const QString &uuid);
+    void fitTitles();
 
     QTableWidget *m_table = nullptr;
+    std::array<QLabel *, 3> m_titles{};
+    std::array<QLabel *, 2> m_separators{};
 };

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void recordReplyWithoutFrameRate();
     void bitrateOutOfRangeSendsNothing();
     void saveSendsFourCommands();
+    void fieldsStartOnOneLine_data();
+    void fieldsStartOnOneLine();
     void screenshots();
 
 private:
@@ -232,6 +234,48 @@ void TestKyLiveRecordSetting::saveBeforeAnyLiveReplyCountsThirtyFrames()
     QVERIFY(m_room.waitRequests("/action/setlive", since, 2));
     for (const QJsonObject &stream : m_room.requests("/action/setlive", since))
         QCOMPARE(item(stream, "gop"), QStringLiteral("15")); // "0.5" at the assumed 30 fps, not 0
+}
+
+void TestKyLiveRecordSetting::fieldsStartOnOneLine_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"zh_CN", "en_US", "it_IT", "ja_JP", "ko_KR"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The longest caption of a language ("Intervallo fotogrammi chiave") moves the fields of every
+// panel with it, so that the page's fields still start on one line. The help icons lie on the
+// card's own colour, without a square of another behind them.
+void TestKyLiveRecordSetting::fieldsStartOnOneLine()
+{
+    QFETCH(QString, language);
+    QVERIFY(KyTest::useLanguage(language));
+    auto *page = new KyLiveRecordSetting;
+    KyFormHost host(page);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    auto inCard = [](QWidget *field) {
+        QWidget *card = field->parentWidget();
+        while (card && card->objectName() != QLatin1String("card"))
+            card = card->parentWidget();
+        return card ? field->mapTo(card, QPoint()).x() : -1;
+    };
+    const int at = inCard(page->findChild<QWidget *>("mainResCmb"));
+    QVERIFY(at > 0);
+    for (const char *name : {"MainFpsCmb", "mainAvformatCmb", "mainEnctypeCmb", "mainGOPCmb", "resCmb", "GOPCmb",
+             "liveResCmb", "LiveGOPCmb", "subLiveResCmb", "subLiveGOPCmb", "cbPublicLive"})
+        QVERIFY2(inCard(page->findChild<QWidget *>(name)) == at, name);
+    for (const char *name : {"mainBitrateSb", "liveBitrateSb", "subLiveBitrateSb"})
+        QVERIFY2(inCard(page->findChild<QWidget *>(name)->parentWidget()) == at, name);
+
+    const QImage shot = host.grab().toImage();
+    for (const char *name : {"helpBtn", "helpBtn1"}) {
+        auto *help = page->findChild<QPushButton *>(name);
+        const QPoint corner = help->mapTo(&host, QPoint(1, 1));
+        const QPoint beside = help->mapTo(&host, QPoint(help->width() + 4, 1));
+        QVERIFY2(shot.pixelColor(corner) == shot.pixelColor(beside), name);
+    }
+    QVERIFY(KyTest::useLanguage(QStringLiteral("en_US")));
 }
 
 void TestKyLiveRecordSetting::screenshots()
