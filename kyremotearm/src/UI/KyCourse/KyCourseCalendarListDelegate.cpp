@@ -6,6 +6,7 @@
 #include "theme/KySvg.h"
 #include "theme/KyTheme.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -102,7 +103,8 @@ QSize KyCourseCalendarListDelegate::sizeHint(const QStyleOptionViewItem &, const
 
 QFont KyCourseCalendarListDelegate::font(int designPx) const
 {
-    QFont f(QStringLiteral("Microsoft YaHei"));
+    // The program's own family: a named one that the appliance lacks falls back to another.
+    QFont f = QApplication::font();
     f.setPixelSize(qMax(1, scaled(designPx)));
     return f;
 }
