@@ -220,5 +220,8 @@ void KyCourseAddForm::alignCaptions()
                 break;
         }
         label->setStyleSheet(CaptionSheet.arg(px));
+        // As tall as its font: an 18 px box cut the descenders.
+        label->ensurePolished();
+        label->setFixedHeight(qMax(18, label->fontMetrics().height()));
     }
 }

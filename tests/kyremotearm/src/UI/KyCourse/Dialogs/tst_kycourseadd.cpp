@@ -579,7 +579,7 @@ void TestKyCourseAdd::meetingWording()
 }
 
 // At the design size and scaled for 4K, every text is drawn in the program's family, and the
-// switch captions stand in boxes of their font's height.
+// captions stand in boxes of their font's height.
 void TestKyCourseAdd::drawnWholeInTheProgramFont()
 {
     const QFont before = QApplication::font();
@@ -597,7 +597,8 @@ void TestKyCourseAdd::drawnWholeInTheProgramFont()
         KyScaling::apply(&dialog);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        for (QLabel *label : {dialog.form().labelStage, dialog.form().labelMute})
+        for (QLabel *label : {dialog.form().labelStage, dialog.form().labelMute, dialog.form().labCourseTitle,
+                 dialog.form().labUserName, dialog.form().labOpenTime, dialog.form().labCruseDuration})
             QVERIFY2(label->height() >= label->fontMetrics().height(),
                 qPrintable(QString("%1 at %2: %3 < %4")
                                .arg(label->text())
