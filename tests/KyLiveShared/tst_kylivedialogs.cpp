@@ -221,8 +221,27 @@ void TestKyLiveDialogs::liveListFiltersAndGroups()
     }
     QCOMPARE(order, (QStringList{"D", "B", "A"}));
     QCOMPARE(list.days().first()->label->text(), QStringLiteral("2024-03-01"));
-    QCOMPARE(KyPageLiveListInfoDelegate::subjectText(QStringLiteral("12345")), QStringLiteral("123..."));
-    QCOMPARE(KyPageLiveListInfoDelegate::subjectText(QStringLiteral("1234")), QStringLiteral("1234"));
+    // A subject is cut only where its column ends, at every item scale (1366, 1920 and 3840 wide).
+    KyPageLiveListInfoDelegate delegate;
+    for (const int height : {102, 144, 288}) {
+        delegate.setItemSize(QSize(562, height));
+        const double s = height / 144.0;
+        const QRect card(0, 0, qRound(526 * s), qRound(144 * s));
+        const KyPageLiveListInfoDelegate::Rects r = delegate.itemRects(card);
+        QVERIFY(r.subject.right() < r.teacher.left());
+        QFont font = QApplication::font();
+        font.setPixelSize(int(18 * s));
+        const QFontMetrics metrics(font);
+        const int width = r.subject.width();
+        QCOMPARE(KyPageLiveListInfoDelegate::subjectText(metrics, {}, width), QStringLiteral("--"));
+        for (const char *name : {"English", "Chinese", "12345", "英语"})
+            QCOMPARE(KyPageLiveListInfoDelegate::subjectText(metrics, QString::fromUtf8(name), width),
+                QString::fromUtf8(name));
+        const QString longer
+            = KyPageLiveListInfoDelegate::subjectText(metrics, QStringLiteral("Physical Education"), width);
+        QVERIFY(longer.endsWith(QChar(0x2026)));
+        QVERIFY(metrics.horizontalAdvance(longer) <= width);
+    }
     QCOMPARE(
         KyPageVKInfoWidget::subjectImage(QStringLiteral("美术")), QStringLiteral(":/KyLive/subjects/class-meishu.svg"));
     QCOMPARE(KyPageVKInfoWidget::subjectImage(QStringLiteral("music")),

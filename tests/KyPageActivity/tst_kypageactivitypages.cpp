@@ -110,6 +110,7 @@ private Q_SLOTS:
     void contentSharing();
     void duration_data();
     void duration();
+    void titleBarHoldsItsTexts();
     void screenshots();
 };
 
@@ -545,6 +546,28 @@ void TestKyPageActivityPages::duration()
     m_video->setDurationSecs(secs - 1);
     m_video->updateDuration();
     QCOMPARE(m_video->findChild<QLabel *>("labelTime_2")->text(), text);
+}
+
+// The call bar's captions and values stand in boxes of their font's full height, in every
+// language: Korean strokes were cut at the bottom.
+void TestKyPageActivityPages::titleBarHoldsItsTexts()
+{
+    for (const QString &lang : KyTest::languages()) {
+        KyTest::useLanguage(lang);
+        KySipH323VideoWidget video;
+        m_stack->addWidget(&video);
+        show(&video);
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        for (const char *name : {"labelTime_3", "labelTime_2", "label_10", "labelIp_2", "label_11", "labelIp_3"}) {
+            auto *label = video.findChild<QLabel *>(QLatin1String(name));
+            QVERIFY2(label->height() >= label->fontMetrics().height(),
+                qPrintable(lang + ' ' + name + ' ' + QString::number(label->height()) + " < "
+                    + QString::number(label->fontMetrics().height())));
+        }
+        QVERIFY2(KyTest::clippedTexts(&video).isEmpty(), qPrintable(KyTest::clippedTexts(&video)));
+        m_stack->removeWidget(&video);
+    }
+    KyTest::useLanguage("en_US");
 }
 
 void TestKyPageActivityPages::screenshots()

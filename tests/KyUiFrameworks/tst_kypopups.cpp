@@ -38,6 +38,8 @@ private Q_SLOTS:
     void updateTipDot();
     void updateTipDotBesideItsText_data();
     void updateTipDotBesideItsText();
+    void updateTipGivesWayToWindowsOverIt_data();
+    void updateTipGivesWayToWindowsOverIt();
     void screenshots();
 };
 
@@ -225,6 +227,59 @@ void TestKyPopups::updateTipDot()
     QVERIFY(!tip.isSeen());
     QTest::mouseClick(tip.findChild<QPushButton *>("pbClose"), Qt::LeftButton);
     QVERIFY(tip.isHidden());
+}
+
+void TestKyPopups::updateTipGivesWayToWindowsOverIt_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::newRow("menu") << int(Qt::Popup | Qt::FramelessWindowHint);
+    QTest::newRow("login dialog") << int(Qt::Dialog | Qt::FramelessWindowHint);
+}
+
+// A window over part of the notice leaves no fragment of it beside that window (the account
+// popup and the menu opened over its left half); the notice comes back whole when it closes.
+void TestKyPopups::updateTipGivesWayToWindowsOverIt()
+{
+    QFETCH(int, flags);
+    QWidget page;
+    page.setAutoFillBackground(true);
+    QPalette dark = page.palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    page.setPalette(dark);
+    page.setGeometry(0, 0, 1200, 300);
+    auto *tip = new KyUpdateTipButton(&page);
+    tip->move(800, 100);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto drawn = [&] {
+        const QImage image = page.grab(tip->geometry()).toImage();
+        int lit = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                lit += qGray(image.pixel(x, y)) > 40 || qRed(image.pixel(x, y)) > 120 ? 1 : 0;
+        return lit;
+    };
+    QVERIFY(drawn() > 0);
+    QVERIFY(!tip->isCovered());
+    // A window elsewhere changes nothing.
+    QWidget away(nullptr, Qt::WindowFlags(flags));
+    away.setGeometry(page.mapToGlobal(QPoint(10, 10)).x(), page.mapToGlobal(QPoint(10, 10)).y(), 200, 200);
+    away.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&away));
+    QCoreApplication::processEvents();
+    QVERIFY(!tip->isCovered());
+    away.close();
+    QWidget over(nullptr, Qt::WindowFlags(flags));
+    const QPoint corner = page.mapToGlobal(tip->pos() - QPoint(200, 40));
+    over.setGeometry(corner.x(), corner.y(), 200 + tip->width() / 2, 240);
+    over.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&over));
+    QTRY_VERIFY(tip->isCovered());
+    QCOMPARE(drawn(), 0);
+    over.close();
+    QTRY_VERIFY(!tip->isCovered());
+    QVERIFY(tip->findChild<QPushButton *>("pbTip")->isVisible());
+    QVERIFY(drawn() > 0);
 }
 
 void TestKyPopups::updateTipDotBesideItsText_data()

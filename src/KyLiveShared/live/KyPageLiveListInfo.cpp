@@ -71,17 +71,20 @@ KyPageLiveListInfoDelegate::Rects KyPageLiveListInfoDelegate::itemRects(const QR
     const int top = out.card.top();
     out.title = QRect(p + int(12 * s), top + int(15 * s), out.card.width() - p - 12, int(25 * s));
     out.teacher = QRect(p + int(100 * s), top + int(54 * s), int(200 * s), int(22 * s));
-    out.subject = QRect(p + int(12 * s), top + int(54 * s), int(75 * s), int(22 * s));
+    // The subject has the room up to the teacher column, less a gap.
+    out.subject = QRect(p + int(12 * s), top + int(54 * s), int(80 * s), int(22 * s));
     out.time = QRect(p + int(12 * s), top + int(91 * s), int(240 * s), int(22 * s));
     out.button = QRect(p + int(286 * s), top + int(66 * s), int(100 * s), int(40 * s));
     return out;
 }
 
-QString KyPageLiveListInfoDelegate::subjectText(const QString &name)
+QString KyPageLiveListInfoDelegate::subjectText(const QFontMetrics &metrics, const QString &name, int width)
 {
     if (name.isEmpty())
         return QStringLiteral("--");
-    return name.size() > 4 ? name.left(3) + QStringLiteral("...") : name;
+    // Cut by what the column holds, not by a count of characters: three letters of a word
+    // and an ellipsis beside empty room looked broken.
+    return KyElide::text(metrics, name, Qt::ElideRight, width);
 }
 
 void KyPageLiveListInfoDelegate::paint(
@@ -109,7 +112,8 @@ void KyPageLiveListInfoDelegate::paint(
     font.setPixelSize(int(18 * s));
     painter->setFont(font);
     painter->drawText(r.teacher, Qt::AlignLeft | Qt::AlignVCenter, KyElide::bounded(record->teacher));
-    painter->drawText(r.subject, Qt::AlignLeft | Qt::AlignVCenter, KyElide::bounded(subjectText(record->subjectName)));
+    painter->drawText(r.subject, Qt::AlignLeft | Qt::AlignVCenter,
+        subjectText(painter->fontMetrics(), record->subjectName, r.subject.width()));
     KySvg::render(*painter, record->picturePath, r.picture);
     painter->drawText(r.time, Qt::AlignLeft | Qt::AlignVCenter, KyElide::bounded(record->timeText));
     painter->setPen(Qt::NoPen);

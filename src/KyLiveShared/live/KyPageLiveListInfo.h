@@ -51,7 +51,8 @@ public:
         const QModelIndex &index) override;
     void setItemSize(const QSize &wanted);
     Rects itemRects(const QRect &r) const;
-    static QString subjectText(const QString &name);
+    // "--" for no subject; else the name, elided only where the subject column ends.
+    static QString subjectText(const QFontMetrics &metrics, const QString &name, int width);
 
 Q_SIGNALS:
     void sigBeginLive(bool isStart, QJsonObject data);

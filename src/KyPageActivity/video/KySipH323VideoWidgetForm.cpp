@@ -83,12 +83,14 @@ void KySipH323VideoWidgetForm::setupUi(QWidget *page)
     Column{fixedHeight(
                Layout::widget(widget_12, "widget_12", Theme::None,
                    Row{Margins{10, 0, 0, 0}, btnBack_2, Spacer{780, 20, QSizePolicy::Expanding, QSizePolicy::Minimum},
-                       Column{Margins{0, 25, 0, 25},
-                           pair(widget_13, "widget_13", labelTime_3, "labelTime_3", tr("时长："), labelTime_2,
-                               "labelTime_2", "13:20")},
-                       Column{Margins{0, 25, 0, 25},
-                           pair(widget_15, "widget_15", label_10, "label_10", tr("呼叫地址："), labelIp_2, "labelIp_2",
-                               "192.168.1.1")},
+                       // Centred at their text's height: a 22 px band between fixed margins cut
+                       // the strokes of taller scripts.
+                       Aligned{pair(widget_13, "widget_13", labelTime_3, "labelTime_3", tr("时长："), labelTime_2,
+                                   "labelTime_2", "13:20"),
+                           Qt::AlignVCenter},
+                       Aligned{pair(widget_15, "widget_15", label_10, "label_10", tr("呼叫地址："), labelIp_2,
+                                   "labelIp_2", "192.168.1.1"),
+                           Qt::AlignVCenter},
                        pair(widget_16, "widget_16", label_11, "label_11", tr("本机地址："), labelIp_3, "labelIp_3",
                            "192.168.1.1")}),
                72),

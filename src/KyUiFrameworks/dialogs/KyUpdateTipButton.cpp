@@ -4,6 +4,7 @@
 #include "scaling/KyScaling.h"
 #include "theme/KyLayout.h"
 
+#include <QApplication>
 #include <QPainter>
 
 KyUpdateTipButton::KyUpdateTipButton(QWidget *parent) : QWidget(parent)
@@ -41,6 +42,56 @@ KyUpdateTipButton::KyUpdateTipButton(QWidget *parent) : QWidget(parent)
     });
     connect(pbClose, &QPushButton::clicked, this, &QWidget::hide);
     KyScaling::apply(this);
+    m_back = wdBack;
+    // Windows opening, moving or closing over the notice are seen here.
+    qApp->installEventFilter(this);
+}
+
+bool KyUpdateTipButton::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+            scheduleCoverCheck();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void KyUpdateTipButton::scheduleCoverCheck()
+{
+    // Once the event has been handled, when the window's visibility and geometry are final.
+    if (m_checkPending)
+        return;
+    m_checkPending = true;
+    QMetaObject::invokeMethod(this, &KyUpdateTipButton::checkCovered, Qt::QueuedConnection);
+}
+
+void KyUpdateTipButton::checkCovered()
+{
+    m_checkPending = false;
+    bool covered = false;
+    if (isVisible()) {
+        const QRect mine(mapToGlobal(QPoint()), size());
+        const QWidget *own = window();
+        for (const QWidget *top : QApplication::topLevelWidgets()) {
+            if (top != own && top->isVisible() && !top->isMinimized() && top->windowType() != Qt::ToolTip
+                && top->frameGeometry().intersects(mine)) {
+                covered = true;
+                break;
+            }
+        }
+    }
+    if (covered == m_covered)
+        return;
+    m_covered = covered;
+    m_back->setVisible(!covered);
+    update();
 }
 
 void KyUpdateTipButton::showEvent(QShowEvent *event)
@@ -58,6 +109,7 @@ void KyUpdateTipButton::showEvent(QShowEvent *event)
         adjustSize();
         move(right - width() + 1, y());
     }
+    scheduleCoverCheck();
     QWidget::showEvent(event);
 }
 
@@ -69,6 +121,8 @@ void KyUpdateTipButton::clearChecked()
 
 void KyUpdateTipButton::paintEvent(QPaintEvent *)
 {
+    if (m_covered)
+        return;
     const double s = Theme::scale();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

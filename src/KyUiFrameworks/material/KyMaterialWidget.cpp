@@ -69,6 +69,18 @@ void KyMaterialWidget::setResource(const QJsonObject &resource)
     }
 }
 
+void KyMaterialWidget::showEvent(QShowEvent *event)
+{
+    // Centred on its window, as the program's other dialogs: a corner on the page's button put
+    // it off centre, and at some sizes partly off the page.
+    if (QWidget *window = parentWidget() ? parentWidget()->window() : nullptr) {
+        QRect frame = geometry();
+        frame.moveCenter(window->mapToGlobal(window->rect().center()));
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
+}
+
 bool KyMaterialWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->defaultlArea && event->type() == QEvent::Resize)

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void manyPicturesOpenFast();
     void thumbnailsKeptUntilThePictureChanges();
     void oneListScrolls();
+    void centredOnItsWindow();
     void screenshots();
 
 private:
@@ -217,6 +218,22 @@ void TestKyMaterial::manyPicturesOpenFast()
 
 // The user's and the default materials scroll as one list with one scroll bar; each tile lies whole
 // inside its list, and scrolled to the end the last default tile shows.
+// Wherever the caller put it, the picker opens in the middle of its window.
+void TestKyMaterial::centredOnItsWindow()
+{
+    QWidget main;
+    main.resize(1600, 900);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    KyMaterialWidget picker(&main);
+    picker.setResource({{"user", QJsonArray{material("user/0.png", "2024-03-01")}}});
+    picker.move(main.mapToGlobal(QPoint(1500, 120)) - QPoint(picker.width(), picker.height()));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    const QPoint off = picker.geometry().center() - main.mapToGlobal(main.rect().center());
+    QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1, qPrintable(QString("%1,%2").arg(off.x()).arg(off.y())));
+}
+
 void TestKyMaterial::oneListScrolls()
 {
     KyMaterialWidget picker;

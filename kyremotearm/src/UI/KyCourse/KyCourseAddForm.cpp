@@ -14,13 +14,10 @@
 #include <QRegExpValidator>
 
 namespace {
-const QString TipSheet
-    = Theme::sheet(u"QLabel{font-size: 18px;font-family: \"Microsoft YaHei\";font-weight: 400;color: @Error;}");
+const QString TipSheet = Theme::sheet(u"QLabel{font-size: 18px;font-weight: 400;color: @Error;}");
 // %1: the pixel size, smaller for a caption that would not fit its column.
-const QString CaptionSheet
-    = Theme::sheet(u"QLabel{font-size: %1px;font-family: \"Microsoft YaHei\";font-weight: 400;color: @Text;}");
-const QString SwitchLabelSheet
-    = Theme::sheet(u"QLabel{font-size: 20px;font-family: \"Microsoft YaHei\";font-weight: 400;color: @Text;}");
+const QString CaptionSheet = Theme::sheet(u"QLabel{font-size: %1px;font-weight: 400;color: @Text;}");
+const QString SwitchLabelSheet = Theme::sheet(u"QLabel{font-size: 20px;font-weight: 400;color: @Text;}");
 
 QLabel *caption(QLabel *&member, const QString &text)
 {
@@ -88,9 +85,12 @@ Layout::Row switchRow(
     using namespace Layout;
     label = new QLabel(text);
     label->setObjectName(QLatin1String(labelName));
-    label->setMinimumSize(138, 20);
-    label->setMaximumHeight(20);
     label->setStyleSheet(SwitchLabelSheet);
+    // At least its font's height: a 20 px box cut the descenders of a 20 px font flat.
+    label->ensurePolished();
+    const int height = qMax(20, label->fontMetrics().height());
+    label->setMinimumSize(138, height);
+    label->setMaximumHeight(height);
     button = new KySwitchBtn;
     button->setObjectName(QLatin1String(buttonName));
     button->setFixedSize(50, 30);
@@ -106,14 +106,13 @@ QRadioButton *radio(QRadioButton *&member, const char *name, const QString &text
     member->setMinimumWidth(80);
     member->setFixedHeight(30);
     member->setFocusPolicy(Qt::NoFocus);
-    member->setStyleSheet(
-        Theme::sheet(u"QRadioButton{font-size: 18px;font-family: \"Microsoft YaHei\";font-weight: 400;color: @Text;"
-                     "outline:none;}"
-                     "QRadioButton::indicator{width: 30px;height: 30px;}"
-                     "QRadioButton::indicator:unchecked{image:url(%1);}"
-                     "QRadioButton::indicator:checked,QRadioButton::indicator:hover,"
-                     "QRadioButton::indicator:pressed{image:url(%2);}")
-            .arg(KyCourseImages::RadioUnchecked, KyCourseImages::RadioChecked));
+    member->setStyleSheet(Theme::sheet(u"QRadioButton{font-size: 18px;font-weight: 400;color: @Text;"
+                                       "outline:none;}"
+                                       "QRadioButton::indicator{width: 30px;height: 30px;}"
+                                       "QRadioButton::indicator:unchecked{image:url(%1);}"
+                                       "QRadioButton::indicator:checked,QRadioButton::indicator:hover,"
+                                       "QRadioButton::indicator:pressed{image:url(%2);}")
+                              .arg(KyCourseImages::RadioUnchecked, KyCourseImages::RadioChecked));
     return member;
 }
 } // namespace
@@ -129,8 +128,7 @@ void KyCourseAddForm::setupUi(QDialog *dialog)
     m_pLabTopbarTitle->setObjectName(QStringLiteral("m_pLabTopbarTitle"));
     m_pLabTopbarTitle->setFixedHeight(76);
     m_pLabTopbarTitle->setAlignment(Qt::AlignCenter);
-    m_pLabTopbarTitle->setStyleSheet(
-        Theme::sheet(u"QLabel{font-size: 24px;font-family: \"Microsoft YaHei\";font-weight: 500;color: @Text;}"));
+    m_pLabTopbarTitle->setStyleSheet(Theme::sheet(u"QLabel{font-size: 24px;font-weight: 500;color: @Text;}"));
     pbClose = new KyCourseButton(nullptr, 1);
     pbClose->setObjectName(QStringLiteral("pbClose"));
     pbClose->setFixedSize(52, 52);
@@ -222,5 +220,8 @@ void KyCourseAddForm::alignCaptions()
                 break;
         }
         label->setStyleSheet(CaptionSheet.arg(px));
+        // As tall as its font: an 18 px box cut the descenders.
+        label->ensurePolished();
+        label->setFixedHeight(qMax(18, label->fontMetrics().height()));
     }
 }

@@ -6,6 +6,7 @@
 #include "theme/KySvg.h"
 #include "theme/KyTheme.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -102,7 +103,8 @@ QSize KyCourseCalendarListDelegate::sizeHint(const QStyleOptionViewItem &, const
 
 QFont KyCourseCalendarListDelegate::font(int designPx) const
 {
-    QFont f(QStringLiteral("Microsoft YaHei"));
+    // The program's own family: a named one that the appliance lacks falls back to another.
+    QFont f = QApplication::font();
     f.setPixelSize(qMax(1, scaled(designPx)));
     return f;
 }
@@ -170,8 +172,10 @@ void KyCourseCalendarListDelegate::paintCard(QPainter *painter, const QRect &row
     QString name = item.courseName;
     elideText(name, nameFont, scaled(330), Qt::ElideRight);
     painter->drawText(QRect(int(L + 135 * s), int(T + 15 * s), scaled(330), scaled(20)),
-        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, name);
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextDontClip, name);
 
+    // The lines are laid out lower than their font is tall: their texts, elided to their widths,
+    // are not clipped to those heights, which cut the descenders.
     // A caption and its value. The caption widens for a longer translation instead of being cut;
     // the value ends before the action button and is elided there.
     const QFont detailFont = font(18);
@@ -180,12 +184,12 @@ void KyCourseCalendarListDelegate::paintCard(QPainter *painter, const QRect &row
     const int valueEnd = actionRect(row).left() - scaled(8);
     auto pair = [&](int x, int y, int labelWidth, const QString &label, int valueWidth, const QString &value) {
         const QRect labelRect(x, y, qMax(scaled(labelWidth), metrics.horizontalAdvance(label)), scaled(20));
-        painter->drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter, label);
+        painter->drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, label);
         const int left = labelRect.right() + scaled(4);
         const int width = qMin(scaled(valueWidth), valueEnd - left);
         if (width <= 0)
             return;
-        painter->drawText(QRect(left, y, width, scaled(20)), Qt::AlignLeft | Qt::AlignVCenter,
+        painter->drawText(QRect(left, y, width, scaled(20)), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
             KyElide::text(metrics, value, Qt::ElideRight, width));
     };
     const QString number = meetingWording()
@@ -202,7 +206,7 @@ void KyCourseCalendarListDelegate::paintCard(QPainter *painter, const QRect &row
         QString teacher = item.teacherName;
         elideText(teacher, detailFont, scaled(80), Qt::ElideRight);
         const QRect teacherRect(left, line1, scaled(80), scaled(20));
-        painter->drawText(teacherRect, Qt::AlignLeft | Qt::AlignVCenter, teacher);
+        painter->drawText(teacherRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, teacher);
         pair(int(teacherRect.right() + 16 * s), line1, 65, number, 160, item.courseNumber);
         const QRect startRect(left, line2, scaled(80), scaled(18));
         painter->drawText(startRect, Qt::AlignLeft | Qt::AlignVCenter, item.startTimeText);

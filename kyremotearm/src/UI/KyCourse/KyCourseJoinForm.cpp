@@ -18,8 +18,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString PairSheet
-    = Theme::sheet(u"QLabel{font-size: 20px;font-family: \"Microsoft YaHei\";font-weight: 400;color: @Text;}");
+const QString PairSheet = Theme::sheet(u"QLabel{font-size: 20px;font-weight: 400;color: @Text;}");
 
 QLabel *titleBar()
 {

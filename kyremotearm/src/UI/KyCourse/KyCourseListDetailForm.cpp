@@ -14,8 +14,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString InfoSheet = Theme::sheet(
-    u"QLabel{font-size: 20px;font-family: \"Microsoft YaHei\";font-weight: 400;color: @Text;border: 0px;}");
+const QString InfoSheet = Theme::sheet(u"QLabel{font-size: 20px;font-weight: 400;color: @Text;border: 0px;}");
 
 // One caption and its value, side by side.
 void addPair(QVBoxLayout *column, QLabel *&caption, const QString &text, QLabel *&value)
@@ -35,7 +34,7 @@ QPushButton *textButton(const QString &text, const char *colour, int width)
     auto *button = new QPushButton(text);
     button->setMinimumWidth(width);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(QStringLiteral("QPushButton{font-size: 20px;font-family: \"Microsoft YaHei\";"
+    button->setStyleSheet(QStringLiteral("QPushButton{font-size: 20px;"
                                          "font-weight: 400;color: %1;border: 0px;background: transparent;}")
                               .arg(QLatin1String(colour)));
     return button;

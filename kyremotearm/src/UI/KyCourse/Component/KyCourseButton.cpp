@@ -14,7 +14,7 @@ struct Look
     const char *sheet;
 };
 
-const QString Font = QStringLiteral("font-family: \"Microsoft YaHei\";font-weight: 400;outline:none;");
+const QString Font = QStringLiteral("font-weight: 400;outline:none;");
 
 const Look Looks[] = {
     {1, Enable::Keep,

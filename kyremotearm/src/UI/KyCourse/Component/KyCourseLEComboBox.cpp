@@ -11,7 +11,7 @@ KyCourseLEComboBox::KyCourseLEComboBox(QWidget *parent, int) : QLineEdit(parent)
     setReadOnly(true);
     setTextMargins(20, 0, 20, 0);
     setStyleSheet(Theme::sheet(u"QLineEdit{background: @Field;border-radius: 4px;font-size: 20px;"
-                               "font-family: \"Microsoft YaHei\";font-weight: 400;color: @Text;border: 0px;"
+                               "font-weight: 400;color: @Text;border: 0px;"
                                "outline:none;}"));
     m_arrow = new QPushButton(this);
     m_arrow->setFocusPolicy(Qt::NoFocus);

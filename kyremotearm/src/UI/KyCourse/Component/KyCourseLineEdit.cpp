@@ -22,7 +22,7 @@ double appScale()
 
 QString plainSheet(const QString &colour)
 {
-    return Theme::sheet(u"QLineEdit{font-size: 20px;font-family: \"Microsoft YaHei\";font-weight: 400;"
+    return Theme::sheet(u"QLineEdit{font-size: 20px;font-weight: 400;"
                         "background: @Field;border: 0px;border-radius: 4px;color: %1;outline:none;}")
         .arg(colour);
 }
@@ -71,7 +71,7 @@ KyCourseLineEditIcon::KyCourseLineEditIcon(QWidget *parent, KyLineEditType type)
 QString KyCourseLineEditIcon::sheet(const char *textColour) const
 {
     return Theme::sheet(u"QLineEdit{background: @Field;border-radius: 4px;font-size: 20px;"
-                        "font-family: \"Microsoft YaHei\";font-weight: 400;color: %1;border: 0px;outline:none;}")
+                        "font-weight: 400;color: %1;border: 0px;outline:none;}")
         .arg(QLatin1String(textColour));
 }
 

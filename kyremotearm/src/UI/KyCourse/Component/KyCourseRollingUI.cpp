@@ -29,7 +29,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, 
     auto *button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
     button->setFixedSize(126, 40);
-    button->setStyleSheet(QStringLiteral("QPushButton{font-size: 18px;font-family: \"Microsoft YaHei\";"
+    button->setStyleSheet(QStringLiteral("QPushButton{font-size: 18px;"
                                          "font-weight: 400;%1border-radius: 4px;border: 0px;outline:none;}")
                               .arg(Theme::sheet(QString::fromLatin1(colours))));
     return button;

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void taps();
     void dragsAndOtherButtonsEmitNothing();
     void headerShowsItsWholeTitle();
+    void cardNameKeepsItsDescenders();
     void looks_data();
     void looks();
 
@@ -197,6 +198,24 @@ void TestKyCourseCalendarListDelegate::headerShowsItsWholeTitle()
             if (qGray(shot.pixel(x, y)) > 160)
                 right = qMax(right, x);
     QVERIFY2(right > header.left() + width - 10, qPrintable(QString("ink ends at %1 of %2").arg(right).arg(width)));
+}
+
+// The name's line is lower than its font: the tails of "y" and "g" were cut flat at its bottom.
+void TestKyCourseCalendarListDelegate::cardNameKeepsItsDescenders()
+{
+    CourseListStruct r = course(0, 1, 0, false);
+    r.courseName = "yyyy gggg";
+    fill({r});
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    const QImage shot = m_view->viewport()->grab().toImage();
+    const QRect card = rowRect(0);
+    // Below the 20 px line that starts 15 px under the card's top, beside the poster.
+    int ink = 0;
+    for (int y = card.top() + 35; y < card.top() + 48; ++y)
+        for (int x = card.left() + 135; x < card.left() + 300; ++x)
+            ink += qGray(shot.pixel(x, y)) > 160 ? 1 : 0;
+    QVERIFY2(ink > 0, "no descenders below the name's line");
 }
 
 void TestKyCourseCalendarListDelegate::looks()

@@ -5,14 +5,18 @@
 #include "Component/KyCourseLineEdit.h"
 #include "Component/KyCourseRollingUI.h"
 #include "CoursePlatform.h"
+#include "KyApp/KyApp.h"
 #include "KyBuildSettings.h"
 #include "KyCourseAdd.h"
 #include "KyMessageDialog.h"
 #include "KyRemoteButtons.h"
 #include "KyRemoteControls.h"
 #include "calendar/VqPopupCalendar.h"
+#include "scaling/KyScaling.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -50,6 +54,7 @@ private Q_SLOTS:
     void unansweredRequestReleasesCreate();
     void refusalReportsNetworkText();
     void meetingWording();
+    void drawnWholeInTheProgramFont();
     void screenshots();
 
 private:
@@ -571,6 +576,41 @@ void TestKyCourseAdd::meetingWording()
     QCOMPARE(ui.labOpenTime->text(), QString("Meeting Day"));
     QCOMPARE(ui.leTitle->placeholderText(), QString("Input meeting name"));
     QVERIFY(dialog.conflictQuestion()->form().label->text().contains("meetings"));
+}
+
+// At the design size and scaled for 4K, every text is drawn in the program's family, and the
+// captions stand in boxes of their font's height.
+void TestKyCourseAdd::drawnWholeInTheProgramFont()
+{
+    const QFont before = QApplication::font();
+    QFont font(KyApp::fontFamily());
+    font.setPixelSize(18);
+    QApplication::setFont(font);
+    const auto restore = qScopeGuard([&before] {
+        QApplication::setFont(before);
+        KyScaling::setScaling(1, 1);
+    });
+    const QString family = QFontInfo(font).family();
+    for (const int ratio : {1, 2}) {
+        KyScaling::setScaling(ratio, 1);
+        KyCourseAdd dialog;
+        KyScaling::apply(&dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (QLabel *label : {dialog.form().labelStage, dialog.form().labelMute, dialog.form().labCourseTitle,
+                 dialog.form().labUserName, dialog.form().labOpenTime, dialog.form().labCruseDuration})
+            QVERIFY2(label->height() >= label->fontMetrics().height(),
+                qPrintable(QString("%1 at %2: %3 < %4")
+                               .arg(label->text())
+                               .arg(ratio)
+                               .arg(label->height())
+                               .arg(label->fontMetrics().height())));
+        for (QWidget *w : dialog.findChildren<QWidget *>()) {
+            if (w->isVisible() && (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)))
+                QVERIFY2(QFontInfo(w->font()).family() == family,
+                    qPrintable(w->objectName() + ": " + QFontInfo(w->font()).family()));
+        }
+    }
 }
 
 void TestKyCourseAdd::screenshots()
