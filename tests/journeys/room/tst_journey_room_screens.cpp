@@ -1,6 +1,7 @@
 #include "KyJourney.h"
 #include "KyJourneyAudit.h"
 #include "KyJourneyQr.h"
+#include "KyJourneyRoom.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -41,18 +42,9 @@ private:
 };
 
 namespace {
-const QString RoomId = QStringLiteral("S1001");
-
 QString screenSize()
 {
     return qEnvironmentVariable("KY_ISOLATE_SCREEN", QStringLiteral("1920x1080"));
-}
-
-QJsonObject user(const QString &id, const QString &name, int role, bool stage)
-{
-    return {{"userId", id}, {"name", name}, {"role", role}, {"stage", stage}, {"audio", true}, {"video", true},
-        {"muteAudio", false}, {"muteVideo", false}, {"headImg", ""}, {"deviceType", 0}, {"hand", false},
-        {"privilege", false}, {"platform", "box"}};
 }
 
 QRect rectOf(const QJsonObject &w)
@@ -69,34 +61,21 @@ void TestJourneyRoomScreens::initTestCase()
 
 bool TestJourneyRoomScreens::enterRoom(const QJsonObject &extra)
 {
-    const QJsonArray users{user("self-1", "Room A", 1, true), user("g2", "Room B", 2, true),
-        user("g3", "Room C", 2, false), user("g4", "Room D", 2, false), user("g5", "Room E", 2, false)};
+    using namespace KyJourney;
+    const QJsonArray users{roomUser("self-1", "Room A", 1, true), roomUser("g2", "Room B", 2, true),
+        roomUser("g3", "Room C", 2, false), roomUser("g4", "Room D", 2, false), roomUser("g5", "Room E", 2, false)};
     QJsonArray videos;
     for (const QJsonValue &u : users) {
         if (u.toObject().value("stage").toBool())
-            videos.append(QJsonObject{{"userId", u.toObject().value("userId")}, {"name", u.toObject().value("name")},
-                {"muteVideo", false}, {"video", true}, {"role", u.toObject().value("role")}});
+            videos.append(roomVideo(u.toObject()));
     }
-    QJsonObject map{{"user",
-                        QString::fromUtf8(QJsonDocument(
-                            QJsonObject{{"userId", "self-1"}, {"name", "Room A"},
-                                {"role", 1}}).toJson(QJsonDocument::Compact))},
-        {"lecturer", true}, {"isForever", true}, {"coursestatus", 1}, {"interaction", false}, {"roomname", "Physics"},
-        {"coursenumber", "123456789"}, {"teachername", "Li"}, {"classroomName", "Room 1"}, {"courseid", RoomId},
-        {"begintime", QDateTime::currentMSecsSinceEpoch() - 60000}, {"duration", 45}, {"isOps", false},
-        {"muteaudio", false}};
+    QJsonObject map = roomDetails(users.first().toObject());
+    map.insert("courseid", RoomId);
+    map.insert("duration", 45);
     for (auto it = extra.begin(); it != extra.end(); ++it)
         map.insert(it.key(), it.value());
-    if (!m_appliance->control().setState("room",
-            {{"roomId", RoomId}, {"room", map}, {"selfId", "self-1"}, {"users", users}, {"videos", videos},
-                {"commands", QJsonObject{}}, {"sharer", QJsonValue::Null}, {"received", QJsonArray{}}}))
+    if (!joinRoom(*m_appliance, map, users, videos, "self-1"))
         return false;
-    push({QJsonObject{
-              {"type", 4}, {"data", QJsonObject{{"roomId", RoomId}, {"result", true}, {"error", ""}, {"data", map}}}},
-        QJsonObject{{"type", 5}, {"data", QJsonObject{}}},
-        QJsonObject{{"type", 105}, {"data", QJsonObject{{"data", users}}}},
-        QJsonObject{{"type", 101}, {"data", QJsonObject{{"nums", users.size()}}}},
-        QJsonObject{{"type", 204}, {"data", QJsonObject{{"data", videos}}}}});
     return m_program->waitVisible("KyRoomMainWidget", true, 10000)
         && QTest::qWaitFor(
             [&] { return m_program->text("onlineUserList").split('\n', Qt::SkipEmptyParts).size() == 5; }, 5000)
@@ -205,7 +184,7 @@ void TestJourneyRoomScreens::everyScreen()
     QVERIFY(m_program->answer("toolBarEndDialog", "toolBarEndDialog/cancelButton"));
     QVERIFY(m_program->tapUntil("qrCodeButton", "qrCodeDialog"));
     // The code reads back from the screen at every size, before its shot is taken.
-    const QString link = "https://live.example.com/room/" + RoomId;
+    const QString link = "https://live.example.com/room/" + KyJourney::RoomId;
     QImage code;
     const bool read = QTest::qWaitFor(
         [&] {

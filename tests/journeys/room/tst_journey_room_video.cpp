@@ -1,4 +1,5 @@
 #include "KyJourney.h"
+#include "KyJourneyRoom.h"
 #include "services/StreamLook.h"
 
 #include <QDateTime>
@@ -53,22 +54,6 @@ private:
     int m_entryPlacements = 0;
 };
 
-namespace {
-const QString RoomId = QStringLiteral("S1001");
-
-QJsonObject user(const QString &id, const QString &name, int role, bool stage)
-{
-    return {{"userId", id}, {"name", name}, {"role", role}, {"stage", stage}, {"audio", true}, {"video", true},
-        {"muteAudio", false}, {"muteVideo", false}, {"headImg", ""}, {"deviceType", 0}, {"hand", false},
-        {"privilege", false}, {"platform", "box"}};
-}
-QJsonObject videoOf(const QJsonObject &user)
-{
-    return {{"userId", user.value("userId")}, {"name", user.value("name")}, {"muteVideo", false}, {"video", true},
-        {"role", user.value("role")}};
-}
-} // namespace
-
 void TestJourneyRoomVideo::initTestCase()
 {
     m_appliance = std::make_unique<KyJourney::Appliance>("A", "10.77.0.21");
@@ -94,33 +79,16 @@ QJsonArray TestJourneyRoomVideo::received(int type)
 
 bool TestJourneyRoomVideo::enterRoom(const QList<Member> &members)
 {
+    using namespace KyJourney;
     QJsonArray users;
     QJsonArray videos;
     for (const Member &m : members) {
-        users.append(user(m.id, m.name, m.role, m.stage));
+        users.append(roomUser(m.id, m.name, m.role, m.stage));
         if (m.role == 1 || m.stage)
-            videos.append(videoOf(users.last().toObject()));
+            videos.append(roomVideo(users.last().toObject()));
     }
-    const Member &self = members.first();
-    const QJsonObject map{
-        {"user",
-            QString::fromUtf8(QJsonDocument(QJsonObject{{"userId", self.id}, {"name", self.name}, {"role", self.role}})
-                                  .toJson(QJsonDocument::Compact))},
-        {"lecturer", self.role == 1}, {"isForever", true}, {"coursestatus", 1}, {"interaction", false},
-        {"roomname", "Physics"}, {"coursenumber", "123456789"}, {"teachername", "Li"}, {"classroomName", "Room 1"},
-        {"begintime", QDateTime::currentMSecsSinceEpoch() - 60000}, {"isOps", false}, {"muteaudio", false}};
-    const bool set = m_appliance->control().setState("room",
-        {{"roomId", RoomId}, {"room", map}, {"selfId", self.id}, {"users", users}, {"videos", videos},
-            {"commands", QJsonObject{}}, {"sharer", QJsonValue::Null}, {"received", QJsonArray{}}});
-    if (!set)
+    if (!joinRoom(*m_appliance, roomDetails(users.first().toObject()), users, videos, members.first().id))
         return false;
-    // The join's answers, as the room service sends them after a join request.
-    push({QJsonObject{
-              {"type", 4}, {"data", QJsonObject{{"roomId", RoomId}, {"result", true}, {"error", ""}, {"data", map}}}},
-        QJsonObject{{"type", 5}, {"data", QJsonObject{}}},
-        QJsonObject{{"type", 105}, {"data", QJsonObject{{"data", users}}}},
-        QJsonObject{{"type", 101}, {"data", QJsonObject{{"nums", users.size()}}}},
-        QJsonObject{{"type", 204}, {"data", QJsonObject{{"data", videos}}}}});
     if (!m_program->waitVisible("KyRoomMainWidget", true, 10000))
         return false;
     // A resize sends no placements: the room asks for them once the window has settled, here
@@ -314,9 +282,9 @@ void TestJourneyRoomVideo::listenerWaitsForTheLecturer()
     QVERIFY(!m_program->isVisible("muteButton"));
     m_program->screenshot("journey_room_waiting_en_US");
 
-    const QJsonObject lecturer = user("teacher-9", "Lecturer", 1, true);
-    QVERIFY(push(
-        {QJsonObject{{"type", 102}, {"data", lecturer}}, QJsonObject{{"type", 201}, {"data", videoOf(lecturer)}}}));
+    const QJsonObject lecturer = KyJourney::roomUser("teacher-9", "Lecturer", 1, true);
+    QVERIFY(push({QJsonObject{{"type", 102}, {"data", lecturer}},
+        QJsonObject{{"type", 201}, {"data", KyJourney::roomVideo(lecturer)}}}));
     QVERIFY(m_program->waitVisible("WidgetAvailableArea"));
     QVERIFY(m_program->waitVisible("WidgetNotStart", false));
     QVERIFY(m_program->waitVisible("videoTile0"));

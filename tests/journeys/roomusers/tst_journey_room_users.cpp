@@ -1,4 +1,5 @@
 #include "KyJourney.h"
+#include "KyJourneyRoom.h"
 
 #include "KyJourneyQr.h"
 #include <QDateTime>
@@ -57,18 +58,6 @@ private:
     std::unique_ptr<KyJourney::Program> m_program = std::make_unique<KyJourney::Program>();
 };
 
-namespace {
-const QString RoomId = QStringLiteral("S1001");
-
-QJsonObject user(const QString &id, const QString &name, int role, bool stage)
-{
-    return {{"userId", id}, {"name", name}, {"role", role}, {"stage", stage}, {"audio", true}, {"video", true},
-        {"muteAudio", false}, {"muteVideo", false}, {"headImg", ""}, {"deviceType", 0}, {"hand", false},
-        {"privilege", false}, {"platform", "box"}};
-}
-
-} // namespace
-
 void TestJourneyRoomUsers::initTestCase()
 {
     m_appliance = std::make_unique<KyJourney::Appliance>("A", "10.77.0.21");
@@ -93,30 +82,17 @@ QJsonArray TestJourneyRoomUsers::received(int type)
 
 bool TestJourneyRoomUsers::enterRoom(const QJsonObject &extra)
 {
+    using namespace KyJourney;
     const QJsonArray users{
-        user("self-1", "Room A", 1, true), user("g2", "Room B", 2, false), user("g3", "Room C", 2, false)};
-    const QJsonArray videos{
-        QJsonObject{{"userId", "self-1"}, {"name", "Room A"}, {"muteVideo", false}, {"video", true}, {"role", 1}}};
-    QJsonObject map{{"user",
-                        QString::fromUtf8(QJsonDocument(
-                            QJsonObject{{"userId", "self-1"}, {"name", "Room A"},
-                                {"role", 1}}).toJson(QJsonDocument::Compact))},
-        {"lecturer", true}, {"isForever", true}, {"coursestatus", 1}, {"interaction", false}, {"roomname", "Physics"},
-        {"coursenumber", "123456789"}, {"teachername", "Li"}, {"classroomName", "Room 1"}, {"courseid", RoomId},
-        {"begintime", QDateTime::currentMSecsSinceEpoch() - 60000}, {"duration", 45}, {"isOps", false},
-        {"muteaudio", false}};
+        roomUser("self-1", "Room A", 1, true), roomUser("g2", "Room B", 2, false), roomUser("g3", "Room C", 2, false)};
+    const QJsonArray videos{roomVideo(users.first().toObject())};
+    QJsonObject map = roomDetails(users.first().toObject());
+    map.insert("courseid", RoomId);
+    map.insert("duration", 45);
     for (auto it = extra.begin(); it != extra.end(); ++it)
         map.insert(it.key(), it.value());
-    if (!m_appliance->control().setState("room",
-            {{"roomId", RoomId}, {"room", map}, {"selfId", "self-1"}, {"users", users}, {"videos", videos},
-                {"commands", QJsonObject{}}, {"sharer", QJsonValue::Null}, {"received", QJsonArray{}}}))
+    if (!joinRoom(*m_appliance, map, users, videos, "self-1"))
         return false;
-    push({QJsonObject{
-              {"type", 4}, {"data", QJsonObject{{"roomId", RoomId}, {"result", true}, {"error", ""}, {"data", map}}}},
-        QJsonObject{{"type", 5}, {"data", QJsonObject{}}},
-        QJsonObject{{"type", 105}, {"data", QJsonObject{{"data", users}}}},
-        QJsonObject{{"type", 101}, {"data", QJsonObject{{"nums", users.size()}}}},
-        QJsonObject{{"type", 204}, {"data", QJsonObject{{"data", videos}}}}});
     return m_program->waitVisible("KyRoomMainWidget", true, 10000)
         && QTest::qWaitFor([&] { return rows().size() == 3; }, 5000);
 }
@@ -207,7 +183,7 @@ void TestJourneyRoomUsers::sharedQrCodeReadsBack()
     QVERIFY(enterRoom());
     QVERIFY(m_program->tap("qrCodeButton"));
     QVERIFY(m_program->waitVisible("qrCodeDialog", true, 5000));
-    const QString expected = "https://live.example.com/room/" + RoomId;
+    const QString expected = "https://live.example.com/room/" + KyJourney::RoomId;
     QImage code;
     const bool read = QTest::qWaitFor(
         [&] {
