@@ -12,6 +12,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -520,6 +521,21 @@ ProcessStats processStats(qint64 pid)
                                              .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)
                                              .size());
     return stats;
+}
+
+QString screenSize()
+{
+    return qEnvironmentVariable("KY_ISOLATE_SCREEN", QStringLiteral("1920x1080"));
+}
+
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    const bool fullHd = screenSize() == QLatin1String("1920x1080");
+    for (const char *language : {"en_US", "zh_CN", "it_IT", "ja_JP", "ko_KR"}) {
+        if (fullHd || QByteArray(language) == "en_US")
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
 }
 
 } // namespace KyJourney

@@ -146,4 +146,11 @@ struct ProcessStats
 };
 ProcessStats processStats(qint64 pid);
 
+// The screen the test runs on, "WIDTHxHEIGHT", as the isolating runner set it up.
+QString screenSize();
+
+// The "language" rows of a journey that walks screens in every language: all five at full HD,
+// English alone at the other sizes.
+void addLanguageRows();
+
 } // namespace KyJourney

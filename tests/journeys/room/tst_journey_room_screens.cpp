@@ -42,10 +42,6 @@ private:
 };
 
 namespace {
-QString screenSize()
-{
-    return qEnvironmentVariable("KY_ISOLATE_SCREEN", QStringLiteral("1920x1080"));
-}
 
 QRect rectOf(const QJsonObject &w)
 {
@@ -137,18 +133,13 @@ bool TestJourneyRoomScreens::clearOfReturnGroup(const QString &widget, QString *
 
 void TestJourneyRoomScreens::everyScreen_data()
 {
-    QTest::addColumn<QString>("language");
-    const bool fullHd = screenSize() == QLatin1String("1920x1080");
-    for (const char *language : {"en_US", "zh_CN", "it_IT", "ja_JP", "ko_KR"}) {
-        if (fullHd || QByteArray(language) == "en_US")
-            QTest::newRow(language) << QString::fromLatin1(language);
-    }
+    KyJourney::addLanguageRows();
 }
 
 void TestJourneyRoomScreens::everyScreen()
 {
     QFETCH(QString, language);
-    m_prefix = QStringLiteral("room-screens-%1-%2-").arg(language, screenSize());
+    m_prefix = QStringLiteral("room-screens-%1-%2-").arg(language, KyJourney::screenSize());
     m_language = language;
     m_unfinished.clear();
     m_program = std::make_unique<KyJourney::Program>();

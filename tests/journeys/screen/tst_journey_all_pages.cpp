@@ -42,10 +42,6 @@ private:
 namespace {
 const QString Pin = QStringLiteral("246810");
 
-QString screenSize()
-{
-    return qEnvironmentVariable("KY_ISOLATE_SCREEN", QStringLiteral("1920x1080"));
-}
 } // namespace
 
 void TestJourneyAllPages::initTestCase()
@@ -136,18 +132,13 @@ bool TestJourneyAllPages::waitForPicture(int timeoutMs)
 
 void TestJourneyAllPages::everyPage_data()
 {
-    QTest::addColumn<QString>("language");
-    const bool fullHd = screenSize() == QLatin1String("1920x1080");
-    for (const char *language : {"en_US", "zh_CN", "it_IT", "ja_JP", "ko_KR"}) {
-        if (fullHd || QByteArray(language) == "en_US")
-            QTest::newRow(language) << QString::fromLatin1(language);
-    }
+    KyJourney::addLanguageRows();
 }
 
 void TestJourneyAllPages::everyPage()
 {
     QFETCH(QString, language);
-    m_prefix = QStringLiteral("allpages-%1-%2-").arg(language, screenSize());
+    m_prefix = QStringLiteral("allpages-%1-%2-").arg(language, KyJourney::screenSize());
     m_language = language;
     m_unfinished.clear();
     m_findings = {};
