@@ -6,6 +6,7 @@
 #include "Component/KyCourseRollingUI.h"
 #include "CoursePlatform.h"
 #include "KyApp/KyApp.h"
+#include "KyApplianceTime.h"
 #include "KyBuildSettings.h"
 #include "KyCourseAdd.h"
 #include "KyMessageDialog.h"
@@ -82,7 +83,9 @@ void TestKyCourseAdd::init()
 void TestKyCourseAdd::fillValid(KyCourseAdd &dialog)
 {
     const KyCourseAddForm &ui = dialog.form();
-    ui.leOpenDate->setText(QDate::currentDate().addDays(1).toString("yyyy-MM-dd"));
+    // Tomorrow on the appliance: this PC's date may be a day behind or ahead of it.
+    const QDate today = QDateTime::currentDateTime().toTimeZone(KyApplianceTime::zone()).date();
+    ui.leOpenDate->setText(today.addDays(1).toString("yyyy-MM-dd"));
     ui.cbBegin->setText("10:00");
     ui.cbEnd->setText("10:40");
 }
