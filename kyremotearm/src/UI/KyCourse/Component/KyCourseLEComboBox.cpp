@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QPushButton>
+#include <QResizeEvent>
 
 KyCourseLEComboBox::KyCourseLEComboBox(QWidget *parent, int) : QLineEdit(parent)
 {
@@ -45,6 +46,13 @@ void KyCourseLEComboBox::mousePressEvent(QMouseEvent *event)
     // A press on the field always opens; only the arrow itself toggles.
     m_open = false;
     m_arrow->click();
+}
+
+// The screen's scaling resizes the box after its owner set it up: the arrow follows its edge.
+void KyCourseLEComboBox::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    placeArrow(m_upIcon);
 }
 
 void KyCourseLEComboBox::slotClicked()

@@ -146,8 +146,11 @@ void TestKyCourseForm::comboBoxOpensAndToggles()
     box.setDownIcon(":/kycourse/images/ComboboxDown3.svg");
     QVERIFY(box.isReadOnly());
     QCOMPARE(box.arrowButton()->geometry(), QRect(185 - 24 - 20, 18, 24, 24));
+    // A smaller screen shrinks the box afterwards: the arrow stays inside it.
+    box.setFixedSize(132, 43);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.arrowButton()->geometry(), QRect(132 - 24 - 20, 9, 24, 24));
     QSignalSpy clicked(&box, &KyCourseLEComboBox::signalClicked);
     QSignalSpy triggered(&box, &KyCourseLEComboBox::signalTriggered);
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(30, 30));
