@@ -2,6 +2,7 @@
 #include "KyJourneyAudit.h"
 #include "KyJourneyQr.h"
 #include "KyJourneyRoom.h"
+#include "services/StreamLook.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -72,10 +73,42 @@ bool TestJourneyRoomScreens::enterRoom(const QJsonObject &extra)
         map.insert(it.key(), it.value());
     if (!joinRoom(*m_appliance, map, users, videos, "self-1"))
         return false;
-    return m_program->waitVisible("KyRoomMainWidget", true, 10000)
-        && QTest::qWaitFor(
+    if (!m_program->waitVisible("KyRoomMainWidget", true, 10000)
+        || !QTest::qWaitFor(
             [&] { return m_program->text("onlineUserList").split('\n', Qt::SkipEmptyParts).size() == 5; }, 5000)
-        && QTest::qWaitFor([&] { return m_program->text("onlineCountLabel").contains('5'); }, 5000);
+        || !QTest::qWaitFor([&] { return m_program->text("onlineCountLabel").contains('5'); }, 5000))
+        return false;
+    // The room's pictures, so that the shots show the tiles as a member sees them: the room asks
+    // for its placements once the video area has settled, and the service then paints each
+    // member on the stage in the member's colour.
+    QJsonObject last;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            const QJsonObject now = m_program->find("videoArea");
+            const bool same = now.value("visible").toBool() && now.value("w").toInt() > 0
+                && now.value("x") == last.value("x") && now.value("y") == last.value("y")
+                && now.value("w") == last.value("w");
+            last = now;
+            return same;
+        },
+        5000);
+    if (!settled || !push({QJsonObject{{"type", 206}, {"data", QJsonObject{}}}}))
+        return false;
+    const auto near = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) < 48 && qAbs(a.green() - b.green()) < 48 && qAbs(a.blue() - b.blue()) < 48;
+    };
+    return QTest::qWaitFor(
+        [&] {
+            const QImage shot(m_program->screenshot(m_prefix + "room"));
+            for (int i = 0; i < videos.size(); ++i) {
+                const QRect tile = rectOf(m_program->find(QString("videoTile%1").arg(i)));
+                const QString id = videos.at(i).toObject().value("userId").toString();
+                if (tile.isEmpty() || !near(shot.pixelColor(tile.center()), StreamLook::participantColour(id)))
+                    return false;
+            }
+            return true;
+        },
+        10000);
 }
 
 void TestJourneyRoomScreens::shot(const QString &name)
