@@ -39,6 +39,19 @@ void release(QWidget *w, const QPoint &p)
 {
     QTest::mouseRelease(w, Qt::LeftButton, {}, p);
 }
+
+// Pixels of the error red that a label draws.
+int redPixels(QLabel *label)
+{
+    const QImage drawn = label->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor c = drawn.pixelColor(x, y);
+            n += c.red() > 160 && c.red() - c.green() > 60 && c.red() - c.blue() > 60;
+        }
+    return n;
+}
 } // namespace
 
 class TestKyLiveDialogs : public QObject
@@ -50,6 +63,7 @@ private Q_SLOTS:
     void shortTime();
     void liveInfoKeys();
     void createChecks();
+    void createErrorsGoWhenFieldsFilled();
     void createPicksTimes();
     void createCollapseAndCancel();
     void liveListFiltersAndGroups();
@@ -140,6 +154,37 @@ void TestKyLiveDialogs::createChecks()
     QCOMPARE(data.value("startTime").toString(), info.startTime.toString("yyyy-MM-dd hh:mm"));
     QCOMPARE(data.value("visibility").toInt(), 2);
     QTRY_VERIFY(alive.isNull()); // closing deletes it
+}
+
+void TestKyLiveDialogs::createErrorsGoWhenFieldsFilled()
+{
+    KyCreateLiveDialog dialog;
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    auto *create = dialog.findChild<QPushButton *>(QStringLiteral("btnCreate"));
+    auto *nameError = dialog.findChild<QLabel *>(QStringLiteral("label_4"));
+    auto *pwdError = dialog.findChild<QLabel *>(QStringLiteral("label_11"));
+    name->clear();
+    QTest::mouseClick(create, Qt::LeftButton);
+    QVERIFY(redPixels(nameError) > 0);
+    // The name typed after the refusal takes the error away at once, before the next Create.
+    QTest::keyClicks(name, QStringLiteral("Optics"));
+    QCOMPARE(nameError->text(), QString());
+    QCOMPARE(redPixels(nameError), 0);
+
+    QTest::mouseClick(dialog.findChild<QRadioButton *>(QStringLiteral("radioButton_5")), Qt::LeftButton);
+    auto *pwd = dialog.findChild<QLineEdit *>(QStringLiteral("lineEditPwd"));
+    QTest::keyClicks(pwd, QStringLiteral("12345"));
+    QTest::mouseClick(create, Qt::LeftButton);
+    QVERIFY(redPixels(pwdError) > 0);
+    // The password error asks for six digits: it stays until there are six.
+    pwd->setText(QStringLiteral("1234"));
+    QCOMPARE(pwdError->text(), pwd->placeholderText());
+    QTest::keyClicks(pwd, QStringLiteral("56"));
+    QCOMPARE(pwdError->text(), QString());
+    QCOMPARE(redPixels(pwdError), 0);
 }
 
 void TestKyLiveDialogs::createPicksTimes()

@@ -281,4 +281,9 @@ void KyCreateLiveDialog::slotLineEditTextChanged()
     }
     sheet += Theme::sheet(empty ? u"color: @FieldHint;" : u"color: @Text;");
     field->setStyleSheet(sheet);
+    // A field's error goes as soon as the field holds what its check asks for; the check shows it again.
+    if (field == ui->lineEdit && !empty)
+        ui->label_4->clear();
+    else if (field == ui->lineEditPwd && ui->lineEditPwd->text().size() >= 6)
+        ui->label_11->clear();
 }
