@@ -187,6 +187,8 @@ void TestJourneyLive::createLiveThenExtendIt()
         || m_program.isVisible("KyCreateLiveDialog"));
     QVERIFY(received("cloud", "http", "request").isEmpty());
     QVERIFY(m_program.type("KyCreateLiveDialog/lineEdit", "Optics"));
+    // The error goes with the typed name.
+    QVERIFY(m_program.waitText("KyCreateLiveDialog/label_4", QString(), 3000));
     m_program.screenshot("journey-live-create-" + m_language);
     QVERIFY(m_program.tap("KyCreateLiveDialog/btnCreate"));
     QVERIFY(
