@@ -47,6 +47,11 @@ QRect KyGuiLibPrivate::roomVideoAreaRect(bool full) const
     return room()->getVideoAreaRect(full);
 }
 
+bool KyGuiLibPrivate::roomIsFullScreen() const
+{
+    return room()->isFullScreenMode();
+}
+
 void KyGuiLibPrivate::roomSetFullScreen(bool full, bool noSend)
 {
     room()->setFullScreen(full, noSend);

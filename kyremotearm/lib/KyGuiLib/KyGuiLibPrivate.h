@@ -75,6 +75,7 @@ public:
     void roomSetRoomData(const QString &roomId, const QVariantMap &room);
     void roomReset();
     QRect roomVideoAreaRect(bool full) const;
+    bool roomIsFullScreen() const;
     void roomSetFullScreen(bool full, bool noSend);
     void roomStartTimeoutQuit();
     void roomSetCurrentUserInfo(const QVariantMap &user);

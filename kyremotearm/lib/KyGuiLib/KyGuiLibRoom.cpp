@@ -62,8 +62,13 @@ void KyGuiLibPrivate::slotJoinRoom(
         calendar->hide();
     roomSetRoomData(strRoomId, room);
     inRoom = true;
-    QTimer::singleShot(
-        VideoAreaDelayMs, this, [this] { Q_EMIT owner->fullScreenChanged(false, roomVideoAreaRect(false)); });
+    QTimer::singleShot(VideoAreaDelayMs, this, [this] {
+        // A room put in full screen meanwhile has told the host so; the area's place would
+        // pull its picture back into the hidden window's frame.
+        if (roomIsFullScreen())
+            return;
+        Q_EMIT owner->fullScreenChanged(false, roomVideoAreaRect(false));
+    });
     showASRWidget(asrEnabled);
     qCInfo(lcGuiLib) << "interaction" << interaction << "lecturer" << lecturer
                      << KyLogMask::safe(CTokenManager::getInstance()->lessonDetail);

@@ -349,17 +349,68 @@ void TestJourneyRoomVideo::maximiseAndSharedContent()
 
 void TestJourneyRoomVideo::fullScreenAndBack()
 {
+    const QStringList ids = {"self-1", "guest-2"};
     QVERIFY(enterRoom({{"self-1", "Classroom 1", 1, true}, {"guest-2", "Classroom 2", 2, true}}));
+    // Full screen soon after the join, before the room has told the host where its area lies.
+    const QJsonObject area = m_program->find("WidgetAvailableArea");
+    const QRect areaRect(
+        area.value("x").toInt(), area.value("y").toInt(), area.value("w").toInt(), area.value("h").toInt());
+    QList<QRect> tiles;
+    for (int i = 0; i < ids.size(); ++i) {
+        const QJsonObject tile = m_program->find(QString("videoTile%1").arg(i));
+        tiles << QRect(
+            tile.value("x").toInt(), tile.value("y").toInt(), tile.value("w").toInt(), tile.value("h").toInt());
+    }
+
     int commands = received(311).size();
     QVERIFY(m_program->tap("7"));
     QCOMPARE(commandAfter(commands, "fullscreen").value("action").toString(), "open");
     QVERIFY(m_program->waitVisible("KyRoomMainWidget", false));
-    m_program->screenshot("journey_room_fullscreen_en_US");
-    // A tap anywhere on the full-screen picture brings the room back.
+    // The room's picture over the whole screen: each participant where its tile lay in the
+    // area, stretched from the area to the screen, up to the screen's edges; in two shots in a
+    // row, so that a picture pulled back into the area after the first fails.
+    const auto near = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) < 48 && qAbs(a.green() - b.green()) < 48 && qAbs(a.blue() - b.blue()) < 48;
+    };
+    QString why;
+    const auto fills = [&] {
+        const QImage shot(m_program->screenshot("journey_room_fullscreen_en_US"));
+        if (shot.isNull()) {
+            why = "no screenshot";
+            return false;
+        }
+        const double sx = double(shot.width()) / areaRect.width();
+        const double sy = double(shot.height()) / areaRect.height();
+        for (int i = 0; i < ids.size(); ++i) {
+            const QRect r = tiles[i].translated(-areaRect.topLeft());
+            const QRect full(qRound(r.x() * sx), qRound(r.y() * sy), qRound(r.width() * sx), qRound(r.height() * sy));
+            const QPoint c = full.center();
+            for (const QPoint at :
+                {c, QPoint(c.x(), full.top() + 8), QPoint(full.left() + 8, c.y()), QPoint(full.right() - 8, c.y())}) {
+                const QColor seen = shot.pixelColor(at);
+                if (!near(seen, StreamLook::participantColour(ids[i]))) {
+                    why = QString("%1 shows %2 at %3,%4").arg(ids[i], seen.name()).arg(at.x()).arg(at.y());
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    int inARow = 0;
+    const bool filled = QTest::qWaitFor(
+        [&] {
+            inARow = fills() ? inARow + 1 : 0;
+            return inARow == 2;
+        },
+        10000);
+    QVERIFY2(filled, qPrintable(why));
+
+    // A tap anywhere on the full-screen picture brings the room back, its picture in the tiles.
     commands = received(311).size();
     QVERIFY(QProcess::execute("xdotool", {"mousemove", "--sync", "960", "540", "click", "1"}) == 0);
     QVERIFY(m_program->waitVisible("KyRoomMainWidget"));
     QCOMPARE(commandAfter(commands, "fullscreen").value("action").toString(), "close");
+    QVERIFY2(pictureMatchesTiles(ids, {}, "journey_room_fullscreen_back_en_US", &why), qPrintable(why));
 }
 
 void TestJourneyRoomVideo::chineseScreens()

@@ -5,6 +5,7 @@
 #include "KyGuiLib.h"
 #include "KyGuiLibPrivate.h"
 #include "KyMessageDialog.h"
+#include "KyRoomMainWidget.h"
 #include "KyRoomModel.h"
 #include "KyTestBroker.h"
 #include "KyTestSupport.h"
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void courseEndWatcher_data();
     void courseEndWatcher();
     void fullScreenOverlay();
+    void fullScreenBeforeTheAreaIsReported();
     void ownMicrophoneFollowsUserUpdates();
     void courseKeepAliveIsReadyButUnstarted();
     void smallSlots();
@@ -293,6 +295,27 @@ void TestKyGuiLib::fullScreenOverlay()
         QCOMPARE(report.at(0).toBool(), false);
     QVERIFY(!d()->m_pWidgetFullScreen->isVisibleTo(&host));
     m_lib->initRemote(nullptr);
+}
+
+void TestKyGuiLib::fullScreenBeforeTheAreaIsReported()
+{
+    // Once the room window has laid itself out the host learns where its area lies; a room put
+    // in full screen before that keeps the whole screen.
+    for (const bool full : {false, true}) {
+        QSignalSpy reports(m_lib.get(), &KyGuiLib::fullScreenChanged);
+        join("S1001");
+        if (full)
+            KyRoomMainWidget::getInstance()->setFullScreen(true, true);
+        bool later = false;
+        QTimer::singleShot(3 * KyGuiLibPrivate::VideoAreaDelayMs, this, [&] { later = true; });
+        QVERIFY(KyTest::waitFor([&] { return later; }));
+        bool normalReported = false;
+        for (const QList<QVariant> &report : std::as_const(reports))
+            normalReported = normalReported || !report.at(0).toBool();
+        QCOMPARE(normalReported, !full);
+        KyRoomMainWidget::getInstance()->setFullScreen(false, true);
+        Q_EMIT KyBridgeSocket::getInstance()->leaveRoomRS(0);
+    }
 }
 
 void TestKyGuiLib::ownMicrophoneFollowsUserUpdates()
