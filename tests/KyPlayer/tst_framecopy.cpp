@@ -24,6 +24,8 @@ private Q_SLOTS:
     void pcm();
     void scaled_data();
     void scaled();
+    void nv12_data();
+    void nv12();
 };
 
 namespace {
@@ -189,6 +191,45 @@ void TestFrameCopy::scaled()
         QVERIFY2(std::all_of(begin, begin + count, [value](char c) { return qAbs(uint8_t(c) - value) <= 1; }),
             qPrintable(QStringLiteral("plane from %1").arg(from)));
     }
+}
+
+void TestFrameCopy::nv12_data()
+{
+    scaled_data();
+}
+
+// For the two-plane renderer: the same sizes as above, the chroma interleaved U then V
+// whether the picture was scaled or not; a picture shorter than its size goes on untouched.
+void TestFrameCopy::nv12()
+{
+    QFETCH(QSize, size);
+    QFETCH(QSize, target);
+    QFETCH(bool, complete);
+    QFETCH(QSize, expected);
+    const qsizetype luma = qsizetype(size.width()) * size.height();
+    const qsizetype quarter = qsizetype(size.width() / 2) * (size.height() / 2);
+    QByteArray frame(VideoDisplay::i420Bytes(size.width(), size.height()), char(200));
+    std::fill(frame.begin(), frame.begin() + luma, char(90));
+    std::fill(frame.end() - quarter, frame.end(), char(40));
+    if (!complete)
+        frame.chop(1);
+    KyFrameScaler scaler;
+    QSize delivered;
+    const QByteArray out = scaler.scaleToNv12(frame, size, target, &delivered);
+    QCOMPARE(delivered, expected);
+    if (!complete) {
+        QCOMPARE(out.constData(), frame.constData());
+        return;
+    }
+    const int w = expected.width();
+    const int h = expected.height();
+    QCOMPARE(out.size(), VideoDisplay::i420Bytes(w, h));
+    const qsizetype outLuma = qsizetype(w) * h;
+    auto near = [](char c, int value) { return qAbs(uint8_t(c) - value) <= 1; };
+    QVERIFY(std::all_of(out.begin(), out.begin() + outLuma, [&](char c) { return near(c, 90); }));
+    for (qsizetype i = outLuma; i < out.size(); ++i)
+        QVERIFY2(
+            near(out.at(int(i)), (i - outLuma) % 2 ? 40 : 200), qPrintable(QStringLiteral("chroma byte %1").arg(i)));
 }
 
 QTEST_APPLESS_MAIN(TestFrameCopy)

@@ -19,19 +19,21 @@ precision mediump float;
 #endif
 varying vec2 textureOut;
 uniform sampler2D tex_y;
-uniform sampler2D tex_u;
-uniform sampler2D tex_v;
+uniform sampler2D tex_uv;
 void main(void)
 {
     vec3 yuv;
     yuv.x = texture2D(tex_y, textureOut).r;
-    yuv.y = texture2D(tex_u, textureOut).r - 0.5;
-    yuv.z = texture2D(tex_v, textureOut).r - 0.5;
+    yuv.yz = texture2D(tex_uv, textureOut).rg - 0.5;
     vec3 rgb = mat3(1.0, 1.0, 1.0, 0.0, -0.39465, 2.03211, 1.13983, -0.58060, 0.0) * yuv;
     gl_FragColor = vec4(rgb, 1.0);
 })";
 
 const GLfloat quad[] = {-1, -1, -1, 1, 1, 1, 1, -1, 0, 1, 0, 0, 1, 0, 1, 1};
+
+// The luma plane, and the chroma planes interleaved: on a software renderer every texture
+// read costs about as much as a pixel's whole shading, and two planes read one less.
+const GLenum planeFormats[2] = {GL_RED, GL_RG};
 
 // Unshown pictures held at most: the one due and one behind it.
 constexpr size_t maxWaiting = 2;
@@ -50,7 +52,7 @@ OpenGlWidgetDisplay2::~OpenGlWidgetDisplay2()
     if (textures[0]) {
         makeCurrent();
         vertices.destroy();
-        glDeleteTextures(3, textures);
+        glDeleteTextures(2, textures);
         doneCurrent();
     }
 }
@@ -68,7 +70,7 @@ void OpenGlWidgetDisplay2::setFrameData(const QByteArray &data)
 {
     QSize size;
     const QByteArray picture
-        = scaler.scale(data, QSize(videoWidth, videoHeight), QSize(shownWidth, shownHeight), &size);
+        = scaler.scaleToNv12(data, QSize(videoWidth, videoHeight), QSize(shownWidth, shownHeight), &size);
     {
         std::lock_guard lock(mutex);
         if (waiting.size() >= maxWaiting)
@@ -103,9 +105,8 @@ void OpenGlWidgetDisplay2::initializeGL()
     program.setAttributeBuffer(0, GL_FLOAT, 0, 2, 2 * sizeof(GLfloat));
     program.setAttributeBuffer(1, GL_FLOAT, 8 * sizeof(GLfloat), 2, 2 * sizeof(GLfloat));
     texY = program.uniformLocation("tex_y");
-    texU = program.uniformLocation("tex_u");
-    texV = program.uniformLocation("tex_v");
-    glGenTextures(3, textures);
+    texUV = program.uniformLocation("tex_uv");
+    glGenTextures(2, textures);
     glClearColor(0, 0, 0, 0);
 }
 
@@ -122,7 +123,7 @@ void OpenGlWidgetDisplay2::uploadPlane(int unit, const char *data, int w, int h)
 {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, textures[unit]);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RED, GL_UNSIGNED_BYTE, data);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, planeFormats[unit], GL_UNSIGNED_BYTE, data);
 }
 
 void OpenGlWidgetDisplay2::paintGL()
@@ -152,17 +153,17 @@ void OpenGlWidgetDisplay2::paintGL()
         return;
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const QSize sizes[3] = {{w, h}, {w / 2, h / 2}, {w / 2, h / 2}};
+    const QSize sizes[2] = {{w, h}, {w / 2, h / 2}};
     // A picture at the widget's size maps texel to pixel: the nearest texel is exact and cheaper.
     const qreal ratio = devicePixelRatioF();
     const bool exact = frameSize == QSize(int(width() * ratio), int(height() * ratio));
     const GLint filter = exact ? GL_NEAREST : GL_LINEAR;
     if (textureSize != frameSize || textureFilter != filter) {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 2; ++i) {
             glBindTexture(GL_TEXTURE_2D, textures[i]);
             if (textureSize != frameSize)
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_RED, sizes[i].width(), sizes[i].height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                    nullptr);
+                glTexImage2D(GL_TEXTURE_2D, 0, planeFormats[i], sizes[i].width(), sizes[i].height(), 0, planeFormats[i],
+                    GL_UNSIGNED_BYTE, nullptr);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -172,9 +173,8 @@ void OpenGlWidgetDisplay2::paintGL()
         textureFilter = filter;
     }
     const char *base = frame.constData();
-    const char *planes[3] = {base, base + w * h, base + w * h + (w / 2) * (h / 2)};
-    for (int i = 0; i < 3; ++i)
-        uploadPlane(i, planes[i], sizes[i].width(), sizes[i].height());
+    uploadPlane(0, base, w, h);
+    uploadPlane(1, base + w * h, w / 2, h / 2);
     program.bind();
     vertices.bind();
     program.setAttributeBuffer(0, GL_FLOAT, 0, 2, 2 * sizeof(GLfloat));
@@ -182,7 +182,6 @@ void OpenGlWidgetDisplay2::paintGL()
     program.enableAttributeArray(0);
     program.enableAttributeArray(1);
     program.setUniformValue(texY, 0);
-    program.setUniformValue(texU, 1);
-    program.setUniformValue(texV, 2);
+    program.setUniformValue(texUV, 1);
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
 }

@@ -10,9 +10,10 @@
 #include <deque>
 #include <mutex>
 
-// The FFmpeg tiles' renderer: three single-channel textures and a YUV-to-RGB shader,
-// stretched over the widget. Textures are reused. A picture larger than the widget is scaled
-// down on the delivering thread, and then drawn pixel for pixel.
+// The FFmpeg tiles' renderer: a luma texture, a two-channel texture of the interleaved
+// chroma (NV12) and a YUV-to-RGB shader, stretched over the widget. Textures are reused. The
+// delivering thread interleaves the chroma, and scales a picture larger than the widget down
+// in the same pass, so that it is drawn pixel for pixel.
 //
 // Tiles repaint at the programme's pace, and a channel whose pictures arrive just around the
 // programme's would see two of them between two repaints now and then. So a picture not yet
@@ -46,9 +47,8 @@ private:
     QOpenGLShaderProgram program;
     QOpenGLBuffer vertices;
     int texY = -1;
-    int texU = -1;
-    int texV = -1;
-    GLuint textures[3] = {0, 0, 0};
+    int texUV = -1;
+    GLuint textures[2] = {0, 0};
     QSize textureSize;
     GLint textureFilter = 0;
     struct Picture
