@@ -189,6 +189,54 @@ private Q_SLOTS:
         QCOMPARE(m_ui.toasts.size(), 1);
     }
 
+    // The sync button shows each of its words with room on both sides, and a sync changes
+    // neither its width nor where Modify stands.
+    void syncButtonKeepsItsRow_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : KyTest::languages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void syncButtonKeepsItsRow()
+    {
+        QFETCH(QString, language);
+        QVERIFY(KyTest::useLanguage(language));
+        const auto restore = qScopeGuard([] { KyTest::useLanguage(QStringLiteral("en_US")); });
+        KyBaseSetting form;
+        form.setStyleSheet(KySettingForms::styleSheet() + "KyBaseSetting{background:#242424;}");
+        form.resize(1644, 940);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QPushButton *sync = form.form().pbSyncTime;
+        QPushButton *modify = form.form().btnEditDateTime;
+        const int least = 8;
+        auto roomBeside
+            = [](QPushButton *b) { return (b->width() - b->fontMetrics().horizontalAdvance(b->text())) / 2; };
+        auto fits = [&](QPushButton *b) {
+            return QStringLiteral("%1 \"%2\": %3 px for %4 px of text")
+                .arg(language, b->text())
+                .arg(b->width())
+                .arg(b->fontMetrics().horizontalAdvance(b->text()));
+        };
+        QVERIFY2(roomBeside(sync) >= least, qPrintable(fits(sync)));
+        QVERIFY2(roomBeside(modify) >= least, qPrintable(fits(modify)));
+        const int width = sync->width();
+        const QRect modifyAt = modify->geometry();
+        sync->click();
+        QVERIFY(form.isSyncing());
+        QCOMPARE(sync->text(), KyBaseSetting::tr("Time syncing"));
+        QCoreApplication::processEvents();
+        QVERIFY2(roomBeside(sync) >= least, qPrintable(fits(sync)));
+        QCOMPARE(sync->width(), width);
+        QCOMPARE(modify->geometry(), modifyAt);
+        form.parseDatetime({{"cmd", "sync"}, {"data", QJsonObject{{"result", true}}}});
+        QCOMPARE(sync->text(), KyBaseSetting::tr("Sync time"));
+        QCoreApplication::processEvents();
+        QVERIFY2(roomBeside(sync) >= least, qPrintable(fits(sync)));
+        QCOMPARE(sync->width(), width);
+        QCOMPARE(modify->geometry(), modifyAt);
+    }
+
     // Showing the appliance's age never sends it: only the user's own choice does.
     void recycleBinOnlyOnTheUsersChoice()
     {
