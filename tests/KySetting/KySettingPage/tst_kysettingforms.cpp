@@ -15,6 +15,7 @@
 #include "shell/KySettingTab.h"
 #include "system/KyRestoreDefaultDialog.h"
 #include "video/KyAddDlg.h"
+#include "video/KyCameraSearchDlg.h"
 #include "video/KyChannelEditDlg.h"
 #include "video/KyManageCamerasDlg.h"
 #include "video/KySwitchCHDlg.h"
@@ -495,6 +496,50 @@ private Q_SLOTS:
         const int titleText = inDialog(first, first->contentsRect().left()) - inDialog(table->viewport(), 0);
         QVERIFY2(qAbs(cell.left() + ink - titleText) <= 4,
             qPrintable(QStringLiteral("%1 against %2").arg(cell.left() + ink).arg(titleText)));
+    }
+
+    // The discovery table's rows under their titles: the address and the status begin where
+    // their titles' words do, added or not.
+    void cameraSearchCellsUnderTheirTitles()
+    {
+        KyCameraSearchDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QString added = QStringLiteral("rtsp://10.77.0.10:554/main");
+        dialog.slotCameraSearchInfo({QJsonObject{{"id", "cam-a"}, {"ip", "10.77.0.10"}, {"eth", "10.77.0.21"},
+            {"rtsp", QJsonArray{added, "rtsp://10.77.0.10:554/sub"}}}});
+        Q_EMIT KySettingHTTP::instance()->sigAddVideoDevice({{"url", added}});
+        QTableWidget *table = dialog.table();
+        QCOMPARE(qobject_cast<QLabel *>(table->cellWidget(0, 1))->text(), QString("Added"));
+        QCoreApplication::processEvents();
+        const QImage shot = table->viewport()->grab().toImage();
+        const int inDialog = table->viewport()->mapTo(&dialog, QPoint()).x();
+        // The first column of a cell that is brighter than the table's grey: where its words begin.
+        auto ink = [&](const QRect &cell) {
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                for (int y = cell.top(); y <= cell.bottom(); ++y)
+                    if (qGray(shot.pixel(x, y)) > 110)
+                        return inDialog + x;
+            return -1;
+        };
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 2; ++column) {
+                auto *title = dialog.findChild<QLabel *>(column == 0 ? "label_3" : "label_5");
+                const int words = title->mapTo(&dialog, title->contentsRect().topLeft()).x();
+                const QRect cell = table->visualRect(table->model()->index(row, column));
+                // Within a glyph's side bearing and its anti-aliased edge.
+                QVERIFY2(qAbs(ink(cell) - words) <= 6,
+                    qPrintable(QStringLiteral("row %1 column %2: words at %3, title's at %4")
+                                   .arg(row)
+                                   .arg(column)
+                                   .arg(ink(cell))
+                                   .arg(words)));
+            }
+            // The buttons keep their whole cells, whatever the address's padding.
+            for (int column : {2, 3})
+                QCOMPARE(
+                    table->cellWidget(row, column)->geometry(), table->visualRect(table->model()->index(row, column)));
+        }
     }
 
     // The basic tab's disk and temperature words: English as given, and every language's shown
