@@ -504,12 +504,16 @@ private Q_SLOTS:
     {
         KyCameraSearchDlg dialog;
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         const QString added = QStringLiteral("rtsp://10.77.0.10:554/main");
         dialog.slotCameraSearchInfo({QJsonObject{{"id", "cam-a"}, {"ip", "10.77.0.10"}, {"eth", "10.77.0.21"},
             {"rtsp", QJsonArray{added, "rtsp://10.77.0.10:554/sub"}}}});
-        Q_EMIT KySettingHTTP::instance()->sigAddVideoDevice({{"url", added}});
         QTableWidget *table = dialog.table();
+        // A tap on a row's buttons, then the appliance takes the stream and they go grey.
+        for (int column : {2, 3})
+            QTest::mouseClick(table->cellWidget(0, column), Qt::LeftButton);
+        Q_EMIT KySettingHTTP::instance()->sigAddVideoDevice({{"url", added}});
         QCOMPARE(qobject_cast<QLabel *>(table->cellWidget(0, 1))->text(), QString("Added"));
         QCoreApplication::processEvents();
         const QImage shot = table->viewport()->grab().toImage();
@@ -535,6 +539,9 @@ private Q_SLOTS:
                                    .arg(ink(cell))
                                    .arg(words)));
             }
+            // No cell is tinted, as a focused one would be.
+            const QRect address = table->visualRect(table->model()->index(row, 0));
+            QCOMPARE(shot.pixelColor(address.topLeft() + QPoint(20, 4)), shot.pixelColor(20, shot.height() - 4));
             // The buttons keep their whole cells, whatever the address's padding.
             for (int column : {2, 3})
                 QCOMPARE(

@@ -173,6 +173,9 @@ void KyCameraSearchDlg::slotCameraSearchInfo(const QJsonArray &results)
             init->setObjectName(QStringLiteral("initBtn"));
             add->setObjectName(QStringLiteral("addBtn"));
             for (QPushButton *b : {init, add}) {
+                // Focus taken by a tapped button passes to the table once the button goes grey,
+                // which then frames its current cell in the highlight colour.
+                b->setFocusPolicy(Qt::NoFocus);
                 b->setStyleSheet(KyVideoSheet::rowButton());
                 b->setEnabled(!added);
             }
