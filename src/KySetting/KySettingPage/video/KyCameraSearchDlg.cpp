@@ -166,6 +166,7 @@ void KyCameraSearchDlg::slotCameraSearchInfo(const QJsonArray &results)
                 added = added || d.toObject().value(QStringLiteral("url")).toString() == stream;
             auto *status = new QLabel(added ? tr("added") : tr("Not added"));
             status->setStyleSheet(statusSheet(added));
+            status->setWordWrap(true); // a longer language's words beside the padding
             status->setObjectName(QStringLiteral("statusLbl"));
             m_table->setCellWidget(row, addedColumn, status);
             auto *init = new QPushButton(tr("Initialization"));
