@@ -161,7 +161,8 @@ namespace {
 class Widening : public QObject
 {
 public:
-    Widening(QPushButton *button, int least, int padding) : QObject(button), m_least(least), m_padding(padding)
+    Widening(QPushButton *button, int least, int padding, const QStringList &later)
+        : QObject(button), m_least(least), m_padding(padding), m_later(later)
     {
         button->installEventFilter(this);
         fit(button);
@@ -177,18 +178,21 @@ public:
 private:
     void fit(QPushButton *button) const
     {
-        const int words = button->fontMetrics().horizontalAdvance(button->text());
+        int words = button->fontMetrics().horizontalAdvance(button->text());
+        for (const QString &text : m_later)
+            words = qMax(words, button->fontMetrics().horizontalAdvance(text));
         button->setFixedWidth(qMax(m_least, words + 2 * m_padding));
     }
 
     int m_least;
     int m_padding;
+    QStringList m_later;
 };
 } // namespace
 
-QPushButton *widening(QPushButton *button, int leastWidth, int paddingPx)
+QPushButton *widening(QPushButton *button, int leastWidth, int paddingPx, const QStringList &laterTexts)
 {
-    new Widening(button, leastWidth, paddingPx);
+    new Widening(button, leastWidth, paddingPx, laterTexts);
     return button;
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSizePolicy>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <type_traits>
@@ -180,7 +181,8 @@ template<typename W> W *fixedWidth(W *widget, int width)
 }
 QLabel *wrapped(QLabel *label);
 // A button of a common width that widens for longer words (a translation), keeping `paddingPx`
-// on both sides of them; it follows the font its sheets give it.
-QPushButton *widening(QPushButton *button, int leastWidth, int paddingPx = 16);
+// on both sides of them; it follows the font its sheets give it. `laterTexts` are the words it
+// shows later: it is as wide as the longest from the start, so that a change moves nothing.
+QPushButton *widening(QPushButton *button, int leastWidth, int paddingPx = 16, const QStringList &laterTexts = {});
 
 } // namespace Layout

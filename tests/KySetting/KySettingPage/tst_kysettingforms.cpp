@@ -15,6 +15,7 @@
 #include "shell/KySettingTab.h"
 #include "system/KyRestoreDefaultDialog.h"
 #include "video/KyAddDlg.h"
+#include "video/KyCameraSearchDlg.h"
 #include "video/KyChannelEditDlg.h"
 #include "video/KyManageCamerasDlg.h"
 #include "video/KySwitchCHDlg.h"
@@ -187,6 +188,54 @@ private Q_SLOTS:
         QVERIFY(!form.isSyncing());
         QVERIFY(form.form().pbSyncTime->isEnabled());
         QCOMPARE(m_ui.toasts.size(), 1);
+    }
+
+    // The sync button shows each of its words with room on both sides, and a sync changes
+    // neither its width nor where Modify stands.
+    void syncButtonKeepsItsRow_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : KyTest::languages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void syncButtonKeepsItsRow()
+    {
+        QFETCH(QString, language);
+        QVERIFY(KyTest::useLanguage(language));
+        const auto restore = qScopeGuard([] { KyTest::useLanguage(QStringLiteral("en_US")); });
+        KyBaseSetting form;
+        form.setStyleSheet(KySettingForms::styleSheet() + "KyBaseSetting{background:#242424;}");
+        form.resize(1644, 940);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QPushButton *sync = form.form().pbSyncTime;
+        QPushButton *modify = form.form().btnEditDateTime;
+        const int least = 8;
+        auto roomBeside
+            = [](QPushButton *b) { return (b->width() - b->fontMetrics().horizontalAdvance(b->text())) / 2; };
+        auto fits = [&](QPushButton *b) {
+            return QStringLiteral("%1 \"%2\": %3 px for %4 px of text")
+                .arg(language, b->text())
+                .arg(b->width())
+                .arg(b->fontMetrics().horizontalAdvance(b->text()));
+        };
+        QVERIFY2(roomBeside(sync) >= least, qPrintable(fits(sync)));
+        QVERIFY2(roomBeside(modify) >= least, qPrintable(fits(modify)));
+        const int width = sync->width();
+        const QRect modifyAt = modify->geometry();
+        sync->click();
+        QVERIFY(form.isSyncing());
+        QCOMPARE(sync->text(), KyBaseSetting::tr("Time syncing"));
+        QCoreApplication::processEvents();
+        QVERIFY2(roomBeside(sync) >= least, qPrintable(fits(sync)));
+        QCOMPARE(sync->width(), width);
+        QCOMPARE(modify->geometry(), modifyAt);
+        form.parseDatetime({{"cmd", "sync"}, {"data", QJsonObject{{"result", true}}}});
+        QCOMPARE(sync->text(), KyBaseSetting::tr("Sync time"));
+        QCoreApplication::processEvents();
+        QVERIFY2(roomBeside(sync) >= least, qPrintable(fits(sync)));
+        QCOMPARE(sync->width(), width);
+        QCOMPARE(modify->geometry(), modifyAt);
     }
 
     // Showing the appliance's age never sends it: only the user's own choice does.
@@ -447,6 +496,57 @@ private Q_SLOTS:
         const int titleText = inDialog(first, first->contentsRect().left()) - inDialog(table->viewport(), 0);
         QVERIFY2(qAbs(cell.left() + ink - titleText) <= 4,
             qPrintable(QStringLiteral("%1 against %2").arg(cell.left() + ink).arg(titleText)));
+    }
+
+    // The discovery table's rows under their titles: the address and the status begin where
+    // their titles' words do, added or not.
+    void cameraSearchCellsUnderTheirTitles()
+    {
+        KyCameraSearchDlg dialog;
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const QString added = QStringLiteral("rtsp://10.77.0.10:554/main");
+        dialog.slotCameraSearchInfo({QJsonObject{{"id", "cam-a"}, {"ip", "10.77.0.10"}, {"eth", "10.77.0.21"},
+            {"rtsp", QJsonArray{added, "rtsp://10.77.0.10:554/sub"}}}});
+        QTableWidget *table = dialog.table();
+        // A tap on a row's buttons, then the appliance takes the stream and they go grey.
+        for (int column : {2, 3})
+            QTest::mouseClick(table->cellWidget(0, column), Qt::LeftButton);
+        Q_EMIT KySettingHTTP::instance()->sigAddVideoDevice({{"url", added}});
+        QCOMPARE(qobject_cast<QLabel *>(table->cellWidget(0, 1))->text(), QString("Added"));
+        QCoreApplication::processEvents();
+        const QImage shot = table->viewport()->grab().toImage();
+        const int inDialog = table->viewport()->mapTo(&dialog, QPoint()).x();
+        // The first column of a cell that is brighter than the table's grey: where its words begin.
+        auto ink = [&](const QRect &cell) {
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                for (int y = cell.top(); y <= cell.bottom(); ++y)
+                    if (qGray(shot.pixel(x, y)) > 110)
+                        return inDialog + x;
+            return -1;
+        };
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 2; ++column) {
+                auto *title = dialog.findChild<QLabel *>(column == 0 ? "label_3" : "label_5");
+                const int words = title->mapTo(&dialog, title->contentsRect().topLeft()).x();
+                const QRect cell = table->visualRect(table->model()->index(row, column));
+                // Within a glyph's side bearing and its anti-aliased edge.
+                QVERIFY2(qAbs(ink(cell) - words) <= 6,
+                    qPrintable(QStringLiteral("row %1 column %2: words at %3, title's at %4")
+                                   .arg(row)
+                                   .arg(column)
+                                   .arg(ink(cell))
+                                   .arg(words)));
+            }
+            // No cell is tinted, as a focused one would be.
+            const QRect address = table->visualRect(table->model()->index(row, 0));
+            QCOMPARE(shot.pixelColor(address.topLeft() + QPoint(20, 4)), shot.pixelColor(20, shot.height() - 4));
+            // The buttons keep their whole cells, whatever the address's padding.
+            for (int column : {2, 3})
+                QCOMPARE(
+                    table->cellWidget(row, column)->geometry(), table->visualRect(table->model()->index(row, column)));
+        }
     }
 
     // The basic tab's disk and temperature words: English as given, and every language's shown

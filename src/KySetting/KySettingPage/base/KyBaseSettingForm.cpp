@@ -87,8 +87,11 @@ void KyBaseSettingForm::setupUi(QWidget *form)
     lbDatetime->setStyleSheet(Theme::sheet(u"background:@Field; border-radius:4px;"));
     QWidget *timeBox = nullptr;
     widget(timeBox, "timeBox", Theme::None,
-        Row{Margins{0}, Spacing{20}, lbDatetime, plain(pbSyncTime, "pbSyncTime", tr("时间校准"), 120),
-            plain(btnEditDateTime, "btnEditDateTime", tr("修改时间"), 120)});
+        Row{Margins{0}, Spacing{20}, lbDatetime,
+            // As wide as its longest words from the start: a sync moves neither Modify nor the page.
+            widening(
+                plain(pbSyncTime, "pbSyncTime", tr("时间校准"), 120), 120, 16, {tr("Sync time"), tr("Time syncing")}),
+            widening(plain(btnEditDateTime, "btnEditDateTime", tr("修改时间"), 120), 120)});
 
     Layout::label(label_47, "label_47", Theme::None);
     label_47->setFixedWidth(36);

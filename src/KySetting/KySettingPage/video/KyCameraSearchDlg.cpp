@@ -9,6 +9,7 @@
 
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -32,6 +33,24 @@ QString subnetPrefix(const QString &address)
     if (parts.size() < 4)
         return {};
     return parts.mid(0, 3).join(QLatin1Char('.')) + QLatin1Char('.');
+}
+// The items' padding would shrink the cell widgets too: the status and the buttons take their
+// whole cells, the status keeping its own padding.
+class WholeCell : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        editor->setGeometry(option.rect);
+    }
+};
+
+// The status's words start under its title's, as the address does under its own.
+QString statusSheet(bool added)
+{
+    return KyVideoSheet::statusLabel(added)
+        + QStringLiteral("QLabel{padding-left:%1px;}").arg(KyVideoSheet::TitleTextOffset);
 }
 } // namespace
 
@@ -63,6 +82,12 @@ KyCameraSearchDlg::KyCameraSearchDlg(QWidget *parent) : QWidget(parent)
                 Row{Stretch{}, fixed(button(close, "pbClose", tr("关闭"), Theme::GreyButton), 160, 60), Stretch{}}})}
         .attachTo(this);
     KyVideoSheet::prepareTable(m_table, 4);
+    // A cell's text starts where its column's title does.
+    m_table->setStyleSheet(m_table->styleSheet()
+        + QStringLiteral("QTableWidget::item{padding-left:%1px;border:none;}").arg(KyVideoSheet::TitleTextOffset - 3));
+    auto *wholeCell = new WholeCell(m_table);
+    for (int column : {addedColumn, initColumn, addColumn})
+        m_table->setItemDelegateForColumn(column, wholeCell);
     m_searchTimer = new QTimer(this);
     m_searchTimer->setSingleShot(true);
     m_searchTimer->setInterval(searchTimeoutMs);
@@ -140,7 +165,8 @@ void KyCameraSearchDlg::slotCameraSearchInfo(const QJsonArray &results)
             for (const QJsonValue &d : devices)
                 added = added || d.toObject().value(QStringLiteral("url")).toString() == stream;
             auto *status = new QLabel(added ? tr("added") : tr("Not added"));
-            status->setStyleSheet(KyVideoSheet::statusLabel(added));
+            status->setStyleSheet(statusSheet(added));
+            status->setWordWrap(true); // a longer language's words beside the padding
             status->setObjectName(QStringLiteral("statusLbl"));
             m_table->setCellWidget(row, addedColumn, status);
             auto *init = new QPushButton(tr("Initialization"));
@@ -148,6 +174,9 @@ void KyCameraSearchDlg::slotCameraSearchInfo(const QJsonArray &results)
             init->setObjectName(QStringLiteral("initBtn"));
             add->setObjectName(QStringLiteral("addBtn"));
             for (QPushButton *b : {init, add}) {
+                // Focus taken by a tapped button passes to the table once the button goes grey,
+                // which then frames its current cell in the highlight colour.
+                b->setFocusPolicy(Qt::NoFocus);
                 b->setStyleSheet(KyVideoSheet::rowButton());
                 b->setEnabled(!added);
             }
@@ -200,7 +229,7 @@ void KyCameraSearchDlg::markAdded(int row)
 {
     if (auto *status = qobject_cast<QLabel *>(m_table->cellWidget(row, addedColumn))) {
         status->setText(tr("added"));
-        status->setStyleSheet(KyVideoSheet::statusLabel(true));
+        status->setStyleSheet(statusSheet(true));
     }
     for (int column : {initColumn, addColumn}) {
         if (QWidget *button = m_table->cellWidget(row, column))
