@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTest>
 
 // The remote room as the simulated room service holds it, for the room journeys: members, the
 // room's details and the answers the service sends after a join.
@@ -55,6 +56,23 @@ inline bool joinRoom(Appliance &appliance, const QJsonObject &details, const QJs
         QJsonObject{{"type", 101}, {"data", QJsonObject{{"nums", users.size()}}}},
         QJsonObject{{"type", 204}, {"data", QJsonObject{{"data", videos}}}}};
     return appliance.control().setState("room", {{"push", pushes}});
+}
+
+// The room's video area reads the same twice: the window has settled. A resize sends no
+// placements; the room asks for them once the window has settled.
+inline bool roomVideoAreaSettled(Program &program)
+{
+    QJsonObject last;
+    return QTest::qWaitFor(
+        [&] {
+            const QJsonObject now = program.find("videoArea");
+            const bool same = now.value("visible").toBool() && now.value("w").toInt() > 0
+                && now.value("x") == last.value("x") && now.value("y") == last.value("y")
+                && now.value("w") == last.value("w");
+            last = now;
+            return same;
+        },
+        5000);
 }
 
 } // namespace KyJourney

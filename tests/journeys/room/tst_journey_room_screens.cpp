@@ -81,18 +81,7 @@ bool TestJourneyRoomScreens::enterRoom(const QJsonObject &extra)
     // The room's pictures, so that the shots show the tiles as a member sees them: the room asks
     // for its placements once the video area has settled, and the service then paints each
     // member on the stage in the member's colour.
-    QJsonObject last;
-    const bool settled = QTest::qWaitFor(
-        [&] {
-            const QJsonObject now = m_program->find("videoArea");
-            const bool same = now.value("visible").toBool() && now.value("w").toInt() > 0
-                && now.value("x") == last.value("x") && now.value("y") == last.value("y")
-                && now.value("w") == last.value("w");
-            last = now;
-            return same;
-        },
-        5000);
-    if (!settled || !push({QJsonObject{{"type", 206}, {"data", QJsonObject{}}}}))
+    if (!KyJourney::roomVideoAreaSettled(*m_program) || !push({QJsonObject{{"type", 206}, {"data", QJsonObject{}}}}))
         return false;
     const auto near = [](const QColor &a, const QColor &b) {
         return qAbs(a.red() - b.red()) < 48 && qAbs(a.green() - b.green()) < 48 && qAbs(a.blue() - b.blue()) < 48;

@@ -91,20 +91,7 @@ bool TestJourneyRoomVideo::enterRoom(const QList<Member> &members)
         return false;
     if (!m_program->waitVisible("KyRoomMainWidget", true, 10000))
         return false;
-    // A resize sends no placements: the room asks for them once the window has settled, here
-    // once the video area reads the same twice.
-    QJsonObject last;
-    const bool settled = QTest::qWaitFor(
-        [&] {
-            const QJsonObject now = m_program->find("videoArea");
-            const bool same = now.value("visible").toBool() && now.value("w").toInt() > 0
-                && now.value("x") == last.value("x") && now.value("y") == last.value("y")
-                && now.value("w") == last.value("w");
-            last = now;
-            return same;
-        },
-        5000);
-    if (!settled)
+    if (!roomVideoAreaSettled(*m_program))
         return false;
     m_entryPlacements = received(208).size();
     return push({QJsonObject{{"type", 206}, {"data", QJsonObject{}}}});
