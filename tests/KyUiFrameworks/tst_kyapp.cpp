@@ -209,25 +209,77 @@ void TestKyApp::hintsDimmerThanText()
     QCOMPARE(field->palette().color(QPalette::PlaceholderText), QColor(0x00FF00));
 }
 
+namespace {
+// The sheet that the whole application carried before: the bars must look as it drew them.
+const char *formerSheet = "QScrollBar:vertical{background:transparent;width:8px;margin:0px;border:none;}"
+                          "QScrollBar:horizontal{background:transparent;height:8px;margin:0px;border:none;}"
+                          "QScrollBar::handle:vertical{background:#6B6B6B;border-radius:4px;min-height:60px;}"
+                          "QScrollBar::handle:horizontal{background:#6B6B6B;border-radius:4px;min-width:60px;}"
+                          "QScrollBar::add-line,QScrollBar::sub-line{width:0px;height:0px;border:none;"
+                          "background:transparent;}"
+                          "QScrollBar::add-page,QScrollBar::sub-page{background:transparent;}"
+                          "QAbstractScrollArea::corner{background:transparent;border:none;}";
+
+// A scroll area of any form, over a content of `size`, scrolled to `at` of its range.
+std::unique_ptr<QScrollArea> area(const QString &sheet, QSize size, double at)
+{
+    auto view = std::make_unique<QScrollArea>();
+    view->setStyleSheet(sheet);
+    auto *content = new QWidget;
+    content->setFixedSize(size);
+    view->setWidget(content);
+    view->resize(400, 300);
+    view->show();
+    for (QScrollBar *bar : {view->verticalScrollBar(), view->horizontalScrollBar()})
+        bar->setValue(int(bar->maximum() * at));
+    return view;
+}
+} // namespace
+
 void TestKyApp::scrollBarsWearTheTheme()
 {
-    // A scroll area of any form, with no sheet of its own.
-    QScrollArea area;
-    auto *content = new QWidget;
-    content->setFixedSize(2000, 2000);
-    area.setWidget(content);
-    area.resize(400, 300);
-    area.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&area));
-    for (QScrollBar *bar : {area.verticalScrollBar(), area.horizontalScrollBar()}) {
-        QVERIFY(bar->isVisible());
-        QCOMPARE(bar->style()->metaObject()->className(), "QStyleSheetStyle");
-        const bool vertical = bar->orientation() == Qt::Vertical;
-        QCOMPARE(vertical ? bar->width() : bar->height(), 8);
-        // The handle at the start in the theme's colour; no arrow buttons before it.
-        const QImage shot = bar->grab().toImage();
-        const QPoint inHandle = vertical ? QPoint(4, 30) : QPoint(30, 4);
-        QCOMPARE(shot.pixelColor(inHandle), Theme::color(Theme::Color::BarOff));
+    // Long and short handles, at the start, inside and at the end; a form's own sheet that
+    // names no bar (drawn through the sheet engine) and no sheet at all.
+    for (const QString &own : {QString(), QStringLiteral("QScrollArea{background:#242424;}")}) {
+        for (const QSize content : {QSize(2000, 2000), QSize(520, 420), QSize(40000, 40000)}) {
+            for (const double at : {0.0, 0.5, 1.0}) {
+                const auto ours = area(own, content, at);
+                const auto former = area(own + QLatin1String(formerSheet), content, at);
+                QVERIFY(QTest::qWaitForWindowExposed(ours.get()));
+                QVERIFY(QTest::qWaitForWindowExposed(former.get()));
+                const QString where = QStringLiteral("%1 over %2x%3 at %4")
+                                          .arg(own.isEmpty() ? QStringLiteral("no sheet") : own)
+                                          .arg(content.width())
+                                          .arg(content.height())
+                                          .arg(at);
+                QCOMPARE(ours->viewport()->size(), former->viewport()->size());
+                for (const bool vertical : {true, false}) {
+                    QScrollBar *bar = vertical ? ours->verticalScrollBar() : ours->horizontalScrollBar();
+                    QScrollBar *was = vertical ? former->verticalScrollBar() : former->horizontalScrollBar();
+                    QVERIFY2(bar->isVisible(), qPrintable(where));
+                    QCOMPARE(vertical ? bar->width() : bar->height(), 8);
+                    // Where each bar lies in its area, and what the area shows there.
+                    const QRect place(bar->mapTo(ours.get(), QPoint()), bar->size());
+                    QCOMPARE(place, QRect(was->mapTo(former.get(), QPoint()), was->size()));
+                    const QImage drawn = ours->grab(place).toImage();
+                    const QImage expected = former->grab(place).toImage();
+                    // The rounded ends may differ in their edge pixels' blending, not in place.
+                    int differing = 0;
+                    for (int y = 0; y < drawn.height(); ++y) {
+                        for (int x = 0; x < drawn.width(); ++x) {
+                            const QColor a = drawn.pixelColor(x, y), b = expected.pixelColor(x, y);
+                            const int delta = qMax(
+                                qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
+                            differing += delta > 48;
+                        }
+                    }
+                    QVERIFY2(differing <= 4,
+                        qPrintable(QStringLiteral("%1, %2 bar: %3 pixels differ")
+                                       .arg(where, vertical ? "vertical" : "horizontal")
+                                       .arg(differing)));
+                }
+            }
+        }
     }
 }
 

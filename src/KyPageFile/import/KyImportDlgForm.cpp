@@ -125,10 +125,11 @@ void setUpList(QListView *view, bool scrollBars)
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(scrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     view->verticalScrollBar()->setStyleSheet(Theme::sheet(
-        QStringLiteral("QScrollBar:vertical{border:none;width:4px;background:%1;}"
-                       "QScrollBar::handle:vertical{height:62px;background:@ScrollHandle;border-radius:2px;}"
-                       "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{background:none;}"
-                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}"))
+        QStringLiteral(
+            "QScrollBar:vertical{border:none;width:4px;background:%1;}"
+            "QScrollBar::handle:vertical{height:62px;min-height:60px;background:@ScrollHandle;border-radius:2px;}"
+            "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{width:0px;height:0px;background:none;}"
+            "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}"))
                                                  .arg(Theme::Color::Field));
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -42,13 +42,14 @@ KyResourceListWidget::KyResourceListWidget(QWidget *parent)
     m_delegate = new KySelectedListDelegate(ui->listView);
     ui->listView->setModel(m_model);
     ui->listView->setItemDelegate(m_delegate);
-    ui->listView->verticalScrollBar()->setStyleSheet(
-        Theme::sheet(QStringLiteral("QScrollBar:vertical {border: none;border-radius:2px;width: 4px;background:%1;}"
-                                    "QScrollBar::handle:vertical {border:none;height: 62px;background: @ScrollHandle;"
-                                    "border-radius: 2px;}QScrollBar::add-line:vertical{background:none;}"
-                                    "QScrollBar::sub-line:vertical{background:none;}"
-                                    "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}"))
-            .arg(Theme::Color::Field));
+    ui->listView->verticalScrollBar()->setStyleSheet(Theme::sheet(
+        QStringLiteral(
+            "QScrollBar:vertical {border: none;border-radius:2px;width: 4px;background:%1;}"
+            "QScrollBar::handle:vertical {border:none;height: 62px;min-height:60px;background: @ScrollHandle;"
+            "border-radius: 2px;}QScrollBar::add-line:vertical{width:0px;height:0px;background:none;}"
+            "QScrollBar::sub-line:vertical{width:0px;height:0px;background:none;}"
+            "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}"))
+                                                         .arg(Theme::Color::Field));
     ui->listView->setMouseTracking(true);
     ui->listView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->listView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

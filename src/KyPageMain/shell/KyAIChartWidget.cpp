@@ -114,7 +114,7 @@ void KyAIChartWidget::buildForm()
                        "#teSubtitle{font-size:18px;color:@Text;background:transparent;border:none;}\n"
                        "#teHotword{font-size:20px;color:@Text;background:transparent;border:none;}\n"
                        "QScrollBar:vertical{width:4px;background:transparent;border:none;}\n"
-                       "QScrollBar::handle:vertical{background:@ScrollHandleSoft;border-radius:2px;}\n"
+                       "QScrollBar::handle:vertical{background:@ScrollHandleSoft;border-radius:2px;min-height:60px;}\n"
                        "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}")));
     for (int i = 0; i < 8; ++i)
         m_counts[i]->setStyleSheet(QStringLiteral("font-size:16px;"));

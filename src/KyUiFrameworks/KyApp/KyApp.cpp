@@ -1,7 +1,7 @@
 #include "KyApp/KyApp.h"
 
 #include "KyApp/KyTextScroller.h"
-#include "theme/KyTheme.h"
+#include "theme/KyScrollBarStyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,7 +50,7 @@ KyApp::KyApp(int &argc, char **argv) : QApplication(argc, argv), m_scrollTimer(n
     font.setPixelSize(18);
     setFont(font);
     // Scroll bars wherever they live; a form's own sheet may still draw its bars otherwise.
-    setStyleSheet(Theme::Sheet::scrollBars());
+    setStyle(new KyScrollBarStyle);
     m_scrollTimer->setInterval(ScrollIntervalMs);
     connect(m_scrollTimer, &QTimer::timeout, this, &KyApp::onTextTimeout);
     installEventFilter(this);

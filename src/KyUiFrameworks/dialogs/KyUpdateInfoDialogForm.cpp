@@ -44,8 +44,9 @@ void KyUpdateInfoDialog::buildForm()
     textEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textEdit->verticalScrollBar()->setStyleSheet(Theme::sheet(QStringLiteral(
         "QScrollBar:vertical {border: none;border-radius:2px;width: 4px;background:@Field;}"
-        "QScrollBar::handle:vertical {border:none;height: 62px;background: @ScrollHandle;border-radius: 2px;}"
-        "QScrollBar::add-line:vertical{background:none;}QScrollBar::sub-line:vertical{background:none;}"
+        "QScrollBar::handle:vertical {border:none;height: 62px;min-height:60px;background: "
+        "@ScrollHandle;border-radius: 2px;}"
+        "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{width:0px;height:0px;background:none;}"
         "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}")));
     QScroller::grabGesture(textEdit->viewport(), QScroller::LeftMouseButtonGesture);
 

@@ -68,8 +68,6 @@ QString toast(const QString &background, const QString &color, double fontPx);
 QString tipButton();
 QString updateInfo();
 QString updateProgress();
-// Every scroll bar of the program: a thin rounded handle on no track, without arrows.
-QString scrollBars();
 // Qt's file dialog in the program's look, with rows and buttons sized for a finger.
 QString filePicker();
 } // namespace Theme::Sheet

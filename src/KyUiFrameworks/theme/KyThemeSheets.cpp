@@ -56,19 +56,6 @@ QString updateProgress()
                  u"#progressBar::chunk{background: @ProgressFill;border-radius: 4px;}");
 }
 
-QString scrollBars()
-{
-    return QStringLiteral(
-        "QScrollBar:vertical{background:transparent;width:8px;margin:0px;border:none;}\n"
-        "QScrollBar:horizontal{background:transparent;height:8px;margin:0px;border:none;}\n"
-        "QScrollBar::handle:vertical{background:%1;border-radius:4px;min-height:60px;}\n"
-        "QScrollBar::handle:horizontal{background:%1;border-radius:4px;min-width:60px;}\n"
-        "QScrollBar::add-line,QScrollBar::sub-line{width:0px;height:0px;border:none;background:transparent;}\n"
-        "QScrollBar::add-page,QScrollBar::sub-page{background:transparent;}\n"
-        "QAbstractScrollArea::corner{background:transparent;border:none;}")
-        .arg(QLatin1String(Color::BarOff));
-}
-
 QString filePicker()
 {
     return QStringLiteral(

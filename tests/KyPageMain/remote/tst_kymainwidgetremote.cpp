@@ -8,6 +8,7 @@
 #include "link/KyController.h"
 #include "overlays/KyOverlayHost.h"
 #include "shell/KyMainWidget.h"
+#include "theme/KyScrollBarStyle.h"
 #include "theme/KyTheme.h"
 
 #include "KyTestSupport.h"
@@ -195,14 +196,14 @@ void TestKyMainWidgetRemote::directingReachesTheRoom()
 void TestKyMainWidgetRemote::screenshots()
 {
     // The program's font and scroll bars, which its application object sets for every window.
-    const QString sheet = qApp->styleSheet();
+    const QString style = QApplication::style()->objectName();
     const QFont before = QApplication::font();
     QFont font(KyApp::fontFamily());
     font.setPixelSize(18);
     QApplication::setFont(font);
-    qApp->setStyleSheet(Theme::Sheet::scrollBars());
-    const auto restore = qScopeGuard([&sheet, &before] {
-        qApp->setStyleSheet(sheet);
+    QApplication::setStyle(new KyScrollBarStyle);
+    const auto restore = qScopeGuard([&style, &before] {
+        QApplication::setStyle(style);
         QApplication::setFont(before);
     });
     for (const QString &language : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {

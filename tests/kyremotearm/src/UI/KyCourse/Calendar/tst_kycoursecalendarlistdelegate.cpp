@@ -1,8 +1,9 @@
 #include "CTokenManager.h"
 #include "KyCourseCalendarListDelegate.h"
 #include "KyTestSupport.h"
-#include "theme/KyTheme.h"
+#include "theme/KyScrollBarStyle.h"
 
+#include <QApplication>
 #include <QListView>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -56,7 +57,9 @@ void TestKyCourseCalendarListDelegate::init()
     CTokenManager::getInstance()->deviceVersion = 1;
     m_view = std::make_unique<QListView>();
     // The program's scroll bars come with its application object, which this test has not.
-    m_view->setStyleSheet("QListView{background:#242424;border:0px;}" + Theme::Sheet::scrollBars());
+    if (!qobject_cast<KyScrollBarStyle *>(QApplication::style()))
+        QApplication::setStyle(new KyScrollBarStyle);
+    m_view->setStyleSheet("QListView{background:#242424;border:0px;}");
     m_view->setSpacing(5);
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_model = new QStandardItemModel(m_view.get());
