@@ -66,6 +66,19 @@ QByteArray bytes(std::initializer_list<int> values)
         out.append(char(v));
     return out;
 }
+
+// An I420 picture of `size` whose luma is 90, U 200 and V 40; one byte short unless `complete`.
+QByteArray flatPicture(QSize size, bool complete)
+{
+    const qsizetype luma = qsizetype(size.width()) * size.height();
+    const qsizetype quarter = qsizetype(size.width() / 2) * (size.height() / 2);
+    QByteArray frame(VideoDisplay::i420Bytes(size.width(), size.height()), char(200));
+    std::fill(frame.begin(), frame.begin() + luma, char(90));
+    std::fill(frame.end() - quarter, frame.end(), char(40));
+    if (!complete)
+        frame.chop(1);
+    return frame;
+}
 } // namespace
 
 void TestFrameCopy::picture_data()
@@ -166,12 +179,7 @@ void TestFrameCopy::scaled()
     QFETCH(QSize, target);
     QFETCH(bool, complete);
     QFETCH(QSize, expected);
-    const qsizetype luma = qsizetype(size.width()) * size.height();
-    QByteArray frame(VideoDisplay::i420Bytes(size.width(), size.height()), char(200));
-    std::fill(frame.begin(), frame.begin() + luma, char(90));
-    std::fill(frame.end() - (size.width() / 2) * (size.height() / 2), frame.end(), char(40));
-    if (!complete)
-        frame.chop(1);
+    const QByteArray frame = flatPicture(size, complete);
     KyFrameScaler scaler;
     QSize delivered;
     const QByteArray out = scaler.scale(frame, size, target, &delivered);
@@ -206,13 +214,7 @@ void TestFrameCopy::nv12()
     QFETCH(QSize, target);
     QFETCH(bool, complete);
     QFETCH(QSize, expected);
-    const qsizetype luma = qsizetype(size.width()) * size.height();
-    const qsizetype quarter = qsizetype(size.width() / 2) * (size.height() / 2);
-    QByteArray frame(VideoDisplay::i420Bytes(size.width(), size.height()), char(200));
-    std::fill(frame.begin(), frame.begin() + luma, char(90));
-    std::fill(frame.end() - quarter, frame.end(), char(40));
-    if (!complete)
-        frame.chop(1);
+    const QByteArray frame = flatPicture(size, complete);
     KyFrameScaler scaler;
     QSize delivered;
     const QByteArray out = scaler.scaleToNv12(frame, size, target, &delivered);
