@@ -367,9 +367,13 @@ private slots:
                 {"appid", id}});
         row("wifi list", [] { ctl()->getWifiList(); }, "tools",
             {{"type", "wifi"}, {"cmd", "list"}, {"data", QJsonObject{}}});
-        row("camera control", [] { ctl()->setCameraControl(3, 1, 2, true); }, "tools",
+        // The flag is a number on the wire (1 or 0), never a JSON bool.
+        row("camera control, alt on", [] { ctl()->setCameraControl(3, 1, 2, true); }, "tools",
             {{"type", "cameraControl"}, {"cmd", "set"},
-                {"data", QJsonObject{{"id", id}, {"sensitive", 3}, {"setIndex", 1}, {"callIndex", 2}, {"alt", true}}}});
+                {"data", QJsonObject{{"id", id}, {"sensitive", 3}, {"setIndex", 1}, {"callIndex", 2}, {"alt", 1}}}});
+        row("camera control, alt off", [] { ctl()->setCameraControl(0, 0, 0, false); }, "tools",
+            {{"type", "cameraControl"}, {"cmd", "set"},
+                {"data", QJsonObject{{"id", id}, {"sensitive", 0}, {"setIndex", 0}, {"callIndex", 0}, {"alt", 0}}}});
         row("wake on LAN", [] { ctl()->enableMCUWOL(true); }, "tools",
             {{"type", "mcu"}, {"cmd", "set_wol"}, {"data", QJsonObject{{"app", id}, {"on", true}}}});
         row("channel name", [] { ctl()->changeChannelName(KyCoreIPCDef::Src_View2, "Board"); }, "manager",

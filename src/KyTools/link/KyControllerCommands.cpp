@@ -275,9 +275,10 @@ void KyController::setAutoTrashTime(int day)
 
 void KyController::setCameraControl(const int &sensitive, const int &setIndex, const int &callIndex, const bool &alt)
 {
+    // The flag travels as a number: other control surfaces read it as one, and a bool reads 0 there.
     sendCommand(T_Tools, "cameraControl", "set", false,
-        QJsonObject{
-            {"id", appId()}, {"sensitive", sensitive}, {"setIndex", setIndex}, {"callIndex", callIndex}, {"alt", alt}});
+        QJsonObject{{"id", appId()}, {"sensitive", sensitive}, {"setIndex", setIndex}, {"callIndex", callIndex},
+            {"alt", alt ? 1 : 0}});
 }
 
 void KyController::setDeviceCustomInfo(const QJsonObject &info)

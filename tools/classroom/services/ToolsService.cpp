@@ -77,7 +77,7 @@ public:
                 QJsonObject{{"school", KyClassroomSecrets::wifiPassword}}}, // the panel asks for at least 8 characters
             {"sim_state", 4},
             {"sim_signal", 3},
-            {"camera_control", QJsonObject{{"sensitive", 5}, {"setIndex", 0}, {"callIndex", 0}, {"alt", false}}},
+            {"camera_control", QJsonObject{{"sensitive", 5}, {"setIndex", 0}, {"callIndex", 0}, {"alt", 0}}},
             {"source_type", QJsonObject{{"sourceType", 0}, {"pageType", 1}}},
             {"ym_audio", QJsonObject{{"volume", 10}}},
             {"network_cards", QJsonArray{QJsonObject{{"name", "eth0"}, {"ip", room.options().address}}}},
