@@ -1,10 +1,22 @@
 # Every test runs through scripts/isolate: its own private network namespace and its own
 # X server, so tests run in parallel and no datagram reaches the real network.
 #
-#   ky_add_test(NAME SOURCES file... [LIBS target...] [WM] [CLASSROOM] [TIMEOUT seconds] [SCREEN WxH])
+#   ky_add_test(NAME SOURCES file... [LIBS target...] [WM] [CLASSROOM] [HEAVY | SERIAL]
+#               [TIMEOUT seconds] [SCREEN WxH])
+#
+# HEAVY: the test runs a whole program against the simulated appliance and its video, so it
+# counts as several of ctest's slots (KY_HEAVY_TEST_SLOTS); a few run side by side.
+# SERIAL: the test measures time (how long the event loop pauses, say) and runs alone.
+
+if(KY_SANITIZE)
+    set(ky_heavy_default 3)
+else()
+    set(ky_heavy_default 2)
+endif()
+set(KY_HEAVY_TEST_SLOTS ${ky_heavy_default} CACHE STRING "ctest slots that one heavy test takes")
 
 function(ky_add_test name)
-    cmake_parse_arguments(T "WM;CLASSROOM;SERIAL" "TIMEOUT;SCREEN" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "WM;CLASSROOM;SERIAL;HEAVY" "TIMEOUT;SCREEN" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${T_LIBS} Qt5::Widgets Qt5::Network Qt5::Test)
@@ -30,5 +42,8 @@ function(ky_add_test name)
     endif()
     if(T_SERIAL)
         set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+    elseif(T_HEAVY)
+        # The long ones start first, so that a fresh run with no timings of its own ends sooner.
+        set_tests_properties(${name} PROPERTIES PROCESSORS ${KY_HEAVY_TEST_SLOTS} COST ${T_TIMEOUT})
     endif()
 endfunction()
