@@ -7,16 +7,71 @@
 #include "ToolBar/KyRemoteLiveButton.h"
 #include "ToolBar/KyRemoteRecordButton.h"
 #include "ToolBar/KyToolButton.h"
+#include "Video/KyVideoLayouts.h"
+#include "theme/KyTheme.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFile>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QSvgRenderer>
 #include <QTest>
+
+#include <algorithm>
+
+namespace {
+// The bounds of each separately drawn shape of a picture: runs of pixels that are not
+// transparent, joined through their edges.
+QList<QRect> drawnShapes(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    QVector<bool> seen(image.width() * image.height(), false);
+    QList<QRect> shapes;
+    for (int y0 = 0; y0 < image.height(); ++y0) {
+        for (int x0 = 0; x0 < image.width(); ++x0) {
+            if (seen[y0 * image.width() + x0] || qAlpha(image.pixel(x0, y0)) < 8)
+                continue;
+            QRect bounds(x0, y0, 1, 1);
+            QList<QPoint> todo{{x0, y0}};
+            seen[y0 * image.width() + x0] = true;
+            while (!todo.isEmpty()) {
+                const QPoint p = todo.takeLast();
+                bounds |= QRect(p, QSize(1, 1));
+                for (const QPoint &d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + d;
+                    if (!image.rect().contains(q) || seen[q.y() * image.width() + q.x()] || qAlpha(image.pixel(q)) < 8)
+                        continue;
+                    seen[q.y() * image.width() + q.x()] = true;
+                    todo.append(q);
+                }
+            }
+            shapes.append(bounds);
+        }
+    }
+    return shapes;
+}
+
+// The colour of most of the picture's opaque pixels: the colour of its strokes.
+QRgb strokeColour(const QImage &picture)
+{
+    QHash<QRgb, int> counts;
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) == 255)
+                ++counts[image.pixel(x, y) & 0xFFFFFF];
+    QRgb best = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(best))
+            best = it.key();
+    return best;
+}
+} // namespace
 
 class TestKyRoomToolButtons : public QObject
 {
@@ -36,6 +91,7 @@ private Q_SLOTS:
     void directorPopup();
     void directorSourcesRenumber();
     void layoutChooser();
+    void layoutPicturesDrawTheirLayouts();
     void aiPopupNeedsSixItems();
     void picturesExist();
     void screenshots();
@@ -331,6 +387,58 @@ void TestKyRoomToolButtons::layoutChooser()
     QCOMPARE(chosen.at(0), (QVariantList{1, true, false}));
     QCOMPARE(hidden.count(), 1);
     QVERIFY(!popup.isVisible());
+}
+
+void TestKyRoomToolButtons::layoutPicturesDrawTheirLayouts()
+{
+    // What the chooser shows, checked and not: layout number = id + 1, and each picture's tiles
+    // lie where the video area puts that layout's tiles, within one unit of the drawing's grid.
+    KyLayoutPopWidget popup;
+    popup.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QStringList wrong;
+    for (int id = 0; id < 4; ++id) {
+        auto *button = qobject_cast<KyImageButton *>(popup.group()->button(id));
+        QVERIFY(button);
+        const QSvgRenderer drawing(button->iconName() + ".svg");
+        QVERIFY(drawing.isValid());
+        for (const bool checked : {false, true}) {
+            popup.group()->button(checked ? id : (id + 1) % 4)->setChecked(true);
+            const QImage shown = button->grab().toImage();
+            const double unit = shown.width() / drawing.viewBoxF().width();
+            const QString what = QStringLiteral("layout %1%2").arg(id + 1).arg(checked ? " checked" : "");
+            const QList<QRect> expected = KyVideoLayouts::compute(id + 1, shown.width(), shown.height()).rects;
+            const QList<QRect> drawn = drawnShapes(shown);
+            if (drawn.size() != expected.size()) {
+                wrong << QStringLiteral("%1: %2 tiles drawn, %3 in the layout")
+                             .arg(what)
+                             .arg(drawn.size())
+                             .arg(expected.size());
+                continue;
+            }
+            for (const QRect &tile : expected) {
+                const auto nearest
+                    = std::min_element(drawn.cbegin(), drawn.cend(), [&](const QRect &a, const QRect &b) {
+                          return (a.center() - tile.center()).manhattanLength()
+                              < (b.center() - tile.center()).manhattanLength();
+                      });
+                const QRectF found(*nearest);
+                const QRectF want(tile);
+                const double off = std::max({std::abs(found.left() - want.left()), std::abs(found.top() - want.top()),
+                    std::abs(found.right() - want.right()), std::abs(found.bottom() - want.bottom())});
+                if (off > unit)
+                    wrong << QStringLiteral("%1: tile %2 drawn at %3").arg(what, text(tile), text(*nearest));
+            }
+            // White at rest, the theme's blue when chosen.
+            const QColor stroke = checked ? Theme::color(Theme::Color::Accent) : QColor(Qt::white);
+            if (QColor(strokeColour(shown)).name() != stroke.name())
+                wrong << QStringLiteral("%1: mostly drawn in %2").arg(what, QColor(strokeColour(shown)).name());
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 void TestKyRoomToolButtons::aiPopupNeedsSixItems()
