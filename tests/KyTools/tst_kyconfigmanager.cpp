@@ -1,3 +1,5 @@
+#include "KyFullDisk.h"
+#include "KyLogCapture.h"
 #include "settings/KyConfigManager.h"
 
 #include <QFile>
@@ -17,6 +19,7 @@ private Q_SLOTS:
     void writeIsOnDiskAtOnce();
     void sharedDefaultsStayApart();
     void unreadableFileGivesDefaults();
+    void fullDiskIsLogged();
 
 private:
     QString fileText() const;
@@ -149,6 +152,30 @@ void TestKyConfigManager::unreadableFileGivesDefaults()
     QCOMPARE(KyConfigManager::instance()->value(KyConfig::Language).toString(), QString("zh_CN"));
     KyConfigManager::instance()->setValue(KyConfig::Language, "en_US");
     QCOMPARE(KyConfigManager::instance()->value(KyConfig::Language).toString(), QString("zh_CN"));
+}
+
+void TestKyConfigManager::fullDiskIsLogged()
+{
+    KyTest::FullDisk disk;
+    QVERIFY2(disk.error().isEmpty(), qPrintable(disk.error()));
+    m_path = disk.filePath("guiconfig.ini");
+    KyConfigManager *config = KyConfigManager::instance();
+    config->setConfigFile(m_path);
+    config->setValue(KyConfig::MqttHost, "10.77.0.2");
+    const QString before = fileText();
+    QVERIFY(disk.fill());
+    {
+        KyLogCapture log;
+        log.install();
+        config->setValue(KyConfig::Mac, QString(8192, 'm'));
+        QCOMPARE(log.matching({m_path, "not saved"}).size(), 1);
+        config->value(KyConfig::UsbCopy); // a default written on first read
+        QCOMPARE(log.matching({m_path, "not saved"}).size(), 2);
+    }
+    QCOMPARE(fileText(), before);
+    disk.free();
+    config->setValue(KyConfig::MqttHost, "10.77.0.3");
+    QCOMPARE(QSettings(m_path, QSettings::IniFormat).value("Device/MqttHost").toString(), QString("10.77.0.3"));
 }
 
 QTEST_GUILESS_MAIN(TestKyConfigManager)

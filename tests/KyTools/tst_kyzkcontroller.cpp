@@ -1,3 +1,5 @@
+#include "KyFullDisk.h"
+#include "KyLogCapture.h"
 #include "update/KyZKController.h"
 #include "update/KyZipExtract.h"
 
@@ -127,12 +129,14 @@ private Q_SLOTS:
     void switchRunsScriptThenLauncher();
     void failedSwitchKeepsRunning_data();
     void failedSwitchKeepsRunning();
+    void fullDiskKeepsVersionFile();
     void extractRefusesEscapes_data();
     void extractRefusesEscapes();
     void launcherRunsChosenVersion();
 
 private:
-    std::unique_ptr<KyZKController> make();
+    // root empty: the test's own folder.
+    std::unique_ptr<KyZKController> make(const QString &root = {});
     QByteArray goodPackage(const QByteArray &script = "exit 0\n");
 
     std::unique_ptr<QTemporaryDir> m_root;
@@ -155,9 +159,9 @@ void TestUpdate::init()
     m_quits = 0;
 }
 
-std::unique_ptr<KyZKController> TestUpdate::make()
+std::unique_ptr<KyZKController> TestUpdate::make(const QString &root)
 {
-    auto controller = std::make_unique<KyZKController>(nullptr, m_root->path());
+    auto controller = std::make_unique<KyZKController>(nullptr, root.isEmpty() ? m_root->path() : root);
     controller->startLauncher = [this](const QString &program, const QStringList &environment) {
         m_launched = QStringList{program} + environment;
         return QFileInfo(program).isExecutable();
@@ -396,6 +400,35 @@ void TestUpdate::failedSwitchKeepsRunning()
     controller->checkVersion(offer("1.1.2.20250301", "/pkg.zip", md5Of(package)), "10.77.0.10");
     QTRY_COMPARE(change.size(), 1);
     controller->changeVersionAndRun();
+    QCOMPARE(m_quits, 0);
+    QVERIFY(version.open(QIODevice::ReadOnly));
+    QCOMPARE(version.readAll(), QByteArray("1.1.2.20250228")); // the old version stays the one to start
+}
+
+void TestUpdate::fullDiskKeepsVersionFile()
+{
+    KyTest::FullDisk disk;
+    QVERIFY2(disk.error().isEmpty(), qPrintable(disk.error()));
+    const QByteArray package = goodPackage();
+    m_server->answers.insert("/pkg.zip", {200, package, {}});
+    QFile launcher(disk.filePath("KyZKLancher"));
+    QVERIFY(launcher.open(QIODevice::WriteOnly));
+    launcher.setPermissions(launcher.permissions() | QFileDevice::ExeOwner);
+    launcher.close();
+    QFile version(disk.filePath("version"));
+    QVERIFY(version.open(QIODevice::WriteOnly));
+    version.write("1.1.2.20250228");
+    version.close();
+    auto controller = make(disk.path());
+    QSignalSpy change(controller.get(), &KyZKController::sigChangeVersion);
+    controller->checkVersion(offer("1.1.2.20250301", "/pkg.zip", md5Of(package)), "10.77.0.10");
+    QTRY_COMPARE(change.size(), 1);
+    QVERIFY(disk.fill());
+    KyLogCapture log;
+    log.install();
+    controller->changeVersionAndRun();
+    QCOMPARE(log.matching({disk.filePath("version"), "No space left on device"}).size(), 1);
+    QVERIFY(m_launched.isEmpty());
     QCOMPARE(m_quits, 0);
     QVERIFY(version.open(QIODevice::ReadOnly));
     QCOMPARE(version.readAll(), QByteArray("1.1.2.20250228")); // the old version stays the one to start

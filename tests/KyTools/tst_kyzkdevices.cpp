@@ -1,3 +1,5 @@
+#include "KyFullDisk.h"
+#include "KyLogCapture.h"
 #include "devices/KyZKDevicesFile.h"
 
 #include <QTemporaryDir>
@@ -14,6 +16,7 @@ private Q_SLOTS:
     void damagedFile();
     void roundTrip();
     void writeFailureReported();
+    void fullDiskKeepsOldFile();
 };
 
 void TestDevices::recordFromJson_data()
@@ -106,6 +109,38 @@ void TestDevices::writeFailureReported()
     QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
     QVERIFY(!KyZKDevicesFile::write(dir.filePath("config/devices.json"), {}));
+}
+
+void TestDevices::fullDiskKeepsOldFile()
+{
+    KyTest::FullDisk disk;
+    QVERIFY2(disk.error().isEmpty(), qPrintable(disk.error()));
+    const QString path = disk.filePath("config/devices.json");
+    QList<KyZKDeviceItem> devices;
+    for (const char *sn : {"A", "B", "C"})
+        devices << KyZKDeviceItem(QJsonDocument(
+            QJsonObject{{"sn", sn}, {"ip", "10.0.0.2"},
+                {"roomName", "Room"}}).toJson(QJsonDocument::Compact));
+    QVERIFY(KyZKDevicesFile::write(path, devices));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QVERIFY(disk.fill());
+    devices[1].roomName = "Renamed";
+    {
+        KyLogCapture log;
+        log.install();
+        QVERIFY(!KyZKDevicesFile::write(path, devices));
+        QCOMPARE(log.matching({path, "No space left on device"}).size(), 1);
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+    QCOMPARE(QDir(disk.filePath("config")).entryList(QDir::Files), QStringList{"devices.json"});
+    disk.free();
+    QVERIFY(KyZKDevicesFile::write(path, devices));
+    QCOMPARE(KyZKDevicesFile::read(path).value(1).roomName, QStringLiteral("Renamed"));
 }
 
 QTEST_GUILESS_MAIN(TestDevices)

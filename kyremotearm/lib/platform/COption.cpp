@@ -1,5 +1,7 @@
 #include "COption.h"
 
+#include "KySaveFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -25,7 +27,7 @@ void COption::setValue(const QString &group, const QString &key, const QVariant 
     m_settings->beginGroup(group);
     m_settings->setValue(key, value);
     m_settings->endGroup();
-    m_settings->sync();
+    KySaveFile::sync(*m_settings);
 }
 
 QString COption::applicationFolder(const QString &fallback)

@@ -29,6 +29,11 @@ KyZizovEdurDevicesListWidget::KyZizovEdurDevicesListWidget(QWidget *parent, cons
     m_saveTimer->setSingleShot(true);
     m_saveTimer->setInterval(SaveDelayMs);
     connect(m_saveTimer, &QTimer::timeout, this, &KyZizovEdurDevicesListWidget::saveConfig);
+    // A list that did not land (a full disk) is written again until it does.
+    m_retryTimer = new QTimer(this);
+    m_retryTimer->setInterval(SaveRetryMs);
+    connect(m_retryTimer, &QTimer::timeout, this, [this] { m_writer->retry(); });
+    m_retryTimer->start();
     // The process ends without destructors once the event loop returns.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &KyZizovEdurDevicesListWidget::flushSave);
     m_found = new KyZKDevicesModel(this);
@@ -80,7 +85,13 @@ void KyZizovEdurDevicesListWidget::flushSave()
         m_saveTimer->stop();
         saveConfig();
     }
+    m_writer->retry();
     m_writer->flush();
+}
+
+void KyZizovEdurDevicesListWidget::setSaveRetryInterval(int ms)
+{
+    m_retryTimer->start(ms);
 }
 
 int KyZizovEdurDevicesListWidget::fileWrites() const
@@ -140,8 +151,10 @@ void KyZizovEdurDevicesListWidget::saveConfig()
     QJsonArray array;
     for (const KyZKDeviceItem &item : devices)
         array.append(item.toJson());
-    if (array == m_written)
+    if (array == m_written) {
+        m_writer->retry(); // the same list again: written only if it did not land
         return;
+    }
     m_written = array;
     m_writer->save(m_path, devices);
 }

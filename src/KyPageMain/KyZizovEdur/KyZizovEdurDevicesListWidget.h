@@ -19,6 +19,8 @@ public:
     static constexpr int InitDelayMs = 3000;
     // Changes of the saved list within this time are written to devices.json once.
     static constexpr int SaveDelayMs = 200;
+    // A list that could not be written is tried again this often, and at the next change.
+    static constexpr int SaveRetryMs = 30000;
 
     // devicesPath empty: the default location of devices.json.
     explicit KyZizovEdurDevicesListWidget(
@@ -30,8 +32,10 @@ public:
     const KyZizovEdurDevicesListWidgetForm &form() const { return *ui; }
     QString devicesPath() const { return m_path; }
     // Writes a change still waiting and returns once devices.json holds the saved list.
+    // A list that could not be written before is tried once more.
     void flushSave();
     int fileWrites() const;
+    void setSaveRetryInterval(int ms);
 
 Q_SIGNALS:
     void sigJoinDevice(QString sn, QString ip);
@@ -75,7 +79,8 @@ private:
     QString m_path;
     bool m_loaded = false;  // devices.json has been read; only then is it written
     bool m_loading = false; // records are being appended from the file
-    QJsonArray m_written;   // what the file holds, so unchanged lists are not rewritten
+    QJsonArray m_written;   // the list last handed to the writer, so unchanged lists are not rewritten
     QTimer *m_saveTimer = nullptr;
+    QTimer *m_retryTimer = nullptr;
     std::unique_ptr<KyZKDevicesWriter> m_writer;
 };

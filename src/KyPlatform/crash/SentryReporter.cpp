@@ -1,6 +1,7 @@
 #include "crash/SentryReporter.h"
 
 #include "KyLogMask.h"
+#include "KySaveFile.h"
 #include "crash/KyCrashRecord.h"
 
 #include <QDateTime>
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <utility>
 
 namespace {
@@ -21,19 +21,6 @@ QJsonObject toObject(const QMap<QString, QString> &map)
     return object;
 }
 
-void saveFile(const QString &path, const QByteArray &text)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(text);
-        file.commit();
-    }
-}
-
-void saveJson(const QString &path, const QJsonObject &object)
-{
-    saveFile(path, QJsonDocument(object).toJson(QJsonDocument::Indented));
-}
 } // namespace
 
 SentryReporter::SentryReporter()
@@ -112,12 +99,21 @@ void SentryReporter::writeSession(const char *status)
     if (!m_started && qstrcmp(status, "closed") != 0)
         return;
     // The address is kept without its key part: the key is a credential.
-    saveJson(databasePath() + QStringLiteral("/session.json"),
-        {{QStringLiteral("release"), QString::fromUtf8(m_release)},
-            {QStringLiteral("environment"), QString::fromUtf8(m_environment)},
-            {QStringLiteral("dsn"), KyLogMask::url(QString::fromUtf8(m_dsn))},
-            {QStringLiteral("status"), QLatin1String(status)},
-            {QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)}});
+    const QJsonObject session{{QStringLiteral("release"), QString::fromUtf8(m_release)},
+        {QStringLiteral("environment"), QString::fromUtf8(m_environment)},
+        {QStringLiteral("dsn"), KyLogMask::url(QString::fromUtf8(m_dsn))},
+        {QStringLiteral("status"), QLatin1String(status)},
+        {QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)}};
+    m_unsavedSession = QJsonDocument(session).toJson(QJsonDocument::Indented);
+    retrySession();
+}
+
+void SentryReporter::retrySession()
+{
+    // On the caller's thread, like every session write: the last one is written as the program ends.
+    if (!m_unsavedSession.isEmpty()
+        && KySaveFile::write(databasePath() + QStringLiteral("/session.json"), m_unsavedSession))
+        m_unsavedSession.clear();
 }
 
 void SentryReporter::writeScope()
@@ -131,11 +127,15 @@ void SentryReporter::writeScope()
         {QStringLiteral("contexts"), contexts}};
     // The appliance repeats its device information; most messages change nothing.
     const QByteArray text = QJsonDocument(scope).toJson(QJsonDocument::Indented);
-    if (text == m_scopeText)
+    retrySession();
+    // A scope that did not land (a full disk) is written again, changed or not.
+    if (text == m_scopeText && !m_scopeUnsaved)
         return;
-    m_scopeText = text;
-    // The crash handler reads the scope from memory, so it is the newest at once.
-    KyCrashRecord::setScope(QJsonDocument(scope).toJson(QJsonDocument::Compact) + '\n');
+    if (text != m_scopeText) {
+        m_scopeText = text;
+        // The crash handler reads the scope from memory, so it is the newest at once.
+        KyCrashRecord::setScope(QJsonDocument(scope).toJson(QJsonDocument::Compact) + '\n');
+    }
     {
         std::lock_guard lock(m_pendingLock);
         m_pendingPath = databasePath() + QStringLiteral("/scope.json");
@@ -161,7 +161,7 @@ void SentryReporter::writePendingScopes()
             path = m_pendingPath;
             text = std::exchange(m_pendingScope, {});
         }
-        saveFile(path, text);
+        m_scopeUnsaved = !KySaveFile::write(path, text);
     }
 }
 

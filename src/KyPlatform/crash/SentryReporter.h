@@ -62,6 +62,7 @@ private:
     };
     void writeScope();
     void writeSession(const char *status);
+    void retrySession();
     void writePendingScopes();
 
     QByteArray m_release;
@@ -83,5 +84,9 @@ private:
     std::mutex m_pendingLock;
     QString m_pendingPath;
     QByteArray m_pendingScope;
+    // The last write failed (a full disk): the next scope, changed or not, is written again.
+    std::atomic_bool m_scopeUnsaved{false};
+    // A session state not yet in its file; tried again with every scope.
+    QByteArray m_unsavedSession;
     bool m_writerQueued = false;
 };

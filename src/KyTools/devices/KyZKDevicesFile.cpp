@@ -1,12 +1,13 @@
 #include "devices/KyZKDevicesFile.h"
 
+#include "KySaveFile.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -55,17 +56,7 @@ bool write(const QString &path, const QList<KyZKDeviceItem> &devices)
     QJsonArray array;
     for (const KyZKDeviceItem &item : devices)
         array.append(item.toJson());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "devices file not written:" << path << file.errorString();
-        return false;
-    }
-    file.write(QJsonDocument(array).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
-        qWarning() << "devices file not written:" << path << file.errorString();
-        return false;
-    }
-    return true;
+    return bool(KySaveFile::write(path, QJsonDocument(array).toJson(QJsonDocument::Indented)));
 }
 
 } // namespace KyZKDevicesFile

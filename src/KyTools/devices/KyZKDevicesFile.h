@@ -15,8 +15,8 @@ QString defaultPath();
 // array, elements that are not objects) gives what can be read of it, never a crash.
 QList<KyZKDeviceItem> read(const QString &path);
 
-// Replaces the file atomically (a crash leaves the old or the new list, never half of
-// one) and creates its folder; false, logged, when it cannot be written.
+// Replaces the file atomically (a crash or a full disk leaves the old or the new list, never
+// half of one) and creates its folder; false, logged, when it cannot be written.
 bool write(const QString &path, const QList<KyZKDeviceItem> &devices);
 
 } // namespace KyZKDevicesFile

@@ -74,7 +74,7 @@ void KyController::downloadResource()
         } else if (const auto path = KySafePath::inside(resourceFolder(), name)) {
             const QByteArray body = reply->readAll();
             QFile file(*path + QStringLiteral(".part"));
-            const bool written = file.open(QIODevice::WriteOnly) && file.write(body) == body.size();
+            const bool written = file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.flush();
             file.close();
             if (written && replaceWith(file.fileName(), *path)) {
                 qDebug() << "save done." << *path;
@@ -168,7 +168,12 @@ void KyController::startExportDownload(const QString &filePath, const QString &f
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, file, failed, drain, filePath] {
         drain();
-        const bool ok = reply->error() == QNetworkReply::NoError && !*failed && file->size() > exportMinBytes;
+        // The flush shows a full disk; the file that was there is kept then.
+        const bool flushed = file->flush();
+        if (!flushed)
+            qWarning() << "KyController: export not saved" << filePath << file->errorString();
+        const bool ok
+            = reply->error() == QNetworkReply::NoError && !*failed && flushed && file->size() > exportMinBytes;
         file->close();
         const bool committed = ok && replaceWith(file->fileName(), filePath);
         if (!committed)

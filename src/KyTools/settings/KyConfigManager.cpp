@@ -1,5 +1,7 @@
 #include "settings/KyConfigManager.h"
 
+#include "KySaveFile.h"
+
 #include <QDebug>
 #include <QSettings>
 
@@ -20,11 +22,14 @@ QVariant KyConfigManager::value(const QString &group, const QString &key, const 
     QSettings settings(m_path, QSettings::IniFormat);
     settings.beginGroup(group);
     QVariant result = defaultValue;
-    if (settings.contains(key))
+    const bool stored = settings.contains(key);
+    if (stored)
         result = settings.value(key, defaultValue);
     else
         settings.setValue(key, defaultValue);
     settings.endGroup();
+    if (!stored)
+        KySaveFile::sync(settings);
     return result;
 }
 
@@ -34,7 +39,7 @@ void KyConfigManager::setValue(const QString &group, const QString &key, const Q
     settings.beginGroup(group);
     settings.setValue(key, value);
     settings.endGroup();
-    settings.sync();
+    KySaveFile::sync(settings);
 }
 
 QVariant KyConfigManager::value(const Key &key)
@@ -46,6 +51,7 @@ QVariantList KyConfigManager::values(const QList<Key> &keys)
 {
     QSettings settings(m_path, QSettings::IniFormat);
     QVariantList result;
+    bool added = false;
     for (const Key &key : keys) {
         const QString path = QLatin1String(key.group) + QLatin1Char('/') + QLatin1String(key.key);
         if (settings.contains(path)) {
@@ -53,8 +59,11 @@ QVariantList KyConfigManager::values(const QList<Key> &keys)
         } else {
             settings.setValue(path, key.defaultValue);
             result.append(key.defaultValue);
+            added = true;
         }
     }
+    if (added)
+        KySaveFile::sync(settings);
     return result;
 }
 

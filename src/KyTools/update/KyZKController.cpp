@@ -4,6 +4,7 @@
 #include "KyInstallRoot.h"
 #include "KyIpv4.h"
 #include "KyLogMask.h"
+#include "KySaveFile.h"
 #include "update/KyZipExtract.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,6 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -35,8 +35,7 @@ QString readVersionFile(const QString &path)
 
 bool writeVersionFile(const QString &path, const QByteArray &content)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+    return bool(KySaveFile::write(path, content));
 }
 } // namespace
 

@@ -102,6 +102,9 @@ bool extract(const QString &zipPath, const QString &folder, QString *error)
             if (out.write(buffer.constData(), n) != n)
                 return fail(error, QStringLiteral("cannot write ") + *target);
         }
+        // The last piece is still in the buffer; a full disk shows only here.
+        if (!out.flush())
+            return fail(error, QStringLiteral("cannot write %1: %2").arg(*target, out.errorString()));
         out.close();
         if (mode & 0777)
             ::chmod(QFile::encodeName(*target).constData(), mode & 0777);

@@ -1,3 +1,5 @@
+#include "KyFullDisk.h"
+#include "KyLogCapture.h"
 #include "KyTestSupport.h"
 #include "KyZizovEdur/KyZKDeviceAddDialog.h"
 #include "KyZizovEdur/KyZKDeviceAddDialogForm.h"
@@ -14,10 +16,11 @@
 #include <QtTest>
 
 namespace {
-QByteArray record(const QString &sn, const QString &ip, const QString &version = "2.4.1")
+QByteArray record(const QString &sn, const QString &ip, const QString &version = "2.4.1", const QString &room = {})
 {
-    return QJsonDocument(QJsonObject{{"sn", sn}, {"ip", ip}, {"version", version}, {"roomName", "Room " + sn},
-                             {"modelHuman", "KY-R2"}, {"deviceType", 0}, {"type", "nvr"}})
+    return QJsonDocument(
+        QJsonObject{{"sn", sn}, {"ip", ip}, {"version", version}, {"roomName", room.isEmpty() ? "Room " + sn : room},
+            {"modelHuman", "KY-R2"}, {"deviceType", 0}, {"type", "nvr"}})
         .toJson(QJsonDocument::Compact);
 }
 QStringList sns(const QList<KyZKDeviceItem> &devices)
@@ -66,6 +69,7 @@ private Q_SLOTS:
     void earlyAddKeepsSavedList();
     void savedFieldChangeIsWritten();
     void burstIsWrittenOnce();
+    void fullDiskKeepsSavedListUntilWritten();
     void addByAddress();
     void placeholderReplacedByOnlineAnswer();
     void existingAddressRefused();
@@ -143,6 +147,55 @@ void TestDevicesList::burstIsWrittenOnce()
     QTRY_COMPARE(list->fileWrites(), 1);
     QCOMPARE(sns(onDisk(*list)), added);
     QCOMPARE(list->fileWrites(), 1);
+}
+
+// A full disk must neither empty devices.json nor lose the change, nor stall the screen.
+void TestDevicesList::fullDiskKeepsSavedListUntilWritten()
+{
+    KyTest::FullDisk disk;
+    QVERIFY2(disk.error().isEmpty(), qPrintable(disk.error()));
+    m_path = disk.filePath("config/devices.json");
+    QVERIFY(KyZKDevicesFile::write(m_path,
+        {KyZKDeviceItem(record("A", "10.77.0.21")), KyZKDeviceItem(record("B", "10.77.0.22")),
+            KyZKDeviceItem(record("C", "10.77.0.23"))}));
+    auto list = page(0);
+    list->setSaveRetryInterval(100);
+    QTRY_COMPARE(list->savedModel()->rowCount(), 3);
+    list->flushSave();
+    const auto roomOfB = [&list] {
+        for (const KyZKDeviceItem &item : onDiskNow(*list))
+            if (item.sn == "B")
+                return item.roomName;
+        return QString();
+    };
+    // The GUI thread's longest pause from the change on the full disk until it is on disk.
+    qint64 longestPauseMs = 0;
+    QElapsedTimer sinceTick;
+    QTimer ticker;
+    ticker.setInterval(10);
+    connect(&ticker, &QTimer::timeout, [&] { longestPauseMs = std::max(longestPauseMs, sinceTick.restart()); });
+    KyLogCapture log;
+    log.install();
+    QVERIFY(disk.fill());
+    sinceTick.start();
+    ticker.start();
+    const auto answer = [&list] {
+        QVERIFY(QMetaObject::invokeMethod(list.get(), "onDeviceInfo", Q_ARG(QString, "B"),
+            Q_ARG(QByteArray, record("B", "10.77.0.22", "2.4.1", "Renamed"))));
+    };
+    answer();
+    const QStringList noSpace{"file not saved", m_path, "No space left on device"};
+    QTRY_VERIFY(log.matching(noSpace).size() >= 2); // written, and tried again
+    QCOMPARE(onDiskNow(*list).size(), 3);
+    QCOMPARE(roomOfB(), QStringLiteral("Room B"));
+    disk.free();
+    answer(); // the same answer again: the change that did not land is written now
+    QTRY_COMPARE(roomOfB(), QStringLiteral("Renamed"));
+    QCOMPARE(onDiskNow(*list).size(), 3);
+    QTRY_COMPARE(log.matching({"saved after an earlier failure", m_path}).size(), 1);
+    ticker.stop();
+    qInfo() << "longest pause of the screen:" << longestPauseMs << "ms";
+    QVERIFY2(longestPauseMs < 200, qPrintable(QString("the screen stood still for %1 ms").arg(longestPauseMs)));
 }
 
 void TestDevicesList::addByAddress()

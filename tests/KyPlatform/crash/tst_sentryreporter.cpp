@@ -1,3 +1,5 @@
+#include "KyFullDisk.h"
+#include "KyLogCapture.h"
 #include "crash/SentryReporter.h"
 
 #include <QFile>
@@ -27,13 +29,16 @@ private Q_SLOTS:
     void sessionAndScope();
     void sameDeviceInfoIsNotRewritten();
     void crashRecord();
+    void fullDiskKeepsRecordsUntilWritten();
 
 private:
-    QTemporaryDir m_dir;
+    // The database folder is a file system of its own, so that it can be filled.
+    KyTest::FullDisk m_dir;
 };
 
 void TestSentryReporter::initNeedsAddressAndRelease()
 {
+    QVERIFY2(m_dir.error().isEmpty(), qPrintable(m_dir.error()));
     SentryReporter *r = SentryReporter::instance();
     r->setDatabasePath(QFile::encodeName(m_dir.filePath("db")));
     r->setRelease("kycontrolgui-win@1.0");
@@ -133,6 +138,33 @@ void TestSentryReporter::crashRecord()
     QVERIFY(text.contains("backtrace"));
     QVERIFY(text.contains("S-42"));  // the tags at that moment
     QVERIFY(text.contains("KY-R3")); // the newest device information
+}
+
+void TestSentryReporter::fullDiskKeepsRecordsUntilWritten()
+{
+    SentryReporter *r = SentryReporter::instance();
+    const QString scopePath = m_dir.filePath("db/scope.json");
+    const QString sessionPath = m_dir.filePath("db/session.json");
+    const auto model = [&] { return readJson(scopePath).value("tags").toObject().value("ky.modelHuman").toString(); };
+    QCOMPARE(model(), QString("KY-R3"));
+    QCOMPARE(readJson(sessionPath).value("status").toString(), QString("exited"));
+    QVERIFY(m_dir.fill());
+    KyLogCapture log;
+    log.install();
+    r->startSession();
+    r->setTag("ky.modelHuman", "KY-R4");
+    r->flush();
+    r->setTag("ky.modelHuman", "KY-R4"); // the appliance repeats itself while the disk is full
+    r->flush();
+    QCOMPARE(log.matching({scopePath, "No space left on device"}).size(), 2);
+    QVERIFY(log.matching({sessionPath, "No space left on device"}).size() >= 1);
+    QCOMPARE(model(), QString("KY-R3"));
+    QCOMPARE(readJson(sessionPath).value("status").toString(), QString("exited"));
+    m_dir.free();
+    r->setTag("ky.modelHuman", "KY-R4");
+    r->flush();
+    QCOMPARE(model(), QString("KY-R4"));
+    QCOMPARE(readJson(sessionPath).value("status").toString(), QString("ok"));
 }
 
 QTEST_GUILESS_MAIN(TestSentryReporter)

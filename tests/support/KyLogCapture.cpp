@@ -1,5 +1,7 @@
 #include "KyLogCapture.h"
 
+#include <algorithm>
+
 namespace {
 KyLogCapture *active = nullptr;
 }
@@ -43,4 +45,15 @@ void KyLogCapture::clear()
 {
     QMutexLocker lock(&mutex);
     lines.clear();
+}
+
+QStringList KyLogCapture::matching(const QStringList &texts) const
+{
+    QMutexLocker lock(&mutex);
+    QStringList found;
+    for (const QString &line : lines) {
+        if (std::all_of(texts.cbegin(), texts.cend(), [&line](const QString &text) { return line.contains(text); }))
+            found << line;
+    }
+    return found;
 }

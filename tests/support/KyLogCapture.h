@@ -12,6 +12,8 @@ public:
     // Call once the test runner has installed its own handler (initTestCase).
     void install();
     int count(const QString &text) const;
+    // The lines that hold every one of the texts.
+    QStringList matching(const QStringList &texts) const;
     void clear();
 
 private:
