@@ -363,6 +363,9 @@ void KyMainWidget::changePage(const PageType &page, const QJsonObject &data, boo
         syncDirectorSetting();
     }
     controller->closeMaskLayer(true);
+    // The page came up over the toast on screen (a join's message as the room opens).
+    if (KyOverlayHost *overlays = KyOverlayHost::instance())
+        overlays->raiseOverlays();
     if (page == Page_Home)
         core->exitUIToEmpty();
 }

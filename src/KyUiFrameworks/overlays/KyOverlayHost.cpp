@@ -133,6 +133,18 @@ void KyOverlayHost::forgetMaskDialog()
     m_maskHeld = false;
 }
 
+void KyOverlayHost::raiseOverlays()
+{
+    if (isMaskVisible()) {
+        m_maskLayer->raise();
+        // A widget above the mask that is no window of its own would now lie under it.
+        if (m_maskDialog && !m_maskDialog->isWindow())
+            m_maskDialog->raise();
+    }
+    if (m_toast && !m_toast->isHidden())
+        m_toast->raise();
+}
+
 QString KyOverlayHost::pickMaterial(const QPoint &bottomRight, const QJsonObject &resource)
 {
     QWidget *parent = m_mainWidget ? m_mainWidget->window() : nullptr;

@@ -57,6 +57,9 @@ public:
     void closeMask(bool closeDialog) override;
     bool isMaskVisible() const override;
     void forgetMaskDialog() override;
+    // A page brought up in the main widget is raised above its siblings, the toast and the
+    // mask among them: the main window puts back over it those that are on.
+    void raiseOverlays();
     QString pickMaterial(const QPoint &bottomRight, const QJsonObject &resource) override;
 
     bool hasWifiWidget() const override;

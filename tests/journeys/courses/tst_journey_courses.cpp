@@ -14,6 +14,9 @@ private Q_SLOTS:
     void dragOfFortyCoursesOpensNoDetail();
     void rowDetailEditAndRemove();
     void enterProtectedCourseFromTheListAsListener();
+    void hostToastShowsOverTheRoom_data();
+    void hostToastShowsOverTheRoom();
+    void hostQuestionShowsOverTheRoom();
 
 private:
     // A tap at a point of a widget, in its own pixels.
@@ -21,7 +24,17 @@ private:
     // Opens the course list on the remote-interaction page and taps the action of a card.
     bool openList();
     bool tapCard(int index);
+    // The toast's band of that colour whole on the screen at its place, with its white words
+    // on it; `why` says what the screen showed instead.
+    bool toastOnScreen(const QColor &band, const QString &shot, QString *why);
     KyClassroomClient &control() { return m_room->control(); }
+    // The whole X screen as it stands, not a widget's own grab.
+    QImage screen(const QString &name) { return QImage(m_program.screenshot(name + "-" + m_language, false)); }
+    QRect rectOf(const QString &name)
+    {
+        const QJsonObject w = m_program.find(name);
+        return {w.value("x").toInt(), w.value("y").toInt(), w.value("w").toInt(), w.value("h").toInt()};
+    }
     QJsonObject lastJoin()
     {
         return control().get("/state/room").value("state").toObject().value("last").toObject().value("3").toObject();
@@ -81,6 +94,56 @@ bool TestJourneyCourses::tapCard(int index)
     // button lies 116 px from its right and 56 px from its bottom edge.
     const int top = 10 + 32 + 20 + index * (123 + 20);
     return tapAt("courseListView", 10 + 525 - 116 + 50, top + 122 - 56 + 20);
+}
+
+namespace {
+// How many pixels of the area are within `tolerance` of the colour in each channel.
+int count(const QImage &image, const QRect &area, const QColor &colour, int tolerance)
+{
+    int n = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            n += qAbs(qRed(p) - colour.red()) <= tolerance && qAbs(qGreen(p) - colour.green()) <= tolerance
+                && qAbs(qBlue(p) - colour.blue()) <= tolerance;
+        }
+    }
+    return n;
+}
+} // namespace
+
+bool TestJourneyCourses::toastOnScreen(const QColor &band, const QString &shot, QString *why)
+{
+    QRect toast;
+    QImage image;
+    auto shown = [&] {
+        toast = rectOf("KyToast");
+        if (toast.isEmpty() || !m_program.isVisible("KyToast"))
+            return false;
+        // The words take a band across the middle; above and below it the strip is its colour.
+        const int quarter = toast.height() / 4;
+        const QRect upper(toast.x(), toast.y(), toast.width(), quarter);
+        const QRect lower(toast.x(), toast.bottom() - quarter, toast.width(), quarter);
+        const QRect words(toast.x() + 30, toast.y() + toast.height() / 3, toast.width() - 60, toast.height() / 3);
+        image = screen(shot);
+        const int area = upper.width() * upper.height();
+        const int above = count(image, upper, band, 24);
+        const int below = count(image, lower, band, 24);
+        const int white = count(image, words, Qt::white, 60);
+        *why = QString("toast %1,%2 %3x%4: its colour on %5 and %6 of %7 pixels above and below the words, %8 "
+                       "white pixels of words")
+                   .arg(toast.x())
+                   .arg(toast.y())
+                   .arg(toast.width())
+                   .arg(toast.height())
+                   .arg(above)
+                   .arg(below)
+                   .arg(area)
+                   .arg(white);
+        return above * 10 > area * 9 && below * 10 > area * 9 && white > words.height() * 4;
+    };
+    return QTest::qWaitFor(shown, 3000);
 }
 
 // The room never answers the join: after 20 s the indicator goes with its message, and the
@@ -213,6 +276,11 @@ void TestJourneyCourses::enterProtectedCourseFromTheListAsListener()
         QVERIFY(m_program.key("BackSpace"));
     for (const char *digit : {"8", "9", "0", "7"})
         QVERIFY(m_program.key(digit));
+    // A toast on the screen as the room opens, well within its five seconds.
+    const QString notice("Recording continues in the room");
+    QVERIFY(control().inject(
+        "manager", {{"type", "toast"}, {"data", QJsonObject{{"code", 9001}, {"error", false}, {"msg", notice}}}}));
+    QVERIFY(m_program.waitText("toastLabel", notice, 3000));
     QVERIFY(m_program.tap("KyCoursePassword/pbSubmit"));
     QVERIFY(m_program.waitVisible("KyCoursePassword", false, 8000));
 
@@ -224,6 +292,60 @@ void TestJourneyCourses::enterProtectedCourseFromTheListAsListener()
     QVERIFY(m_program.waitText("roomIdValue", "200300401", 10000));
     QVERIFY(m_program.waitText("roomNameValue", "Chemistry", 5000));
     m_program.screenshot("journey-courses-room-" + m_language);
+    // The room came up over the host's toast: the toast stays over the room.
+    QString why;
+    QVERIFY2(toastOnScreen(QColor("#07A872"), "journey-courses-room-opened", &why), qPrintable(why));
+}
+
+void TestJourneyCourses::hostToastShowsOverTheRoom_data()
+{
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("error") << true << "#E75454";
+    QTest::newRow("notice") << false << "#07A872";
+}
+
+// The room is open over the room's video: the host's toast, from the appliance, is read on the
+// screen's pixels at its place, its band whole and its white words on it.
+void TestJourneyCourses::hostToastShowsOverTheRoom()
+{
+    QFETCH(bool, error);
+    QFETCH(QString, colour);
+    QVERIFY(m_program.waitVisible("roomIdValue", true, 5000));
+    const QString text = error ? "Storage nearly full, recording stops soon" : "Recording saved to the classroom";
+    QVERIFY(control().inject(
+        "manager", {{"type", "toast"}, {"data", QJsonObject{{"code", 9001}, {"error", error}, {"msg", text}}}}));
+    QVERIFY(m_program.waitText("toastLabel", text, 5000));
+    QString why;
+    QVERIFY2(toastOnScreen(QColor(colour), QString("journey-courses-room-toast-%1").arg(QTest::currentDataTag()), &why),
+        qPrintable(why));
+}
+
+// A question that the host raises from the appliance while the room is open stands over it:
+// the restart request's countdown, read on the screen's pixels. The port places a frameless
+// window at the window manager's frame, so its button is looked for as its blue on the screen.
+void TestJourneyCourses::hostQuestionShowsOverTheRoom()
+{
+    QVERIFY(m_program.waitVisible("roomIdValue", true, 5000));
+    const QColor action("#1F74FB");
+    const QImage before = screen("journey-courses-room-unasked");
+    const int blueBefore = count(before, before.rect(), action, 30);
+    QVERIFY(control().inject("cloud", {{"type", "device_remote_ctrl"}, {"cmd", "reboot"}, {"timeout", 60}}));
+    QVERIFY(m_program.waitVisible("KyCountdownDialog/pbCancel", true, 5000));
+    const QJsonObject button = m_program.find("KyCountdownDialog/pbCancel");
+    const int buttonArea = button.value("w").toInt() * button.value("h").toInt();
+    QVERIFY(buttonArea > 0);
+    int blue = 0;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            const QImage asked = screen("journey-courses-room-question");
+            blue = count(asked, asked.rect(), action, 30) - blueBefore;
+            return blue * 10 > buttonArea * 8;
+        },
+        3000);
+    QVERIFY2(shown, qPrintable(QString("%1 more blue pixels for a %2-pixel button").arg(blue).arg(buttonArea)));
+    QVERIFY(m_program.answer("KyCountdownDialog", "KyCountdownDialog/pbCancel"));
+    QVERIFY(m_program.waitVisible("KyCountdownDialog", false, 5000));
 }
 
 QTEST_MAIN(TestJourneyCourses)
