@@ -283,6 +283,11 @@ void TestJourneyCourses::enterProtectedCourseFromTheListAsListener()
     QVERIFY(m_program.waitText("toastLabel", notice, 3000));
     QVERIFY(m_program.tap("KyCoursePassword/pbSubmit"));
     QVERIFY(m_program.waitVisible("KyCoursePassword", false, 8000));
+    // The room came up over the host's toast: the toast stays over the room. Read as soon as
+    // the room is up, while the toast still has most of its time.
+    QVERIFY(m_program.waitVisible("roomIdValue", true, 10000));
+    QString why;
+    QVERIFY2(toastOnScreen(QColor("#07A872"), "journey-courses-room-opened", &why), qPrintable(why));
 
     // The join request, then the room with the course's number and name.
     QTRY_COMPARE_WITH_TIMEOUT(lastJoin().value("roomId").toString(), QString("S1002"), 10000);
@@ -292,9 +297,6 @@ void TestJourneyCourses::enterProtectedCourseFromTheListAsListener()
     QVERIFY(m_program.waitText("roomIdValue", "200300401", 10000));
     QVERIFY(m_program.waitText("roomNameValue", "Chemistry", 5000));
     m_program.screenshot("journey-courses-room-" + m_language);
-    // The room came up over the host's toast: the toast stays over the room.
-    QString why;
-    QVERIFY2(toastOnScreen(QColor("#07A872"), "journey-courses-room-opened", &why), qPrintable(why));
 }
 
 void TestJourneyCourses::hostToastShowsOverTheRoom_data()
