@@ -1,4 +1,6 @@
+#include "KyFullDisk.h"
 #include "KyJourney.h"
+#include "KyLogCapture.h"
 #include "KyTestSupport.h"
 #include "link/KyController.h"
 #include "link/KyMqttClient.h"
@@ -449,7 +451,26 @@ private slots:
         QCOMPARE(progress.last().at(0).toString(), QString("failed"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), expected);
+        file.close();
         QVERIFY(m_a->control().setState("manager", {{"export_bytes", 4096}}));
+
+        // A full disk: reported as failed and logged, and the earlier export stays whole.
+        KyTest::FullDisk disk;
+        QVERIFY2(disk.error().isEmpty(), qPrintable(disk.error()));
+        const QString onFullDisk = disk.filePath("config.tar.gz");
+        QVERIFY(QFile::copy(target, onFullDisk));
+        QVERIFY(disk.fill());
+        KyLogCapture log;
+        log.install();
+        progress.clear();
+        ctl()->doExport(KyController::Config_ToHttp, onFullDisk);
+        QVERIFY(KyTest::waitFor([&] { return !progress.isEmpty() && progress.last().at(0).toString() != "50"; }));
+        QCOMPARE(progress.last().at(0).toString(), QString("failed"));
+        QCOMPARE(log.matching({"export not saved", onFullDisk, "No space left on device"}).size(), 1);
+        QFile kept(onFullDisk);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), expected);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{"config.tar.gz"});
     }
 
     void importConfiguration()

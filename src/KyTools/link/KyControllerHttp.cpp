@@ -168,9 +168,9 @@ void KyController::startExportDownload(const QString &filePath, const QString &f
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, file, failed, drain, filePath] {
         drain();
-        // The flush shows a full disk; the file that was there is kept then.
+        // A full disk shows in a write or only in the last flush; the file that was there is kept then.
         const bool flushed = file->flush();
-        if (!flushed)
+        if (*failed || !flushed)
             qWarning() << "KyController: export not saved" << filePath << file->errorString();
         const bool ok
             = reply->error() == QNetworkReply::NoError && !*failed && flushed && file->size() > exportMinBytes;
