@@ -1,5 +1,6 @@
 #include "KyFullDisk.h"
 
+#include <QDir>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -13,9 +14,10 @@ namespace {
 const QString FillerName = QStringLiteral(".filler");
 } // namespace
 
-FullDisk::FullDisk()
+FullDisk::FullDisk(const QString &folder) : m_path(folder.isEmpty() ? m_dir.path() : folder)
 {
-    const QByteArray path = QFile::encodeName(m_dir.path());
+    QDir().mkpath(m_path);
+    const QByteArray path = QFile::encodeName(m_path);
     if (::mount("tmpfs", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m,mode=0700") != 0) {
         m_error
             = QStringLiteral("tmpfs not mounted (run in scripts/isolate): ") + QString::fromLocal8Bit(strerror(errno));
@@ -27,7 +29,7 @@ FullDisk::FullDisk()
 FullDisk::~FullDisk()
 {
     if (m_mounted)
-        ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+        ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
 }
 
 bool FullDisk::fill()

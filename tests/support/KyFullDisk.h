@@ -11,15 +11,17 @@ namespace KyTest {
 class FullDisk
 {
 public:
-    FullDisk();
+    // folder empty: a temporary folder of its own; else that folder (made if missing) is
+    // covered by the small file system until the end.
+    explicit FullDisk(const QString &folder = {});
     ~FullDisk();
     FullDisk(const FullDisk &) = delete;
     FullDisk &operator=(const FullDisk &) = delete;
 
     // Empty when mounted, else why not.
     QString error() const { return m_error; }
-    QString path() const { return m_dir.path(); }
-    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+    QString path() const { return m_path; }
+    QString filePath(const QString &name) const { return m_path + QLatin1Char('/') + name; }
     // Fills what is free with a filler file; true when nothing is left.
     bool fill();
     // Removes the filler.
@@ -27,6 +29,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QString m_path;
     QString m_error;
     bool m_mounted = false;
 };
