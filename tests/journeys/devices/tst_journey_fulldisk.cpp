@@ -40,11 +40,13 @@ void TestJourneyFullDisk::fullDiskKeepsSavedAppliances()
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(saved) == saved.size() && file.flush());
     file.close();
-    QVERIFY2(program.start(), qPrintable(program.output()));
+    KyJourney::Program::Options options;
+    options.language = qEnvironmentVariable("KY_JOURNEY_LANGUAGE", "en_US");
+    QVERIFY2(program.start(options), qPrintable(program.output()));
     QVERIFY(program.waitVisible("devicesPage", true, 8000));
     QVERIFY(program.tap("saveDevicesButton"));
     QVERIFY(program.waitVisible("saveView", true, 8000));
-    QTRY_VERIFY_WITH_TIMEOUT(program.text("saveView/iconView").contains("10.77.0.21 online"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(program.text("saveView/iconView").contains("10.77.0.21"), 10000);
     const auto onDisk = [&path] {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -65,7 +67,7 @@ void TestJourneyFullDisk::fullDiskKeepsSavedAppliances()
     // Still answering: the saved list is there to open.
     QVERIFY(program.tap("saveDevicesButton"));
     QVERIFY(program.waitVisible("saveView", true, 5000));
-    program.screenshot("journey-devices-full-disk");
+    program.screenshot("journey-devices-full-disk-" + options.language);
 
     disk.free();
     QVERIFY(program.tap("deviceButton"));
@@ -75,7 +77,7 @@ void TestJourneyFullDisk::fullDiskKeepsSavedAppliances()
     QCOMPARE(QJsonDocument::fromJson(onDisk()).array().size(), 3);
     program.stop();
 
-    QVERIFY2(program.start(), qPrintable(program.output()));
+    QVERIFY2(program.start(options), qPrintable(program.output()));
     QVERIFY(program.waitVisible("devicesPage", true, 8000));
     QVERIFY(program.tap("saveDevicesButton"));
     QVERIFY(program.waitVisible("saveView", true, 8000));
