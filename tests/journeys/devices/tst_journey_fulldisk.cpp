@@ -73,7 +73,8 @@ void TestJourneyFullDisk::fullDiskKeepsSavedAppliances()
     QVERIFY(program.tap("deviceButton"));
     QVERIFY(program.tap("autoSearchButton"));
     QTRY_VERIFY_WITH_TIMEOUT(onDisk().contains("Physics Lab"), 45000);
-    QVERIFY(logged({"saved after an earlier failure", path}));
+    // The writer logs once the file is in place: the line may come a moment after it.
+    QTRY_VERIFY_WITH_TIMEOUT(logged({"saved after an earlier failure", path}), 10000);
     QCOMPARE(QJsonDocument::fromJson(onDisk()).array().size(), 3);
     program.stop();
 
