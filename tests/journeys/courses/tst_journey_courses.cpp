@@ -96,22 +96,7 @@ bool TestJourneyCourses::tapCard(int index)
     return tapAt("courseListView", 10 + 525 - 116 + 50, top + 122 - 56 + 20);
 }
 
-namespace {
-// How many pixels of the area are within `tolerance` of the colour in each channel.
-int count(const QImage &image, const QRect &area, const QColor &colour, int tolerance)
-{
-    int n = 0;
-    const QRect r = area.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            n += qAbs(qRed(p) - colour.red()) <= tolerance && qAbs(qGreen(p) - colour.green()) <= tolerance
-                && qAbs(qBlue(p) - colour.blue()) <= tolerance;
-        }
-    }
-    return n;
-}
-} // namespace
+using KyJourney::count;
 
 bool TestJourneyCourses::toastOnScreen(const QColor &band, const QString &shot, QString *why)
 {

@@ -2,6 +2,7 @@
 
 #include "KyClassroomClient.h"
 
+#include <QImage>
 #include <QJsonObject>
 #include <QMap>
 #include <QProcessEnvironment>
@@ -152,5 +153,23 @@ QString screenSize();
 // The "language" rows of a journey that walks screens in every language: all five at full HD,
 // English alone at the other sizes.
 void addLanguageRows();
+
+// Whether a pixel of a screen grab is within `tolerance` of the colour in each channel.
+inline bool near(QRgb pixel, const QColor &colour, int tolerance = 40)
+{
+    return qAbs(qRed(pixel) - colour.red()) <= tolerance && qAbs(qGreen(pixel) - colour.green()) <= tolerance
+        && qAbs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
+
+// How many pixels of a rectangle of the picture are near the colour.
+inline int count(const QImage &image, const QRect &area, const QColor &colour, int tolerance = 40)
+{
+    int n = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += near(image.pixel(x, y), colour, tolerance) ? 1 : 0;
+    return n;
+}
 
 } // namespace KyJourney

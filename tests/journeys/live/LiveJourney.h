@@ -87,21 +87,7 @@ inline bool corePost(KyClassroomClient &control, const QString &api, const QStri
         "zududo", {{"type", "http"}, {"cmd", "post"}, {"data", QJsonObject{{"api", api}, {"query", query}}}});
 }
 
-inline bool near(QRgb pixel, const QColor &colour, int tolerance = 40)
-{
-    return qAbs(qRed(pixel) - colour.red()) <= tolerance && qAbs(qGreen(pixel) - colour.green()) <= tolerance
-        && qAbs(qBlue(pixel) - colour.blue()) <= tolerance;
-}
-
-// How many pixels of a rectangle of the picture are near the colour.
-inline int count(const QImage &image, const QRect &area, const QColor &colour, int tolerance = 40)
-{
-    int n = 0;
-    const QRect r = area.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += near(image.pixel(x, y), colour, tolerance) ? 1 : 0;
-    return n;
-}
+using KyJourney::count;
+using KyJourney::near;
 
 } // namespace LiveJourney
